@@ -1,0 +1,28 @@
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Sourced, not run.
+
+K5_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build needs. A package counts as present only in state "ii":
+# "dpkg -s" also succeeds for packages removed but not purged.
+K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+             libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev)
+
+k5_install_packages() {
+  local wanted=("$@") present
+  present=$(dpkg-query -W -f='${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null | grep -c '^ii')
+  if [ "$present" -ne "${#wanted[@]}" ]; then
+    echo "Installing missing packages: ${wanted[*]}" >&2
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q && \
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${wanted[@]}"
+  fi
+}
+
+# k5_build BUILD_DIR [extra cmake arguments...]
+k5_build() {
+  local dir=$1; shift
+  cmake -S "$K5_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+    cmake --build "$dir"
+}
