@@ -1,0 +1,223 @@
+#include "ChannelConfiguration.h"
+
+#include "TextConversion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr double Epsilon = 1e-5;
+constexpr double MaxMagnitude = 65535;
+constexpr int32_t NoEquation = std::numeric_limits<int32_t>::max();
+constexpr const char* InvalidCalcType = "Error! Invalid calculation type!";
+
+struct TEquation {
+    const char* Description;
+    int32_t Multiplier, Offset, Divisor;
+};
+
+constexpr TEquation RawEquation{"Raw ADC Value", 1, 0, 1};
+constexpr TEquation InvalidEquation{InvalidCalcType, 1, 0, 1};
+
+// The maker's equations of the voltage channels, indexed by calculation type 0 to 4.
+constexpr std::array<TEquation, 5> VoltageEquations{{
+    RawEquation,
+    {"Sensor voltage (mVolts)", 44, 0, 9},
+    {"Standard temperature (Kelvin)", -50, 50971, 117},
+    {"Standard pressure (mbar)", 67, -6839, 54},
+    {"Standard humidity (%RH)", 60, -9768, 359},
+}};
+
+constexpr TEquation RawFrequencyEquation{"Raw Frequency", 1, 0, 1};
+
+const TEquation& VoltageEquation(int32_t calcType)
+{
+    if (calcType >= 0 && calcType < static_cast<int32_t>(VoltageEquations.size()))
+        return VoltageEquations[calcType];
+    return InvalidEquation;
+}
+
+const TEquation& FrequencyEquation(int32_t calcType)
+{
+    return calcType == ctRaw ? RawFrequencyEquation : InvalidEquation;
+}
+
+} // namespace
+
+void TDoubleSpan::SetSpan(double a, double b)
+{
+    Low = std::min(a, b);
+    High = std::max(a, b);
+}
+
+void TDoubleSpan::Intersect(const TDoubleSpan& other)
+{
+    if (other.Low > Low)
+        Low = other.Low;
+    if (other.High < High)
+        High = other.High;
+}
+
+void TBaseChannelConfig::Assign(const TBaseChannelConfig& source)
+{
+    ChannelNumber = source.ChannelNumber;
+    Multiplier = source.Multiplier;
+    Offset = source.Offset;
+    Divisor = source.Divisor;
+    X1 = source.X1;
+    X2 = source.X2;
+    Y1 = source.Y1;
+    Y2 = source.Y2;
+    ManualDescription = source.ManualDescription;
+    CalcType = source.CalcType;
+    Used = source.Used;
+}
+
+double TBaseChannelConfig::FitCalibration(std::optional<double> x1, std::optional<double> x2, double topReading,
+                                          const std::function<std::string(int32_t, int32_t)>& describe)
+{
+    // Every text is checked, so that the flags name every fault at once.
+    uint16_t flags = 0;
+    if (!x1)
+        flags |= cfX1NotNumber;
+    else {
+        if (*x1 < 0) flags |= cfX1Negative;
+        if (*x1 > topReading) flags |= cfX1AboveRange;
+    }
+    if (!x2)
+        flags |= cfX2NotNumber;
+    else {
+        if (*x2 < 0 || std::fabs(*x2) <= Epsilon) flags |= cfX2NotPositive;
+        if (*x2 > topReading) flags |= cfX2AboveRange;
+    }
+    const auto y1 = TextToInt(Y1);
+    const auto y2 = TextToInt(Y2);
+    const auto checkY = [&flags](std::optional<int32_t> y, uint16_t notInteger, uint16_t tooLow, uint16_t tooHigh) {
+        if (!y)
+            flags |= notInteger;
+        else {
+            // Below 0 no equation can fit: the numerator at that end would be negative.
+            if (*y < 0) flags |= tooLow;
+            if (*y > MaxMagnitude) flags |= tooHigh;
+        }
+    };
+    checkY(y1, cfY1NotInteger, cfY1TooLow, cfY1TooHigh);
+    checkY(y2, cfY2NotInteger, cfY2TooLow, cfY2TooHigh);
+    if (!(flags & 0x0333) && (*x2 < *x1 || std::fabs(*x2 - *x1) <= Epsilon))
+        flags |= cfXOrder;
+    if (!(flags & 0x0CCC) && *y1 == *y2)
+        flags |= cfYEqual;
+    if (flags)
+        throw ECalcParameters(flags);
+
+    return FitEquation(*x1, *x2, *y1, *y2, describe(*y1, *y2));
+}
+
+double TBaseChannelConfig::FitEquation(double x1, double x2, int32_t y1, int32_t y2, const std::string& description)
+{
+    const double s = (double(y2) - double(y1)) / (x2 - x1);
+    const double b = y1 - s * x1;
+
+    // Each interval bounds the multiplier M so that one number of the sonde's equation stays
+    // within 16 bits: M itself, M times the top reading, the offset M*b/s, the divisor M/s, and the
+    // numerator at both ends of the sensor range.
+    const TDoubleSpan multiplierSpan(-MaxMagnitude, MaxMagnitude);
+    const auto numeratorSpan = [&](double t) {
+        return std::fabs(t) <= Epsilon ? multiplierSpan : TDoubleSpan(0, MaxMagnitude / t);
+    };
+    TDoubleSpan allowed(multiplierSpan);
+    allowed.Intersect(TDoubleSpan(-MaxMagnitude / x2, MaxMagnitude / x2));
+    allowed.Intersect(std::fabs(b) <= Epsilon ? multiplierSpan
+                                              : TDoubleSpan(-MaxMagnitude * s / b, MaxMagnitude * s / b));
+    allowed.Intersect(TDoubleSpan(s, MaxMagnitude * s));
+    allowed.Intersect(numeratorSpan(b / s + x1));
+    allowed.Intersect(numeratorSpan(b / s + x2));
+
+    Multiplier = Offset = Divisor = NoEquation;
+    double bestError = NoEquation;
+    // The first candidate in ascending order keeps its place on a tie.
+    for (double m = std::ceil(allowed.Low); m <= std::floor(allowed.High); ++m) {
+        const double offset = RoundHalfEven(m * b / s);
+        const double divisor = RoundHalfEven(m / s);
+        const double error = std::fabs(s - m / divisor);
+        if (error < bestError) { // a NaN error never wins
+            Multiplier = static_cast<int32_t>(m);
+            Offset = static_cast<int32_t>(offset);
+            Divisor = static_cast<int32_t>(divisor);
+            bestError = error;
+        }
+    }
+    if (Multiplier == NoEquation)
+        throw EEquation();
+    ManualDescription = description;
+    return bestError;
+}
+
+std::string TVoltageChannelConfig::GetDescription() const
+{
+    return CalcType == ctManual ? ManualDescription : VoltageEquation(CalcType).Description;
+}
+
+int32_t TVoltageChannelConfig::GetMultiplier() const
+{
+    return CalcType == ctManual ? Multiplier : VoltageEquation(CalcType).Multiplier;
+}
+
+int32_t TVoltageChannelConfig::GetOffset() const
+{
+    return CalcType == ctManual ? Offset : VoltageEquation(CalcType).Offset;
+}
+
+int32_t TVoltageChannelConfig::GetDivisor() const
+{
+    return CalcType == ctManual ? Divisor : VoltageEquation(CalcType).Divisor;
+}
+
+double TVoltageChannelConfig::CalculateEquation(std::string_view decimalSeparator)
+{
+    const auto volts1 = TextToDecimal(X1, decimalSeparator);
+    const auto volts2 = TextToDecimal(X2, decimalSeparator);
+    const auto toReading = [](std::optional<double> volts) -> std::optional<double> {
+        if (!volts)
+            return std::nullopt;
+        return *volts * TopReading / TopVolts;
+    };
+    return FitCalibration(toReading(volts1), toReading(volts2), TopReading, [&](int32_t y1, int32_t y2) {
+        return "[" + FormatDecimal(*volts1, 3, decimalSeparator) + ", " + FormatDecimal(*volts2, 3, decimalSeparator) +
+               "] volts --> [" + std::to_string(y1) + ", " + std::to_string(y2) + "]";
+    });
+}
+
+std::string TFrequencyChannelConfig::GetDescription() const
+{
+    return CalcType == ctManual ? ManualDescription : FrequencyEquation(CalcType).Description;
+}
+
+int32_t TFrequencyChannelConfig::GetMultiplier() const
+{
+    return CalcType == ctManual ? Multiplier : FrequencyEquation(CalcType).Multiplier;
+}
+
+int32_t TFrequencyChannelConfig::GetOffset() const
+{
+    return CalcType == ctManual ? Offset : FrequencyEquation(CalcType).Offset;
+}
+
+int32_t TFrequencyChannelConfig::GetDivisor() const
+{
+    return CalcType == ctManual ? Divisor : FrequencyEquation(CalcType).Divisor;
+}
+
+double TFrequencyChannelConfig::CalculateEquation(std::string_view)
+{
+    const auto hz1 = TextToInt(X1);
+    const auto hz2 = TextToInt(X2);
+    return FitCalibration(hz1, hz2, TopReading, [&](int32_t y1, int32_t y2) {
+        return "[" + std::to_string(*hz1) + ", " + std::to_string(*hz2) + "] Hz --> [" + std::to_string(y1) + ", " +
+               std::to_string(y2) + "]";
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Text to number and number to text, the way the operator's fields are read and shown.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A 32-bit signed integer: leading blanks, an optional "+" or "-", then decimal digits or a
+// hexadecimal prefix ("$", "x" or "0x", either case) and hexadecimal digits; nothing may follow.
+// Answers nothing for any other text, the empty one included, and for values outside 32 bits.
+// Example: TextToInt(" -$1F") == -31, TextToInt("12 ") is empty.
+std::optional<int32_t> TextToInt(std::string_view text);
+
+// A decimal number written with `decimalSeparator`: blanks around it, an optional sign, digits with
+// at most one separator, an optional exponent ("1,5e-1" with ","). "nan", "inf", hexadecimal forms and
+// numbers beyond a double's range answer nothing. Example: TextToDecimal("4,5", ",") == 4.5.
+std::optional<double> TextToDecimal(std::string_view text, std::string_view decimalSeparator);
+
+// `value` with exactly `decimals` digits after `decimalSeparator`: FormatDecimal(0.5, 3, ",") == "0,500".
+std::string FormatDecimal(double value, int decimals, std::string_view decimalSeparator);
+
+// The nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -0.5 -> 0.
+double RoundHalfEven(double value);
+
+// Upper-case hexadecimal digits, most significant first: HexByte(10) == "0A", HexWord(15000) == "3A98".
+// A value too large for its width keeps all its digits (HexByte(300) == "12C"), so a length check
+// downstream notices it instead of a digit silently vanishing.
+std::string HexByte(unsigned value);
+std::string HexWord(unsigned value);

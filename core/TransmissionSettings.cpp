@@ -1,0 +1,161 @@
+#include "TransmissionSettings.h"
+
+#include <bit>
+
+namespace {
+
+// Maps a setter's refusal codes 1, 2, 3 to members; a code with no member raises `internalError`.
+struct TResultMapping {
+    std::array<std::optional<TSettingsError>, 3> Members;
+    const char* InternalError;
+};
+
+void Record(uint8_t result, const TResultMapping& mapping, TSettingsErrors& errors)
+{
+    if (result == 0)
+        return;
+    if (result > 3 || !mapping.Members[result - 1])
+        throw EInternalConfigError(mapping.InternalError);
+    errors.Include(*mapping.Members[result - 1]);
+}
+
+void RecordChannels(uint8_t result, TSettingsErrors& errors)
+{
+    switch (result) {
+    case 0: return;
+    case 1: throw EInternalConfigError("Internal error: wrong # channels");
+    case 2: errors.Include(seNoChannels); return;
+    case 3: throw EInternalConfigError("Internal error: channel sign error");
+    default: throw EInternalConfigError("Internal error setting channel configs");
+    }
+}
+
+} // namespace
+
+int TSettingsErrors::Count() const
+{
+    return std::popcount(Bits);
+}
+
+std::vector<std::unique_ptr<TBaseChannelConfig>> MakeStartChannelConfigs()
+{
+    std::vector<std::unique_ptr<TBaseChannelConfig>> configs;
+    for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
+        std::unique_ptr<TBaseChannelConfig> config;
+        if (n < TConfigStringGenerator::ChannelCount) {
+            config = std::make_unique<TVoltageChannelConfig>();
+            config->CalcType = ctStandardTemperature;
+        } else {
+            config = std::make_unique<TFrequencyChannelConfig>();
+        }
+        config->ChannelNumber = std::to_string(n);
+        config->Used = n == 1;
+        configs.push_back(std::move(config));
+    }
+    return configs;
+}
+
+void ApplySettings(const TTransmissionSettings& settings, TChannelConfigs channels,
+                   TConfigStringGenerator& generator, TSettingsErrors& errors)
+{
+    generator.SetBaudMode(settings.BaudIndex);
+    generator.SetDelimiter(settings.Delimiter == TDelimiterChoice::Comma ? 1 : 0);
+    Record(generator.SetDelay(settings.Delay),
+           {{seDelayNegative, seDelayTooHigh, seDelayNotInteger}, "Internal error setting config delay"}, errors);
+    if (settings.Mode == TTransmissionMode::Radio) {
+        generator.SetTransmissionMode(0);
+        Record(generator.SetMorseSpeed(settings.MorseSpeed),
+               {{seMorseTooLow, seMorseTooHigh, seMorseNotInteger}, "Internal error setting morse speed"}, errors);
+        Record(generator.SetCallsign(settings.Callsign),
+               {{seCallsignTooShort, seCallsignTooLong, seCallsignInvalidChar}, "Internal error setting callsign"},
+               errors);
+    } else {
+        generator.SetTransmissionMode(1);
+        // Serial output has no Morse, but the sonde still takes a dot time.
+        generator.SetMorseSpeed("100");
+        Record(generator.SetIdentifier(settings.Identifier),
+               {{std::nullopt, seIdentifierTooLong, seIdentifierInvalidChar}, "Internal error setting identifier"},
+               errors);
+    }
+    RecordChannels(generator.SetChannelConfigs(channels), errors);
+}
+
+const std::array<TSettingsErrorText, 12> SettingsErrorTexts{{
+    {seDelayNotInteger, TSettingsField::Delay, "This is not an integer|Transmission delay must be an integer number",
+     "Transmission delay must be an integer number"},
+    {seDelayNegative, TSettingsField::Delay, "This must be >= 0|Transmission delay must be a positive number",
+     "Transmission delay must be a positive number"},
+    {seDelayTooHigh, TSettingsField::Delay, "This is too high|Transmission delay is too high",
+     "Transmission delay is too high"},
+    {seMorseNotInteger, TSettingsField::MorseSpeed, "This is not an integer|Morse dot time must be an integer number",
+     "Morse dot time must be an integer number"},
+    {seMorseTooLow, TSettingsField::MorseSpeed, "This is too low|Morse dot time is too low", "Morse dot time is too low"},
+    {seMorseTooHigh, TSettingsField::MorseSpeed, "This is too high|Morse dot time is too high",
+     "Morse dot time is too high"},
+    {seCallsignInvalidChar, TSettingsField::Callsign,
+     "This callsign contains an invalid character|Callsign may only contain alphanumeric characters",
+     "Callsign may only contain alphanumeric characters"},
+    {seCallsignTooShort, TSettingsField::Callsign, "This is too short|Callsign is too short", "Callsign is too short"},
+    {seCallsignTooLong, TSettingsField::Callsign, "This is too long|Callsign is too long", "Callsign is too long"},
+    {seIdentifierInvalidChar, TSettingsField::Identifier,
+     "This identifier contains an invalid character|Identifier may only contain ASCII characters",
+     "Identifier may only contain ASCII characters"},
+    {seIdentifierTooLong, TSettingsField::Identifier, "This is too long|Identifier is too long",
+     "Identifier is too long"},
+    {seNoChannels, TSettingsField::Channels,
+     "Error!  No channels are selected|Error!  You must select at least one Nimbrel channel to transmit",
+     "No channels are selected"},
+}};
+
+const TSettingsErrorText* FieldError(const TSettingsErrors& errors, TSettingsField field)
+{
+    for (const auto& text : SettingsErrorTexts)
+        if (text.Field == field && errors.Contains(text.Error))
+            return &text;
+    return nullptr;
+}
+
+const char* NormalHint(TSettingsField field, bool channelUsed)
+{
+    switch (field) {
+    case TSettingsField::Delay:
+        return "Milliseconds between Nimbrel transmissions|Enter the number of milliseconds to pause between data "
+               "transmissions";
+    case TSettingsField::MorseSpeed:
+        return "Milliseconds to transmit a morse dot character|Morse code speed is specified by setting the number of "
+               "milliseconds it takes to transmit a dot character";
+    case TSettingsField::Callsign:
+        return "Amateur radio callsign|FCC regulations require that the Nimbrel radio periodically transmits your "
+               "amateur radio callsign";
+    case TSettingsField::Identifier:
+        return "A custom string to transmit|A custom string to transmit";
+    case TSettingsField::Channels:
+        break;
+    }
+    return channelUsed ? "Channel is used|Channel data will be sent by the Nimbrel"
+                       : "Channel is not used|Channel data will be IGNORED by the Nimbrel";
+}
+
+std::vector<std::string> ErrorMessages(const TSettingsErrors& errors)
+{
+    std::vector<std::string> messages;
+    for (const auto field : {TSettingsField::Delay, TSettingsField::MorseSpeed, TSettingsField::Callsign,
+                             TSettingsField::Identifier, TSettingsField::Channels})
+        if (const auto* error = FieldError(errors, field))
+            messages.emplace_back(error->Message);
+    return messages;
+}
+
+std::string ErrorListText(const std::vector<std::string>& messages, std::string_view lineBreak)
+{
+    std::string text = "Please fix the following error";
+    if (messages.size() > 1)
+        text += "s";
+    text += ":";
+    text += lineBreak;
+    for (const auto& message : messages) {
+        text += lineBreak;
+        text += "   " + message;
+    }
+    return text;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The transmission settings of the main window, the rules that turn them into generator calls,
+// and the texts with which a refused setting is marked and listed. The window and the command
+// line both go through here.
+
+#include "ConfigStringGenerator.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum TSettingsError : uint8_t {
+    seDelayNegative,
+    seDelayTooHigh,
+    seDelayNotInteger,
+    seMorseTooLow,
+    seMorseTooHigh,
+    seMorseNotInteger,
+    seCallsignTooShort,
+    seCallsignTooLong,
+    seCallsignInvalidChar,
+    seIdentifierTooLong,
+    seIdentifierInvalidChar,
+    seNoChannels,
+};
+
+// A set of TSettingsError, member k at bit k of a 16-bit word.
+class TSettingsErrors {
+public:
+    void Include(TSettingsError e) { Bits |= Bit(e); }
+    void Exclude(TSettingsError e) { Bits &= ~Bit(e); }
+    bool Contains(TSettingsError e) const { return Bits & Bit(e); }
+    bool Empty() const { return Bits == 0; }
+    void Clear() { Bits = 0; }
+    int Count() const;
+    uint16_t Word() const { return Bits; }
+
+private:
+    static uint16_t Bit(TSettingsError e) { return static_cast<uint16_t>(1u << e); }
+    uint16_t Bits = 0;
+};
+
+enum class TTransmissionMode { Radio, Serial };
+enum class TDelimiterChoice { Comma, Tab };
+
+// The baud list's entries; an entry's index is the generator's baud mode.
+inline constexpr std::array<const char*, 6> BaudListEntries{
+    "1200", "9600", "300", "1200 Inverted", "9600 Inverted", "300 Inverted"};
+
+// What the main window holds, texts exactly as typed; the defaults are its start state.
+struct TTransmissionSettings {
+    std::string Delay = "15000";
+    std::string MorseSpeed = "100";
+    std::string Callsign;
+    std::string Identifier;
+    TTransmissionMode Mode = TTransmissionMode::Radio;
+    TDelimiterChoice Delimiter = TDelimiterChoice::Comma;
+    uint8_t BaudIndex = 1; // "9600"
+};
+
+// The eight channel configurations of the main window's start: channels 1 to 7 voltage with the
+// standard temperature equation, channel 8 frequency with the raw value; only channel 1 is used.
+std::vector<std::unique_ptr<TBaseChannelConfig>> MakeStartChannelConfigs();
+
+// Hands every setting to the generator in the main window's order and adds a member to `errors`
+// for each refusal. A code no setter should answer raises EInternalConfigError; members added
+// before it stay in `errors`.
+void ApplySettings(const TTransmissionSettings& settings, TChannelConfigs channels,
+                   TConfigStringGenerator& generator, TSettingsErrors& errors);
+
+// The fields on which setting errors are marked, in the order they are checked and listed.
+enum class TSettingsField { Delay, MorseSpeed, Callsign, Identifier, Channels };
+
+struct TSettingsErrorText {
+    TSettingsError Error;
+    TSettingsField Field;
+    const char* Hint;    // short|long, put on the field in error
+    const char* Message; // line of the error list
+};
+
+// Every member in the order in which the error display looks for them.
+extern const std::array<TSettingsErrorText, 12> SettingsErrorTexts;
+
+// The first error of `field` present in `errors`, or nullptr when the field has none.
+const TSettingsErrorText* FieldError(const TSettingsErrors& errors, TSettingsField field);
+
+// A field's hint when it has no error; a channel's check box has its own by whether it is used.
+const char* NormalHint(TSettingsField field, bool channelUsed = true);
+
+// One list message per field in error, in field order.
+std::vector<std::string> ErrorMessages(const TSettingsErrors& errors);
+
+// The error box text: "Please fix the following error(s):", a blank line, each entry indented by
+// three blanks.
+std::string ErrorListText(const std::vector<std::string>& messages, std::string_view lineBreak = "\r\n");
