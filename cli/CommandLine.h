@@ -1,0 +1,37 @@
+#pragma once
+// What every command of nimbrel-k5 shares: exit codes, usage errors, locale facts.
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <stdexcept>
+#include <string>
+
+// Exit codes scripts rely on.
+enum TExitCode : int {
+    ExitSuccess = 0,
+    ExitRefused = 2,      // settings or calibration refused
+    ExitNoEquation = 3,   // fit: no integer equation
+    ExitUsage = 64,       // unknown option, missing or malformed value
+    ExitInternal = 70,    // a check of the programmer's own failed
+};
+
+// A malformed command line; its message is printed as one line and the program exits with ExitUsage.
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A subcommand: its arguments after the command's name (argument 0 is "nimbrel-k5 <command>").
+using TCommand = int (*)(const QStringList& arguments);
+
+// Parses `arguments` with `parser` (which already holds the command's options) and handles
+// --help; raises TUsageError for an unknown option or a missing value. Answers false when help
+// was printed and the command should end successfully.
+bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments);
+
+// The decimal separator of the user's LC_NUMERIC locale ("." in the C locale).
+std::string LocaleDecimalSeparator();
+
+// Text for a terminal: the system's CR LF line breaks become plain LF.
+std::string TerminalText(const std::string& text);

@@ -1,0 +1,70 @@
+#include "Commands.h"
+#include "CommandLine.h"
+
+#include "CalibrationRules.h"
+#include "TransmissionSettings.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The slope error as "%.9g" would print it in the C locale, whatever the user's locale.
+std::string FormatError(double error)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, error, std::chars_format::general, 9);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
+int RunFit(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Fits the integer equation of a two-point calibration: volts (voltage channels 1-7, in the decimal "
+        "notation of your locale) or Hz (frequency channel 8) at the sensor minimum and maximum, and the "
+        "calibrated values there. Put \"--\" before negative values.");
+    parser.addPositionalArgument("kind", "voltage or frequency");
+    parser.addPositionalArgument("X1", "sensor minimum");
+    parser.addPositionalArgument("X2", "sensor maximum");
+    parser.addPositionalArgument("Y1", "calibrated value at the minimum");
+    parser.addPositionalArgument("Y2", "calibrated value at the maximum");
+    if (!ParseCommandLine(parser, arguments))
+        return ExitSuccess;
+    const QStringList values = parser.positionalArguments();
+    if (values.size() != 5)
+        throw TUsageError("fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2");
+
+    std::unique_ptr<TBaseChannelConfig> config;
+    if (values[0] == "voltage")
+        config = std::make_unique<TVoltageChannelConfig>();
+    else if (values[0] == "frequency")
+        config = std::make_unique<TFrequencyChannelConfig>();
+    else
+        throw TUsageError("unknown channel kind '" + values[0].toStdString() + "' (expected voltage or frequency)");
+    config->X1 = values[1].toStdString();
+    config->X2 = values[2].toStdString();
+    config->Y1 = values[3].toStdString();
+    config->Y2 = values[4].toStdString();
+
+    try {
+        const double error = config->CalculateEquation(LocaleDecimalSeparator());
+        std::cout << "multiplier=" << config->Multiplier << " offset=" << config->Offset
+                  << " divisor=" << config->Divisor << " error=" << FormatError(error) << "\n"
+                  << config->ManualDescription << "\n";
+        return ExitSuccess;
+    } catch (const ECalcParameters& e) {
+        char flags[8];
+        std::snprintf(flags, sizeof flags, "%04X", e.ErrorFlags);
+        std::cerr << e.Message() << " (flags 0x" << flags << ")\n"
+                  << TerminalText(ErrorListText(CalibrationFaultLines(KindOf(*config), e.ErrorFlags))) << "\n";
+        return ExitRefused;
+    } catch (const EEquation& e) {
+        std::cerr << e.Message() << "\n";
+        return ExitNoEquation;
+    }
+}

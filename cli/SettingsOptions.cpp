@@ -1,0 +1,139 @@
+#include "SettingsOptions.h"
+
+#include "CalibrationRules.h"
+#include "CommandLine.h"
+#include "TransmissionSettings.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+const QCommandLineOption ModeOption("mode", "Transmission: radio (Morse with a callsign) or serial.", "radio|serial",
+                                    "radio");
+const QCommandLineOption DelayOption("delay", "Milliseconds between transmissions (0-65535).", "TEXT", "15000");
+const QCommandLineOption DotOption("dot", "Milliseconds per Morse dot (1-255), radio mode.", "TEXT", "100");
+const QCommandLineOption CallsignOption("callsign", "Amateur radio callsign, radio mode.", "TEXT");
+const QCommandLineOption IdentifierOption("identifier", "Identifier sent in serial mode.", "TEXT");
+const QCommandLineOption DelimiterOption("delimiter", "Serial output delimiter.", "comma|tab", "comma");
+const QCommandLineOption BaudOption("baud",
+                                    "Serial output baud rate: 1200, 9600, 300, \"1200 Inverted\", "
+                                    "\"9600 Inverted\" or \"300 Inverted\".",
+                                    "ENTRY", "9600");
+const QCommandLineOption ChannelOption(
+    "channel",
+    "Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
+    "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.",
+    "N=SPEC");
+
+// A value that must be one of `choices`; answers its index.
+size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option, const QStringList& choices)
+{
+    const QString value = parser.value(option);
+    const auto index = choices.indexOf(value);
+    if (index < 0)
+        throw TUsageError("invalid value for --" + option.names().first().toStdString() + ": '" + value.toStdString() +
+                          "' (expected " + choices.join(", ").toStdString() + ")");
+    return static_cast<size_t>(index);
+}
+
+// The standard calculations by name, for the voltage channels.
+const std::pair<const char*, int32_t> StandardCalculations[] = {
+    {"raw", ctRaw},
+    {"voltage", ctSensorVoltage},
+    {"temperature", ctStandardTemperature},
+    {"pressure", ctStandardPressure},
+    {"humidity", ctStandardHumidity},
+};
+
+// Applies one --channel N=SPEC to the channel configurations. Answers false after writing the
+// faults of a refused manual calibration to `errors`.
+bool ApplyChannelSpec(const QString& text, TChannelConfigs channels, std::ostream& errors)
+{
+    const auto usage = [&text](const std::string& why) {
+        return TUsageError("invalid --channel '" + text.toStdString() + "': " + why);
+    };
+    const auto equals = text.indexOf('=');
+    bool isNumber = false;
+    const int number = text.left(equals).toInt(&isNumber);
+    if (equals < 0 || !isNumber || number < 1 || number > TConfigStringGenerator::ChannelCount)
+        throw usage("expected N=SPEC with N from 1 to 8");
+    TBaseChannelConfig& config = *channels[number - 1];
+    const std::string spec = text.mid(equals + 1).toStdString();
+    const bool frequency = KindOf(config) == TChannelKind::Frequency;
+
+    if (spec == "on" || spec == "off") {
+        config.Used = spec == "on";
+        return true;
+    }
+    for (const auto& [name, calcType] : StandardCalculations)
+        if (spec == name) {
+            if (frequency && calcType != ctRaw)
+                throw usage("channel 8 counts a frequency: raw or manual only");
+            config.CalcType = calcType;
+            config.Used = true;
+            return true;
+        }
+
+    const QStringList parts = QString::fromStdString(spec).split(':');
+    if (parts.size() != 5 || parts[0] != "manual")
+        throw usage("unknown calculation");
+    config.X1 = parts[1].toStdString();
+    config.X2 = parts[2].toStdString();
+    config.Y1 = parts[3].toStdString();
+    config.Y2 = parts[4].toStdString();
+    config.CalcType = ctManual;
+    config.Used = true;
+    const auto outcome = FitManualEquation(config, LocaleDecimalSeparator());
+    switch (outcome.Kind) {
+    case TManualFitOutcome::Accepted:
+        return true;
+    case TManualFitOutcome::BadParameters:
+        errors << "Channel " << number << ":\n"
+               << TerminalText(ErrorListText(CalibrationFaultLines(KindOf(config), outcome.ErrorFlags))) << "\n";
+        return false;
+    case TManualFitOutcome::ErrorTooHigh:
+    case TManualFitOutcome::NoEquation:
+        errors << "Channel " << number << ": " << outcome.Message << "\n";
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void AddSettingsOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({ModeOption, DelayOption, DotOption, CallsignOption, IdentifierOption, DelimiterOption,
+                       BaudOption, ChannelOption});
+}
+
+int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, std::ostream& errors)
+{
+    TTransmissionSettings settings;
+    settings.Mode = Choice(parser, ModeOption, {"radio", "serial"}) == 0 ? TTransmissionMode::Radio
+                                                                        : TTransmissionMode::Serial;
+    settings.Delimiter = Choice(parser, DelimiterOption, {"comma", "tab"}) == 0 ? TDelimiterChoice::Comma
+                                                                               : TDelimiterChoice::Tab;
+    QStringList baudEntries;
+    for (const char* entry : BaudListEntries)
+        baudEntries << entry;
+    settings.BaudIndex = static_cast<uint8_t>(Choice(parser, BaudOption, baudEntries));
+    settings.Delay = parser.value(DelayOption).toStdString();
+    settings.MorseSpeed = parser.value(DotOption).toStdString();
+    settings.Callsign = parser.value(CallsignOption).toStdString();
+    settings.Identifier = parser.value(IdentifierOption).toStdString();
+
+    const auto channels = MakeStartChannelConfigs();
+    for (const QString& spec : parser.values(ChannelOption))
+        if (!ApplyChannelSpec(spec, channels, errors))
+            return ExitRefused;
+
+    TSettingsErrors refused;
+    ApplySettings(settings, channels, generator, refused);
+    if (!refused.Empty()) {
+        errors << TerminalText(ErrorListText(ErrorMessages(refused))) << "\n";
+        return ExitRefused;
+    }
+    return ExitSuccess;
+}

@@ -1,0 +1,65 @@
+// nimbrel-k5: the sonde programmer without a window.
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "Exception.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+const std::map<QString, TCommand> Commands{
+    {"encode", RunEncode},
+    {"fit", RunFit},
+};
+
+const char* const Usage =
+    "Usage: nimbrel-k5 <command> [options]\n"
+    "\n"
+    "Commands:\n"
+    "  encode [settings]                  print the setup string and the Skyledger configuration string\n"
+    "  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration\n"
+    "\n"
+    "nimbrel-k5 <command> --help describes a command's options.\n";
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("nimbrel-k5");
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));
+
+    QStringList arguments = QCoreApplication::arguments();
+    const QString first = arguments.value(1);
+    if (first == "--help" || first == "-h") {
+        std::cout << Usage;
+        return ExitSuccess;
+    }
+    if (first == "--version" || first == "-v") {
+        std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
+        return ExitSuccess;
+    }
+    const auto command = Commands.find(first);
+    if (command == Commands.end()) {
+        std::cerr << "nimbrel-k5: " << (first.isEmpty() ? "missing command" : "unknown command '" + first.toStdString() + "'")
+                  << "; try nimbrel-k5 --help\n";
+        return ExitUsage;
+    }
+
+    // The command's own parser sees "nimbrel-k5 <command>" as its program name.
+    arguments[0] += " " + arguments.takeAt(1);
+    try {
+        return command->second(arguments);
+    } catch (const TUsageError& e) {
+        std::cerr << "nimbrel-k5 " << first.toStdString() << ": " << e.what() << "\n";
+        return ExitUsage;
+    } catch (const Exception& e) {
+        std::cerr << "nimbrel-k5 " << first.toStdString() << ": " << e.what() << "\n";
+        return ExitInternal;
+    }
+}
