@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "ProgramCommand.h"
 
 #include "Exception.h"
 
@@ -15,6 +16,8 @@ namespace {
 const std::map<QString, TCommand> Commands{
     {"encode", RunEncode},
     {"fit", RunFit},
+    {"program", RunProgramCommand},
+    {"ports", RunPortsCommand},
 };
 
 const char* const Usage =
@@ -23,6 +26,8 @@ const char* const Usage =
     "Commands:\n"
     "  encode [settings]                  print the setup string and the Skyledger configuration string\n"
     "  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration\n"
+    "  program --port NAME [settings]     program the sonde and print the Skyledger configuration string\n"
+    "  ports                              list the serial ports COM1 to COM31 that open\n"
     "\n"
     "nimbrel-k5 <command> --help describes a command's options.\n";
 

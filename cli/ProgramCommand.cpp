@@ -1,0 +1,170 @@
+#include "ProgramCommand.h"
+
+#include "CommandLine.h"
+#include "SettingsOptions.h"
+
+#include "PortNames.h"
+#include "PortSearch.h"
+#include "ProgramExchange.h"
+
+#include <cerrno>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+const QCommandLineOption PortOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
+const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is 20).", "N",
+                                    "20");
+
+// The progress of an attempt on standard error: one line per action, with a bar on a terminal.
+class TProgressDisplay {
+public:
+    TProgressDisplay(std::ostream& stream, bool terminal) : Stream(stream), Terminal(terminal) {}
+
+    void Action(const QString& text)
+    {
+        EndLine();
+        Text = text.toStdString();
+        Shown = true;
+        if (Terminal)
+            Draw(0);
+        else
+            Stream << Text << "\n" << std::flush;
+    }
+
+    void Progress(int percent)
+    {
+        if (Terminal && Shown)
+            Draw(percent);
+    }
+
+    void EndLine()
+    {
+        if (Terminal && Shown)
+            Stream << "\n" << std::flush;
+    }
+
+private:
+    void Draw(int percent)
+    {
+        constexpr int Width = 30;
+        const int filled = percent * Width / 100;
+        Stream << "\r" << Text << std::string(Text.size() < 22 ? 22 - Text.size() : 1, ' ') << "["
+               << std::string(filled, '#') << std::string(Width - filled, '.') << "] " << percent << "%"
+               << std::flush;
+    }
+
+    std::ostream& Stream;
+    bool Terminal;
+    std::string Text;
+    bool Shown = false;
+};
+
+// Why the port did not open, for a person at the command line.
+void ExplainOpenFailure(const ESerialPortException& failure, const QString& portName, std::ostream& errors)
+{
+    const std::string path = DevicePathForPort(portName.toStdString());
+    errors << failure.what() << ": " << (path.empty() ? std::string("no port name given") : path);
+    if (failure.SystemError() != 0)
+        errors << " (" << failure.SystemReason() << ")";
+    errors << "\n";
+    if (failure.SystemError() == EACCES || failure.SystemError() == EPERM) {
+        const std::string group = DeviceGroupName(path);
+        if (group.empty())
+            errors << "Hint: ask for read and write access to " << path << ".\n";
+        else
+            errors << "Hint: " << path << " belongs to the group \"" << group
+                   << "\"; add your user to it (sudo usermod -aG " << group
+                   << " $USER) and log in again.\n";
+    }
+}
+
+int TickInterval(const QCommandLineParser& parser)
+{
+    bool isNumber = false;
+    const int tickMs = parser.value(TickOption).toInt(&isNumber);
+    if (!isNumber || tickMs < 1 || tickMs > 1000)
+        throw TUsageError("invalid value for --tick-ms: '" + parser.value(TickOption).toStdString() +
+                          "' (expected 1 to 1000)");
+    return tickMs;
+}
+
+}  // namespace
+
+int ProgramExitCode(TProgramResult result)
+{
+    switch (result) {
+    case prSuccess: return ExitSuccess;
+    case prOpenFailed: return ExitOpenFailed;
+    case prWriteFailed: return ExitWriteFailed;
+    case prNoResponse: return ExitNoResponse;
+    case prInvalidResponse: return ExitInvalidResponse;
+    case prNone: break;
+    }
+    return ExitInternal;
+}
+
+int ProgramSonde(const TProgramRequest& request, std::ostream& out, std::ostream& errors, bool errorsIsTerminal)
+{
+    TSerialPort port;
+    port.SetBaudRate(TProgramExchange::SondeBaudRate);
+    port.SetPort(request.PortName);
+    TProgramExchange exchange(request.TickMs);
+    TProgressDisplay display(errors, errorsIsTerminal);
+    QObject::connect(&exchange, &TProgramExchange::ActionChanged, [&display](const QString& text) {
+        display.Action(text);
+    });
+    QObject::connect(&exchange, &TProgramExchange::ProgressChanged, [&display](int percent) {
+        display.Progress(percent);
+    });
+
+    const TProgramResult result = exchange.Run(request.SetupString, port);
+    display.EndLine();
+    if (result == prSuccess) {
+        out << request.SuccessText << "\n";
+        return ExitSuccess;
+    }
+    errors << ProgramResultMessage(result, request.PortName).toStdString() << "\n";
+    if (exchange.OpenFailure())
+        ExplainOpenFailure(*exchange.OpenFailure(), request.PortName, errors);
+    return ProgramExitCode(result);
+}
+
+int RunProgramCommand(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Programs the sonde on a serial port: sends the setup string, checks the "
+                                     "echo and prints the configuration string for Skyledger.");
+    parser.addOption(PortOption);
+    parser.addOption(TickOption);
+    AddSettingsOptions(parser);
+    if (!ParseCommandLine(parser, arguments))
+        return ExitSuccess;
+    if (!parser.isSet(PortOption))
+        throw TUsageError("missing --port NAME");
+    const int tickMs = TickInterval(parser);
+
+    TConfigStringGenerator generator;
+    if (const int refused = ApplySettingsOptions(parser, generator, std::cerr))
+        return refused;
+    const std::string successText = generator.TransmissionMode == 0
+                                        ? generator.GetConfigurationString()
+                                        : "<Serial port not yet supported in Skyledger>";
+    return ProgramSonde({generator.GetSetupString(), successText, parser.value(PortOption), tickMs}, std::cout,
+                        std::cerr, isatty(STDERR_FILENO) != 0);
+}
+
+int RunPortsCommand(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Tries the ports COM1 to COM31 and prints those that open, one per line.");
+    if (!ParseCommandLine(parser, arguments))
+        return ExitSuccess;
+    TSerialPort port;
+    port.SetBaudRate(TProgramExchange::SondeBaudRate);
+    TPortSearch search;
+    for (const QString& name : search.Run(port))
+        std::cout << name.toStdString() << "\n";
+    return ExitSuccess;
+}

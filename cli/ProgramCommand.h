@@ -1,0 +1,39 @@
+#pragma once
+// nimbrel-k5 program and ports: the programming attempt and the port search without a window.
+
+#include "ProgramResult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <iosfwd>
+#include <string>
+
+// Exit codes of `program` beyond ExitSuccess and ExitRefused: one per failed attempt's result.
+enum TProgramExitCode : int {
+    ExitOpenFailed = 3,
+    ExitWriteFailed = 4,
+    ExitNoResponse = 5,
+    ExitInvalidResponse = 6,
+};
+
+// ExitSuccess for prSuccess, the code above for a failure.
+int ProgramExitCode(TProgramResult result);
+
+struct TProgramRequest {
+    std::string SetupString;
+    std::string SuccessText;  // printed when the sonde's echo is right
+    QString PortName;
+    int TickMs = 20;
+};
+
+// Runs one programming attempt at 1200 baud, showing its progress on `errors`: a bar when `errors` is a
+// terminal, the action texts as plain lines otherwise. On success prints SuccessText on `out`; on
+// failure prints the window's message on `errors`, for a failed open followed by the device, the
+// system's reason and, when access was denied, a hint about the device's group. Answers the exit code.
+int ProgramSonde(const TProgramRequest& request, std::ostream& out, std::ostream& errors, bool errorsIsTerminal);
+
+// nimbrel-k5 program --port NAME [settings] [--tick-ms N]
+int RunProgramCommand(const QStringList& arguments);
+// nimbrel-k5 ports: the names among COM1..COM31 that open, one per line.
+int RunPortsCommand(const QStringList& arguments);

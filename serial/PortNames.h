@@ -1,0 +1,15 @@
+#pragma once
+// Where a port name leads on this system. No Qt here.
+
+#include <string>
+
+// The device path for a port name:
+// - a name holding "/" is a path and is used as it stands;
+// - "COMn" (n from 1, no leading zero, letters in any case) is the entry "COMn" in the folder named by
+//   NIMBREL_K5_PORT_DIR when that variable is set and not empty, else /dev/ttyS<n-1>;
+// - any other name is a device under /dev ("ttyUSB0" is /dev/ttyUSB0).
+// The empty name stays empty, which no open accepts.
+std::string DevicePathForPort(const std::string& name);
+
+// The number n of a name "COMn" as above, or 0 when the name is not of that form.
+int ComPortNumber(const std::string& name);

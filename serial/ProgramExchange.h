@@ -1,0 +1,84 @@
+#pragma once
+// One programming attempt: open the port, send the setup string one character per tick, wait a fixed
+// number of ticks, read the sonde's echo once and check it.
+//
+// Tick by tick for a setup string of L characters: tick 1 opens the port; ticks 2 to L+1 send the
+// characters; tick L+2 switches to waiting; the next WaitTickCount ticks wait, and the last of them reads
+// and judges the echo. For the 177 characters of a setup string that is 429 ticks.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "ProgramResult.h"
+#include "SerialPort.h"
+
+enum TExchangeState : std::uint8_t {
+    esOpening = 0,  // the next tick opens the port
+    esSending = 1,  // each tick sends one character
+    esWaiting = 2,  // each tick counts towards the wait
+};
+
+class TProgramExchange : public QObject {
+    Q_OBJECT
+
+public:
+    // The line to the sonde runs at this rate (8N1); the port handed to Start should be set to it.
+    static constexpr int SondeBaudRate = 1200;
+    static constexpr int DefaultTickMs = 20;
+    static constexpr int WaitTickCount = 250;
+    static constexpr int ResponseLength = 500;
+    // Bytes that must have arrived from the first "$" on: 88 groups of four and two closing bytes.
+    static constexpr int EchoLength = 354;
+
+    // `tickMs` is the interval of the tick timer (a precise timer; late ticks are dropped, not made up).
+    explicit TProgramExchange(int tickMs = DefaultTickMs, QObject* parent = nullptr);
+
+    // Begins an attempt with `setup` on `port`, which must be closed and name the port to use, and
+    // returns at once; the timer then drives Tick. Progress is reset to 0.
+    void Start(const std::string& setup, TSerialPort& port);
+    // Start, then handles events in a local loop until the attempt ends; needs a QCoreApplication.
+    TProgramResult Run(const std::string& setup, TSerialPort& port);
+
+    // One step of the attempt. Exceptions other than ESerialPortException from the open pass through.
+    void Tick();
+    // Reads once into the response buffer and judges what came.
+    TProgramResult ReadResponse();
+
+    // Whether the first `count` bytes of `received` hold the sonde's echo of `setup`: from the first "$"
+    // (only that one is tried) at least EchoLength bytes must be there, and each group k is "$", the
+    // characters 2k+2 and 2k+3 (1-based) of `setup` with their letter case, and one byte not examined.
+    static bool CheckEcho(const TSerialBuffer& received, int count, std::string_view setup);
+
+    bool IsRunning() const { return Timer.isActive(); }
+    int TickInterval() const { return Timer.interval(); }
+    TExchangeState State() const { return Step; }
+    int SendPosition() const { return Sent; }
+    int WaitTicks() const { return Waited; }
+    const TSerialBuffer& Response() const { return Received; }
+    // Why the latest attempt's open failed; empty unless it ended in prOpenFailed.
+    const std::optional<ESerialPortException>& OpenFailure() const { return FailedOpen; }
+
+signals:
+    void ActionChanged(const QString& text);
+    void ProgressChanged(int percent);
+    // Once per Start, after the timer has stopped.
+    void Finished(TProgramResult result);
+
+private:
+    void Finish(TProgramResult result);
+
+    QTimer Timer;
+    TSerialBuffer Received = TSerialBuffer(ResponseLength);
+    TExchangeState Step = esOpening;
+    std::string SetupString;
+    int Sent = 0;
+    int Waited = 0;
+    TSerialPort* TargetPort = nullptr;
+    std::optional<ESerialPortException> FailedOpen;
+};

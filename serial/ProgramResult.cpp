@@ -1,0 +1,14 @@
+#include "ProgramResult.h"
+
+QString ProgramResultMessage(TProgramResult result, const QString& portName)
+{
+    switch (result) {
+    case prOpenFailed: return QStringLiteral("There was an error opening the COM port named \"%1\"").arg(portName);
+    case prWriteFailed: return QStringLiteral("There was an error writing to the COM port");
+    case prNoResponse: return QStringLiteral("Error!  The Nimbrel is not responding");
+    case prInvalidResponse: return QStringLiteral("Error!  The Nimbrel's response was invalid");
+    case prNone:
+    case prSuccess: break;
+    }
+    return {};
+}

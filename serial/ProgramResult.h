@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+// The outcome of one programming attempt.
+enum TProgramResult : std::uint8_t {
+    prOpenFailed = 0,       // the port did not open
+    prWriteFailed = 1,      // writing a character failed
+    prNoResponse = 2,       // nothing could be read after the wait
+    prInvalidResponse = 3,  // bytes arrived but they are not the sonde's echo
+    prNone = 4,             // no result (never the outcome of an attempt)
+    prSuccess = 5,          // the echo matches the setup string
+};
+
+// What the programmer tells the user about `result` on port `portName`:
+// "There was an error opening the COM port named "COM3"", "There was an error writing to the COM port",
+// "Error!  The Nimbrel is not responding", "Error!  The Nimbrel's response was invalid";
+// the empty text for prNone, prSuccess and any other value.
+QString ProgramResultMessage(TProgramResult result, const QString& portName);

@@ -1,0 +1,45 @@
+#include "ProgrammingDialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "DialogLook.h"
+
+TProgramDlg::TProgramDlg(QWidget* parent, int tickMs)
+    : QDialog(parent, FixedDialogFlags), Attempt(tickMs, this), ActionLabel(new QLabel(this)),
+      ProgressBar(new QProgressBar(this))
+{
+    setWindowTitle(QStringLiteral("Programming the Nimbrel"));
+    setFont(DialogFont(11));
+    ActionLabel->setObjectName(QStringLiteral("ActionLabel"));
+    ActionLabel->setAlignment(Qt::AlignCenter);
+    ActionLabel->setFont(DialogFont(16));
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 20, 30, 30);
+    layout->addWidget(ActionLabel);
+    layout->addStretch();
+    layout->addWidget(ProgressBar);
+    setFixedSize(312, 105);
+
+    connect(&Attempt, &TProgramExchange::ActionChanged, ActionLabel, &QLabel::setText);
+    connect(&Attempt, &TProgramExchange::ProgressChanged, ProgressBar, &QProgressBar::setValue);
+    connect(&Attempt, &TProgramExchange::Finished, this, &TProgramDlg::Finished);
+}
+
+void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
+{
+    show();
+    Attempt.Start(setup, port);
+}
+
+void TProgramDlg::Finished(TProgramResult result)
+{
+    hide();
+    if (OnFinished)
+        OnFinished(result);
+}

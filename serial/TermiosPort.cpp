@@ -1,0 +1,232 @@
+#include "TermiosPort.h"
+
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array<std::pair<int, speed_t>, 30> BaudRates{{
+    {50, B50},         {75, B75},         {110, B110},       {134, B134},       {150, B150},
+    {200, B200},       {300, B300},       {600, B600},       {1200, B1200},     {1800, B1800},
+    {2400, B2400},     {4800, B4800},     {9600, B9600},     {19200, B19200},   {38400, B38400},
+    {57600, B57600},   {115200, B115200}, {230400, B230400}, {460800, B460800}, {500000, B500000},
+    {576000, B576000}, {921600, B921600}, {1000000, B1000000}, {1152000, B1152000},
+    {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
+    {3500000, B3500000}, {4000000, B4000000},
+}};
+
+// The termios speed for a baud rate, or B0 (hang up) when the layer has none for it.
+speed_t SpeedFor(int baudRate)
+{
+    for (const auto& [rate, speed] : BaudRates)
+        if (rate == baudRate)
+            return speed;
+    return B0;
+}
+
+// False only when the system names the device's class and it is not "tty". Pseudo-terminal slaves have
+// no class entry; they are told apart by their state read after the open.
+bool MayBeTerminal(const struct stat& device)
+{
+    if (!S_ISCHR(device.st_mode))
+        return false;
+    const std::string entry = "/sys/dev/char/" + std::to_string(major(device.st_rdev)) + ":" +
+                              std::to_string(minor(device.st_rdev)) + "/subsystem";
+    std::array<char, 256> target{};
+    const ssize_t length = readlink(entry.c_str(), target.data(), target.size() - 1);
+    if (length <= 0)
+        return true;
+    const std::string subsystem(target.data(), static_cast<std::size_t>(length));
+    return subsystem.ends_with("/tty");
+}
+
+// Raw bytes, 8 data bits, no parity, 1 stop bit at `speed`, no software or hardware handshaking, modem
+// lines ignored; every other field stays as found.
+termios LineSettings(const termios& found, speed_t speed)
+{
+    termios next = found;
+    next.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
+    next.c_oflag &= ~OPOST;
+    next.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    next.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    next.c_cflag |= CS8 | CREAD | CLOCAL;
+    cfsetispeed(&next, speed);
+    cfsetospeed(&next, speed);
+    return next;
+}
+
+// Whether the driver took what LineSettings asked for.
+bool LineSettingsTaken(const termios& wanted, const termios& got)
+{
+    constexpr tcflag_t iflags = IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP | PARMRK | BRKINT;
+    constexpr tcflag_t cflags = CSIZE | PARENB | CSTOPB | CRTSCTS | CREAD;
+    constexpr tcflag_t lflags = ECHO | ECHONL | ICANON | ISIG | IEXTEN;
+    return cfgetispeed(&got) == cfgetispeed(&wanted) && cfgetospeed(&got) == cfgetospeed(&wanted) &&
+           (got.c_iflag & iflags) == (wanted.c_iflag & iflags) &&
+           (got.c_oflag & OPOST) == (wanted.c_oflag & OPOST) &&
+           (got.c_cflag & cflags) == (wanted.c_cflag & cflags) &&
+           (got.c_lflag & lflags) == (wanted.c_lflag & lflags);
+}
+
+// Applies `settings` and reads back what the driver took into `taken`; false when either call failed.
+bool Apply(int fd, const termios& settings, termios& taken)
+{
+    return tcsetattr(fd, TCSANOW, &settings) == 0 && tcgetattr(fd, &taken) == 0;
+}
+
+// Puts `settings` back once pending output has gone, retrying when interrupted. The result is ignored by
+// every caller: a port that cannot take its old settings any more is closed all the same.
+void Restore(int fd, const termios& settings)
+{
+    while (tcsetattr(fd, TCSADRAIN, &settings) != 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+const char* PortErrorMessage(TPortError error)
+{
+    switch (error) {
+    case peNone: return "";
+    case peCannotOpen: return "Cannot open port";
+    case peCannotReadState: return "Cannot read current port state";
+    case peInvalidSettings: return "Invalid port settings";
+    case peFailedToSetState: return "Failed to set port state";
+    case peFailedToSetTimeouts: return "Failed to set port timeouts";
+    }
+    return "";
+}
+
+TTermiosPort::~TTermiosPort()
+{
+    Close();
+}
+
+bool TTermiosPort::Fail(TPortError error, int systemError)
+{
+    Error = error;
+    SystemError = systemError;
+    return false;
+}
+
+bool TTermiosPort::Open(const std::string& path, int baudRate)
+{
+    struct stat device {};
+    if (stat(path.c_str(), &device) != 0)
+        return Fail(peCannotOpen, errno);
+    if (!MayBeTerminal(device))
+        return Fail(peCannotReadState, ENOTTY);
+
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(peCannotOpen, errno);
+    // From here every failure closes `fd` (which also drops the lock) before it reports.
+    const auto failClosed = [fd, this](TPortError error, int systemError) {
+        close(fd);
+        return Fail(error, systemError);
+    };
+
+    // Root passes another holder's TIOCEXCL, so that is asked for; the lock keeps out every other user
+    // of this program, root or not.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return failClosed(peCannotOpen, errno);
+    int heldExclusively = 0;
+    if (ioctl(fd, TIOCGEXCL, &heldExclusively) == 0 && heldExclusively != 0)
+        return failClosed(peCannotOpen, EBUSY);
+    termios found{};
+    if (tcgetattr(fd, &found) != 0)
+        return failClosed(peCannotReadState, errno);
+    Saved = found;
+
+    const speed_t speed = SpeedFor(baudRate);
+    if (speed == B0)
+        return failClosed(peInvalidSettings, 0);
+
+    const termios line = LineSettings(found, speed);
+    termios taken{};
+    if (!Apply(fd, line, taken) || !LineSettingsTaken(line, taken)) {
+        const int reason = errno;
+        Restore(fd, Saved);
+        return failClosed(peFailedToSetState, reason);
+    }
+
+    termios timed = taken;
+    timed.c_cc[VMIN] = 0;
+    timed.c_cc[VTIME] = 0;
+    const int flags = fcntl(fd, F_GETFL);
+    if (!Apply(fd, timed, taken) || taken.c_cc[VMIN] != 0 || taken.c_cc[VTIME] != 0 || flags < 0 ||
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int reason = errno;
+        Restore(fd, Saved);
+        return failClosed(peFailedToSetTimeouts, reason);
+    }
+
+    if (ioctl(fd, TIOCEXCL) != 0) {
+        const int reason = errno;
+        Restore(fd, Saved);
+        return failClosed(peCannotOpen, reason);
+    }
+
+    // A read gives what arrived since this open, not what waited in the driver before it.
+    tcflush(fd, TCIFLUSH);
+    Current = taken;
+    Fd = fd;
+    Error = peNone;
+    SystemError = 0;
+    return true;
+}
+
+void TTermiosPort::Close()
+{
+    if (!IsOpen())
+        return;
+    Restore(Fd, Saved);
+    ioctl(Fd, TIOCNXCL);
+    close(Fd);
+    Fd = -1;
+}
+
+int TTermiosPort::Read(char* buffer, int count)
+{
+    if (!IsOpen() || count <= 0)
+        return 0;
+    ssize_t got;
+    do {
+        got = read(Fd, buffer, static_cast<std::size_t>(count));
+    } while (got < 0 && errno == EINTR);
+    return got > 0 ? static_cast<int>(got) : 0;
+}
+
+bool TTermiosPort::Write(const char* data, std::size_t count)
+{
+    if (!IsOpen())
+        return false;
+    while (count > 0) {
+        const ssize_t written = write(Fd, data, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string DeviceGroupName(const std::string& path)
+{
+    struct stat device {};
+    if (stat(path.c_str(), &device) != 0)
+        return {};
+    const group* owner = getgrgid(device.st_gid);
+    return owner != nullptr ? owner->gr_name : std::string();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The port layer: one serial device opened for exclusive use over POSIX termios. No Qt here.
+//
+// A port is opened at a baud rate with 8 data bits, no parity, 1 stop bit, raw bytes and no handshaking;
+// a read returns at once with what has arrived since the open and a write returns when every byte has
+// been handed to the driver. Closing puts back the line settings and read timeouts found at the open.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <termios.h>
+
+// Why an open failed. Each value has one fixed message (PortErrorMessage).
+enum TPortError : std::uint8_t {
+    peNone,
+    peCannotOpen,           // missing, not allowed, or in use by someone else
+    peCannotReadState,      // not a terminal, or its settings could not be read
+    peInvalidSettings,      // a baud rate the layer has no setting for
+    peFailedToSetState,     // the driver did not take the line settings
+    peFailedToSetTimeouts,  // the driver did not take the read timeouts or the blocking writes
+};
+
+// "Cannot open port", "Cannot read current port state", ...; the empty text for peNone.
+const char* PortErrorMessage(TPortError error);
+
+class TTermiosPort {
+public:
+    TTermiosPort() = default;
+    ~TTermiosPort();
+    TTermiosPort(const TTermiosPort&) = delete;
+    TTermiosPort& operator=(const TTermiosPort&) = delete;
+
+    // Opens the device at `path` (never creates one) and sets it up; the port must be closed.
+    // Anything but a character device of the terminal class is refused before it is opened when the
+    // system can tell its class, and by its failed state read otherwise.
+    // On failure: the port is closed, nothing has been written to the device, its settings are as they
+    // were, and LastError()/LastSystemError() tell why.
+    bool Open(const std::string& path, int baudRate);
+
+    // Puts back the settings found at the open (retrying when interrupted), gives up exclusive use and
+    // closes. Failures to put the settings back are ignored: the port ends closed in every case.
+    // Does nothing when closed.
+    void Close();
+
+    bool IsOpen() const { return Fd >= 0; }
+
+    // Reads up to `count` bytes that have already arrived, without waiting.
+    // Returns how many were read; 0 when closed, when nothing has arrived, or when the read failed
+    // (a far end that hung up reads as nothing). A failure leaves the port open and `buffer` untouched.
+    int Read(char* buffer, int count);
+
+    // Writes all `count` bytes, retrying short writes, and returns when the driver has taken them.
+    // Returns false when closed or when a write failed; then an unknown leading part of the bytes may have
+    // gone out, the rest has not, and the port stays open.
+    bool Write(const char* data, std::size_t count);
+
+    // The reason of the latest failed Open (peNone after a successful one), and the system's error
+    // number behind it (0 when the refusal was the layer's own).
+    TPortError LastError() const { return Error; }
+    int LastSystemError() const { return SystemError; }
+
+    // The settings found at the latest successful open, and those in force while open.
+    const termios& SavedSettings() const { return Saved; }
+    const termios& CurrentSettings() const { return Current; }
+
+private:
+    bool Fail(TPortError error, int systemError);
+
+    int Fd = -1;
+    termios Saved{};
+    termios Current{};
+    TPortError Error = peNone;
+    int SystemError = 0;
+};
+
+// The name of the group that owns the device at `path`, or the empty text when it cannot be told.
+std::string DeviceGroupName(const std::string& path);

@@ -1,0 +1,44 @@
+#pragma once
+// A sonde on a pseudo-terminal: the programmer opens DevicePath() like a serial port, and the sonde
+// answers every setup string it receives with its echo.
+
+#include <ostream>
+#include <string>
+
+#include "SondeEcho.h"
+
+class TSimulatedSonde {
+public:
+    // Opens a pseudo-terminal in raw mode. The sonde keeps the device side open itself, so a programmer
+    // that closes it and opens it again finds the line still there. Throws std::system_error on failure.
+    TSimulatedSonde(TSondeFault fault, std::ostream& log);
+    ~TSimulatedSonde();
+    TSimulatedSonde(const TSimulatedSonde&) = delete;
+    TSimulatedSonde& operator=(const TSimulatedSonde&) = delete;
+
+    // The path a programmer opens ("/dev/pts/N").
+    const std::string& DevicePath() const { return Path; }
+    // The sonde's end, to wait on for input; -1 once it has hung up.
+    int Fd() const { return Master; }
+
+    // Takes what has arrived and answers every setup string it completes, logging what was received
+    // and understood. Returns false once the sonde has hung up (then the line is gone for good).
+    bool Service();
+
+    int SetupsReceived() const { return Setups; }
+    int CharactersReceived() const { return Received; }
+
+private:
+    void Take(char c);
+    void Answer(const std::string& setup);
+    void HangUp();
+
+    TSondeFault Fault;
+    std::ostream& Log;
+    std::string Path;
+    int Master = -1;
+    int Device = -1;
+    std::string Pending;  // a setup string being received, from its "/"
+    int Setups = 0;
+    int Received = 0;
+};

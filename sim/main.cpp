@@ -1,0 +1,135 @@
+// nimbrel-k5-sim: a Nimbrel-K5 sonde on a pseudo-terminal, for trying the programmer without hardware.
+
+#include <cerrno>
+#include <csignal>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <system_error>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "SimulatedSonde.h"
+
+namespace {
+
+volatile std::sig_atomic_t StopRequested = 0;
+
+void RequestStop(int)
+{
+    StopRequested = 1;
+}
+
+// SIGINT and SIGTERM end the loop; they are blocked except while waiting, so none slips in between
+// the check and the wait. Returns the mask to wait with.
+sigset_t CatchStopSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigset_t stops, waiting;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stops, &waiting);
+    sigdelset(&waiting, SIGINT);
+    sigdelset(&waiting, SIGTERM);
+    return waiting;
+}
+
+// Serves the sonde until a stop signal or until it hangs up.
+void Serve(TSimulatedSonde& sonde, const sigset_t& waitMask)
+{
+    while (!StopRequested) {
+        pollfd input{sonde.Fd(), POLLIN, 0};
+        if (ppoll(&input, 1, nullptr, &waitMask) < 0) {
+            if (errno == EINTR)
+                continue;
+            std::cerr << "nimbrel-k5-sim: " << std::generic_category().message(errno) << "\n";
+            return;
+        }
+        if (!sonde.Service())
+            return;
+    }
+}
+
+// A symbolic link at `link` to the sonde's device while it lives; removed again only if it still
+// points there.
+class TDeviceLink {
+public:
+    TDeviceLink(std::string link, const std::string& target) : Link(std::move(link)), Target(target)
+    {
+        if (!Link.empty() && symlink(Target.c_str(), Link.c_str()) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot make the link " + Link);
+    }
+    ~TDeviceLink()
+    {
+        char pointsTo[4096];
+        const ssize_t length = Link.empty() ? -1 : readlink(Link.c_str(), pointsTo, sizeof pointsTo);
+        if (length >= 0 && std::string(pointsTo, static_cast<std::size_t>(length)) == Target)
+            unlink(Link.c_str());
+    }
+    TDeviceLink(const TDeviceLink&) = delete;
+    TDeviceLink& operator=(const TDeviceLink&) = delete;
+
+private:
+    std::string Link;
+    std::string Target;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nimbrel-k5-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard\n"
+        "output, answers every setup string sent to it with its echo, and tells on standard error what it\n"
+        "received. Runs until interrupted (SIGINT or SIGTERM)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption linkOption(QStringLiteral("link"),
+                                        QStringLiteral("Make PATH a symbolic link to the device while running."),
+                                        QStringLiteral("PATH"));
+    const QCommandLineOption faultOption(
+        QStringLiteral("fault"),
+        QStringLiteral("Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K."),
+        QStringLiteral("MODE"));
+    parser.addOption(linkOption);
+    parser.addOption(faultOption);
+    parser.process(application);
+
+    TSondeFault fault;
+    if (parser.isSet(faultOption)) {
+        const std::optional<TSondeFault> parsed = ParseFault(parser.value(faultOption).toStdString());
+        if (!parsed) {
+            std::cerr << "nimbrel-k5-sim: unknown fault \"" << parser.value(faultOption).toStdString()
+                      << "\"\n";
+            return 2;
+        }
+        fault = *parsed;
+    }
+
+    const sigset_t waitMask = CatchStopSignals();
+    try {
+        TSimulatedSonde sonde(fault, std::cerr);
+        const TDeviceLink link(parser.value(linkOption).toStdString(), sonde.DevicePath());
+        std::cout << sonde.DevicePath() << std::endl;
+        Serve(sonde, waitMask);
+    } catch (const std::system_error& failure) {
+        std::cerr << "nimbrel-k5-sim: " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
