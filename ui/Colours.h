@@ -1,0 +1,29 @@
+#pragma once
+// The colours of the window and its dialogs, taken from the application palette:
+// window colour = Base (background of edit fields), button-face = Button (background of dialogs,
+// disabled fields, channels not in use), red = #FF0000 (a field in error), grey text = the disabled
+// Text colour.
+
+#include <QColor>
+
+class QWidget;
+
+namespace Colours {
+
+QColor Window();
+QColor ButtonFace();
+inline QColor Red() { return QColor(255, 0, 0); }
+QColor WindowText();
+QColor GreyText();
+
+} // namespace Colours
+
+// Paints `control`'s background in `colour`, enabled or not: an edit field, combo box or list
+// (Base role) as well as a panel or label (Window role, filled).
+void SetBackground(QWidget* control, const QColor& colour);
+// The colour SetBackground gave, read back from the role the control paints with.
+QColor Background(const QWidget* control);
+
+// The colour of a panel's text, taken over by its labels and fields.
+void SetTextColour(QWidget* panel, const QColor& colour);
+QColor TextColour(const QWidget* control);

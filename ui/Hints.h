@@ -1,0 +1,33 @@
+#pragma once
+// Hints: a control's hint is "short|long" (split at the first "|"; without one the text serves as
+// both). The short part is the control's tool tip, the long part its status tip. The application
+// hint handler puts every status tip into the StatusBar1 of the active window.
+//
+//   SetHint(TxDelayEdit, "Milliseconds between ...|Enter the number of ...");
+//   Hint(TxDelayEdit)  == "Milliseconds between ...|Enter the number of ..."
+//   InstallApplicationHint();   // once, by the main window's creation step
+
+#include <QString>
+
+class QWidget;
+
+// Tool tip := short part, status tip := long part; the whole text stays readable through Hint().
+void SetHint(QWidget* control, const QString& hint);
+// The text last given to SetHint, empty when none.
+QString Hint(const QWidget* control);
+
+QString ShortHint(const QString& hint);
+QString LongHint(const QString& hint);
+
+// The child of `window` named "StatusBar1", letter case ignored (a QStatusBar or a QLabel), or
+// nullptr. A QMainWindow's own status bar counts when it carries that name.
+QWidget* FindStatusBar(QWidget* window);
+
+// Writes `text` into the StatusBar1 of `window`; false when there is no window or no such child.
+bool ShowInStatusBar(QWidget* window, const QString& text);
+
+// ApplicationHint: installs one handler on the application that takes every status tip (a control
+// with a long hint entered, left, or a menu item hovered) and shows it with ShowInStatusBar in the
+// active window, QDialog or QMainWindow alike. If no window is active, or the active window has no
+// StatusBar1, nothing is shown. Calling it again does nothing; a QApplication must exist.
+void InstallApplicationHint();

@@ -1,0 +1,49 @@
+#pragma once
+// The one seam through which every message box of the program goes. By default a box is shown
+// modally; a test replaces the function and records what would have been shown instead.
+//
+//   ShowErrorBox("Please fix ...");   // error symbol, caption "Error", one "OK"
+//   ShowPlainBox("Internal error ..."); // caption = application title, one "OK"
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+class QWidget;
+
+enum class TMessageKind { Error, Plain };
+
+struct TMessage {
+    TMessageKind Kind;
+    QString Caption; // "Error" for error boxes, the application title for plain ones
+    QString Text;
+    friend bool operator==(const TMessage&, const TMessage&) = default;
+};
+
+// Shows one box and returns when the user has closed it.
+using TMessageBoxFunction = std::function<void(const TMessage& message, QWidget* parent)>;
+
+// Installs `function` as the seam and answers the one it replaces. An empty function restores the
+// modal QMessageBox.
+TMessageBoxFunction SetMessageBoxFunction(TMessageBoxFunction function);
+
+// Error box: error symbol, caption "Error", one "OK".
+void ShowErrorBox(const QString& text, QWidget* parent = nullptr);
+// Plain box: the application title as caption, one "OK".
+void ShowPlainBox(const QString& text, QWidget* parent = nullptr);
+
+// While it lives, boxes are recorded in Shown instead of appearing; the seam found at its
+// construction is put back at its end.
+class TMessageBoxRecorder {
+public:
+    TMessageBoxRecorder();
+    ~TMessageBoxRecorder();
+    TMessageBoxRecorder(const TMessageBoxRecorder&) = delete;
+    TMessageBoxRecorder& operator=(const TMessageBoxRecorder&) = delete;
+
+    std::vector<TMessage> Shown;
+
+private:
+    TMessageBoxFunction Previous;
+};
