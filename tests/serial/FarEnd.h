@@ -1,0 +1,71 @@
+#pragma once
+// Test support: the other end of a serial line, made of a pseudo-terminal, and a folder of COMn links.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <termios.h>
+
+// The sonde's side of a pseudo-terminal whose device side a test opens as a port. It keeps the device
+// side open itself, so the programmer's closes and opens do not hang the line up.
+class TFarEnd {
+public:
+    TFarEnd();
+    ~TFarEnd();
+    TFarEnd(const TFarEnd&) = delete;
+    TFarEnd& operator=(const TFarEnd&) = delete;
+
+    const std::string& DevicePath() const { return Path; }
+
+    // What arrives within `wait`, stopping early once `count` bytes are there.
+    std::string Receive(std::size_t count, std::chrono::milliseconds wait = std::chrono::milliseconds(500));
+    // Returns once the bytes wait on the device side (to be read by whoever has it open).
+    void Send(std::string_view bytes);
+    // Closes the line: the device side's writes fail from now on.
+    void HangUp();
+
+    termios DeviceSettings() const;
+    void SetDeviceSettings(const termios& settings);
+
+private:
+    std::string Path;
+    int Master = -1;
+    int Device = -1;
+};
+
+// A fresh temporary folder, removed with everything in it when the object goes.
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+    const std::filesystem::path& Path() const { return Folder; }
+
+private:
+    std::filesystem::path Folder;
+};
+
+// A temporary folder named by NIMBREL_K5_PORT_DIR while it lives, in which a test makes COMn links.
+class TPortFolder {
+public:
+    TPortFolder();
+    ~TPortFolder();
+    TPortFolder(const TPortFolder&) = delete;
+    TPortFolder& operator=(const TPortFolder&) = delete;
+
+    void Link(int comNumber, const std::string& target) const;
+
+private:
+    TTempFolder Folder;
+};
+
+// Whether two sets of line settings agree in every field a port open may touch.
+bool SameSettings(const termios& a, const termios& b);
+
+// The setup string of the start settings with the callsign TEST.
+inline const std::string ExampleSetup =
+    "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
+    "0001000000010000000100000001000000010000000100000001000000010000000100000001";

@@ -1,0 +1,286 @@
+// The programming exchange: its tick-by-tick protocol, each result, and the echo rules.
+
+#include <string>
+#include <vector>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "FarEnd.h"
+#include "ProgramExchange.h"
+#include "Progress.h"
+
+namespace {
+
+// The sonde's echo of the example setup string: "$", two digits, one more byte per group; two closing.
+std::string Echo(const std::string& setup = ExampleSetup, char fourth = ' ')
+{
+    std::string echo;
+    for (std::size_t i = 1; i + 1 < setup.size(); i += 2)
+        echo += std::string("$") + setup[i] + setup[i + 1] + fourth;
+    return echo + "\r\n";
+}
+
+bool Check(const std::string& received)
+{
+    const TSerialBuffer buffer(received.begin(), received.end());
+    return TProgramExchange::CheckEcho(buffer, static_cast<int>(buffer.size()), ExampleSetup);
+}
+
+// An attempt driven tick by tick, with what it reported.
+struct TRecordedAttempt {
+    TProgramExchange Exchange;
+    std::vector<QString> Actions;
+    std::vector<int> Progress;
+    std::vector<TProgramResult> Results;
+
+    TRecordedAttempt()
+    {
+        QObject::connect(&Exchange, &TProgramExchange::ActionChanged, [this](const QString& text) {
+            Actions.push_back(text);
+        });
+        QObject::connect(&Exchange, &TProgramExchange::ProgressChanged, [this](int percent) {
+            Progress.push_back(percent);
+        });
+        QObject::connect(&Exchange, &TProgramExchange::Finished, [this](TProgramResult result) {
+            Results.push_back(result);
+        });
+    }
+
+    // Ticks until the attempt finishes, at most `limit` ticks; answers the number of ticks.
+    int TickToEnd(int limit = 1000)
+    {
+        int ticks = 0;
+        while (Results.empty() && ticks < limit) {
+            Exchange.Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+TSerialPort& PortOn(TSerialPort& port, const TFarEnd& farEnd)
+{
+    port.SetBaudRate(TProgramExchange::SondeBaudRate);
+    port.SetPort(QString::fromStdString(farEnd.DevicePath()));
+    return port;
+}
+
+}  // namespace
+
+TEST(ProgramExchange, FollowsTheTickTable)
+{
+    TFarEnd farEnd;
+    TSerialPort port;
+    TRecordedAttempt attempt;
+    attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+    EXPECT_EQ(attempt.Progress, std::vector<int>{0});
+    EXPECT_EQ(attempt.Exchange.State(), esOpening);
+
+    attempt.Exchange.Tick();  // tick 1
+    EXPECT_EQ(attempt.Actions, std::vector<QString>{"Sending configuration"});
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_EQ(attempt.Exchange.State(), esSending);
+    EXPECT_EQ(farEnd.Receive(1, std::chrono::milliseconds(20)), "") << "nothing is sent at the open";
+
+    for (int position = 1; position <= 177; ++position) {  // ticks 2 to 178
+        attempt.Exchange.Tick();
+        ASSERT_EQ(farEnd.Receive(1), ExampleSetup.substr(position - 1, 1)) << "tick " << position + 1;
+        ASSERT_EQ(attempt.Progress.back(), ProgressPercent(position, 177));
+    }
+    EXPECT_EQ(attempt.Progress.back(), 100);
+
+    attempt.Exchange.Tick();  // tick 179
+    EXPECT_EQ(attempt.Actions.back(), "Waiting for response");
+    EXPECT_EQ(attempt.Progress.back(), 0);
+    EXPECT_EQ(attempt.Exchange.State(), esWaiting);
+
+    farEnd.Send(Echo());
+    for (int wait = 1; wait < 250; ++wait)  // ticks 180 to 428
+        attempt.Exchange.Tick();
+    EXPECT_TRUE(attempt.Results.empty());
+    EXPECT_EQ(attempt.Progress.back(), ProgressPercent(249, 250));
+
+    attempt.Exchange.Tick();  // tick 429
+    EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{prSuccess});
+    EXPECT_EQ(attempt.Progress.back(), 100);
+    EXPECT_EQ(attempt.Actions.size(), 2u);
+    EXPECT_EQ(attempt.Progress.size(), 1u + 177u + 1u + 250u);
+    EXPECT_FALSE(attempt.Exchange.IsRunning());
+    EXPECT_TRUE(port.IsOpen()) << "the exchange never closes the port";
+    EXPECT_EQ(farEnd.Receive(1, std::chrono::milliseconds(50)), "") << "nothing but the setup string";
+}
+
+TEST(ProgramExchange, EndsInTheResultOfWhatTheFarEndDoes)
+{
+    struct Case {
+        const char* Name;
+        std::string Answer;
+        TProgramResult Result;
+    };
+    std::string lowercase = Echo();
+    for (char& c : lowercase)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const Case cases[] = {
+        {"valid echo", Echo(), prSuccess},
+        {"silence", "", prNoResponse},
+        {"letters in lower case", lowercase, prInvalidResponse},
+        {"a stray dollar first", "$" + Echo(), prInvalidResponse},
+        {"without the closing bytes", Echo().substr(0, 352), prInvalidResponse},
+        {"junk without a dollar first", "\r\nOK\r\n" + Echo(), prSuccess},
+        {"146 bytes of junk, echo ends at byte 500", std::string(146, '.') + Echo(), prSuccess},
+        {"147 bytes of junk, echo ends past byte 500", std::string(147, '.') + Echo(), prInvalidResponse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFarEnd farEnd;
+        TSerialPort port;
+        TRecordedAttempt attempt;
+        attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+        for (int tick = 0; tick < 179; ++tick)
+            attempt.Exchange.Tick();
+        farEnd.Send(c.Answer);
+        EXPECT_EQ(attempt.TickToEnd(), 250);
+        EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{c.Result});
+    }
+}
+
+TEST(ProgramExchange, PortThatDoesNotOpenEndsAtTheFirstTick)
+{
+    TSerialPort missing;
+    missing.SetPort("/dev/pts/no-such-port");
+    TRecordedAttempt attempt;
+    attempt.Exchange.Start(ExampleSetup, missing);
+    EXPECT_EQ(attempt.TickToEnd(), 1);
+    EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{prOpenFailed});
+    EXPECT_EQ(attempt.Actions, std::vector<QString>{"Sending configuration"});
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_FALSE(attempt.Exchange.IsRunning());
+    ASSERT_TRUE(attempt.Exchange.OpenFailure().has_value());
+    EXPECT_STREQ(attempt.Exchange.OpenFailure()->what(), "Cannot open port");
+    EXPECT_EQ(attempt.Exchange.OpenFailure()->SystemError(), ENOENT);
+
+    // A port handed over open fails too, and stays open.
+    TFarEnd farEnd;
+    TSerialPort open;
+    PortOn(open, farEnd).Open();
+    TRecordedAttempt second;
+    second.Exchange.Start(ExampleSetup, open);
+    EXPECT_EQ(second.TickToEnd(), 1);
+    EXPECT_EQ(second.Results, std::vector<TProgramResult>{prOpenFailed});
+    EXPECT_TRUE(open.IsOpen());
+    EXPECT_EQ(farEnd.Receive(1, std::chrono::milliseconds(20)), "");
+}
+
+TEST(ProgramExchange, FarEndHangingUpMidSendEndsTheAttemptAtOnce)
+{
+    for (const int sent : {0, 1, 60, 176}) {
+        SCOPED_TRACE(sent);
+        TFarEnd farEnd;
+        TSerialPort port;
+        TRecordedAttempt attempt;
+        attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+        for (int tick = 0; tick < 1 + sent; ++tick)
+            attempt.Exchange.Tick();
+        EXPECT_EQ(farEnd.Receive(sent + 1, std::chrono::milliseconds(100)), ExampleSetup.substr(0, sent));
+        farEnd.HangUp();
+
+        EXPECT_EQ(attempt.TickToEnd(), 1) << "the next character fails";
+        EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{prWriteFailed});
+        EXPECT_EQ(attempt.Exchange.SendPosition(), sent + 1) << "no further character is tried";
+        EXPECT_FALSE(attempt.Exchange.IsRunning());
+        EXPECT_TRUE(port.IsOpen());
+    }
+}
+
+TEST(ProgramExchange, CheckLooksOnlyAtTheCurrentRead)
+{
+    TFarEnd farEnd;
+    TSerialPort port;
+    TRecordedAttempt attempt;
+    for (const auto& [answer, result] : {std::pair{Echo(), prSuccess}, std::pair{Echo().substr(0, 40), prInvalidResponse}}) {
+        port.Close();
+        attempt.Results.clear();
+        attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+        for (int tick = 0; tick < 179; ++tick)
+            attempt.Exchange.Tick();
+        farEnd.Send(answer);
+        attempt.TickToEnd();
+        EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{result});
+    }
+}
+
+TEST(CheckEcho, FollowsTheEchoRules)
+{
+    std::string wrongFourth = Echo(ExampleSetup, '\0');
+    std::string missingLaterDollar = Echo();
+    missingLaterDollar[4 * 87] = '#';
+    std::string lastDigitWrong = Echo();
+    lastDigitWrong[4 * 87 + 2] = '2';
+    std::string lowerLetter = Echo();
+    lowerLetter[4 * 2 + 2] = 'a';  // "3A" of the delay
+    struct Case {
+        const char* Name;
+        std::string Received;
+        bool Valid;
+    };
+    const Case cases[] = {
+        {"exact echo of 354 bytes", Echo(), true},
+        {"the 88 groups and one closing byte", Echo().substr(0, 353), false},
+        {"the 88 groups alone", Echo().substr(0, 352), false},
+        {"no bytes at all", "", false},
+        {"354 bytes without a dollar", std::string(354, '0'), false},
+        {"bytes without a dollar before the echo", "xx\r\n" + Echo(), true},
+        {"a stray dollar before the echo", "$" + Echo(), false},
+        {"a stray dollar after junk", "ab$" + Echo(), false},
+        {"any fourth byte", wrongFourth, true},
+        {"a later group without its dollar", missingLaterDollar, false},
+        {"the last digit of group 87 differs", lastDigitWrong, false},
+        {"a hexadecimal letter in the other case", lowerLetter, false},
+        {"anything after the echo", Echo() + "$$$garbage", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Check(c.Received), c.Valid);
+    }
+}
+
+TEST(CheckEcho, CountsOnlyTheBytesRead)
+{
+    const std::string echo = Echo();
+    const TSerialBuffer buffer(echo.begin(), echo.end());
+    EXPECT_TRUE(TProgramExchange::CheckEcho(buffer, 354, ExampleSetup));
+    EXPECT_FALSE(TProgramExchange::CheckEcho(buffer, 353, ExampleSetup))
+        << "the byte past the count is in the buffer but was not read this time";
+}
+
+TEST(ProgramExchange, TimerDrivesTheAttemptAtTheGivenInterval)
+{
+    EXPECT_EQ(TProgramExchange().TickInterval(), 20);
+    TFarEnd farEnd;
+    TSerialPort port;
+    TProgramExchange exchange(1);
+    EXPECT_EQ(exchange.TickInterval(), 1);
+    // Nobody answers: the whole attempt runs on the timer and ends after its wait.
+    EXPECT_EQ(exchange.Run(ExampleSetup, PortOn(port, farEnd)), prNoResponse);
+    EXPECT_EQ(farEnd.Receive(200, std::chrono::milliseconds(100)), ExampleSetup);
+    EXPECT_EQ(exchange.WaitTicks(), 250);
+    EXPECT_FALSE(exchange.IsRunning());
+}
+
+TEST(Progress, RoundsHalvesToEven)
+{
+    struct Case {
+        int Done, Total, Percent;
+    };
+    const Case cases[] = {
+        {0, 177, 0},  {1, 177, 1},    {2, 177, 1},   {3, 177, 2},   {177, 177, 100}, {1, 250, 0},
+        {2, 250, 1},  {3, 250, 1},    {5, 250, 2},   {249, 250, 100}, {4, 32, 12},   {12, 32, 38},
+        {20, 32, 62}, {28, 32, 88},   {31, 32, 97},  {32, 32, 100}, {1, 8, 12},      {5, 8, 62},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Done) + " of " + std::to_string(c.Total));
+        EXPECT_EQ(ProgressPercent(c.Done, c.Total), c.Percent);
+    }
+}

@@ -1,0 +1,139 @@
+// nimbrel-k5 program and ports run as processes against nimbrel-k5-sim.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "Processes.h"
+
+namespace {
+
+QProcessEnvironment Environment(const QString& portFolder = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    if (portFolder.isEmpty())
+        environment.remove("NIMBREL_K5_PORT_DIR");
+    else
+        environment.insert("NIMBREL_K5_PORT_DIR", portFolder);
+    return environment;
+}
+
+// `program` on `port` with a short tick and the callsign TEST, plus `more`.
+TFinishedRun Program(const QString& port, const QStringList& more = {}, const QString& portFolder = {})
+{
+    return RunToEnd(NIMBREL_K5_CLI, QStringList{"program", "--port", port, "--tick-ms", "2", "--callsign", "TEST"} + more,
+                    Environment(portFolder));
+}
+
+}  // namespace
+
+TEST(ProgramCommand, ProgramsTheSimulatedSondeAtTheRealTick)
+{
+    TSimProcess sim;
+    const auto started = std::chrono::steady_clock::now();
+    const TFinishedRun run =
+        RunToEnd(NIMBREL_K5_CLI, {"program", "--port", sim.Port(), "--callsign", "TEST"}, Environment());
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "K5P:TNNNNNNN\n");
+    EXPECT_EQ(run.Err, "Sending configuration\nWaiting for response\n") << "plain lines when not a terminal";
+    // 429 ticks of 20 ms: late ticks are dropped, never made up, so it cannot be quicker.
+    EXPECT_GE(took, std::chrono::milliseconds(428 * 20));
+
+    const TFinishedRun simEnd = sim.Stop(SIGTERM);
+    EXPECT_NE(simEnd.Err.find("callsign \"TEST\" (radio)"), std::string::npos) << simEnd.Err;
+    EXPECT_NE(simEnd.Err.find("delay 15000 ms"), std::string::npos) << simEnd.Err;
+}
+
+TEST(ProgramCommand, ExitsWithTheResultOfAFaultySonde)
+{
+    struct Case {
+        const char* Fault;
+        int ExitCode;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"silent", 5, "Error!  The Nimbrel is not responding\n"},
+        {"lowercase", 6, "Error!  The Nimbrel's response was invalid\n"},
+        {"stray-dollar", 6, "Error!  The Nimbrel's response was invalid\n"},
+        {"short", 6, "Error!  The Nimbrel's response was invalid\n"},
+        {"hangup-after=40", 4, "There was an error writing to the COM port\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Fault);
+        TSimProcess sim({"--fault", c.Fault});
+        const TFinishedRun run = Program(sim.Port());
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(run.Err.ends_with(c.Message)) << run.Err;
+    }
+}
+
+TEST(ProgramCommand, ProgramsAgainAndInSerialMode)
+{
+    TSimProcess sim;
+    EXPECT_EQ(Program(sim.Port()).Out, "K5P:TNNNNNNN\n");
+    const TFinishedRun serial = Program(sim.Port(), {"--mode", "serial", "--identifier", "K5-01"});
+    EXPECT_EQ(serial.ExitCode, 0) << serial.Err;
+    EXPECT_EQ(serial.Out, "<Serial port not yet supported in Skyledger>\n");
+    const TFinishedRun simEnd = sim.Stop(SIGTERM);
+    EXPECT_NE(simEnd.Err.find("received setup string 2"), std::string::npos) << simEnd.Err;
+    EXPECT_NE(simEnd.Err.find("identifier \"K5-01\" (serial)"), std::string::npos) << simEnd.Err;
+}
+
+TEST(ProgramCommand, ComPortNamesGoThroughThePortFolder)
+{
+    TSimProcess sim;
+    QTemporaryDir folder;
+    std::filesystem::create_symlink(sim.DevicePath(), folder.filePath("COM3").toStdString());
+
+    const TFinishedRun run = Program("COM3", {}, folder.path());
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "K5P:TNNNNNNN\n");
+
+    const TFinishedRun missing = Program("COM4", {}, folder.path());
+    EXPECT_EQ(missing.ExitCode, 3);
+    EXPECT_EQ(missing.Err, "Sending configuration\n"
+                           "There was an error opening the COM port named \"COM4\"\n"
+                           "Cannot open port: " + folder.filePath("COM4").toStdString() +
+                               " (No such file or directory)\n");
+
+    const TFinishedRun ports = RunToEnd(NIMBREL_K5_CLI, {"ports"}, Environment(folder.path()));
+    EXPECT_EQ(ports.ExitCode, 0) << ports.Err;
+    EXPECT_EQ(ports.Out, "COM3\n");
+}
+
+TEST(ProgramCommand, RefusesARegularFileAndLeavesItAlone)
+{
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("notes.txt").toStdString();
+    std::ofstream(file) << "keep me";
+    const TFinishedRun run = Program(QString::fromStdString(file));
+    EXPECT_EQ(run.ExitCode, 3);
+    EXPECT_NE(run.Err.find("Cannot read current port state: " + file), std::string::npos) << run.Err;
+    std::ifstream contents(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(contents), {}), "keep me");
+}
+
+TEST(ProgramCommand, RefusedSettingsOrUsageSendNothing)
+{
+    TSimProcess sim;
+    const TFinishedRun noCallsign =
+        RunToEnd(NIMBREL_K5_CLI, {"program", "--port", sim.Port(), "--tick-ms", "2"}, Environment());
+    EXPECT_EQ(noCallsign.ExitCode, 2) << noCallsign.Err;
+
+    for (const QStringList& arguments : {QStringList{"program", "--callsign", "TEST"},
+                                         QStringList{"program", "--port", sim.Port(), "--tick-ms", "0"},
+                                         QStringList{"program", "--port", sim.Port(), "--tick-ms", "x"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        EXPECT_EQ(RunToEnd(NIMBREL_K5_CLI, arguments, Environment()).ExitCode, 64);
+    }
+    const TFinishedRun simEnd = sim.Stop(SIGTERM);
+    EXPECT_EQ(simEnd.Err.find("received"), std::string::npos) << simEnd.Err;
+}

@@ -1,0 +1,67 @@
+// nimbrel-k5-sim as a process: its device, its link, its signals and its faults.
+
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "Processes.h"
+
+namespace fs = std::filesystem;
+
+TEST(SimProgram, AnnouncesItsDeviceAndLinksItUntilStopped)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir folder;
+        const fs::path link = folder.filePath("sonde").toStdString();
+        TSimProcess sim({"--link", QString::fromStdString(link.string())});
+        ASSERT_TRUE(sim.DevicePath().starts_with("/dev/pts/")) << sim.DevicePath();
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), sim.DevicePath());
+        const int device = open(link.c_str(), O_RDWR | O_NOCTTY);
+        EXPECT_GE(device, 0);
+        EXPECT_TRUE(isatty(device));
+        close(device);
+
+        const TFinishedRun end = sim.Stop(signal);
+        EXPECT_EQ(end.ExitCode, 0) << end.Err;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(link))) << "the link goes with the simulator";
+    }
+}
+
+TEST(SimProgram, RefusesToReplaceAnExistingPathOrAnUnknownFault)
+{
+    QTemporaryDir folder;
+    const std::string taken = folder.filePath("taken").toStdString();
+    std::ofstream(taken) << "mine";
+    TSimProcess linked({"--link", QString::fromStdString(taken)});
+    TFinishedRun end = linked.Stop(SIGTERM);
+    EXPECT_EQ(end.ExitCode, 1);
+    EXPECT_NE(end.Err.find("cannot make the link"), std::string::npos) << end.Err;
+    std::ifstream contents(taken);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(contents), {}), "mine");
+
+    const TFinishedRun unknown = RunToEnd(NIMBREL_K5_SIM, {"--fault", "slow"});
+    EXPECT_EQ(unknown.ExitCode, 2);
+    EXPECT_NE(unknown.Err.find("unknown fault \"slow\""), std::string::npos) << unknown.Err;
+}
+
+TEST(SimProgram, HangsUpAfterTheGivenCharactersAndEnds)
+{
+    TSimProcess sim({"--fault", "hangup-after=5"});
+    const int device = open(sim.DevicePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(device, 0);
+    ASSERT_EQ(write(device, "/0664", 5), 5);
+    EXPECT_TRUE(sim.EndsWithin(5000));
+    EXPECT_LT(write(device, "3", 1), 0) << "the line is gone";
+    close(device);
+    const TFinishedRun end = sim.Stop(SIGTERM);
+    EXPECT_EQ(end.ExitCode, 0);
+    EXPECT_NE(end.Err.find("hanging up after 5 characters"), std::string::npos) << end.Err;
+}
