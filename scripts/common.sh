@@ -10,7 +10,7 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
 
 k5_install_packages() {
   local wanted=("$@") present
-  present=$(dpkg-query -W -f='${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null | grep -c '^ii')
+  present=$(dpkg-query -W -f='${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null | grep -c '^ii' || true)
   if [ "$present" -ne "${#wanted[@]}" ]; then
     echo "Installing missing packages: ${wanted[*]}" >&2
     local sudo=""
@@ -20,9 +20,9 @@ k5_install_packages() {
   fi
 }
 
-# k5_build BUILD_DIR [extra cmake arguments...]
+# k5_build BUILD_DIR TARGET [extra cmake arguments...]; TARGET "all" builds everything.
 k5_build() {
-  local dir=$1; shift
+  local dir=$1 target=$2; shift 2
   cmake -S "$K5_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
-    cmake --build "$dir"
+    cmake --build "$dir" --target "$target"
 }
