@@ -1,7 +1,6 @@
 #include "TextConversion.h"
 
 #include <cctype>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -124,11 +123,12 @@ std::string FormatDecimal(double value, int decimals, std::string_view decimalSe
 
 double RoundHalfEven(double value)
 {
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    std::fesetround(mode);
-    return rounded;
+    // Worked out without the floating-point environment: switching its rounding mode is slow (the
+    // fit rounds twice per candidate) and compilers may move the rounding across the switch.
+    // value - trunc(value) and value / 2 are exact, so only a true half goes to the even neighbour.
+    if (std::fabs(value - std::trunc(value)) == 0.5)
+        return 2.0 * std::round(value / 2.0);
+    return std::round(value);
 }
 
 std::string HexByte(unsigned value)
