@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "DialogLook.h"
+#include "PortDialogLook.h"
 
 TProgramDlg::TProgramDlg(QWidget* parent, int tickMs)
     : QDialog(parent, FixedDialogFlags), Attempt(tickMs, this), ActionLabel(new QLabel(this)),

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "DialogLook.h"
+#include "PortDialogLook.h"
 
 namespace {
 
