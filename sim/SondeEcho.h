@@ -10,7 +10,7 @@ enum TFaultKind {
     fkLowercase,     // hexadecimal letters of the echo in lower case
     fkStrayDollar,   // a "$" of its own before the echo
     fkShort,         // the echo without its two closing bytes
-    fkHangupAfter,   // hangs up after HangupAfter characters received
+    fkHangupAfter,   // hangs up once HangupAfter characters have arrived (0: at the first)
 };
 
 struct TSondeFault {
