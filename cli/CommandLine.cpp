@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <clocale>
 #include <iostream>
 
@@ -9,7 +11,10 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments)
     if (!parser.parse(arguments))
         throw TUsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
-        std::cout << parser.helpText().toStdString();
+        // Qt names the program by its path; the usage line names the command instead.
+        QString help = parser.helpText();
+        help.replace(QCoreApplication::arguments().constFirst(), arguments.constFirst());
+        std::cout << help.toStdString();
         return false;
     }
     return true;

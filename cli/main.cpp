@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
     }
 
     // The command's own parser sees "nimbrel-k5 <command>" as its program name.
-    arguments[0] += " " + arguments.takeAt(1);
+    arguments[0] = QCoreApplication::applicationName() + " " + arguments.takeAt(1);
     try {
         return command->second(arguments);
     } catch (const TUsageError& e) {
