@@ -58,7 +58,7 @@ QWidget* FindStatusBar(QWidget* window)
         return nullptr;
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* child : children)
-        if (child->objectName().compare(QLatin1String("StatusBar1"), Qt::CaseInsensitive) == 0)
+        if (child->window() == window && child->objectName().compare(QLatin1String("StatusBar1"), Qt::CaseInsensitive) == 0)
             return child;
     return nullptr;
 }

@@ -20,7 +20,8 @@ QString ShortHint(const QString& hint);
 QString LongHint(const QString& hint);
 
 // The child of `window` named "StatusBar1", letter case ignored (a QStatusBar or a QLabel), or
-// nullptr. A QMainWindow's own status bar counts when it carries that name.
+// nullptr. A QMainWindow's own status bar counts when it carries that name; a dialog owned by
+// `window` is a window of its own and is not searched.
 QWidget* FindStatusBar(QWidget* window);
 
 // Writes `text` into the StatusBar1 of `window`; false when there is no window or no such child.

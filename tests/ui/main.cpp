@@ -1,12 +1,20 @@
-// Widget tests run on real widgets without a display unless one is asked for.
-#include <QApplication>
+// Widget tests run on real widgets without a display unless one is asked for. The application is
+// the program's own, so the top-level error report is there to be tested.
+#include "Application.h"
+#include "MessageBoxes.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A box no test expected fails that test instead of waiting for a click that never comes.
+    SetMessageBoxFunction([](const TMessage& message, QWidget*) {
+        ADD_FAILURE() << "unexpected message box: " << message.Caption.toStdString() << ": "
+                      << message.Text.toStdString();
+    });
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,221 @@
+// The programming command after the settings are accepted: each result worded with the port
+// field's look, the success dialog in both modes, the port search, and one whole run against the
+// simulated sonde.
+#include "ChannelConfigFrame.h"
+#include "Colours.h"
+#include "Hints.h"
+#include "MessageBoxes.h"
+#include "ProgramSuccessDialog.h"
+#include "ProgrammingDialog.h"
+#include "SerialPort.h"
+#include "SerialPortDialog.h"
+#include "SimulatedSonde.h"
+#include "UiTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSocketNotifier>
+#include <QTest>
+#include <sstream>
+
+namespace {
+
+const QString PortNormalHint = "Select a serial port|Select the port to use to program the Nimbrel";
+const QString PortOpenErrorHint = "Error! Cannot open this port|There was an error opening the COM port";
+const QString PortWriteErrorHint = "Error! Cannot write to this port|There was an error writing to the COM port";
+
+using Programming = WindowTest;
+
+struct TResultCase {
+    const char* Name;
+    TProgramResult Result;
+    const char* Message; // empty: no box
+    bool PortRed;
+    const QString* PortHint;
+};
+
+class ProgramResultShown : public Programming, public ::testing::WithParamInterface<TResultCase> {};
+
+TEST_P(ProgramResultShown, WordedWithThePortFieldsLook)
+{
+    const TResultCase& c = GetParam();
+    auto* port = Find<QComboBox>(*Form, "ProgramPortName");
+    port->setEditText("COM7");
+    Form->setEnabled(false); // as while an attempt runs
+
+    TMessageBoxRecorder boxes;
+    Form->ProgrammingFinished(c.Result);
+
+    EXPECT_TRUE(Form->isEnabled());
+    if (*c.Message) {
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0],
+                  (TMessage{TMessageKind::Error, "Error", "Error programming sonde:\n\n   " + QString::fromUtf8(c.Message)}));
+    } else {
+        EXPECT_TRUE(boxes.Shown.empty());
+    }
+    EXPECT_EQ(Background(port), c.PortRed ? Colours::Red() : Colours::Window());
+    EXPECT_EQ(Hint(port), *c.PortHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ProgramResultShown,
+    ::testing::Values(
+        TResultCase{"OpenFailed", prOpenFailed, "There was an error opening the COM port named \"COM7\"", true,
+                    &PortOpenErrorHint},
+        TResultCase{"WriteFailed", prWriteFailed, "There was an error writing to the COM port", true,
+                    &PortWriteErrorHint},
+        TResultCase{"NoResponse", prNoResponse, "Error!  The Nimbrel is not responding", false, &PortNormalHint},
+        TResultCase{"InvalidResponse", prInvalidResponse, "Error!  The Nimbrel's response was invalid", false,
+                    &PortNormalHint},
+        TResultCase{"None", prNone, "", false, &PortNormalHint},
+        TResultCase{"OutOfRange", static_cast<TProgramResult>(9), "", false, &PortNormalHint}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Programming, SuccessDialogShowsConfigurationStringInRadioAndFixedTextInSerial)
+{
+    TypeCallsign("N0CALL");
+    Form->ApplySettings();
+    TProgramSuccessfulDlg* dialog = Windows->ProgramSuccessfulDlg;
+    auto* field = Find<QLineEdit>(*dialog, "ConfigStringEdit");
+
+    WhenShownPressOk(dialog, [&] {
+        EXPECT_EQ(field->text(), "K5P:TNNNNNNN");
+        EXPECT_TRUE(field->isEnabled());
+    });
+    Form->ShowProgramResult(prSuccess);
+
+    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->click();
+    Form->ApplySettings();
+    WhenShownPressOk(dialog, [&] {
+        EXPECT_EQ(field->text(), "<Serial port not yet supported in Skyledger>");
+        EXPECT_FALSE(field->isEnabled());
+    });
+    Form->ShowProgramResult(prSuccess);
+
+    // Radio again: the field opens again with the string.
+    Find<QRadioButton>(*Form, "RadioTransmissionRBtn")->click();
+    Form->ApplySettings();
+    WhenShownPressOk(dialog, [&] { EXPECT_TRUE(field->isEnabled()); });
+    Form->ShowProgramResult(prSuccess);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// Presses "Program Sonde" and waits until the attempt has reported, answering its boxes.
+std::vector<TMessage> ProgramAndWait(TMainForm& form)
+{
+    TMessageBoxRecorder boxes;
+    Find<QPushButton>(form, "ProgramButton")->click();
+    EXPECT_FALSE(form.isEnabled()) << "the window accepts no input while the attempt runs";
+    EXPECT_TRUE(WaitUntil([&] { return form.isEnabled(); }, 10000));
+    return boxes.Shown;
+}
+
+TEST_F(Programming, PortThatDoesNotOpenTurnsRedAndNextSuccessClearsIt)
+{
+    std::ostringstream log;
+    TSimulatedSonde sonde({}, log);
+    QSocketNotifier served(sonde.Fd(), QSocketNotifier::Read);
+    QObject::connect(&served, &QSocketNotifier::activated, [&] { sonde.Service(); });
+
+    TypeCallsign("N0CALL");
+    auto* port = Find<QComboBox>(*Form, "ProgramPortName");
+    for (const QString& name : {QString(), QStringLiteral("COM9")}) {
+        SCOPED_TRACE(name.toStdString());
+        port->setEditText(name);
+        const auto boxes = ProgramAndWait(*Form);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text,
+                  "Error programming sonde:\n\n   There was an error opening the COM port named \"" + name + "\"");
+        EXPECT_EQ(Background(port), Colours::Red());
+        EXPECT_EQ(Hint(port), PortOpenErrorHint);
+    }
+
+    Ports.Link(2, sonde.DevicePath());
+    port->setEditText("COM2");
+    WhenShownPressOk(Windows->ProgramSuccessfulDlg);
+    EXPECT_TRUE(ProgramAndWait(*Form).empty());
+    EXPECT_EQ(Background(port), Colours::Window());
+    EXPECT_EQ(Hint(port), PortNormalHint);
+}
+
+TEST_F(Programming, SilentSondeIsNotResponding)
+{
+    std::ostringstream log;
+    TSimulatedSonde sonde({fkSilent, 0}, log);
+    QSocketNotifier served(sonde.Fd(), QSocketNotifier::Read);
+    QObject::connect(&served, &QSocketNotifier::activated, [&] { sonde.Service(); });
+    Ports.Link(4, sonde.DevicePath());
+    TypeCallsign("N0CALL");
+    Find<QComboBox>(*Form, "ProgramPortName")->setEditText("COM4");
+
+    const auto boxes = ProgramAndWait(*Form);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Error programming sonde:\n\n   Error!  The Nimbrel is not responding");
+    EXPECT_EQ(Background(Find<QComboBox>(*Form, "ProgramPortName")), Colours::Window());
+}
+
+// From "Program Sonde" to the success dialog, with the sonde simulated on a pseudo-terminal named
+// COM1 and a 1 ms tick.
+TEST_F(Programming, ProgramsTheSimulatedSondeEndToEnd)
+{
+    std::ostringstream log;
+    TSimulatedSonde sonde({}, log);
+    QSocketNotifier served(sonde.Fd(), QSocketNotifier::Read);
+    QObject::connect(&served, &QSocketNotifier::activated, [&] { sonde.Service(); });
+    Ports.Link(1, sonde.DevicePath());
+    MakeWindows(); // the start-up poll finds COM1
+    Form->show();
+    ASSERT_EQ(Find<QComboBox>(*Form, "ProgramPortName")->currentText(), "COM1");
+    TypeCallsign("TEST");
+    QTest::mouseClick(Find<TChannelConfigDisplay>(*Form, "ChannelConfig8")->ChannelUsedCheckbox, Qt::LeftButton,
+                      Qt::NoModifier, QPoint(4, 11));
+
+    QString shown;
+    WhenShownPressOk(Windows->ProgramSuccessfulDlg,
+                     [&] { shown = Find<QLineEdit>(*Windows->ProgramSuccessfulDlg, "ConfigStringEdit")->text(); });
+    QTest::mouseClick(Find<QPushButton>(*Form, "ProgramButton"), Qt::LeftButton);
+    EXPECT_TRUE(Windows->ProgramDlg->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return Form->isEnabled(); }, 10000));
+
+    EXPECT_EQ(shown, "K5P:TNNNNNNF"); // channel 1 temperature, channel 8 raw frequency
+    EXPECT_EQ(sonde.SetupsReceived(), 1);
+    EXPECT_NE(log.str().find("TEST"), std::string::npos) << log.str();
+    EXPECT_TRUE(Form->ProgramPort->IsOpen()) << "the port stays open until the next attempt";
+}
+
+TEST_F(Programming, PortSearchOffersWhatOpensAndTakesTheSelection)
+{
+    std::ostringstream log;
+    TSimulatedSonde com3({}, log), com5({}, log);
+    Ports.Link(3, com3.DevicePath());
+    Ports.Link(5, com5.DevicePath());
+    Form->show();
+    TSerialPortDlg* search = Windows->SerialPortDlg.get();
+    auto* ok = Find<QPushButton>(*search, "OkButton");
+
+    Find<QAction>(*Form, "Searchforcomports1")->trigger();
+    EXPECT_FALSE(Form->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return ok->isEnabled(); }, 5000));
+    Find<QListWidget>(*search, "ResultList")->setCurrentRow(1);
+    ok->click();
+
+    EXPECT_TRUE(Form->isEnabled());
+    auto* port = Find<QComboBox>(*Form, "ProgramPortName");
+    ASSERT_EQ(port->count(), 2);
+    EXPECT_EQ(port->itemText(0), "COM3");
+    EXPECT_EQ(port->itemText(1), "COM5");
+    EXPECT_EQ(port->currentText(), "COM5");
+
+    // Nothing selected: the field is emptied.
+    Form->PortSearchFinished({"COM3"}, QString());
+    EXPECT_EQ(port->currentText(), "");
+    EXPECT_EQ(port->count(), 1);
+}
+
+} // namespace

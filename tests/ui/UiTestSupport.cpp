@@ -1,0 +1,44 @@
+#include "UiTestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
+TPortFolder::TPortFolder() : Previous(qgetenv("NIMBREL_K5_PORT_DIR"))
+{
+    qputenv("NIMBREL_K5_PORT_DIR", Folder.path().toLocal8Bit());
+}
+
+TPortFolder::~TPortFolder()
+{
+    qputenv("NIMBREL_K5_PORT_DIR", Previous);
+}
+
+void TPortFolder::Link(int comNumber, const std::string& target) const
+{
+    std::filesystem::create_symlink(target, Folder.path().toStdString() + "/COM" + std::to_string(comNumber));
+}
+
+void WindowTest::TypeCallsign(const QString& callsign)
+{
+    QLineEdit* edit = Find<QLineEdit>(*Form, "CallSignEdit");
+    edit->clear();
+    QTest::keyClicks(edit, callsign);
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}

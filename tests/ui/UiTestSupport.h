@@ -1,0 +1,82 @@
+#pragma once
+// Test support for the windows: a fresh set of windows per test, widgets found by name, modal
+// dialogs closed through their OK button, and a folder of COMn links to pseudo-terminals.
+
+#include "ApplicationWindows.h"
+#include "FormMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+// `T` named `name` under `parent`; fails the test when there is none.
+template <typename T>
+T* Find(const QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << "no control named " << name;
+    return found;
+}
+
+// Once `dialog` shows modally (now or later), runs `inspect` and presses its OkButton.
+inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {})
+{
+    auto* watch = new QTimer(dialog);
+    watch->setInterval(1);
+    QObject::connect(watch, &QTimer::timeout, dialog, [dialog, inspect, watch] {
+        if (!dialog->isVisible())
+            return;
+        watch->stop();
+        watch->deleteLater();
+        if (inspect)
+            inspect();
+        if (auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("OkButton")))
+            ok->click();
+        else
+            dialog->accept();
+    });
+    watch->start();
+}
+
+// Handles events until `done` holds or `timeoutMs` pass; answers `done()`. Unlike QTest::qWaitFor it
+// does not sleep between rounds, so a 1 ms tick runs at its pace.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// NIMBREL_K5_PORT_DIR names a fresh folder while it lives: COMn exists only where a test links it.
+class TPortFolder {
+public:
+    TPortFolder();
+    ~TPortFolder();
+    void Link(int comNumber, const std::string& target) const;
+
+private:
+    QTemporaryDir Folder;
+    QByteArray Previous;
+};
+
+// The program's windows with short ticks, made fresh for each test.
+class WindowTest : public ::testing::Test {
+protected:
+    static constexpr int ProgramTickMs = 1;
+
+    void SetUp() override { MakeWindows(); }
+    void MakeWindows()
+    {
+        Windows.reset();
+        Windows = std::make_unique<TApplicationWindows>(TWindowOptions{ProgramTickMs, 1});
+        Form = Windows->MainForm.get();
+        Form->show(); // as the program does; connects the dialogs' reports
+    }
+
+    // Types `callsign` into the emptied callsign field, key by key.
+    void TypeCallsign(const QString& callsign);
+
+    TPortFolder Ports; // before the windows: they poll the ports at start
+    std::unique_ptr<TApplicationWindows> Windows;
+    TMainForm* Form = nullptr;
+};

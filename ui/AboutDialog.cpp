@@ -1,0 +1,48 @@
+#include "AboutDialog.h"
+
+#include "DialogLook.h"
+#include "Product.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A full-width line of centred text, `height` pixels high, placed at `top`; answers the next top.
+QLabel* Line(QDialog* dialog, const char* name, const QString& text, int pixels, int top, int height)
+{
+    auto* label = new QLabel(text, dialog);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(TahomaFont(pixels));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(0, top, dialog->width(), height);
+    return label;
+}
+
+} // namespace
+
+TAboutDlg::TAboutDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("AboutDlg"));
+    setWindowTitle(QStringLiteral("About this program"));
+    setFixedSize(328, 237);
+    SetDialogFace(this);
+
+    // Strips of 25, 15, 29 and 13 pixels separate the lines.
+    int top = 25;
+    TitleLabel = Line(this, "TitleLabel", Product::ProgramName, 21, top, 26);
+    top += 26 + 15;
+    VersionLabel = Line(this, "VersionLabel", QStringLiteral("Version: ") + Product::Version, 16, top, 20);
+    top += 20 + 29;
+    CopywriteLabel = Line(this, "CopywriteLabel", Product::MakerNotice, 16, top, 20);
+    top += 20 + 13;
+    WebsiteLabel = Line(this, "WebsiteLabel", Product::MakerWebAddress, 16, top, 20);
+
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(128, 192, 75, 25);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,21 @@
+#include "ApplicationWindows.h"
+
+#include "AboutDialog.h"
+#include "FormMain.h"
+#include "ProgramSuccessDialog.h"
+#include "ProgrammingDialog.h"
+#include "ProgrammingInstructionsDialog.h"
+#include "SerialPortDialog.h"
+
+TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
+{
+    MainForm = std::make_unique<TMainForm>(*this);
+    // The voltage and frequency channel dialogs come here, second and third.
+    ProgramDlg = std::make_unique<TProgramDlg>(nullptr, options.ProgramTickMs);
+    ProgramSuccessfulDlg = new TProgramSuccessfulDlg(MainForm.get());
+    SerialPortDlg = std::make_unique<TSerialPortDlg>(nullptr, options.SearchTickMs);
+    AboutDlg = new TAboutDlg(MainForm.get());
+    ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
+}
+
+TApplicationWindows::~TApplicationWindows() = default;

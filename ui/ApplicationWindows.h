@@ -1,0 +1,39 @@
+#pragma once
+// The program's windows, created once in their start-up order and kept until the program ends:
+// the main window, the two channel dialogs (when they exist), the programming and port-search
+// dialogs, the success dialog, the about box and the programming instructions.
+
+#include <memory>
+
+#include "ProgramExchange.h"
+#include "PortSearch.h"
+
+class TMainForm;
+class TProgramDlg;
+class TProgramSuccessfulDlg;
+class TSerialPortDlg;
+class TAboutDlg;
+class TProgrammingInstructionsDlg;
+
+struct TWindowOptions {
+    int ProgramTickMs = TProgramExchange::DefaultTickMs;
+    int SearchTickMs = TPortSearch::DefaultTickMs;
+};
+
+class TApplicationWindows {
+public:
+    explicit TApplicationWindows(const TWindowOptions& options = {});
+    ~TApplicationWindows();
+    TApplicationWindows(const TApplicationWindows&) = delete;
+    TApplicationWindows& operator=(const TApplicationWindows&) = delete;
+
+    // The main window owns the dialogs it parents (success, about, instructions); the programming
+    // and port-search dialogs stay usable while the main window is disabled, so they have no parent
+    // and are owned here.
+    std::unique_ptr<TMainForm> MainForm;
+    std::unique_ptr<TProgramDlg> ProgramDlg;
+    TProgramSuccessfulDlg* ProgramSuccessfulDlg = nullptr;
+    std::unique_ptr<TSerialPortDlg> SerialPortDlg;
+    TAboutDlg* AboutDlg = nullptr;
+    TProgrammingInstructionsDlg* ProgrammingInstructionsDlg = nullptr;
+};

@@ -1,0 +1,70 @@
+#include "ChannelConfigFrame.h"
+
+#include "Colours.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+namespace {
+
+QFont PixelFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TClickPanel::TClickPanel(QWidget* parent) : QLabel(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TClickPanel::mousePressEvent(QMouseEvent* event)
+{
+    Pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TClickPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    Pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+TChannelConfigDisplay::TChannelConfigDisplay(QWidget* parent, int width) : QFrame(parent)
+{
+    setFixedSize(width, RowHeight);
+
+    CheckBoxPanel = new QFrame(this);
+    CheckBoxPanel->setObjectName(QStringLiteral("CheckBoxPanel"));
+    CheckBoxPanel->setGeometry(0, 0, 27, RowHeight);
+    auto* boxLayout = new QHBoxLayout(CheckBoxPanel);
+    boxLayout->setContentsMargins(6, 0, 0, 0);
+    ChannelUsedCheckbox = new QCheckBox(CheckBoxPanel);
+    ChannelUsedCheckbox->setObjectName(QStringLiteral("ChannelUsedCheckbox"));
+    ChannelUsedCheckbox->setFixedWidth(15);
+    ChannelUsedCheckbox->setChecked(true);
+    boxLayout->addWidget(ChannelUsedCheckbox);
+    SetBackground(CheckBoxPanel, Colours::ButtonFace());
+
+    ChannelNumberLabel = new QLabel(QStringLiteral("0"), this);
+    ChannelNumberLabel->setObjectName(QStringLiteral("ChannelNumberLabel"));
+    ChannelNumberLabel->setFont(PixelFont(13));
+    ChannelNumberLabel->setGeometry(28, 3, 18, 16);
+
+    CalculationPanel = new TClickPanel(this);
+    CalculationPanel->setObjectName(QStringLiteral("CalculationPanel"));
+    CalculationPanel->setGeometry(48, 0, width - 49, RowHeight - 1);
+    CalculationPanel->setText(QStringLiteral("Calculation"));
+    SetBackground(CalculationPanel, Qt::white);
+}

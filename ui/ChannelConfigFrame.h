@@ -1,0 +1,50 @@
+#pragma once
+// One channel row of the main window: whether the channel is transmitted (a check box on its own
+// panel), the channel's number, and the description of its calculation on a clickable panel.
+// The row only shows; the main window decides what a click does.
+
+#include <QFrame>
+#include <QLabel>
+
+class QCheckBox;
+
+// The calculation panel: a bordered, centred caption that reports a click of the left button.
+class TClickPanel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TClickPanel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool Pressed = false;
+};
+
+class TChannelConfigDisplay : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int RowHeight = 23;
+
+    // A row `width` pixels wide; its Tag is 0, its number "0", its box checked and its calculation
+    // "Calculation" on white until the owner sets them.
+    explicit TChannelConfigDisplay(QWidget* parent = nullptr, int width = 306);
+
+    // The channel number, 1 to 8 in the main window; also the index of the channel's configuration.
+    int Tag() const { return ChannelTag; }
+    void SetTag(int tag) { ChannelTag = tag; }
+
+    QFrame* CheckBoxPanel;
+    QCheckBox* ChannelUsedCheckbox;
+    QLabel* ChannelNumberLabel;
+    TClickPanel* CalculationPanel;
+
+private:
+    int ChannelTag = 0;
+};

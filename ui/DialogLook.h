@@ -1,0 +1,17 @@
+#pragma once
+// What the main window and its information dialogs share of their look.
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Tahoma at `pixels` pixels (the nearest face the system has where Tahoma is missing).
+QFont TahomaFont(int pixels, bool bold = false);
+
+// A label with `text` in Tahoma `pixels`, named `name`, at x,y sized to its text.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, int x, int y);
+
+// Button-face background and Tahoma 11, the face of every information dialog.
+void SetDialogFace(QWidget* dialog);

@@ -1,0 +1,562 @@
+#include "FormMain.h"
+
+#include "AboutDialog.h"
+#include "ApplicationWindows.h"
+#include "ChannelConfigFrame.h"
+#include "Colours.h"
+#include "DialogLook.h"
+#include "Hints.h"
+#include "MessageBoxes.h"
+#include "ProgramSuccessDialog.h"
+#include "ProgrammingDialog.h"
+#include "ProgrammingInstructionsDialog.h"
+#include "SerialPort.h"
+#include "SerialPortDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+const QString PortNormalHint = QStringLiteral("Select a serial port|Select the port to use to program the Nimbrel");
+const QString PortOpenErrorHint =
+    QStringLiteral("Error! Cannot open this port|There was an error opening the COM port");
+const QString PortWriteErrorHint =
+    QStringLiteral("Error! Cannot write to this port|There was an error writing to the COM port");
+const QString SerialNotSupportedText = QStringLiteral("<Serial port not yet supported in Skyledger>");
+
+// The baud list keeps one entry selected whatever the user does: a click on the selected entry
+// with Ctrl, or on empty space, leaves the selection as it is.
+class TBaudList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        const auto command = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
+template <typename T>
+T* Named(T* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* panel = Named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {})
+{
+    auto* edit = Named(new QLineEdit(text, parent), name);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QRadioButton* RadioButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                          const char* hint)
+{
+    auto* button = Named(new QRadioButton(caption, parent), name);
+    button->setGeometry(geometry);
+    SetHint(button, QString::fromUtf8(hint));
+    return button;
+}
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+TMainForm::TMainForm(TApplicationWindows& windows, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Windows(windows)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Nimbrel-K5 Programmer"));
+    setFont(TahomaFont(11));
+
+    ProgramPort = Named(new TSerialPort(this), "ProgramPort");
+    ProgramPort->SetBaudRate(TProgramExchange::SondeBaudRate);
+
+    BuildMenu();
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    TitleLabel = MakeLabel(client, QStringLiteral("TitleLabel"), QStringLiteral("Configure an Nimbrel-K5"), 21, 8, 8);
+    BuildTransmissionGroup();
+    BuildChannelGroup();
+    BuildProgramGroup();
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+
+    // Client area 614 x 599 under the menu; fixed border.
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    // FormDestroy: the configurations and the generator go with their owners; the port puts back
+    // the line settings it found as it goes with the window.
+    ProgramPort->Close();
+}
+
+void TMainForm::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    Exit1 = Named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+
+    QMenu* port = menuBar()->addMenu(QStringLiteral("&COM Port"));
+    SearchForComPorts1 = Named(port->addAction(QStringLiteral("&Search for com ports")), "Searchforcomports1");
+    connect(SearchForComPorts1, &QAction::triggered, this, &TMainForm::RefreshPortList);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    ProgrammingInstructions1 =
+        Named(help->addAction(QStringLiteral("Programming &Instructions")), "ProgrammingInstructions1");
+    connect(ProgrammingInstructions1, &QAction::triggered, this, &TMainForm::ProgrammingInstructions1Click);
+    help->addSeparator();
+    About1 = Named(help->addAction(QStringLiteral("&About")), "About1");
+    connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
+}
+
+void TMainForm::BuildTransmissionGroup()
+{
+    GroupBox2 = Named(new QGroupBox(QStringLiteral("Data Transmission"), centralWidget()), "GroupBox2");
+    GroupBox2->setGeometry(8, 41, 257, 526);
+
+    MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
+    TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21}, QStringLiteral("15000"));
+    MakeLabel(GroupBox2, {}, QStringLiteral("msec (0 - 65535)"), 11, 100, 45);
+
+    RadioTransmissionRBtn = RadioButton(
+        GroupBox2, "RadioTransmissionRBtn", QStringLiteral("Radio"), {12, 78, 120, 17},
+        "Transmit data via radio|Select Radio to enable data transmissions in Morse Code via radio");
+    RadioPanel = SunkenPanel(GroupBox2, "RadioPanel", {12, 98, 233, 112});
+    MakeLabel(RadioPanel, {}, QStringLiteral("Morse Speed"), 11, 8, 8);
+    MakeLabel(RadioPanel, {}, QStringLiteral("dot ="), 11, 8, 34);
+    MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21}, QStringLiteral("100"));
+    MakeLabel(RadioPanel, {}, QStringLiteral("msec (1-255)"), 11, 100, 34);
+    MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
+    CallSignEdit = Edit(RadioPanel, "CallSignEdit", {66, 69, 153, 21});
+
+    SerialTransmissionRBtn = RadioButton(
+        GroupBox2, "SerialTransmissionRBtn", QStringLiteral("Serial Port"), {12, 222, 120, 17},
+        "Transmit data via serial port|Select serial port to transmit data digitally via the serial port");
+    SerialPanel = SunkenPanel(GroupBox2, "SerialPanel", {12, 242, 233, 270});
+    CommaRBtn = RadioButton(SerialPanel, "CommaRBtn", QStringLiteral("Comma  Delimited"), {8, 8, 160, 17},
+                            "Separates data points with commas|Separates data points with commas in serial data "
+                            "transmission");
+    TabRBtn = RadioButton(SerialPanel, "TabRBtn", QStringLiteral("Tab  Delimited"), {8, 28, 160, 17},
+                          "Separates data points with tabs|Separates data points with tab characters in serial "
+                          "data transmission");
+    CommaRBtn->setChecked(true);
+    MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
+    BaudList = Named(new TBaudList(SerialPanel), "BaudList");
+    BaudList->setGeometry(8, 72, 121, 100);
+    BaudList->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const char* entry : BaudListEntries)
+        BaudList->addItem(QString::fromLatin1(entry));
+    MakeLabel(SerialPanel, {}, QStringLiteral("Identifier:"), 11, 8, 196);
+    IdentifierEdit = Edit(SerialPanel, "IdentifierEdit", {66, 193, 153, 21});
+
+    // A change of either mode button, by the user or by the program, runs the mode switch once.
+    for (QRadioButton* button : {RadioTransmissionRBtn, SerialTransmissionRBtn})
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                TransmissionRadioBtnClick();
+        });
+}
+
+void TMainForm::BuildChannelGroup()
+{
+    ChannelGroupBox =
+        Named(new QGroupBox(QStringLiteral("Channel Configuration"), centralWidget()), "ChannelGroupBox");
+    ChannelGroupBox->setGeometry(273, 41, 333, 228);
+    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Channel"), 11, 8, 18);
+    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Calculation"), 11, 160, 18);
+
+    for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
+        auto* row = new TChannelConfigDisplay(ChannelGroupBox, 323);
+        row->setObjectName(QStringLiteral("ChannelConfig%1").arg(n));
+        row->SetTag(n);
+        row->move(5, 36 + (n - 1) * TChannelConfigDisplay::RowHeight);
+        row->ChannelNumberLabel->setText(QString::number(n));
+        row->ChannelUsedCheckbox->setChecked(n == 1);
+        row->CalculationPanel->setText(QString());
+        QCheckBox* box = row->ChannelUsedCheckbox;
+        connect(box, &QCheckBox::toggled, this, [this, box] { ChannelCheckboxClick(box); });
+        if (n < TConfigStringGenerator::ChannelCount)
+            connect(row->CalculationPanel, &TClickPanel::clicked, this, [this, row] { VoltageChannelClick(row); });
+        else
+            connect(row->CalculationPanel, &TClickPanel::clicked, this, &TMainForm::FrequencyChannelClick);
+    }
+}
+
+void TMainForm::BuildProgramGroup()
+{
+    ProgramGroupBox =
+        Named(new QGroupBox(QStringLiteral("Program the Nimbrel"), centralWidget()), "ProgramGroupBox");
+    ProgramGroupBox->setGeometry(273, 277, 333, 290);
+    MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
+    ProgramPortName = Named(new QComboBox(ProgramGroupBox), "ProgramPortName");
+    ProgramPortName->setEditable(true);
+    ProgramPortName->setInsertPolicy(QComboBox::NoInsert);
+    ProgramPortName->setGeometry(12, 40, 309, 22);
+    ProgramButton = Named(new QPushButton(QStringLiteral("Program Sonde"), ProgramGroupBox), "ProgramButton");
+    ProgramButton->setFont(TahomaFont(16));
+    ProgramButton->setGeometry(12, 74, 309, 204);
+    connect(ProgramButton, &QPushButton::clicked, this, &TMainForm::ProgramButtonClick);
+}
+
+// ---- Start-up and the menu -------------------------------------------------------------------
+
+void TMainForm::FormCreate()
+{
+    InstallApplicationHint();
+    ErrorMessages.clear();
+    ConfigGenerator = std::make_unique<TConfigStringGenerator>();
+
+    ChannelConfigs = MakeStartChannelConfigs();
+    for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
+        auto* row = findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig%1").arg(n));
+        Assert(row != nullptr, "Internal: Channel display does not exist", "FormMain",
+               n < TConfigStringGenerator::ChannelCount ? 348 : 362);
+        ChannelDisplays[n - 1] = row;
+        TBaseChannelConfig& config = ChannelConfig(n);
+        config.ChannelNumber = std::to_string(row->Tag());
+        config.Used = row->ChannelUsedCheckbox->isChecked();
+        UpdateChannelDisplay(row);
+    }
+
+    SerialTransmissionRBtn->setChecked(true);
+    RadioTransmissionRBtn->setChecked(true);
+    BaudList->setCurrentRow(1);
+
+    ValidateSettings();
+    ShowProgramResult(prNone);
+
+    ProgramPortName->clear();
+    ProgramPortName->addItems(ProgramPort->PollPorts());
+    if (ProgramPortName->count() > 0)
+        ProgramPortName->setCurrentIndex(0);
+    else
+        ProgramPortName->setEditText(QString());
+}
+
+void TMainForm::FormShow()
+{
+    if (Windows.ProgramDlg)
+        Windows.ProgramDlg->OnFinished = [this](TProgramResult result) { ProgrammingFinished(result); };
+    if (Windows.SerialPortDlg)
+        Windows.SerialPortDlg->OnFinished = [this](const QStringList& ports, const QString& name) {
+            PortSearchFinished(ports, name);
+        };
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit Closed();
+}
+
+void TMainForm::ShowModeField(QWidget* field, bool enabled, bool inError)
+{
+    if (enabled) {
+        SetBackground(field, inError ? Colours::Red() : Colours::Window());
+        field->setEnabled(true);
+    } else {
+        field->setEnabled(false);
+        SetBackground(field, Colours::ButtonFace());
+    }
+}
+
+void TMainForm::TransmissionRadioBtnClick()
+{
+    const bool serial = SerialTransmissionRBtn->isChecked();
+    SetTextColour(RadioPanel, serial ? Colours::GreyText() : Colours::WindowText());
+    SetTextColour(SerialPanel, serial ? Colours::WindowText() : Colours::GreyText());
+    ShowModeField(MorseTimeEdit, !serial, FieldError(SettingsErrors, TSettingsField::MorseSpeed) != nullptr);
+    ShowModeField(CallSignEdit, !serial, FieldError(SettingsErrors, TSettingsField::Callsign) != nullptr);
+    for (QWidget* control : std::initializer_list<QWidget*>{CommaRBtn, TabRBtn, BaudList})
+        control->setEnabled(serial);
+    ShowModeField(IdentifierEdit, serial, FieldError(SettingsErrors, TSettingsField::Identifier) != nullptr);
+}
+
+void TMainForm::RefreshPortList()
+{
+    setEnabled(false);
+    ProgramPort->Close();
+    Windows.SerialPortDlg->StartSearch(*ProgramPort);
+}
+
+void TMainForm::PortSearchFinished(const QStringList& ports, const QString& name)
+{
+    setEnabled(true);
+    ProgramPortName->clear();
+    ProgramPortName->addItems(ports);
+    ProgramPortName->setCurrentIndex(ports.indexOf(name));
+    ProgramPortName->setEditText(name);
+    activateWindow();
+}
+
+void TMainForm::About1Click()
+{
+    Windows.AboutDlg->exec();
+}
+
+void TMainForm::ProgrammingInstructions1Click()
+{
+    Windows.ProgrammingInstructionsDlg->show();
+    Windows.ProgrammingInstructionsDlg->raise();
+    Windows.ProgrammingInstructionsDlg->activateWindow();
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+// ---- Settings validation ---------------------------------------------------------------------
+
+TTransmissionSettings TMainForm::GatherSettings() const
+{
+    TTransmissionSettings settings;
+    settings.Delay = TxDelayEdit->text().toStdString();
+    settings.MorseSpeed = MorseTimeEdit->text().toStdString();
+    settings.Callsign = CallSignEdit->text().toStdString();
+    settings.Identifier = IdentifierEdit->text().toStdString();
+    settings.Mode = RadioTransmissionRBtn->isChecked() ? TTransmissionMode::Radio : TTransmissionMode::Serial;
+    settings.Delimiter = CommaRBtn->isChecked() ? TDelimiterChoice::Comma : TDelimiterChoice::Tab;
+    settings.BaudIndex = static_cast<uint8_t>(BaudList->currentRow());
+    return settings;
+}
+
+void TMainForm::ApplySettings()
+{
+    ::ApplySettings(GatherSettings(), ChannelConfigs, *ConfigGenerator, SettingsErrors);
+}
+
+bool TMainForm::ValidateSettings()
+{
+    ErrorMessages.clear();
+    const std::pair<TSettingsField, QWidget*> fields[] = {
+        {TSettingsField::Delay, TxDelayEdit},
+        {TSettingsField::MorseSpeed, MorseTimeEdit},
+        {TSettingsField::Callsign, CallSignEdit},
+        {TSettingsField::Identifier, IdentifierEdit},
+    };
+    for (const auto& [field, control] : fields) {
+        if (const TSettingsErrorText* error = FieldError(SettingsErrors, field))
+            ShowFieldError(control, Text(error->Hint), Text(error->Message));
+        else
+            ShowFieldNormal(control, Text(NormalHint(field)));
+    }
+    if (const TSettingsErrorText* error = FieldError(SettingsErrors, TSettingsField::Channels))
+        ShowChannelsError(Text(error->Hint), Text(error->Message));
+    else
+        ShowChannelsNormal(Text(NormalHint(TSettingsField::Channels, true)),
+                           Text(NormalHint(TSettingsField::Channels, false)));
+    return ErrorCount() > 0;
+}
+
+int TMainForm::ErrorCount() const
+{
+    return SettingsErrors.Count();
+}
+
+void TMainForm::ShowErrorList()
+{
+    std::vector<std::string> messages;
+    for (const QString& message : ErrorMessages)
+        messages.push_back(message.toStdString());
+    ShowErrorBox(QString::fromStdString(ErrorListText(messages, "\n")), this);
+}
+
+void TMainForm::ShowFieldError(QWidget* field, const QString& hint, const QString& message)
+{
+    SetBackground(field, Colours::Red());
+    SetHint(field, hint);
+    ErrorMessages.append(message);
+}
+
+void TMainForm::ShowFieldNormal(QWidget* field, const QString& hint)
+{
+    SetBackground(field, field->isEnabled() ? Colours::Window() : Colours::ButtonFace());
+    SetHint(field, hint);
+}
+
+void TMainForm::ShowChannelsError(const QString& hint, const QString& message)
+{
+    for (TChannelConfigDisplay* row : ChannelDisplays) {
+        SetBackground(row->CheckBoxPanel, Colours::Red());
+        SetHint(row->ChannelUsedCheckbox, hint);
+    }
+    ErrorMessages.append(message);
+}
+
+void TMainForm::ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint)
+{
+    for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
+        TChannelConfigDisplay* row = ChannelDisplay(n);
+        SetBackground(row->CheckBoxPanel, Colours::ButtonFace());
+        SetHint(row->ChannelUsedCheckbox, ChannelConfig(n).Used ? usedHint : notUsedHint);
+    }
+}
+
+// ---- The programming command -----------------------------------------------------------------
+
+void TMainForm::ProgramButtonClick()
+{
+    SettingsErrors.Clear();
+    ValidateSettings();
+    ShowProgramResult(prNone);
+    try {
+        ApplySettings();
+        if (ValidateSettings()) {
+            ShowErrorList();
+            return;
+        }
+        BeginProgramming(ConfigGenerator->GetSetupString());
+    } catch (const EInternalConfigError& error) {
+        ShowPlainBox(QString::fromStdString(error.Message()), this);
+    }
+}
+
+void TMainForm::BeginProgramming(const std::string& setup)
+{
+    setEnabled(false);
+    ProgramPort->Close();
+    ProgramPort->SetPort(ProgramPortName->currentText());
+    Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
+}
+
+void TMainForm::ProgrammingFinished(TProgramResult result)
+{
+    setEnabled(true);
+    activateWindow();
+    ShowProgramResult(result);
+}
+
+void TMainForm::ShowProgramResult(TProgramResult result)
+{
+    ShowPortNormal(PortNormalHint);
+    switch (result) {
+    case prOpenFailed:
+        ShowPortError(PortOpenErrorHint);
+        break;
+    case prWriteFailed:
+        ShowPortError(PortWriteErrorHint);
+        break;
+    case prSuccess:
+        ShowProgramSuccess();
+        return;
+    default:
+        break;
+    }
+    const QString message = ProgramResultMessage(result, ProgramPortName->currentText());
+    if (!message.isEmpty())
+        ShowProgramError(message);
+}
+
+void TMainForm::ShowPortNormal(const QString& hint)
+{
+    SetBackground(ProgramPortName, Colours::Window());
+    SetHint(ProgramPortName, hint);
+}
+
+void TMainForm::ShowPortError(const QString& hint)
+{
+    SetBackground(ProgramPortName, Colours::Red());
+    SetHint(ProgramPortName, hint);
+}
+
+void TMainForm::ShowProgramError(const QString& message)
+{
+    ShowErrorBox(QStringLiteral("Error programming sonde:\n\n   ") + message, this);
+}
+
+void TMainForm::ShowProgramSuccess()
+{
+    TProgramSuccessfulDlg* dialog = Windows.ProgramSuccessfulDlg;
+    if (ConfigGenerator->TransmissionMode != 0) {
+        dialog->ConfigStringEdit->setText(SerialNotSupportedText);
+        dialog->ConfigStringEdit->setEnabled(false);
+    } else {
+        dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->GetConfigurationString()));
+        dialog->ConfigStringEdit->setEnabled(true);
+    }
+    dialog->exec();
+}
+
+// ---- The channel rows ------------------------------------------------------------------------
+
+void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
+{
+    const TBaseChannelConfig& config = ChannelConfig(row->Tag());
+    row->ChannelUsedCheckbox->setChecked(config.Used);
+    QFont font = row->CalculationPanel->font();
+    font.setBold(config.Used);
+    row->CalculationPanel->setFont(font);
+    SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
+    row->CalculationPanel->setText(QString::fromStdString(config.GetDescription()));
+}
+
+void TMainForm::ChannelCheckboxClick(QCheckBox* box)
+{
+    TChannelConfigDisplay* row = nullptr;
+    for (QObject* up = box->parent(); up && !row; up = up->parent())
+        row = qobject_cast<TChannelConfigDisplay*>(up);
+    if (!row)
+        return;
+    ChannelConfig(row->Tag()).Used = box->isChecked();
+    UpdateChannelDisplay(row);
+    SettingsErrors.Exclude(seNoChannels);
+    ValidateSettings();
+}
+
+void TMainForm::VoltageChannelClick(TChannelConfigDisplay* row)
+{
+    // The channel is used from here on, whatever happens in its dialog.
+    if (!row->ChannelUsedCheckbox->isChecked())
+        row->ChannelUsedCheckbox->setChecked(true); // runs ChannelCheckboxClick
+    // The voltage channel dialog opens here with ChannelConfig(row->Tag()).
+}
+
+void TMainForm::FrequencyChannelClick()
+{
+    TChannelConfigDisplay* row = ChannelDisplay(TConfigStringGenerator::ChannelCount);
+    if (!row->ChannelUsedCheckbox->isChecked())
+        row->ChannelUsedCheckbox->setChecked(true); // runs ChannelCheckboxClick
+    // The frequency channel dialog opens here with ChannelConfig(8).
+}
