@@ -74,6 +74,23 @@ TEST(SetupString, StartStateWithCallsignTest)
     EXPECT_EQ(generator.GetSetupString(), expected); // assembling changes nothing
     EXPECT_EQ(generator.GetConfigurationString(), "K5P:TNNNNNNN");
 
+    // The reader of the setup string used below, on this reference.
+    const auto d = DecodeSetupString(expected);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->BaudCode, "06");
+    EXPECT_EQ(d->DotTime, 100);
+    EXPECT_EQ(d->Delay, 15000);
+    EXPECT_EQ(d->Constant, "19");
+    EXPECT_EQ(DecodeCallsign(d->TextArea), "TEST");
+    EXPECT_EQ(d->Channels[0].ModeCode, "0B");
+    EXPECT_EQ(std::tuple(d->Channels[0].Multiplier, d->Channels[0].Offset, d->Channels[0].Divisor),
+              std::tuple(-50, 50971, 117));
+    EXPECT_EQ(d->Channels[7].ModeCode, "00");
+    EXPECT_FALSE(DecodeSetupString(expected.substr(0, 176)));
+    std::string lower = expected;
+    lower[20] = 'f';
+    EXPECT_FALSE(DecodeSetupString(lower));
+
     // The "1200" baud entry changes only the baud code.
     generator.SetBaudMode(0);
     EXPECT_EQ(generator.GetSetupString(), "/05" + expected.substr(3));

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the core tests: snapshots of every stored field, so that a refused input can be
+// Shared by the core tests: snapshots of every stored field, so that a refused input can be
 // shown to change nothing, and a small reader of the sonde's setup string for round trips.
 
 #include "ChannelConfiguration.h"
@@ -95,6 +95,7 @@ struct TDecodedSetup {
     std::array<TDecodedChannel, 8> Channels;
 };
 
+// A few hexadecimal digits (at most a 16-bit word's four) as a number.
 inline std::optional<int> HexValue(const std::string& digits)
 {
     int value = 0;
@@ -112,7 +113,7 @@ inline std::optional<int> HexValue(const std::string& digits)
 // "/" and 176 upper-case hex digits, read field by field; nothing for anything else.
 inline std::optional<TDecodedSetup> DecodeSetupString(const std::string& s)
 {
-    if (s.size() != 177 || s[0] != '/' || !HexValue(s.substr(1)) )
+    if (s.size() != 177 || s[0] != '/' || s.find_first_not_of("0123456789ABCDEF", 1) != std::string::npos)
         return std::nullopt;
     const auto field = [&s](size_t byte, size_t bytes) { return s.substr(1 + 2 * byte, 2 * bytes); };
     TDecodedSetup d;
