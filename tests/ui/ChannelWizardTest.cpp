@@ -1,0 +1,497 @@
+// The two channel dialogs: a standard calculation accepted at once, manual fits accepted or refused
+// with their messages, every calibration fault marked, hinted and listed, the switch between
+// standard and manual, and one real modal run of each dialog.
+#include "Colours.h"
+#include "FrequencyChannelWizard.h"
+#include "Hints.h"
+#include "MessageBoxes.h"
+#include "VoltageChannelWizard.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+enum class TDialog { Voltage, Frequency };
+
+const char* Name(TDialog dialog) { return dialog == TDialog::Voltage ? "voltage" : "frequency"; }
+
+// Default hints of the four fields, by dialog, in the order X1, X2, Y1, Y2.
+const std::map<TDialog, std::array<QString, 4>> DefaultHints{
+    {TDialog::Voltage,
+     {"The sensor minimum voltage|Enter the sensors minimum voltage 0.0 <= V < 5.0",
+      "The sensor maximum voltage|Enter the sensors maximum voltage 0.0 < V <= 5.0",
+      "Measurement value at minimum voltage|Enter the measured value at the sensor minimum voltage",
+      "Measurement value at maximum voltage|Enter the measured value at the sensor maximum voltage"}},
+    {TDialog::Frequency,
+     {"The sensor minimum frequency|Enter the sensors minimum frequency 0 <= F < 25,000",
+      "The sensor maximum frequency|Enter the sensors maximum frequency 0 < V <= 25,000",
+      "Measurement value at minimum frequency|Enter the measured value at the sensor minimum frequency",
+      "Measurement value at maximum frequency|Enter the measured value at the sensor maximum frequency"}},
+};
+
+struct TCalibration {
+    const char* X1;
+    const char* X2;
+    const char* Y1;
+    const char* Y2;
+};
+
+// Each test starts from freshly made dialogs and channel configurations, with every box recorded.
+class ChannelWizard : public ::testing::Test {
+protected:
+    ChannelWizard()
+    {
+        VoltageConfig.ChannelNumber = "3";
+        VoltageConfig.CalcType = ctStandardTemperature;
+        VoltageConfig.Used = true;
+        FrequencyConfig.ChannelNumber = "8";
+        FrequencyConfig.Used = true;
+    }
+
+    TChannelWizardForm& Dialog(TDialog which)
+    {
+        return which == TDialog::Voltage ? static_cast<TChannelWizardForm&>(Voltage)
+                                         : static_cast<TChannelWizardForm&>(Frequency);
+    }
+    TBaseChannelConfig& Config(TDialog which)
+    {
+        return which == TDialog::Voltage ? static_cast<TBaseChannelConfig&>(VoltageConfig)
+                                         : static_cast<TBaseChannelConfig&>(FrequencyConfig);
+    }
+
+    // Loads the channel into its dialog, shows it, picks "Manual - LINEAR FIT" as the user does
+    // and types the calibration into the four fields.
+    TChannelWizardForm& OpenManual(TDialog which, const TCalibration& c)
+    {
+        TChannelWizardForm& dialog = Dialog(which);
+        dialog.LoadConfig(Config(which));
+        dialog.show();
+        dialog.ManualValues->click();
+        Type(dialog, c);
+        return dialog;
+    }
+
+    static void Type(TChannelWizardForm& dialog, const TCalibration& c)
+    {
+        for (auto [edit, text] : {std::pair{dialog.X1Edit, c.X1}, {dialog.X2Edit, c.X2}, {dialog.Y1Edit, c.Y1},
+                                  {dialog.Y2Edit, c.Y2}}) {
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromUtf8(text));
+        }
+    }
+
+    TMessageBoxRecorder Boxes;
+    TVoltageWizardForm Voltage;
+    TFrequencyWizardForm Frequency;
+    TVoltageChannelConfig VoltageConfig;
+    TFrequencyChannelConfig FrequencyConfig;
+};
+
+std::array<QLineEdit*, 4> Fields(const TChannelWizardForm& dialog)
+{
+    return {dialog.X1Edit, dialog.X2Edit, dialog.Y1Edit, dialog.Y2Edit};
+}
+
+TEST_F(ChannelWizard, StandardCalculationClosesAtOnceAndKeepsTheStoredTexts)
+{
+    for (auto [which, calcType] : {std::pair{TDialog::Voltage, ctStandardPressure}, {TDialog::Frequency, ctRaw}}) {
+        SCOPED_TRACE(Name(which));
+        TBaseChannelConfig& config = Config(which);
+        config.CalcType = calcType;
+        config.X1 = "1";
+        config.X2 = "2";
+        config.Y1 = "10";
+        config.Y2 = "20";
+        TChannelWizardForm& dialog = Dialog(which);
+        dialog.LoadConfig(config);
+        dialog.show();
+        dialog.X1Edit->setText("nonsense"); // grey, not taken
+
+        dialog.Ok->click();
+
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        dialog.SaveConfig(config);
+        EXPECT_EQ(config.CalcType, calcType);
+        EXPECT_EQ(config.X1, "1");
+        EXPECT_EQ(config.Y2, "20");
+        EXPECT_TRUE(Boxes.Shown.empty());
+    }
+}
+
+struct TFitCase {
+    const char* Name;
+    TDialog Which;
+    TCalibration Values;
+    int32_t Multiplier, Offset, Divisor;
+    const char* Description;
+};
+
+void PrintTo(const TFitCase& c, std::ostream* os) { *os << c.Name; }
+
+class ManualFitAccepted : public ChannelWizard, public ::testing::WithParamInterface<TFitCase> {};
+
+// The worked fits of the calibration rules, typed into the dialog.
+TEST_P(ManualFitAccepted, ClosesWithTheFittedEquation)
+{
+    const TFitCase& c = GetParam();
+    TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+
+    dialog.Ok->click();
+
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    TBaseChannelConfig& config = Config(c.Which);
+    dialog.SaveConfig(config);
+    EXPECT_EQ(config.CalcType, ctManual);
+    EXPECT_EQ(config.GetMultiplier(), c.Multiplier);
+    EXPECT_EQ(config.GetOffset(), c.Offset);
+    EXPECT_EQ(config.GetDivisor(), c.Divisor);
+    EXPECT_EQ(config.GetDescription(), c.Description);
+    EXPECT_EQ(config.X2, c.Values.X2);
+    EXPECT_EQ(config.ChannelNumber, c.Which == TDialog::Voltage ? "3" : "8");
+    EXPECT_TRUE(config.Used);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedFits, ManualFitAccepted,
+    ::testing::Values(
+        TFitCase{"Volts0To5IntoCount5000", TDialog::Voltage, {"0", "5", "0", "5000"}, 44, 0, 9,
+                 "[0.000, 5.000] volts --> [0, 5000]"},
+        TFitCase{"Hz100To20000Into0To1000", TDialog::Frequency, {"100", "20000", "0", "1000"}, 1, -100, 20,
+                 "[100, 20000] Hz --> [0, 1000]"},
+        TFitCase{"FallingLine", TDialog::Frequency, {"0", "1000", "1000", "0"}, -65, 65000, 65,
+                 "[0, 1000] Hz --> [1000, 0]"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TRefusedFitCase {
+    const char* Name;
+    TDialog Which;
+    TCalibration Values;
+    const char* Message;
+};
+
+void PrintTo(const TRefusedFitCase& c, std::ostream* os) { *os << c.Name; }
+
+class ManualFitRefused : public ChannelWizard, public ::testing::WithParamInterface<TRefusedFitCase> {};
+
+TEST_P(ManualFitRefused, TellsWhyInAPlainBoxAndStaysOpen)
+{
+    const TRefusedFitCase& c = GetParam();
+    TBaseChannelConfig& config = Config(c.Which);
+    const int32_t calcType = config.CalcType;
+    TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+
+    dialog.Ok->click();
+
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Kind, TMessageKind::Plain);
+    EXPECT_EQ(Boxes.Shown[0].Text, c.Message);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    for (QLineEdit* field : Fields(dialog))
+        EXPECT_EQ(Background(field), Colours::Window()) << field->objectName().toStdString();
+    EXPECT_EQ(config.CalcType, calcType) << "the channel itself is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ManualFitRefused,
+    ::testing::Values(
+        TRefusedFitCase{"ErrorTooHigh", TDialog::Voltage, {"0", "5", "0", "50000"},
+                        "Error in calculated equation is too high: 0.1241"},
+        TRefusedFitCase{"NoVoltageEquation", TDialog::Voltage, {"0", "5", "0", "65535"},
+                        "Cannot compute valid equation"},
+        TRefusedFitCase{"NoFrequencyEquation", TDialog::Frequency, {"0", "25000", "0", "65535"},
+                        "Cannot compute valid equation"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TFaultCase {
+    const char* Name;
+    TDialog Which;
+    TCalibration Values;
+    std::array<const char*, 4> Marks; // the error hint of each field, nullptr where unmarked
+    const char* Box;                  // the error list as shown
+};
+
+void PrintTo(const TFaultCase& c, std::ostream* os) { *os << c.Name; }
+
+class CalibrationFaultsShown : public ChannelWizard, public ::testing::WithParamInterface<TFaultCase> {};
+
+TEST_P(CalibrationFaultsShown, MarksEachFieldAndListsEveryFault)
+{
+    const TFaultCase& c = GetParam();
+    TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+
+    dialog.Ok->click();
+
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0], (TMessage{TMessageKind::Error, "Error", QString::fromUtf8(c.Box)}));
+    EXPECT_TRUE(dialog.isVisible());
+    const auto fields = Fields(dialog);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        SCOPED_TRACE(fields[i]->objectName().toStdString());
+        if (c.Marks[i]) {
+            EXPECT_EQ(Background(fields[i]), Colours::Red());
+            EXPECT_EQ(Hint(fields[i]), QString::fromUtf8(c.Marks[i]));
+            EXPECT_EQ(fields[i]->toolTip(), ShortHint(QString::fromUtf8(c.Marks[i])));
+        } else {
+            EXPECT_EQ(Background(fields[i]), Colours::Window());
+            EXPECT_EQ(Hint(fields[i]), DefaultHints.at(c.Which)[i]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CalibrationFaultsShown,
+    ::testing::Values(
+        TFaultCase{"VoltsBelowZero",
+                   TDialog::Voltage,
+                   {"-1", "5", "0", "5000"},
+                   {"This must be >= 0.0|Error! Minimum voltage must be >= 0.0", nullptr, nullptr, nullptr},
+                   "Please fix the following error:\n\n   Minimum voltage must be >= 0.0"},
+        TFaultCase{"NotANumberAndAboveRange",
+                   TDialog::Voltage,
+                   {"abc", "6", "0", "5000"},
+                   {"Invalid number|Error! Minimum voltage is not a number",
+                    "This must be <= 5.0|Error! Maximum voltage must be <= 5.0", nullptr, nullptr},
+                   "Please fix the following errors:\n\n   Minimum voltage is not a number\n"
+                   "   Maximum voltage must be <= 5.0"},
+        TFaultCase{"MinimumVoltsAtTop",
+                   TDialog::Voltage,
+                   {"5.5", "5", "0", "5000"},
+                   {"This must be <= 5.0|Error! Minimum voltage must be < 5.0", nullptr, nullptr, nullptr},
+                   "Please fix the following error:\n\n   Minimum voltage must be < 5.0"},
+        TFaultCase{"VoltsOutOfOrder",
+                   TDialog::Voltage,
+                   {"3", "2", "0", "5000"},
+                   {"Must be < sensor max voltage|Error! Sensor min voltage must be < sensor max voltage",
+                    "Must be > sensor min voltage|Error! Sensor max voltage must be > sensor min voltage", nullptr,
+                    nullptr},
+                   "Please fix the following error:\n\n   Sensor max voltage must be > sensor min voltage"},
+        TFaultCase{"MaximumVoltsZero",
+                   TDialog::Voltage,
+                   {"0", "0", "0", "5000"},
+                   {nullptr, "This must be >= 0.0|Error! Maximum voltage must be > 0.0", nullptr, nullptr},
+                   "Please fix the following error:\n\n   Maximum voltage must be > 0.0"},
+        TFaultCase{"EveryCalibratedValueFault",
+                   TDialog::Voltage,
+                   {"0", "x", "-1", "65536"},
+                   {nullptr, "Invalid number|Error! Maximum voltage is not a number",
+                    "This must be >= 0|Error! Minimum calibrated value must be >= 0",
+                    "This must be <= 65535|Error! Maximum calibrated value must be <= 65535"},
+                   "Please fix the following errors:\n\n   Maximum voltage is not a number\n"
+                   "   Minimum calibrated value must be >= 0\n   Maximum calibrated value must be <= 65535"},
+        TFaultCase{"CalibratedValuesNotIntegers",
+                   TDialog::Voltage,
+                   {"0", "5", "1.5", "x"},
+                   {nullptr, nullptr, "Invalid Integer|Error! Minimum calibrated value is not an integer",
+                    "Invalid Integer|Error! Maximum calibrated value is not an integer"},
+                   "Please fix the following errors:\n\n   Minimum calibrated value is not an integer\n"
+                   "   Maximum calibrated value is not an integer"},
+        TFaultCase{"CalibratedValuesEqual",
+                   TDialog::Voltage,
+                   {"0", "5", "7", "7"},
+                   {nullptr, nullptr,
+                    "Calibrated values must not be equal|Error! Calibrated sensor endpoint numbers cannot be the same",
+                    "Calibrated values must not be equal|Error! Calibrated sensor endpoint numbers cannot be the same"},
+                   "Please fix the following error:\n\n   Calibrated values cannot be the same"},
+        TFaultCase{"FractionalHertz",
+                   TDialog::Frequency,
+                   {"1.5", "1000", "0", "100"},
+                   {"Invalid integer|Error! Minimum frequency is not an integer", nullptr, nullptr, nullptr},
+                   "Please fix the following error:\n\n   Minimum frequency is not an integer"},
+        TFaultCase{"HertzOutOfRange",
+                   TDialog::Frequency,
+                   {"-1", "25001", "0", "100"},
+                   {"This must be >= 0|Error! Minimum frequency must be >= 0",
+                    "This must be <= 25,000|Error! Maximum frequency must be <= 25,000", nullptr, nullptr},
+                   "Please fix the following errors:\n\n   Minimum frequency must be >= 0\n"
+                   "   Maximum frequency must be <= 25,000"},
+        TFaultCase{"HertzMinimumAboveRangeAndMaximumNotANumber",
+                   TDialog::Frequency,
+                   {"25001", "abc", "0", "100"},
+                   {"This must be < 25000|Error! Minimum frequency must be < 25,000",
+                    "Invalid number|Error! Maximum frequency is not an integer", nullptr, nullptr},
+                   "Please fix the following errors:\n\n   Minimum frequency must be < 25,000\n"
+                   "   Maximum frequency is not an integer"},
+        TFaultCase{"MaximumHertzZero",
+                   TDialog::Frequency,
+                   {"500", "0", "0", "100"},
+                   {nullptr, "This must be > 0|Error! Maximum frequency must be > 0", nullptr, nullptr},
+                   "Please fix the following error:\n\n   Maximum frequency must be > 0"},
+        TFaultCase{"HertzOrder",
+                   TDialog::Frequency,
+                   {"500", "400", "0", "100"},
+                   {"Must be < sensor max frequency|Error! Sensor min frequency must be < sensor max frequency",
+                    "Must be > sensor min frequency|Error! Sensor max frequency must be > sensor min frequency",
+                    nullptr, nullptr},
+                   "Please fix the following error:\n\n   Sensor max frequency must be > sensor min frequency"},
+        TFaultCase{"FrequencyCalibratedValueBounds",
+                   TDialog::Frequency,
+                   {"0", "1000", "65536", "-5"},
+                   {nullptr, nullptr, "This must be < 65535|Error! Minimum calibrated value must be < 65535",
+                    "This must be >= 0|Error! Maximum calibrated value must be >= 0"},
+                   "Please fix the following errors:\n\n   Minimum calibrated value must be < 65535\n"
+                   "   Maximum calibrated value must be >= 0"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ChannelWizard, NextOkClearsTheMarksBeforeItJudgesAgain)
+{
+    TChannelWizardForm& dialog = OpenManual(TDialog::Voltage, {"abc", "5", "0", "5000"});
+    dialog.Ok->click();
+    ASSERT_EQ(Background(dialog.X1Edit), Colours::Red());
+
+    Type(dialog, {"0", "6", "0", "5000"});
+    dialog.Ok->click();
+
+    EXPECT_EQ(Background(dialog.X1Edit), Colours::Window());
+    EXPECT_EQ(Hint(dialog.X1Edit), DefaultHints.at(TDialog::Voltage)[0]);
+    EXPECT_EQ(Background(dialog.X2Edit), Colours::Red());
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[1].Text, "Please fix the following error:\n\n   Maximum voltage must be <= 5.0");
+}
+
+TEST_F(ChannelWizard, SwitchingToStandardGreysTheFieldsAndBackToManualRefillsThem)
+{
+    for (TDialog which : {TDialog::Voltage, TDialog::Frequency}) {
+        SCOPED_TRACE(Name(which));
+        TBaseChannelConfig& config = Config(which);
+        config.CalcType = ctManual;
+        config.X1 = "1";
+        config.X2 = "4";
+        config.Y1 = "10";
+        config.Y2 = "40";
+        TChannelWizardForm& dialog = OpenManual(which, {"2", "3", "20", "30"}); // typed, not accepted
+
+        dialog.AutomaticValues->click();
+        EXPECT_NE(dialog.Working().CalcType, ctManual);
+        for (QLineEdit* field : Fields(dialog)) {
+            EXPECT_FALSE(field->isEnabled());
+            EXPECT_EQ(Background(field), Colours::ButtonFace());
+        }
+        EXPECT_EQ(dialog.X1Edit->text(), "2") << "grey fields keep what they show";
+
+        dialog.ManualValues->click();
+        EXPECT_EQ(dialog.Working().CalcType, ctManual);
+        const std::array<QString, 4> stored{"1", "4", "10", "40"};
+        const auto fields = Fields(dialog);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_TRUE(fields[i]->isEnabled());
+            EXPECT_EQ(Background(fields[i]), Colours::Window());
+            EXPECT_EQ(fields[i]->text(), stored[i]);
+        }
+    }
+}
+
+TEST_F(ChannelWizard, SensorTypeChosenByTheUserIsTakenAndKeptThroughManual)
+{
+    Voltage.LoadConfig(VoltageConfig);
+    ASSERT_TRUE(Voltage.SensorType(ctStandardTemperature)->isChecked());
+    Voltage.SensorType(ctStandardHumidity)->click();
+    EXPECT_EQ(Voltage.Working().CalcType, ctStandardHumidity);
+
+    // Manual greys the sensor types; back to standard takes the type they were last showing.
+    Voltage.ManualValues->click();
+    EXPECT_FALSE(Voltage.SensorTypeRadioBox->isEnabled());
+    Voltage.AutomaticValues->click();
+    EXPECT_TRUE(Voltage.SensorTypeRadioBox->isEnabled());
+    EXPECT_EQ(Voltage.Working().CalcType, ctStandardHumidity);
+
+    Voltage.Ok->click();
+    Voltage.SaveConfig(VoltageConfig);
+    EXPECT_EQ(VoltageConfig.CalcType, ctStandardHumidity);
+}
+
+// Loading sets the controls without the click handlers: a standard channel loaded after a manual
+// one shows its own sensor type, not the one the greyed group last showed.
+TEST_F(ChannelWizard, StandardPressureLoadedAfterAManualChannelIsShownAndKept)
+{
+    TVoltageChannelConfig manual;
+    manual.ChannelNumber = "2";
+    manual.CalcType = ctManual;
+    manual.X1 = "0";
+    manual.X2 = "5";
+    manual.Y1 = "0";
+    manual.Y2 = "5000";
+    Voltage.LoadConfig(manual);
+    ASSERT_TRUE(Voltage.ManualValues->isChecked());
+    EXPECT_EQ(Voltage.Channel->text(), "2");
+
+    VoltageConfig.CalcType = ctStandardPressure;
+    Voltage.LoadConfig(VoltageConfig);
+
+    EXPECT_EQ(Voltage.Channel->text(), "3");
+    EXPECT_TRUE(Voltage.AutomaticValues->isChecked());
+    EXPECT_TRUE(Voltage.SensorTypeRadioBox->isEnabled());
+    EXPECT_EQ(Voltage.SensorTypes->checkedId(), ctStandardPressure);
+    EXPECT_EQ(Voltage.Working().CalcType, ctStandardPressure);
+    Voltage.Ok->click();
+    Voltage.SaveConfig(VoltageConfig);
+    EXPECT_EQ(VoltageConfig.CalcType, ctStandardPressure);
+}
+
+TEST_F(ChannelWizard, LongHintOfAControlGoesToTheDialogsStatusBar)
+{
+    for (TDialog which : {TDialog::Voltage, TDialog::Frequency}) {
+        SCOPED_TRACE(Name(which));
+        TChannelWizardForm& dialog = Dialog(which);
+        dialog.LoadConfig(Config(which));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_EQ(QApplication::activeWindow(), &dialog);
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(dialog.ManualValues, &enter);
+
+        EXPECT_EQ(dialog.StatusBar1->currentMessage(),
+                  "Select Manual to generate a linear equation for a custom sensor");
+        EXPECT_EQ(dialog.ManualValues->toolTip(), "Use a custom equation");
+        dialog.hide();
+    }
+}
+
+// The real modal loop, once per dialog: OK through the button ends it with the fit, Cancel ends it
+// with the channel untouched.
+TEST_F(ChannelWizard, ModalRunEndsWithOkOnlyThroughAnAcceptedFit)
+{
+    Voltage.LoadConfig(VoltageConfig);
+    QTimer::singleShot(0, &Voltage, [this] {
+        EXPECT_TRUE(Voltage.isModal());
+        Voltage.ManualValues->click();
+        Type(Voltage, {"0", "5", "0", "5000"});
+        QTest::mouseClick(Voltage.Ok, Qt::LeftButton);
+    });
+    ASSERT_EQ(Voltage.exec(), QDialog::Accepted);
+    Voltage.SaveConfig(VoltageConfig);
+    EXPECT_EQ(VoltageConfig.CalcType, ctManual);
+    EXPECT_EQ(VoltageConfig.GetMultiplier(), 44);
+}
+
+TEST_F(ChannelWizard, ModalRunCancelledLeavesTheChannelAsItWas)
+{
+    Frequency.LoadConfig(FrequencyConfig);
+    QTimer::singleShot(0, &Frequency, [this] {
+        Frequency.ManualValues->click();
+        Type(Frequency, {"100", "20000", "0", "1000"});
+        QTest::mouseClick(Frequency.Cancel, Qt::LeftButton);
+    });
+    ASSERT_EQ(Frequency.exec(), QDialog::Rejected);
+    EXPECT_EQ(FrequencyConfig.CalcType, ctRaw);
+    EXPECT_EQ(FrequencyConfig.X1, "");
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+#include "ChannelWizard.h"
+
+#include "Colours.h"
+#include "DialogLook.h"
+#include "Hints.h"
+#include "MessageBoxes.h"
+#include "TransmissionSettings.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TitleHeight = 41;
+constexpr int TitleGap = 18;
+constexpr int EquationIndent = 30;
+constexpr int ButtonStripHeight = 53;
+constexpr int FieldWidth = 115;
+constexpr int FieldHeight = 21;
+
+template <typename T>
+T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* CalibrationEdit(QWidget* parent, const char* name)
+{
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setFixedSize(FieldWidth, FieldHeight);
+    return edit;
+}
+
+} // namespace
+
+std::string UserDecimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> workingConfig,
+                                       const TChannelWizardLook& look, QWidget* parent)
+    : QDialog(parent), WorkingConfig(std::move(workingConfig)), ChannelKind(KindOf(*WorkingConfig))
+{
+    setWindowTitle(QString::fromLatin1(look.Caption));
+    SetDialogFace(this);
+    resize(look.ClientWidth, look.ClientHeight);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Title strip: "Channel" and the channel's number.
+    auto* title = new QHBoxLayout;
+    title->setContentsMargins(EquationIndent, 0, EquationIndent, 0);
+    auto* channelCaption = Named(new QLabel(QStringLiteral("Channel")), "ChannelCaption");
+    channelCaption->setFont(TahomaFont(16));
+    Channel = Named(new QLabel(QStringLiteral("0")), "Channel");
+    Channel->setFont(TahomaFont(16));
+    title->addWidget(channelCaption);
+    title->addWidget(Channel);
+    title->addStretch();
+    auto* titleStrip = new QWidget;
+    titleStrip->setFixedHeight(TitleHeight);
+    titleStrip->setLayout(title);
+    root->addWidget(titleStrip);
+    root->addSpacing(TitleGap);
+
+    // The choice of calculation.
+    EquationLayout = new QVBoxLayout;
+    EquationLayout->setContentsMargins(EquationIndent, 0, EquationIndent, 6);
+    AutomaticValues = Named(new QRadioButton(QString::fromLatin1(look.AutomaticCaption)), "AutomaticValues");
+    SetHint(AutomaticValues, QString::fromLatin1(look.AutomaticHint));
+    AutomaticValues->setChecked(true);
+    ManualValues = Named(new QRadioButton(QStringLiteral("Manual - LINEAR FIT")), "ManualValues");
+    SetHint(ManualValues,
+            QStringLiteral("Use a custom equation|Select Manual to generate a linear equation for a custom sensor"));
+    EquationLayout->addWidget(AutomaticValues);
+    EquationLayout->addWidget(ManualValues);
+    root->addLayout(EquationLayout);
+
+    // The two calibration points.
+    ManualValuesGroupBox = Named(new QGroupBox, "ManualValuesGroupBox");
+    auto* grid = new QGridLayout(ManualValuesGroupBox);
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(new QLabel(QStringLiteral("Sensor Min")), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Sensor Max")), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QString::fromLatin1(look.Quantity)), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Calibrated Value")), 2, 0);
+    X1Edit = CalibrationEdit(ManualValuesGroupBox, "X1Edit");
+    X2Edit = CalibrationEdit(ManualValuesGroupBox, "X2Edit");
+    Y1Edit = CalibrationEdit(ManualValuesGroupBox, "Y1Edit");
+    Y2Edit = CalibrationEdit(ManualValuesGroupBox, "Y2Edit");
+    grid->addWidget(X1Edit, 1, 1);
+    grid->addWidget(X2Edit, 1, 2);
+    grid->addWidget(Y1Edit, 2, 1);
+    grid->addWidget(Y2Edit, 2, 2);
+    setTabOrder(X1Edit, X2Edit);
+    setTabOrder(X2Edit, Y1Edit);
+    setTabOrder(Y1Edit, Y2Edit);
+    auto* groupRow = new QHBoxLayout;
+    groupRow->setContentsMargins(look.GroupIndent, 0, look.GroupIndent, 0);
+    groupRow->addWidget(ManualValuesGroupBox);
+    root->addLayout(groupRow);
+    root->addStretch();
+
+    // OK and Cancel.
+    Ok = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")), "Ok");
+    Ok->setDefault(true);
+    SetHint(Ok, QStringLiteral("Accept changes|Accept these settings"));
+    Cancel = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel")),
+                   "Cancel");
+    SetHint(Cancel, QStringLiteral("Forget changes|Forget these changes"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Ok);
+    buttons->addSpacing(12);
+    buttons->addWidget(Cancel);
+    buttons->addStretch();
+    auto* buttonStrip = new QWidget;
+    buttonStrip->setFixedHeight(ButtonStripHeight);
+    buttonStrip->setLayout(buttons);
+    root->addWidget(buttonStrip);
+
+    StatusBar1 = Named(new QStatusBar, "StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    root->addWidget(StatusBar1);
+
+    // A change of either radio button, by the user or by the program outside UpdateControls, runs
+    // its handler once.
+    connect(AutomaticValues, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            AutomaticValuesClick();
+    });
+    connect(ManualValues, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            ManualValuesClick();
+    });
+    connect(Ok, &QPushButton::clicked, this, &TChannelWizardForm::OkClick);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The long hints of this dialog's controls go to its own StatusBar1.
+    InstallApplicationHint();
+    FormCreate();
+}
+
+TChannelWizardForm::~TChannelWizardForm() = default;
+
+void TChannelWizardForm::FormCreate()
+{
+    ResetFieldHints();
+}
+
+void TChannelWizardForm::LoadConfig(const TBaseChannelConfig& config)
+{
+    WorkingConfig->Assign(config);
+    Channel->setText(QString::fromStdString(WorkingConfig->ChannelNumber));
+    ShowConfigValues();
+    UpdateControls();
+}
+
+void TChannelWizardForm::SaveConfig(TBaseChannelConfig& config) const
+{
+    config.Assign(*WorkingConfig);
+}
+
+bool TChannelWizardForm::EditConfig(TBaseChannelConfig& config)
+{
+    LoadConfig(config);
+    if (exec() != QDialog::Accepted)
+        return false;
+    SaveConfig(config);
+    return true;
+}
+
+void TChannelWizardForm::AutomaticValuesClick()
+{
+    WorkingConfig->CalcType = StandardCalcType();
+    UpdateControls();
+}
+
+void TChannelWizardForm::ManualValuesClick()
+{
+    WorkingConfig->CalcType = ctManual;
+    UpdateControls();
+}
+
+void TChannelWizardForm::ShowConfigValues()
+{
+    X1Edit->setText(QString::fromStdString(WorkingConfig->X1));
+    X2Edit->setText(QString::fromStdString(WorkingConfig->X2));
+    Y1Edit->setText(QString::fromStdString(WorkingConfig->Y1));
+    Y2Edit->setText(QString::fromStdString(WorkingConfig->Y2));
+}
+
+void TChannelWizardForm::UpdateControls()
+{
+    const bool manual = WorkingConfig->CalcType == ctManual;
+    {
+        const QSignalBlocker automaticBlocked(AutomaticValues);
+        const QSignalBlocker manualBlocked(ManualValues);
+        (manual ? ManualValues : AutomaticValues)->setChecked(true);
+    }
+    if (manual)
+        ShowConfigValues();
+    // Fields left grey keep the text they show.
+    for (QLineEdit* field : Fields()) {
+        field->setEnabled(manual);
+        SetBackground(field, manual ? Colours::Window() : Colours::ButtonFace());
+    }
+}
+
+void TChannelWizardForm::ResetField(QLineEdit* edit, const QString& hint)
+{
+    SetBackground(edit, Colours::Window());
+    SetHint(edit, hint);
+}
+
+void TChannelWizardForm::MarkFieldError(QLineEdit* edit, const QString& hint)
+{
+    SetBackground(edit, Colours::Red());
+    SetHint(edit, hint);
+}
+
+void TChannelWizardForm::ResetFieldHints()
+{
+    const auto& hints = CalibrationFieldHints(ChannelKind);
+    const auto fields = Fields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        ResetField(fields[i], QString::fromUtf8(hints[i]));
+}
+
+void TChannelWizardForm::OkClick()
+{
+    ResetFieldHints();
+    if (WorkingConfig->CalcType != ctManual) {
+        accept(); // the grey fields' texts are not taken
+        return;
+    }
+    WorkingConfig->X1 = X1Edit->text().toStdString();
+    WorkingConfig->X2 = X2Edit->text().toStdString();
+    WorkingConfig->Y1 = Y1Edit->text().toStdString();
+    WorkingConfig->Y2 = Y2Edit->text().toStdString();
+
+    const TManualFitOutcome outcome = FitManualEquation(*WorkingConfig, UserDecimalSeparator());
+    switch (outcome.Kind) {
+    case TManualFitOutcome::Accepted:
+        accept();
+        break;
+    case TManualFitOutcome::ErrorTooHigh:
+    case TManualFitOutcome::NoEquation:
+        ShowPlainBox(QString::fromStdString(outcome.Message), this);
+        break;
+    case TManualFitOutcome::BadParameters: {
+        std::vector<std::string> lines;
+        const auto fields = Fields();
+        for (const TCalibrationFault& fault : CalibrationFaults(ChannelKind)) {
+            if (!(outcome.ErrorFlags & fault.Bit))
+                continue;
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (fault.Hints[i])
+                    MarkFieldError(fields[i], QString::fromUtf8(fault.Hints[i]));
+            lines.emplace_back(fault.Line);
+        }
+        ShowErrorList(lines);
+        break;
+    }
+    }
+}
+
+void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines)
+{
+    ShowErrorBox(QString::fromStdString(ErrorListText(lines, "\n")), this);
+}

@@ -1,0 +1,83 @@
+#include "VoltageChannelWizard.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const TChannelWizardLook VoltageLook{
+    "Voltage Channel Configuration",
+    TVoltageWizardForm::ClientWidth,
+    TVoltageWizardForm::ClientHeight,
+    "Standard Equation",
+    "Use a predefined equation|Select Standard to use an equation predefined at Veltrona",
+    "Voltage",
+    30,
+};
+
+// In the order of their calculation type codes.
+constexpr const char* SensorTypeNames[] = {
+    "Raw ADC Value",
+    "Sensor Voltage (mVolts)",
+    "Standard Temperature (Kelvin)",
+    "Standard Pressure (mbar)",
+    "Standard Humidity (%RH)",
+};
+
+} // namespace
+
+TVoltageWizardForm::TVoltageWizardForm(QWidget* parent)
+    : TChannelWizardForm(std::make_unique<TVoltageChannelConfig>(), VoltageLook, parent)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    SensorTypeRadioBox = new QGroupBox;
+    SensorTypeRadioBox->setObjectName(QStringLiteral("SensorTypeRadioBox"));
+    SensorTypes = new QButtonGroup(SensorTypeRadioBox);
+    auto* items = new QVBoxLayout(SensorTypeRadioBox);
+    for (int code = ctRaw; code <= ctStandardHumidity; ++code) {
+        auto* item = new QRadioButton(QString::fromLatin1(SensorTypeNames[code]));
+        item->setObjectName(QStringLiteral("SensorType%1").arg(code));
+        SensorTypes->addButton(item, code);
+        items->addWidget(item);
+    }
+    SensorType(ctRaw)->setChecked(true);
+    EquationLayout->insertWidget(1, SensorTypeRadioBox);
+
+    connect(SensorTypes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            SensorTypeRadioBoxClick();
+    });
+}
+
+QRadioButton* TVoltageWizardForm::SensorType(int index) const
+{
+    return qobject_cast<QRadioButton*>(SensorTypes->button(index));
+}
+
+int32_t TVoltageWizardForm::StandardCalcType() const
+{
+    return SensorTypes->checkedId();
+}
+
+void TVoltageWizardForm::SensorTypeRadioBoxClick()
+{
+    WorkingConfig->CalcType = StandardCalcType();
+}
+
+void TVoltageWizardForm::UpdateControls()
+{
+    TChannelWizardForm::UpdateControls();
+    const int32_t calcType = WorkingConfig->CalcType;
+    const bool manual = calcType == ctManual;
+    SensorTypeRadioBox->setEnabled(!manual);
+    if (manual)
+        return;
+    const QSignalBlocker groupBlocked(SensorTypes);
+    if (QRadioButton* item = SensorType(calcType))
+        item->setChecked(true);
+}
