@@ -2,11 +2,13 @@
 // box, the mode switch, the channel rows and the status-bar hints.
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
+#include "FrequencyChannelWizard.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "ProgrammingDialog.h"
 #include "SimulatedSonde.h"
 #include "UiTestSupport.h"
+#include "VoltageChannelWizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -331,8 +333,10 @@ TEST_F(MainForm, NoChannelMarksAllRowsAndATickClearsThemKeepingOtherMarks)
     EXPECT_EQ(Form->ErrorMessages, QStringList{"Transmission delay must be a positive number"});
 }
 
+// Clicking the calculation of a channel not in use switches it on, even when its dialog is cancelled.
 TEST_F(MainForm, CalculationClickSwitchesAnUnusedChannelOn)
 {
+    TCancelModalDialogs cancel;
     TChannelConfigDisplay* row = Row(*Form, 4);
     QTest::mouseClick(row->CalculationPanel, Qt::LeftButton);
     EXPECT_TRUE(row->ChannelUsedCheckbox->isChecked());

@@ -43,6 +43,23 @@ inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {}
     watch->start();
 }
 
+// While it lives, every modal dialog that shows is closed at once with Cancel (reject).
+class TCancelModalDialogs {
+public:
+    TCancelModalDialogs()
+    {
+        Watch.setInterval(1);
+        QObject::connect(&Watch, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        Watch.start();
+    }
+
+private:
+    QTimer Watch;
+};
+
 // Handles events until `done` holds or `timeoutMs` pass; answers `done()`. Unlike QTest::qWaitFor it
 // does not sleep between rounds, so a 1 ms tick runs at its pace.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
