@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -120,6 +122,9 @@ bool TTermiosPort::Fail(TPortError error, int systemError)
 
 bool TTermiosPort::Open(const std::string& path, int baudRate)
 {
+    // The system would read such a name only up to its NUL, which may be another device.
+    if (path.find('\0') != std::string::npos)
+        return Fail(peCannotOpen, ENOENT);
     struct stat device {};
     if (stat(path.c_str(), &device) != 0)
         return Fail(peCannotOpen, errno);
@@ -159,12 +164,11 @@ bool TTermiosPort::Open(const std::string& path, int baudRate)
         return failClosed(peFailedToSetState, reason);
     }
 
+    // The descriptor stays non-blocking: a write waits for the line itself, for a bounded time.
     termios timed = taken;
     timed.c_cc[VMIN] = 0;
     timed.c_cc[VTIME] = 0;
-    const int flags = fcntl(fd, F_GETFL);
-    if (!Apply(fd, timed, taken) || taken.c_cc[VMIN] != 0 || taken.c_cc[VTIME] != 0 || flags < 0 ||
-        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (!Apply(fd, timed, taken) || taken.c_cc[VMIN] != 0 || taken.c_cc[VTIME] != 0) {
         const int reason = errno;
         Restore(fd, Saved);
         return failClosed(peFailedToSetTimeouts, reason);
@@ -210,14 +214,25 @@ bool TTermiosPort::Write(const char* data, std::size_t count)
 {
     if (!IsOpen())
         return false;
+    using Clock = std::chrono::steady_clock;
+    auto stallEnd = Clock::now() + std::chrono::milliseconds(WriteStallMs);
     while (count > 0) {
         const ssize_t written = write(Fd, data, count);
+        if (written > 0) {
+            data += written;
+            count -= static_cast<std::size_t>(written);
+            stallEnd = Clock::now() + std::chrono::milliseconds(WriteStallMs);
+            continue;
+        }
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        count -= static_cast<std::size_t>(written);
+        // The line's buffer is full: give the far end time to take some of it, but not for ever. Short
+        // pauses rather than poll(): a pseudo-terminal's poll and its write disagree about when there is room.
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Clock::now() < stallEnd) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        return false;
     }
     return true;
 }

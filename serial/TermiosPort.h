@@ -4,6 +4,11 @@
 // A port is opened at a baud rate with 8 data bits, no parity, 1 stop bit, raw bytes and no handshaking;
 // a read returns at once with what has arrived since the open and a write returns when every byte has
 // been handed to the driver. Closing puts back the line settings and read timeouts found at the open.
+//
+// No call waits for ever: a write waits at most WriteStallMs (1 s) for the line to take more of its
+// bytes and fails when it took none in that time, so a far end that stops reading (a full driver
+// buffer) fails the write instead of hanging the caller. The exchange writes one character per tick,
+// so each of its writes ends within about 1 s.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +23,7 @@ enum TPortError : std::uint8_t {
     peCannotReadState,      // not a terminal, or its settings could not be read
     peInvalidSettings,      // a baud rate the layer has no setting for
     peFailedToSetState,     // the driver did not take the line settings
-    peFailedToSetTimeouts,  // the driver did not take the read timeouts or the blocking writes
+    peFailedToSetTimeouts,  // the driver did not take the read timeouts
 };
 
 // "Cannot open port", "Cannot read current port state", ...; the empty text for peNone.
@@ -26,6 +31,9 @@ const char* PortErrorMessage(TPortError error);
 
 class TTermiosPort {
 public:
+    // How long a write waits for the line to take more bytes before it fails.
+    static constexpr int WriteStallMs = 1000;
+
     TTermiosPort() = default;
     ~TTermiosPort();
     TTermiosPort(const TTermiosPort&) = delete;
@@ -33,7 +41,8 @@ public:
 
     // Opens the device at `path` (never creates one) and sets it up; the port must be closed.
     // Anything but a character device of the terminal class is refused before it is opened when the
-    // system can tell its class, and by its failed state read otherwise.
+    // system can tell its class, and by its failed state read otherwise. A path holding a NUL byte names
+    // no device and is refused as missing.
     // On failure: the port is closed, nothing has been written to the device, its settings are as they
     // were, and LastError()/LastSystemError() tell why.
     bool Open(const std::string& path, int baudRate);
@@ -51,8 +60,9 @@ public:
     int Read(char* buffer, int count);
 
     // Writes all `count` bytes, retrying short writes, and returns when the driver has taken them.
-    // Returns false when closed or when a write failed; then an unknown leading part of the bytes may have
-    // gone out, the rest has not, and the port stays open.
+    // Returns false when closed, when a write failed, or when the line took none of the remaining bytes
+    // for WriteStallMs; then an unknown leading part of the bytes may have gone out, the rest has not,
+    // and the port stays open.
     bool Write(const char* data, std::size_t count);
 
     // The reason of the latest failed Open (peNone after a successful one), and the system's error
