@@ -7,6 +7,7 @@ K5_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # "dpkg -s" also succeeds for packages removed but not purged.
 K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
              libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev)
+K5_DISPLAY_PACKAGES=(xvfb xauth imagemagick x11-utils) # scripts/screenshot: a virtual X server and its camera
 
 k5_install_packages() {
   local wanted=("$@") present

@@ -196,15 +196,15 @@ void TMainForm::BuildChannelGroup()
 {
     ChannelGroupBox =
         Named(new QGroupBox(QStringLiteral("Channel Configuration"), centralWidget()), "ChannelGroupBox");
-    ChannelGroupBox->setGeometry(273, 41, 333, 228);
-    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Channel"), 11, 8, 18);
-    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Calculation"), 11, 160, 18);
+    ChannelGroupBox->setGeometry(273, 41, 333, 232);
+    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Channel"), 11, 8, 22);
+    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Calculation"), 11, 160, 22);
 
     for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
         auto* row = new TChannelConfigDisplay(ChannelGroupBox, 323);
         row->setObjectName(QStringLiteral("ChannelConfig%1").arg(n));
         row->SetTag(n);
-        row->move(5, 36 + (n - 1) * TChannelConfigDisplay::RowHeight);
+        row->move(5, 40 + (n - 1) * TChannelConfigDisplay::RowHeight);
         row->ChannelNumberLabel->setText(QString::number(n));
         row->ChannelUsedCheckbox->setChecked(n == 1);
         row->CalculationPanel->setText(QString());
@@ -221,7 +221,7 @@ void TMainForm::BuildProgramGroup()
 {
     ProgramGroupBox =
         Named(new QGroupBox(QStringLiteral("Program the Nimbrel"), centralWidget()), "ProgramGroupBox");
-    ProgramGroupBox->setGeometry(273, 277, 333, 290);
+    ProgramGroupBox->setGeometry(273, 281, 333, 286);
     MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
     ProgramPortName = Named(new QComboBox(ProgramGroupBox), "ProgramPortName");
     ProgramPortName->setEditable(true);
@@ -229,7 +229,7 @@ void TMainForm::BuildProgramGroup()
     ProgramPortName->setGeometry(12, 40, 309, 22);
     ProgramButton = Named(new QPushButton(QStringLiteral("Program Sonde"), ProgramGroupBox), "ProgramButton");
     ProgramButton->setFont(TahomaFont(16));
-    ProgramButton->setGeometry(12, 74, 309, 204);
+    ProgramButton->setGeometry(12, 74, 309, 200);
     connect(ProgramButton, &QPushButton::clicked, this, &TMainForm::ProgramButtonClick);
 }
 
