@@ -2,15 +2,18 @@
 
 #include "AboutDialog.h"
 #include "FormMain.h"
+#include "FrequencyChannelWizard.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPortDialog.h"
+#include "VoltageChannelWizard.h"
 
 TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
 {
     MainForm = std::make_unique<TMainForm>(*this);
-    // The voltage and frequency channel dialogs come here, second and third.
+    VoltageWizardForm = new TVoltageWizardForm(MainForm.get());
+    FrequencyWizardForm = new TFrequencyWizardForm(MainForm.get());
     ProgramDlg = std::make_unique<TProgramDlg>(nullptr, options.ProgramTickMs);
     ProgramSuccessfulDlg = new TProgramSuccessfulDlg(MainForm.get());
     SerialPortDlg = std::make_unique<TSerialPortDlg>(nullptr, options.SearchTickMs);

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows, created once in their start-up order and kept until the program ends:
-// the main window, the two channel dialogs (when they exist), the programming and port-search
-// dialogs, the success dialog, the about box and the programming instructions.
+// the main window, the two channel dialogs, the programming and port-search dialogs, the success
+// dialog, the about box and the programming instructions.
 
 #include <memory>
 
@@ -9,6 +9,8 @@
 #include "PortSearch.h"
 
 class TMainForm;
+class TVoltageWizardForm;
+class TFrequencyWizardForm;
 class TProgramDlg;
 class TProgramSuccessfulDlg;
 class TSerialPortDlg;
@@ -27,10 +29,12 @@ public:
     TApplicationWindows(const TApplicationWindows&) = delete;
     TApplicationWindows& operator=(const TApplicationWindows&) = delete;
 
-    // The main window owns the dialogs it parents (success, about, instructions); the programming
-    // and port-search dialogs stay usable while the main window is disabled, so they have no parent
-    // and are owned here.
+    // The main window owns the dialogs it parents (the channel dialogs, success, about,
+    // instructions); the programming and port-search dialogs stay usable while the main window is
+    // disabled, so they have no parent and are owned here.
     std::unique_ptr<TMainForm> MainForm;
+    TVoltageWizardForm* VoltageWizardForm = nullptr;
+    TFrequencyWizardForm* FrequencyWizardForm = nullptr;
     std::unique_ptr<TProgramDlg> ProgramDlg;
     TProgramSuccessfulDlg* ProgramSuccessfulDlg = nullptr;
     std::unique_ptr<TSerialPortDlg> SerialPortDlg;

@@ -5,6 +5,7 @@
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
 #include "DialogLook.h"
+#include "FrequencyChannelWizard.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "ProgramSuccessDialog.h"
@@ -12,6 +13,7 @@
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
+#include "VoltageChannelWizard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -550,7 +552,8 @@ void TMainForm::VoltageChannelClick(TChannelConfigDisplay* row)
     // The channel is used from here on, whatever happens in its dialog.
     if (!row->ChannelUsedCheckbox->isChecked())
         row->ChannelUsedCheckbox->setChecked(true); // runs ChannelCheckboxClick
-    // The voltage channel dialog opens here with ChannelConfig(row->Tag()).
+    if (Windows.VoltageWizardForm->EditConfig(ChannelConfig(row->Tag())))
+        UpdateChannelDisplay(row);
 }
 
 void TMainForm::FrequencyChannelClick()
@@ -558,5 +561,6 @@ void TMainForm::FrequencyChannelClick()
     TChannelConfigDisplay* row = ChannelDisplay(TConfigStringGenerator::ChannelCount);
     if (!row->ChannelUsedCheckbox->isChecked())
         row->ChannelUsedCheckbox->setChecked(true); // runs ChannelCheckboxClick
-    // The frequency channel dialog opens here with ChannelConfig(8).
+    if (Windows.FrequencyWizardForm->EditConfig(ChannelConfig(row->Tag())))
+        UpdateChannelDisplay(row);
 }

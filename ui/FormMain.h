@@ -71,8 +71,8 @@ public:
     void ShowProgramError(const QString& message);
     void ShowProgramSuccess();
 
-    // The channel rows. VoltageChannelClick and FrequencyChannelClick are where the channel dialogs
-    // open; until they exist a click only switches the channel on.
+    // The channel rows. VoltageChannelClick and FrequencyChannelClick switch the channel on, then
+    // edit its configuration in the channel dialog; only OK changes it and refreshes the row.
     void UpdateChannelDisplay(TChannelConfigDisplay* row);
     void ChannelCheckboxClick(QCheckBox* box);
     void VoltageChannelClick(TChannelConfigDisplay* row);
