@@ -24,7 +24,7 @@ const QCommandLineOption ChannelOption(
     "channel",
     "Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
     "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.",
-    "N=SPEC");
+    "N=CALC");
 
 // A value that must be one of `choices`; answers its index.
 size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option, const QStringList& choices)
@@ -46,9 +46,9 @@ const std::pair<const char*, int32_t> StandardCalculations[] = {
     {"humidity", ctStandardHumidity},
 };
 
-// Applies one --channel N=SPEC to the channel configurations. Answers false after writing the
+// Applies one --channel N=CALC to the channel configurations. Answers false after writing the
 // faults of a refused manual calibration to `errors`.
-bool ApplyChannelSpec(const QString& text, TChannelConfigs channels, std::ostream& errors)
+bool ApplyChannelOption(const QString& text, TChannelConfigs channels, std::ostream& errors)
 {
     const auto usage = [&text](const std::string& why) {
         return TUsageError("invalid --channel '" + text.toStdString() + "': " + why);
@@ -57,17 +57,17 @@ bool ApplyChannelSpec(const QString& text, TChannelConfigs channels, std::ostrea
     bool isNumber = false;
     const int number = text.left(equals).toInt(&isNumber);
     if (equals < 0 || !isNumber || number < 1 || number > TConfigStringGenerator::ChannelCount)
-        throw usage("expected N=SPEC with N from 1 to 8");
+        throw usage("expected N=CALC with N from 1 to 8");
     TBaseChannelConfig& config = *channels[number - 1];
-    const std::string spec = text.mid(equals + 1).toStdString();
+    const std::string calculation = text.mid(equals + 1).toStdString();
     const bool frequency = KindOf(config) == TChannelKind::Frequency;
 
-    if (spec == "on" || spec == "off") {
-        config.Used = spec == "on";
+    if (calculation == "on" || calculation == "off") {
+        config.Used = calculation == "on";
         return true;
     }
     for (const auto& [name, calcType] : StandardCalculations)
-        if (spec == name) {
+        if (calculation == name) {
             if (frequency && calcType != ctRaw)
                 throw usage("channel 8 counts a frequency: raw or manual only");
             config.CalcType = calcType;
@@ -75,7 +75,7 @@ bool ApplyChannelSpec(const QString& text, TChannelConfigs channels, std::ostrea
             return true;
         }
 
-    const QStringList parts = QString::fromStdString(spec).split(':');
+    const QStringList parts = QString::fromStdString(calculation).split(':');
     if (parts.size() != 5 || parts[0] != "manual")
         throw usage("unknown calculation");
     config.X1 = parts[1].toStdString();
@@ -125,8 +125,8 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     settings.Identifier = parser.value(IdentifierOption).toStdString();
 
     const auto channels = MakeStartChannelConfigs();
-    for (const QString& spec : parser.values(ChannelOption))
-        if (!ApplyChannelSpec(spec, channels, errors))
+    for (const QString& channel : parser.values(ChannelOption))
+        if (!ApplyChannelOption(channel, channels, errors))
             return ExitRefused;
 
     TSettingsErrors refused;

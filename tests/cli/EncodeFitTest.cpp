@@ -1,16 +1,16 @@
 // nimbrel-k5 encode and fit, run as processes the way scripts use them.
 
-#include "RunProgram.h"
+#include "Processes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TProgramRun Cli(const QStringList& arguments)
+TFinishedRun Cli(const QStringList& arguments)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C");
-    return RunProgram(NIMBREL_K5_CLI, arguments, environment);
+    return RunToEnd(NIMBREL_K5_CLI, arguments, environment);
 }
 
 // The sonde's reference setup string: start state, callsign TEST.

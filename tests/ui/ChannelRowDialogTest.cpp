@@ -7,7 +7,6 @@
 #include "MessageBoxes.h"
 #include "ProgrammingDialog.h"
 #include "ProgramSuccessDialog.h"
-#include "SimulatedSonde.h"
 #include "UiTestSupport.h"
 #include "VoltageChannelWizard.h"
 
@@ -17,9 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSocketNotifier>
 #include <QTest>
-#include <sstream>
 
 namespace {
 
@@ -123,11 +120,8 @@ TEST_F(ChannelRowDialog, ChannelEightAlwaysOpensTheFrequencyDialog)
 // From the dialog of channel 2 to the sonde: the simulated sonde decodes the fitted equation.
 TEST_F(ChannelRowDialog, ManualChannelsFittedEquationReachesTheSonde)
 {
-    std::ostringstream log;
-    TSimulatedSonde sonde({}, log);
-    QSocketNotifier served(sonde.Fd(), QSocketNotifier::Read);
-    QObject::connect(&served, &QSocketNotifier::activated, [&] { sonde.Service(); });
-    Ports.Link(1, sonde.DevicePath());
+    TServedSonde served;
+    Ports.Link(1, served.Sonde.DevicePath());
     MakeWindows(); // the start-up poll finds COM1
     Form->show();
     TypeCallsign("TEST");
@@ -143,8 +137,8 @@ TEST_F(ChannelRowDialog, ManualChannelsFittedEquationReachesTheSonde)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form->isEnabled(); }, 10000));
 
     EXPECT_TRUE(boxes.Shown.empty());
-    EXPECT_EQ(sonde.SetupsReceived(), 1);
-    const std::string received = log.str();
+    EXPECT_EQ(served.Sonde.SetupsReceived(), 1);
+    const std::string received = served.Log.str();
     EXPECT_NE(received.find("channel 1: mode 01 (radio),"),
               std::string::npos)
         << received;

@@ -9,7 +9,6 @@
 #include "ProgrammingDialog.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
-#include "SimulatedSonde.h"
 #include "UiTestSupport.h"
 
 #include <QCheckBox>
@@ -18,9 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSocketNotifier>
 #include <QTest>
-#include <sstream>
 
 namespace {
 
@@ -117,10 +114,7 @@ std::vector<TMessage> ProgramAndWait(TMainForm& form)
 
 TEST_F(Programming, PortThatDoesNotOpenTurnsRedAndNextSuccessClearsIt)
 {
-    std::ostringstream log;
-    TSimulatedSonde sonde({}, log);
-    QSocketNotifier served(sonde.Fd(), QSocketNotifier::Read);
-    QObject::connect(&served, &QSocketNotifier::activated, [&] { sonde.Service(); });
+    TServedSonde served;
 
     TypeCallsign("N0CALL");
     auto* port = Find<QComboBox>(*Form, "ProgramPortName");
@@ -135,7 +129,7 @@ TEST_F(Programming, PortThatDoesNotOpenTurnsRedAndNextSuccessClearsIt)
         EXPECT_EQ(Hint(port), PortOpenErrorHint);
     }
 
-    Ports.Link(2, sonde.DevicePath());
+    Ports.Link(2, served.Sonde.DevicePath());
     port->setEditText("COM2");
     WhenShownPressOk(Windows->ProgramSuccessfulDlg);
     EXPECT_TRUE(ProgramAndWait(*Form).empty());
@@ -145,11 +139,8 @@ TEST_F(Programming, PortThatDoesNotOpenTurnsRedAndNextSuccessClearsIt)
 
 TEST_F(Programming, SilentSondeIsNotResponding)
 {
-    std::ostringstream log;
-    TSimulatedSonde sonde({fkSilent, 0}, log);
-    QSocketNotifier served(sonde.Fd(), QSocketNotifier::Read);
-    QObject::connect(&served, &QSocketNotifier::activated, [&] { sonde.Service(); });
-    Ports.Link(4, sonde.DevicePath());
+    TServedSonde served({fkSilent, 0});
+    Ports.Link(4, served.Sonde.DevicePath());
     TypeCallsign("N0CALL");
     Find<QComboBox>(*Form, "ProgramPortName")->setEditText("COM4");
 
@@ -164,11 +155,8 @@ TEST_F(Programming, SilentSondeIsNotResponding)
 // COM1 and a 1 ms tick.
 TEST_F(Programming, ProgramsTheSimulatedSondeEndToEnd)
 {
-    std::ostringstream log;
-    TSimulatedSonde sonde({}, log);
-    QSocketNotifier served(sonde.Fd(), QSocketNotifier::Read);
-    QObject::connect(&served, &QSocketNotifier::activated, [&] { sonde.Service(); });
-    Ports.Link(1, sonde.DevicePath());
+    TServedSonde served;
+    Ports.Link(1, served.Sonde.DevicePath());
     MakeWindows(); // the start-up poll finds COM1
     Form->show();
     ASSERT_EQ(Find<QComboBox>(*Form, "ProgramPortName")->currentText(), "COM1");
@@ -184,8 +172,8 @@ TEST_F(Programming, ProgramsTheSimulatedSondeEndToEnd)
     ASSERT_TRUE(WaitUntil([&] { return Form->isEnabled(); }, 10000));
 
     EXPECT_EQ(shown, "K5P:TNNNNNNF"); // channel 1 temperature, channel 8 raw frequency
-    EXPECT_EQ(sonde.SetupsReceived(), 1);
-    EXPECT_NE(log.str().find("TEST"), std::string::npos) << log.str();
+    EXPECT_EQ(served.Sonde.SetupsReceived(), 1);
+    EXPECT_NE(served.Log.str().find("TEST"), std::string::npos) << served.Log.str();
     EXPECT_TRUE(Form->ProgramPort->IsOpen()) << "the port stays open until the next attempt";
 }
 

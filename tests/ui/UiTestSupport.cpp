@@ -42,3 +42,9 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
         loop.exec();
     return done();
 }
+
+TServedSonde::TServedSonde(TSondeFault fault)
+    : Sonde(fault, Log), Served(Sonde.Fd(), QSocketNotifier::Read)
+{
+    QObject::connect(&Served, &QSocketNotifier::activated, [this] { Sonde.Service(); });
+}

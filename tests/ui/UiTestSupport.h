@@ -4,14 +4,17 @@
 
 #include "ApplicationWindows.h"
 #include "FormMain.h"
+#include "SimulatedSonde.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <gtest/gtest.h>
 
 // `T` named `name` under `parent`; fails the test when there is none.
@@ -74,6 +77,16 @@ public:
 private:
     QTemporaryDir Folder;
     QByteArray Previous;
+};
+
+// A simulated sonde on a pseudo-terminal, answered from the event loop while it lives; Log holds
+// what it received and decoded.
+struct TServedSonde {
+    explicit TServedSonde(TSondeFault fault = {});
+
+    std::ostringstream Log;
+    TSimulatedSonde Sonde;
+    QSocketNotifier Served;
 };
 
 // The program's windows with short ticks, made fresh for each test.
