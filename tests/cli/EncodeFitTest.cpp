@@ -76,7 +76,7 @@ TEST(Encode, RefusalsListEveryFieldInOrderAndPrintNothing)
 TEST(Encode, ManualChannelRefusedAsTheDialogWould)
 {
     struct Case {
-        const char* Spec;
+        const char* Channel;
         std::string Err;
     };
     const Case cases[] = {
@@ -87,8 +87,8 @@ TEST(Encode, ManualChannelRefusedAsTheDialogWould)
          "Channel 8:\nPlease fix the following error:\n\n   Minimum frequency is not an integer\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Spec);
-        const auto run = Cli({"encode", "--callsign", "TEST", "--channel", c.Spec});
+        SCOPED_TRACE(c.Channel);
+        const auto run = Cli({"encode", "--callsign", "TEST", "--channel", c.Channel});
         EXPECT_EQ(run.ExitCode, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err, c.Err);
