@@ -24,6 +24,19 @@ std::unique_ptr<TBaseChannelConfig> Make(TKind kind)
     return std::make_unique<TFrequencyChannelConfig>();
 }
 
+// A configuration of `kind` whose every field holds junk, then the calibration texts of `row`.
+template <typename Row>
+std::unique_ptr<TBaseChannelConfig> MakeCalibrated(const Row& row)
+{
+    auto config = Make(row.Kind);
+    FillWithJunk(*config);
+    config->X1 = row.X1;
+    config->X2 = row.X2;
+    config->Y1 = row.Y1;
+    config->Y2 = row.Y2;
+    return config;
+}
+
 const char* Name(TKind kind) { return kind == TKind::Voltage ? "voltage" : "frequency"; }
 
 // ---- Built-in equations -------------------------------------------------------------------------
@@ -169,12 +182,7 @@ class Fit : public testing::TestWithParam<TFitRow> {};
 TEST_P(Fit, FindsTheBestIntegerEquation)
 {
     const auto& row = GetParam();
-    const auto config = Make(row.Kind);
-    FillWithJunk(*config);
-    config->X1 = row.X1;
-    config->X2 = row.X2;
-    config->Y1 = row.Y1;
-    config->Y2 = row.Y2;
+    const auto config = MakeCalibrated(row);
     const double error = config->CalculateEquation();
     EXPECT_EQ(config->Multiplier, row.Multiplier);
     EXPECT_EQ(config->Offset, row.Offset);
@@ -260,12 +268,7 @@ TEST(Fit, NoEquationWithinTheSondesLimits)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        const auto config = Make(row.Kind);
-        FillWithJunk(*config);
-        config->X1 = row.X1;
-        config->X2 = row.X2;
-        config->Y1 = row.Y1;
-        config->Y2 = row.Y2;
+        const auto config = MakeCalibrated(row);
         try {
             config->CalculateEquation();
             FAIL() << "an equation was found";
@@ -334,12 +337,7 @@ TEST(Fit, BadCalibrationReportsEveryFaultAndChangesNothing)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(Describe(row));
-        const auto config = Make(row.Kind);
-        FillWithJunk(*config);
-        config->X1 = row.X1;
-        config->X2 = row.X2;
-        config->Y1 = row.Y1;
-        config->Y2 = row.Y2;
+        const auto config = MakeCalibrated(row);
         const auto before = Fields(*config);
         uint16_t flags = 0;
         try {
