@@ -39,6 +39,14 @@ TProgramResult TProgramExchange::Run(const std::string& setup, TSerialPort& port
     return result;
 }
 
+void TProgramExchange::Interrupt()
+{
+    if (!IsRunning())
+        return;
+    TargetPort->Close();
+    Finish(prNone);
+}
+
 void TProgramExchange::Tick()
 {
     switch (Step) {

@@ -45,6 +45,11 @@ public:
     // Start, then handles events in a local loop until the attempt ends; needs a QCoreApplication.
     TProgramResult Run(const std::string& setup, TSerialPort& port);
 
+    // Ends a running attempt at once, as when it is stopped from outside (a quit signal): the timer
+    // stops, the port is closed (its line settings put back, its exclusive hold released), nothing more
+    // is written, and Finished(prNone) is emitted. Does nothing when no attempt runs.
+    void Interrupt();
+
     // One step of the attempt. Exceptions other than ESerialPortException from the open pass through.
     void Tick();
     // Reads once into the response buffer and judges what came.
@@ -67,7 +72,7 @@ public:
 signals:
     void ActionChanged(const QString& text);
     void ProgressChanged(int percent);
-    // Once per Start, after the timer has stopped.
+    // Once per Start, after the timer has stopped; prNone when the attempt was interrupted.
     void Finished(TProgramResult result);
 
 private:
