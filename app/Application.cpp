@@ -3,12 +3,18 @@
 #include "MessageBoxes.h"
 #include "Product.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(Product::ApplicationTitle);
     setApplicationVersion(Product::Version);
+    setDesktopFileName(QStringLiteral(K5_APP_ID));
+    setWindowIcon(ProgramIcon());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -30,4 +36,19 @@ QString CurrentExceptionMessage()
     } catch (...) {
         return QStringLiteral("Unknown error");
     }
+}
+
+QIcon ProgramIcon()
+{
+    QSvgRenderer drawing(QStringLiteral(":/ProgramIcon.svg"));
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        drawing.render(&painter);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The program's application object. Its notify is the top-level error report: an exception that no
-// handler caught is shown in an error box with its message, and the program keeps running.
+// handler caught is shown in an error box with its message, and the program keeps running. It gives
+// every window the program's icon and tells the desktop which menu entry the program belongs to.
 
 #include <QApplication>
+#include <QIcon>
 
 class TApplication : public QApplication {
 public:
@@ -13,3 +15,7 @@ public:
 
 // The message the top-level error report shows for the exception being handled now.
 QString CurrentExceptionMessage();
+
+// The program's icon (a balloon lifting a sonde), drawn from the same SVG the desktop shows, at the
+// sizes desktops ask for.
+QIcon ProgramIcon();

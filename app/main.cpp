@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
@@ -14,11 +16,18 @@ int main(int argc, char** argv)
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Programs a Nimbrel-K5 sonde over a serial port."));
     options.addHelpOption();
-    options.addVersionOption();
+    // The application's name is the window title; the version line names the program as typed.
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    options.addOption(version);
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port name to put in the port field."),
                                   QStringLiteral("NAME"));
     options.addOption(port);
     options.process(app);
+    if (options.isSet(version)) {
+        std::cout << "nimbrel-k5-programmer " << K5_VERSION << "\n";
+        return 0;
+    }
 
     // Closing the main window ends the program, whatever dialog is still open.
     app.setQuitOnLastWindowClosed(false);

@@ -1,7 +1,7 @@
 #pragma once
 // The product's fixed words, in one place: the application title (task bar, caption of plain
 // message boxes), the program's name and version, and the maker's notice and web address shown in
-// the about box and the programming instructions.
+// the about box and the programming instructions. The version and the maker come from the build.
 
 #include <QString>
 
@@ -9,8 +9,8 @@ namespace Product {
 
 inline const QString ApplicationTitle = QStringLiteral("Nimbrel-K5Programmer1_0");
 inline const QString ProgramName = QStringLiteral("Nimbrel-K5 Programmer");
-inline const QString Version = QStringLiteral("1.1");
-inline const QString MakerNotice = QStringLiteral("Copyright (c) Veltrona");
-inline const QString MakerWebAddress = QStringLiteral("www.veltrona.example");
+inline const QString Version = QStringLiteral(K5_VERSION);
+inline const QString MakerNotice = QStringLiteral("Copyright (c) " K5_MAKER);
+inline const QString MakerWebAddress = QStringLiteral(K5_WEB_ADDRESS);
 
 } // namespace Product

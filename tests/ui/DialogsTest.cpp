@@ -5,6 +5,8 @@
 #include "UiTestSupport.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -26,6 +28,23 @@ TEST_F(Dialogs, AboutBoxOpensModallyFromTheMenuWithTheMakersWords)
     Find<QAction>(*Form, "About1")->trigger();
     EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(about->result(), QDialog::Accepted);
+}
+
+// The icon the desktop's menu shows, drawn for every window: a light balloon on a transparent corner.
+TEST_F(Dialogs, EveryWindowShowsTheProgramsIcon)
+{
+    const QIcon icon = Form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(Windows->AboutDlg->windowIcon().cacheKey(), icon.cacheKey());
+    for (const int size : {16, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage picture = icon.pixmap(size).toImage();
+        ASSERT_EQ(picture.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+        const QRgb balloon = picture.pixel(size / 2, size / 3);
+        EXPECT_EQ(qAlpha(balloon), 255);
+        EXPECT_GT(qGray(balloon), 200);
+    }
 }
 
 TEST_F(Dialogs, InstructionsOpenOnceBesideTheMainWindowAndCannotBeEdited)

@@ -1,0 +1,57 @@
+#pragma once
+// Test support: what an install puts below its prefix, and the programs run from there.
+
+#include "Processes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+// Every file an install holds, relative to the prefix.
+inline QStringList ExpectedInstalledFiles()
+{
+    const QString id = QStringLiteral(K5_APP_ID);
+    QStringList files{
+        "bin/nimbrel-k5-programmer",
+        "bin/nimbrel-k5",
+        "bin/nimbrel-k5-sim",
+        "share/applications/" + id + ".desktop",
+        "share/icons/hicolor/scalable/apps/" + id + ".svg",
+        "share/mime/packages/" + id + ".xml",
+        "share/metainfo/" + id + ".metainfo.xml",
+        "share/man/man1/nimbrel-k5.1.gz",
+        "share/man/man1/nimbrel-k5-programmer.1.gz",
+        "share/man/man1/nimbrel-k5-sim.1.gz",
+        "share/doc/nimbrel-k5/README.md",
+        "share/doc/nimbrel-k5/changelog.gz",
+        "share/doc/nimbrel-k5/copyright",
+    };
+    if (K5_ICON_RENDERINGS)
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            files << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + id + ".png";
+    files.sort();
+    return files;
+}
+
+// The files below `root`, relative to it, sorted.
+inline QStringList FilesBelow(const QString& root)
+{
+    QStringList files;
+    QDirIterator walk(root, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files << QDir(root).relativeFilePath(walk.next());
+    files.sort();
+    return files;
+}
+
+// The installed programs under a Qt platform that needs no display.
+inline TFinishedRun RunInstalled(const QString& program, const QStringList& arguments)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LC_ALL", "C");
+    return RunToEnd(program, arguments, environment);
+}
