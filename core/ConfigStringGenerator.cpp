@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -21,9 +22,6 @@ constexpr std::pair<char, const char*> MorseTable[] = {
     {'4', "....-"}, {'5', "....."}, {'6', "-...."}, {'7', "--..."}, {'8', "---.."},  {'9', "----."},
     {'-', "-....-"}, {'/', "-..-."},
 };
-
-// Baud list index -> the sonde's baud code.
-constexpr const char* BaudCodes[] = {"05", "06", "07", "01", "02", "03"};
 
 // The two-bit value of a Morse symbol in the callsign area.
 int SymbolValue(char symbol)
@@ -75,6 +73,16 @@ std::optional<std::string> EquationField(const TBaseChannelConfig& config)
     return sign + magnitude(multiplier) + magnitude(offset) + magnitude(config.GetDivisor());
 }
 
+} // namespace
+
+std::string MorseCode(char character)
+{
+    for (const auto& [c, code] : MorseTable)
+        if (c == character)
+            return code;
+    throw EInvalidMorseChar();
+}
+
 std::string ChannelLetter(int channel, const TBaseChannelConfig& config)
 {
     if (!config.Used)
@@ -88,14 +96,12 @@ std::string ChannelLetter(int channel, const TBaseChannelConfig& config)
     return code < std::size(VoltageLetters) ? VoltageLetters[code] : "";
 }
 
-} // namespace
-
-std::string MorseCode(char character)
+std::optional<char> MorseCharacter(std::string_view code)
 {
-    for (const auto& [c, code] : MorseTable)
-        if (c == character)
-            return code;
-    throw EInvalidMorseChar();
+    for (const auto& [c, known] : MorseTable)
+        if (known == code)
+            return c;
+    return std::nullopt;
 }
 
 TConfigStringGenerator::TConfigStringGenerator()
@@ -217,7 +223,7 @@ std::string TConfigStringGenerator::ChannelModeCode(int channel) const
 
 std::string TConfigStringGenerator::GetSetupString() const
 {
-    std::string s = BaudMode < std::size(BaudCodes) ? BaudCodes[BaudMode] : "";
+    std::string s = BaudMode < BaudCodes.size() ? HexByte(BaudCodes[BaudMode]) : "";
     Assert(s.size() == 2, "Baud rate setup string error.", Module, 101);
     s += MorseSpeedHex + DelayHex + "19";
     Assert(s.size() == 10, "Bad morse speed or delay string length", Module, 105);

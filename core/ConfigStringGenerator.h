@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class EInvalidMorseChar : public Exception {
 public:
@@ -19,6 +21,16 @@ public:
 
 // The dots and dashes of one character (A-Z, 0-9, "-", "/"); raises EInvalidMorseChar otherwise.
 std::string MorseCode(char character);
+
+// The character whose code is `code` ("-.-" -> 'K'), or nothing when no character has it.
+std::optional<char> MorseCharacter(std::string_view code);
+
+// The sonde's baud code of each baud list entry, by the entry's index.
+inline constexpr std::array<uint8_t, 6> BaudCodes{0x05, 0x06, 0x07, 0x01, 0x02, 0x03};
+
+// The letter of the configuration string for a channel (0 to 7): "N" when it is not transmitted, the
+// empty text for a calculation type without a letter.
+std::string ChannelLetter(int channel, const TBaseChannelConfig& config);
 
 using TChannelConfigs = std::span<const std::unique_ptr<TBaseChannelConfig>>;
 

@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "SetupDecoder.h"
+#include "SetupLog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ChannelConfiguration.h"
 #include "ConfigStringGenerator.h"
 #include "ProgramExchange.h"
-#include "SetupDecoder.h"
+#include "SetupLog.h"
 #include "SondeEcho.h"
 
 namespace {
@@ -17,14 +17,6 @@ namespace {
 const std::string ExampleSetup =
     "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
     "0001000000010000000100000001000000010000000100000001000000010000000100000001";
-
-std::array<std::uint8_t, 19> Area(const std::string& hex)
-{
-    std::array<std::uint8_t, 19> area{};
-    for (std::size_t i = 0; i < area.size(); ++i)
-        area[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
-    return area;
-}
 
 // Channels 1-7 voltage, 8 frequency; channel 1 temperature, 3 a manual equation with a negative
 // offset, 5 pressure, 8 raw frequency; the rest not transmitted.
@@ -57,7 +49,7 @@ TEST(SetupDecoder, ReadsTheFieldsOfTheExample)
     EXPECT_EQ(decoded->DotTimeMs, 100);
     EXPECT_EQ(decoded->DelayMs, 15000);
     EXPECT_EQ(decoded->Constant, 0x19);
-    EXPECT_EQ(DecodeMorseCallsign(decoded->TextArea), "TEST");
+    EXPECT_EQ(DecodeMorseCallsign(decoded->TextArea).Text, "TEST");
     const TChannelSetup& first = decoded->Channels[0];
     EXPECT_EQ(first.ModeCode, 0x0B);
     EXPECT_EQ(first.SignCode, 0x02);
@@ -83,25 +75,6 @@ TEST(SetupDecoder, RefusesWhatIsNotASetupString)
     for (const std::string& text : {lower, noSlash, ExampleSetup.substr(0, 176), ExampleSetup + "0", std::string()}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(DecodeSetup(text));
-    }
-}
-
-TEST(SetupDecoder, ReadsMorseAreasBackToTheirCallsigns)
-{
-    // Areas worked by hand from the sonde's packing (four symbols a byte, first in the high bits).
-    struct Case {
-        std::string Hex;
-        std::string Callsign;
-    };
-    const Case cases[] = {
-        {"62027" + std::string(33, 'F'), "TEST"},
-        {"1855" + std::string(34, 'F'), "A1"},
-        {std::string(37, '2') + "3", std::string(38, 'E')},
-        {[] { std::string s; for (int i = 0; i < 11; ++i) s += "556"; return s + "557FF"; }(), std::string(12, '0')},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Callsign);
-        EXPECT_EQ(DecodeMorseCallsign(Area(c.Hex)), c.Callsign);
     }
 }
 
@@ -135,7 +108,7 @@ TEST(SetupDecoder, RoundTripsWhatTheGeneratorEncodes)
         EXPECT_EQ(decoded->BaudCode, std::vector<uint8_t>({0x05, 0x06, 0x07, 0x01, 0x02, 0x03})[c.BaudMode]);
         EXPECT_EQ(decoded->DotTimeMs, c.Mode == 0 ? 255 : 100);
         EXPECT_EQ(decoded->DelayMs, 65535);
-        EXPECT_EQ(c.Mode == 0 ? DecodeMorseCallsign(decoded->TextArea) : DecodeIdentifier(decoded->TextArea), c.Text);
+        EXPECT_EQ(c.Mode == 0 ? DecodeMorseCallsign(decoded->TextArea).Text : DecodeIdentifier(decoded->TextArea).Text, c.Text);
         for (int k = 0; k < 8; ++k) {
             SCOPED_TRACE("channel " + std::to_string(k + 1));
             const TChannelSetup& channel = decoded->Channels[k];

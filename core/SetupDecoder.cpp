@@ -1,0 +1,392 @@
+#include "SetupDecoder.h"
+
+#include "TextConversion.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr int ChannelCount = TConfigStringGenerator::ChannelCount;
+constexpr std::uint8_t ConstantByte = 0x19;
+constexpr int SerialDotTimeMs = 100;  // what the window sends in serial mode
+constexpr std::string_view ConfigurationPrefixes[] = {"K5P:", "K5S:"};
+constexpr std::size_t ConfigurationLength = 12;
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string Code(unsigned byte)
+{
+    return "0x" + HexByte(byte);
+}
+
+// "character 7 ('a')", or "character 7 (byte 0x0A)" for what a terminal would not show.
+std::string CharacterAt(const std::string& text, std::size_t index)
+{
+    const auto byte = static_cast<unsigned char>(text[index]);
+    const std::string shown = byte > 0x20 && byte < 0x7F ? "'" + std::string(1, text[index]) + "'" : "byte " + Code(byte);
+    return "character " + std::to_string(index + 1) + " (" + shown + ")";
+}
+
+// How a channel's mode code marks it.
+struct TModeCode {
+    bool Used = false;
+    bool Closing = false;  // the highest transmitted channel
+    TTransmissionMode Mode = TTransmissionMode::Radio;
+    TDelimiterChoice Delimiter = TDelimiterChoice::Comma;
+};
+
+std::optional<TModeCode> ModeOfCode(std::uint8_t code)
+{
+    using enum TTransmissionMode;
+    switch (code) {
+    case 0x00: return TModeCode{};
+    case 0x01: return TModeCode{true, false, Radio, TDelimiterChoice::Comma};
+    case 0x0B: return TModeCode{true, true, Radio, TDelimiterChoice::Comma};
+    case 0x02: return TModeCode{true, false, Serial, TDelimiterChoice::Comma};
+    case 0x0C: return TModeCode{true, true, Serial, TDelimiterChoice::Comma};
+    case 0x03: return TModeCode{true, false, Serial, TDelimiterChoice::Tab};
+    case 0x0D: return TModeCode{true, true, Serial, TDelimiterChoice::Tab};
+    }
+    return std::nullopt;
+}
+
+std::string ModeName(const TModeCode& code)
+{
+    if (code.Mode == TTransmissionMode::Radio)
+        return "radio";
+    return code.Delimiter == TDelimiterChoice::Comma ? "serial with commas" : "serial with tabs";
+}
+
+// The channel configurations of one kind with each standard calculation type, the kind's own first.
+std::vector<std::unique_ptr<TBaseChannelConfig>> StandardConfigs(int channel)
+{
+    std::vector<std::unique_ptr<TBaseChannelConfig>> configs;
+    if (channel == ChannelCount - 1) {
+        configs.push_back(std::make_unique<TFrequencyChannelConfig>());
+    } else {
+        for (const int32_t calcType : {ctRaw, ctSensorVoltage, ctStandardTemperature, ctStandardPressure,
+                                       ctStandardHumidity}) {
+            configs.push_back(std::make_unique<TVoltageChannelConfig>());
+            configs.back()->CalcType = calcType;
+        }
+    }
+    return configs;
+}
+
+// Names the standard equation that `channel` (0 to 7) carries, if any.
+void NameCalculation(int channel, TSetupChannel& decoded)
+{
+    for (const auto& config : StandardConfigs(channel))
+        if (config->GetMultiplier() == decoded.Multiplier && config->GetOffset() == decoded.Offset &&
+            config->GetDivisor() == decoded.Divisor) {
+            decoded.CalcType = config->CalcType;
+            decoded.Calculation = config->GetDescription();
+            return;
+        }
+    decoded.CalcType = ctManual;
+    decoded.Calculation = "manual";
+}
+
+// Sign code, equation and calculation of channel `k`, with what the programmer would not write.
+TSetupChannel ReadChannel(int k, const TChannelSetup& raw, bool used, std::vector<std::string>& warnings)
+{
+    const std::string name = "channel " + std::to_string(k + 1);
+    TSetupChannel channel;
+    channel.Used = used;
+    channel.Multiplier = raw.Multiplier;
+    channel.Offset = raw.Offset;
+    channel.Divisor = raw.Divisor;
+    NameCalculation(k, channel);
+
+    if (raw.SignCode > 0x02)
+        warnings.push_back(name + " has the sign code " + Code(raw.SignCode) +
+                           ", which the programmer never writes; multiplier and offset are shown without sign");
+    else if ((raw.SignCode == 0x02 && raw.Multiplier == 0) || (raw.SignCode == 0x01 && raw.Offset == 0))
+        warnings.push_back(name + " has the sign code " + Code(raw.SignCode) + " on a zero, which the programmer never writes");
+    if (!used && (raw.SignCode != 0 || raw.Multiplier != 1 || raw.Offset != 0 || raw.Divisor != 1))
+        warnings.push_back(name + " is not transmitted but carries an equation other than 1, 0, 1");
+    if (used && raw.Divisor == 0)
+        warnings.push_back(name + " divides by 0");
+    return channel;
+}
+
+// Modes, the closing channel and the equations of the eight channels.
+void ReadChannels(const TDecodedSetup& raw, TSetupSettings& settings)
+{
+    std::array<std::optional<TModeCode>, ChannelCount> codes;
+    for (int k = 0; k < ChannelCount; ++k) {
+        codes[k] = ModeOfCode(raw.Channels[k].ModeCode);
+        if (raw.Channels[k].ModeCode != 0x00)
+            settings.LastUsedChannel = k + 1;
+    }
+    const auto leading = std::find_if(codes.begin(), codes.end(), [](const auto& code) { return code && code->Used; });
+    if (leading != codes.end()) {
+        settings.Mode = (*leading)->Mode;
+        settings.Delimiter = (*leading)->Delimiter;
+    }
+    if (settings.LastUsedChannel == 0)
+        settings.Warnings.push_back("no channel is transmitted");
+
+    for (int k = 0; k < ChannelCount; ++k) {
+        const std::string name = "channel " + std::to_string(k + 1);
+        const auto& code = codes[k];
+        if (!code) {
+            settings.Warnings.push_back(name + " has the mode code " + Code(raw.Channels[k].ModeCode) +
+                                        ", which the programmer never writes");
+        } else if (code->Used) {
+            if (code->Mode != (*leading)->Mode || (code->Mode == TTransmissionMode::Serial && code->Delimiter != (*leading)->Delimiter))
+                settings.Warnings.push_back(name + " is sent as " + ModeName(*code) + ", channel " +
+                                            std::to_string(leading - codes.begin() + 1) + " as " + ModeName(**leading));
+            if (code->Closing != (k + 1 == settings.LastUsedChannel))
+                settings.Warnings.push_back(code->Closing ? name + " closes the list though a later channel is transmitted"
+                                                          : name + " is the last transmitted but does not close the list");
+        }
+        settings.Channels[k] = ReadChannel(k, raw.Channels[k], raw.Channels[k].ModeCode != 0x00, settings.Warnings);
+    }
+}
+
+TDecodedString Refuse(std::string why)
+{
+    TDecodedString decoded;
+    decoded.Refusal = std::move(why);
+    return decoded;
+}
+
+TDecodedString DecodeSetupText(const std::string& text)
+{
+    for (std::size_t i = 1; i < text.size() && i < SetupStringLength; ++i)
+        if (HexDigit(text[i]) < 0) {
+            const bool lower = text[i] >= 'a' && text[i] <= 'f';
+            return Refuse(CharacterAt(text, i) + (lower ? " is lower case; " : " is not a hexadecimal digit; ") +
+                          "a setup string is \"/\" and 176 upper-case hexadecimal digits");
+        }
+    if (text.size() != SetupStringLength)
+        return Refuse("the setup string has " + std::to_string(text.size()) + " characters instead of 177");
+    TDecodedString decoded;
+    decoded.Kind = TDecodedString::Setup;
+    decoded.SetupSettings = ExplainSetup(*DecodeSetup(text));
+    return decoded;
+}
+
+TDecodedString DecodeConfigurationText(const std::string& text)
+{
+    const std::string_view prefix = ConfigurationPrefixes[0];
+    for (std::size_t i = 0; i < text.size() && i < ConfigurationLength; ++i) {
+        if (i < prefix.size()) {
+            const bool fits = std::any_of(std::begin(ConfigurationPrefixes), std::end(ConfigurationPrefixes),
+                                          [&](std::string_view p) { return text[i] == p[i]; });
+            if (!fits)
+                return Refuse(CharacterAt(text, i) + " does not fit; a configuration string starts with \"K5P:\" or \"K5S:\"");
+            continue;
+        }
+        const int channel = static_cast<int>(i - prefix.size()) + 1;
+        if (text[i] < 'A' || text[i] > 'Z')
+            return Refuse(CharacterAt(text, i) + " is not an upper-case letter; a configuration string has one letter per channel");
+        if (LetterMeaning(channel, text[i]).empty())
+            return Refuse(CharacterAt(text, i) + " stands for no calculation of channel " + std::to_string(channel));
+    }
+    if (text.size() != ConfigurationLength)
+        return Refuse("the configuration string has " + std::to_string(text.size()) + " characters instead of 12");
+    TDecodedString decoded;
+    decoded.Kind = TDecodedString::Configuration;
+    decoded.ConfigurationSettings.Mode = text.starts_with(ConfigurationPrefixes[0]) ? TTransmissionMode::Radio
+                                                                                     : TTransmissionMode::Serial;
+    decoded.ConfigurationSettings.Letters = text.substr(prefix.size());
+    return decoded;
+}
+
+}  // namespace
+
+std::optional<TDecodedSetup> DecodeSetup(const std::string& setup)
+{
+    if (setup.size() != SetupStringLength || setup[0] != '/')
+        return std::nullopt;
+    std::array<std::uint8_t, 88> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const int high = HexDigit(setup[1 + 2 * i]);
+        const int low = HexDigit(setup[2 + 2 * i]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    const auto word = [&bytes](std::size_t at) { return bytes[at] * 256 + bytes[at + 1]; };
+
+    TDecodedSetup decoded;
+    decoded.BaudCode = bytes[0];
+    decoded.DotTimeMs = bytes[1];
+    decoded.DelayMs = word(2);
+    decoded.Constant = bytes[4];
+    for (std::size_t i = 0; i < decoded.TextArea.size(); ++i)
+        decoded.TextArea[i] = bytes[5 + i];
+    for (std::size_t k = 0; k < decoded.Channels.size(); ++k) {
+        const std::size_t at = 24 + 8 * k;
+        TChannelSetup& channel = decoded.Channels[k];
+        channel.ModeCode = bytes[at];
+        channel.SignCode = bytes[at + 1];
+        channel.Multiplier = (channel.SignCode == 0x02 ? -1 : 1) * word(at + 2);
+        channel.Offset = (channel.SignCode == 0x01 ? -1 : 1) * word(at + 4);
+        channel.Divisor = word(at + 6);
+    }
+    return decoded;
+}
+
+TSetupSettings ExplainSetup(const TDecodedSetup& raw)
+{
+    TSetupSettings settings;
+    settings.BaudCode = raw.BaudCode;
+    const auto baud = std::find(BaudCodes.begin(), BaudCodes.end(), raw.BaudCode);
+    if (baud != BaudCodes.end())
+        settings.BaudIndex = static_cast<std::uint8_t>(baud - BaudCodes.begin());
+    else
+        settings.Warnings.push_back("the baud code " + Code(raw.BaudCode) + " is no entry of the baud list");
+    settings.DotTimeMs = raw.DotTimeMs;
+    settings.DelayMs = raw.DelayMs;
+    if (raw.Constant != ConstantByte)
+        settings.Warnings.push_back("the constant byte is " + Code(raw.Constant) + " instead of " + Code(ConstantByte));
+
+    ReadChannels(raw, settings);
+
+    if (settings.Mode == TTransmissionMode::Radio) {
+        if (settings.DotTimeMs == 0)
+            settings.Warnings.push_back("the Morse dot time is 0 ms; the programmer sends 1 to 255 ms");
+        TDecodedText callsign = DecodeMorseCallsign(raw.TextArea);
+        settings.Callsign = std::move(callsign.Text);
+        settings.Warnings.insert(settings.Warnings.end(), callsign.Warnings.begin(), callsign.Warnings.end());
+    } else {
+        if (settings.DotTimeMs != SerialDotTimeMs)
+            settings.Warnings.push_back("the Morse dot time is " + std::to_string(settings.DotTimeMs) +
+                                        " ms; in serial mode the programmer sends 100 ms");
+        TDecodedText identifier = DecodeIdentifier(raw.TextArea);
+        settings.Identifier = std::move(identifier.Text);
+        settings.Warnings.insert(settings.Warnings.end(), identifier.Warnings.begin(), identifier.Warnings.end());
+    }
+    return settings;
+}
+
+TDecodedText DecodeMorseCallsign(const std::array<std::uint8_t, 19>& area)
+{
+    // The symbols before the first filler, as dots, dashes and separators.
+    std::string morse;
+    std::size_t filler = 0;
+    for (; filler < 4 * area.size(); ++filler) {
+        const int symbol = (area[filler / 4] >> (6 - 2 * (filler % 4))) & 3;
+        if (symbol == 3)
+            break;
+        morse += ".- "[symbol];
+    }
+
+    TDecodedText callsign;
+    if (filler == 4 * area.size())
+        callsign.Warnings.push_back("the callsign area has no filler after the last character");
+    for (std::size_t i = filler; i < 4 * area.size(); ++i)
+        if (((area[i / 4] >> (6 - 2 * (i % 4))) & 3) != 3) {
+            callsign.Warnings.push_back("Morse symbols follow the end of the callsign at symbol " + std::to_string(i + 1));
+            break;
+        }
+    if (morse.empty()) {
+        callsign.Warnings.push_back("the callsign is empty");
+        return callsign;
+    }
+    bool emptyCharacter = false;
+    for (std::size_t start = 0; start <= morse.size();) {
+        const std::size_t end = std::min(morse.find(' ', start), morse.size());
+        const std::string code = morse.substr(start, end - start);
+        if (code.empty())
+            emptyCharacter = true;
+        else if (const auto character = MorseCharacter(code))
+            callsign.Text += *character;
+        else {
+            callsign.Text += "[" + code + "]";
+            callsign.Warnings.push_back("the Morse pattern " + code + " is no character");
+        }
+        start = end + 1;
+    }
+    if (emptyCharacter)
+        callsign.Warnings.push_back("the callsign has two separators in a row or one at an end");
+    return callsign;
+}
+
+TDecodedText DecodeIdentifier(const std::array<std::uint8_t, 19>& area)
+{
+    std::string bytes(area.begin(), area.end());
+    bytes.erase(bytes.find_last_not_of('\0') + 1);  // npos + 1 == 0: nothing but zeros
+    TDecodedText identifier;
+    if (bytes.ends_with("\r\n"))
+        bytes.resize(bytes.size() - 2);
+    else
+        identifier.Warnings.push_back("the identifier has no line end after it");
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) > 0x7F)
+            identifier.Warnings.push_back("identifier character " + std::to_string(i + 1) + " is the byte " +
+                                          Code(static_cast<unsigned char>(bytes[i])) + ", outside ASCII");
+    identifier.Text = std::move(bytes);
+    return identifier;
+}
+
+TDecodedString DecodeString(const std::string& text)
+{
+    if (text.empty())
+        return Refuse("the text is empty; expected a setup string or a configuration string");
+    if (text[0] == '/')
+        return DecodeSetupText(text);
+    if (text[0] == 'K')
+        return DecodeConfigurationText(text);
+    return Refuse(CharacterAt(text, 0) + " starts neither a setup string (\"/\") nor a configuration string (\"K5P:\" or \"K5S:\")");
+}
+
+std::string LetterMeaning(int channel, char letter)
+{
+    if (letter == 'N')
+        return "not transmitted";
+    std::string meaning;
+    auto configs = StandardConfigs(channel - 1);
+    auto manual = MakeStartChannelConfigs();
+    configs.push_back(std::move(manual[channel - 1]));
+    configs.back()->CalcType = ctManual;
+    for (const auto& config : configs) {
+        config->Used = true;
+        if (ChannelLetter(channel - 1, *config) != std::string(1, letter))
+            continue;
+        meaning += (meaning.empty() ? "" : " or ") + (config->CalcType == ctManual ? std::string("manual") : config->GetDescription());
+    }
+    return meaning;
+}
+
+std::string BaudText(const TSetupSettings& settings)
+{
+    return settings.BaudIndex ? BaudListEntries[*settings.BaudIndex] : "code " + HexByte(settings.BaudCode);
+}
+
+TWindowSettings SettingsOfSetup(const TSetupSettings& settings)
+{
+    TWindowSettings window;
+    TTransmissionSettings& s = window.Settings;
+    s.Delay = std::to_string(settings.DelayMs);
+    s.MorseSpeed = std::to_string(settings.DotTimeMs);
+    s.Mode = settings.Mode;
+    s.Delimiter = settings.Delimiter;
+    if (settings.BaudIndex)
+        s.BaudIndex = *settings.BaudIndex;
+    s.Callsign = settings.Callsign;
+    s.Identifier = settings.Identifier;
+
+    window.Channels = MakeStartChannelConfigs();
+    for (int k = 0; k < ChannelCount; ++k) {
+        const TSetupChannel& decoded = settings.Channels[k];
+        TBaseChannelConfig& config = *window.Channels[k];
+        config.Used = decoded.Used;
+        config.CalcType = decoded.CalcType;
+        config.Multiplier = decoded.Multiplier;
+        config.Offset = decoded.Offset;
+        config.Divisor = decoded.Divisor;
+    }
+    return window;
+}
