@@ -13,6 +13,7 @@ enum TExitCode : int {
     ExitRefused = 2,      // settings or calibration refused
     ExitNoEquation = 3,   // fit: no integer equation
     ExitUsage = 64,       // unknown option, missing or malformed value
+    ExitDataError = 65,   // decode: the text is neither a setup string nor a configuration string
     ExitInternal = 70,    // a check of the programmer's own failed
 };
 

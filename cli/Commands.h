@@ -6,3 +6,4 @@
 
 int RunEncode(const QStringList& arguments);
 int RunFit(const QStringList& arguments);
+int RunDecode(const QStringList& arguments);

@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "CommandLine.h"
+#include "JsonOutput.h"
 
 #include "CalibrationRules.h"
 #include "TransmissionSettings.h"
@@ -33,8 +34,10 @@ int RunFit(const QStringList& arguments)
     parser.addPositionalArgument("X2", "sensor maximum");
     parser.addPositionalArgument("Y1", "calibrated value at the minimum");
     parser.addPositionalArgument("Y2", "calibrated value at the maximum");
+    parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
+    const bool json = parser.isSet(JsonOption);
     const QStringList values = parser.positionalArguments();
     if (values.size() != 5)
         throw TUsageError("fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2");
@@ -53,18 +56,29 @@ int RunFit(const QStringList& arguments)
 
     try {
         const double error = config->CalculateEquation(LocaleDecimalSeparator());
-        std::cout << "multiplier=" << config->Multiplier << " offset=" << config->Offset
-                  << " divisor=" << config->Divisor << " error=" << FormatError(error) << "\n"
-                  << config->ManualDescription << "\n";
+        if (json)
+            PrintJson(QCborMap{{"multiplier", config->Multiplier},
+                               {"offset", config->Offset},
+                               {"divisor", config->Divisor},
+                               {"error", error},
+                               {"description", QString::fromStdString(config->ManualDescription)}});
+        else
+            std::cout << "multiplier=" << config->Multiplier << " offset=" << config->Offset
+                      << " divisor=" << config->Divisor << " error=" << FormatError(error) << "\n"
+                      << config->ManualDescription << "\n";
         return ExitSuccess;
     } catch (const ECalcParameters& e) {
         char flags[8];
         std::snprintf(flags, sizeof flags, "%04X", e.ErrorFlags);
-        std::cerr << e.Message() << " (flags 0x" << flags << ")\n"
-                  << TerminalText(ErrorListText(CalibrationFaultLines(KindOf(*config), e.ErrorFlags))) << "\n";
+        const auto lines = CalibrationFaultLines(KindOf(*config), e.ErrorFlags);
+        std::cerr << e.Message() << " (flags 0x" << flags << ")\n" << TerminalText(ErrorListText(lines)) << "\n";
+        if (json)
+            PrintJson(QCborMap{{"flags", e.ErrorFlags}, {"errors", JsonStrings(lines)}});
         return ExitRefused;
     } catch (const EEquation& e) {
         std::cerr << e.Message() << "\n";
+        if (json)
+            PrintJson(QCborMap{{"errors", JsonStrings(std::vector<std::string>{e.Message()})}});
         return ExitNoEquation;
     }
 }

@@ -1,6 +1,7 @@
 #include "ProgramCommand.h"
 
 #include "CommandLine.h"
+#include "JsonOutput.h"
 #include "SettingsOptions.h"
 
 #include "PortNames.h"
@@ -80,6 +81,20 @@ void ExplainOpenFailure(const ESerialPortException& failure, const QString& port
     }
 }
 
+// How --json names a failed attempt's result.
+QString ResultName(TProgramResult result)
+{
+    switch (result) {
+    case prOpenFailed: return "open failed";
+    case prWriteFailed: return "write failed";
+    case prNoResponse: return "no response";
+    case prInvalidResponse: return "invalid response";
+    case prNone:
+    case prSuccess: break;
+    }
+    return "internal error";
+}
+
 int TickInterval(const QCommandLineParser& parser)
 {
     bool isNumber = false;
@@ -105,7 +120,7 @@ int ProgramExitCode(TProgramResult result)
     return ExitInternal;
 }
 
-int ProgramSonde(const TProgramRequest& request, std::ostream& out, std::ostream& errors, bool errorsIsTerminal)
+TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& errors, bool errorsIsTerminal)
 {
     TSerialPort port;
     port.SetBaudRate(TProgramExchange::SondeBaudRate);
@@ -119,16 +134,18 @@ int ProgramSonde(const TProgramRequest& request, std::ostream& out, std::ostream
         display.Progress(percent);
     });
 
-    const TProgramResult result = exchange.Run(request.SetupString, port);
+    TProgramOutcome outcome{exchange.Run(request.SetupString, port), {}};
     display.EndLine();
-    if (result == prSuccess) {
-        out << request.SuccessText << "\n";
-        return ExitSuccess;
+    if (outcome.Result == prSuccess)
+        return outcome;
+    outcome.Message = ProgramResultMessage(outcome.Result, request.PortName).toStdString();
+    errors << outcome.Message << "\n";
+    if (const auto& failure = exchange.OpenFailure()) {
+        ExplainOpenFailure(*failure, request.PortName, errors);
+        outcome.Message += " (" + std::string(failure->what()) +
+                           (failure->SystemError() != 0 ? ": " + failure->SystemReason() : std::string()) + ")";
     }
-    errors << ProgramResultMessage(result, request.PortName).toStdString() << "\n";
-    if (exchange.OpenFailure())
-        ExplainOpenFailure(*exchange.OpenFailure(), request.PortName, errors);
-    return ProgramExitCode(result);
+    return outcome;
 }
 
 int RunProgramCommand(const QStringList& arguments)
@@ -139,32 +156,51 @@ int RunProgramCommand(const QStringList& arguments)
     parser.addOption(PortOption);
     parser.addOption(TickOption);
     AddSettingsOptions(parser);
+    parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     if (!parser.isSet(PortOption))
         throw TUsageError("missing --port NAME");
     const int tickMs = TickInterval(parser);
+    const bool json = parser.isSet(JsonOption);
 
     TConfigStringGenerator generator;
-    if (const int refused = ApplySettingsOptions(parser, generator, std::cerr))
+    TSettingsRefusal refusal;
+    if (const int refused = ApplySettingsOptions(parser, generator, refusal)) {
+        std::cerr << refusal.Text;
+        if (json)
+            PrintJson(QCborMap{{"result", "refused"},
+                               {"message", QString::fromStdString(refusal.Text).trimmed()}});
         return refused;
-    const std::string successText = generator.TransmissionMode == 0
-                                        ? generator.GetConfigurationString()
-                                        : "<Serial port not yet supported in Skyledger>";
-    return ProgramSonde({generator.GetSetupString(), successText, parser.value(PortOption), tickMs}, std::cout,
-                        std::cerr, isatty(STDERR_FILENO) != 0);
+    }
+    const TProgramOutcome outcome = ProgramSonde({generator.GetSetupString(), parser.value(PortOption), tickMs},
+                                                 std::cerr, isatty(STDERR_FILENO) != 0);
+    const std::string configuration = generator.GetConfigurationString();
+    if (json && outcome.Result == prSuccess)
+        PrintJson(QCborMap{{"result", "success"}, {"configuration", QString::fromStdString(configuration)}});
+    else if (json)
+        PrintJson(QCborMap{{"result", ResultName(outcome.Result)}, {"message", QString::fromStdString(outcome.Message)}});
+    else if (outcome.Result == prSuccess)
+        std::cout << (generator.TransmissionMode == 0 ? configuration : "<Serial port not yet supported in Skyledger>")
+                  << "\n";
+    return ProgramExitCode(outcome.Result);
 }
 
 int RunPortsCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Tries the ports COM1 to COM31 and prints those that open, one per line.");
+    parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     TSerialPort port;
     port.SetBaudRate(TProgramExchange::SondeBaudRate);
     TPortSearch search;
-    for (const QString& name : search.Run(port))
-        std::cout << name.toStdString() << "\n";
+    const QStringList names = search.Run(port);
+    if (parser.isSet(JsonOption))
+        PrintJson(JsonStrings(names));
+    else
+        for (const QString& name : names)
+            std::cout << name.toStdString() << "\n";
     return ExitSuccess;
 }

@@ -22,16 +22,22 @@ int ProgramExitCode(TProgramResult result);
 
 struct TProgramRequest {
     std::string SetupString;
-    std::string SuccessText;  // printed when the sonde's echo is right
     QString PortName;
     int TickMs = 20;
 };
 
+struct TProgramOutcome {
+    TProgramResult Result = prNone;
+    // The window's message for a failure; for a failed open followed by why, in parentheses:
+    // There was an error opening the COM port named "COM3" (Cannot open port: No such file or directory)
+    std::string Message;
+};
+
 // Runs one programming attempt at 1200 baud, showing its progress on `errors`: a bar when `errors` is a
-// terminal, the action texts as plain lines otherwise. On success prints SuccessText on `out`; on
-// failure prints the window's message on `errors`, for a failed open followed by the device, the
-// system's reason and, when access was denied, a hint about the device's group. Answers the exit code.
-int ProgramSonde(const TProgramRequest& request, std::ostream& out, std::ostream& errors, bool errorsIsTerminal);
+// terminal, the action texts as plain lines otherwise. On failure prints the window's message on
+// `errors`, for a failed open followed by the device, the system's reason and, when access was
+// denied, a hint about the device's group.
+TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& errors, bool errorsIsTerminal);
 
 // nimbrel-k5 program --port NAME [settings] [--tick-ms N]
 int RunProgramCommand(const QStringList& arguments);

@@ -5,7 +5,6 @@
 #include "TransmissionSettings.h"
 
 #include <algorithm>
-#include <ostream>
 
 namespace {
 
@@ -46,9 +45,9 @@ const std::pair<const char*, int32_t> StandardCalculations[] = {
     {"humidity", ctStandardHumidity},
 };
 
-// Applies one --channel N=CALC to the channel configurations. Answers false after writing the
-// faults of a refused manual calibration to `errors`.
-bool ApplyChannelOption(const QString& text, TChannelConfigs channels, std::ostream& errors)
+// Applies one --channel N=CALC to the channel configurations. Answers false with the faults of a
+// refused manual calibration in `refusal`.
+bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettingsRefusal& refusal)
 {
     const auto usage = [&text](const std::string& why) {
         return TUsageError("invalid --channel '" + text.toStdString() + "': " + why);
@@ -85,16 +84,21 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, std::ostr
     config.CalcType = ctManual;
     config.Used = true;
     const auto outcome = FitManualEquation(config, LocaleDecimalSeparator());
+    const std::string channel = "Channel " + std::to_string(number) + ":";
     switch (outcome.Kind) {
     case TManualFitOutcome::Accepted:
         return true;
-    case TManualFitOutcome::BadParameters:
-        errors << "Channel " << number << ":\n"
-               << TerminalText(ErrorListText(CalibrationFaultLines(KindOf(config), outcome.ErrorFlags))) << "\n";
+    case TManualFitOutcome::BadParameters: {
+        const auto lines = CalibrationFaultLines(KindOf(config), outcome.ErrorFlags);
+        refusal.Text = channel + "\n" + TerminalText(ErrorListText(lines)) + "\n";
+        for (const std::string& line : lines)
+            refusal.Messages.push_back(channel + " " + line);
         return false;
+    }
     case TManualFitOutcome::ErrorTooHigh:
     case TManualFitOutcome::NoEquation:
-        errors << "Channel " << number << ": " << outcome.Message << "\n";
+        refusal.Text = channel + " " + outcome.Message + "\n";
+        refusal.Messages = {channel + " " + outcome.Message};
         return false;
     }
     return false;
@@ -108,7 +112,7 @@ void AddSettingsOptions(QCommandLineParser& parser)
                        BaudOption, ChannelOption});
 }
 
-int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, std::ostream& errors)
+int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal)
 {
     TTransmissionSettings settings;
     settings.Mode = Choice(parser, ModeOption, {"radio", "serial"}) == 0 ? TTransmissionMode::Radio
@@ -126,13 +130,14 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
 
     const auto channels = MakeStartChannelConfigs();
     for (const QString& channel : parser.values(ChannelOption))
-        if (!ApplyChannelOption(channel, channels, errors))
+        if (!ApplyChannelOption(channel, channels, refusal))
             return ExitRefused;
 
     TSettingsErrors refused;
     ApplySettings(settings, channels, generator, refused);
     if (!refused.Empty()) {
-        errors << TerminalText(ErrorListText(ErrorMessages(refused))) << "\n";
+        refusal.Messages = ErrorMessages(refused);
+        refusal.Text = TerminalText(ErrorListText(refusal.Messages)) + "\n";
         return ExitRefused;
     }
     return ExitSuccess;

@@ -6,12 +6,20 @@
 
 #include <QCommandLineParser>
 
-#include <iosfwd>
+#include <string>
+#include <vector>
 
 void AddSettingsOptions(QCommandLineParser& parser);
 
+// Why settings were refused: the text for a person (the window's error list, or a channel's
+// calibration faults, ending in a line break) and the lines of that list, each channel fault
+// prefixed "Channel N: ".
+struct TSettingsRefusal {
+    std::string Text;
+    std::vector<std::string> Messages;
+};
+
 // Reads the settings options of a parsed command line and applies them to `generator` as the main
-// window does. Answers ExitSuccess, or ExitRefused after writing what was refused to `errors`
-// (the window's error list, or a channel's calibration faults). Raises TUsageError for a
-// malformed option.
-int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, std::ostream& errors);
+// window does. Answers ExitSuccess, or ExitRefused with what was refused in `refusal`. Raises
+// TUsageError for a malformed option.
+int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal);

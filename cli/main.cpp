@@ -16,6 +16,7 @@ namespace {
 const std::map<QString, TCommand> Commands{
     {"encode", RunEncode},
     {"fit", RunFit},
+    {"decode", RunDecode},
     {"program", RunProgramCommand},
     {"ports", RunPortsCommand},
 };
@@ -28,7 +29,10 @@ const char* const Usage =
     "  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration\n"
     "  program --port NAME [settings]     program the sonde and print the Skyledger configuration string\n"
     "  ports                              list the serial ports COM1 to COM31 that open\n"
+    "  decode TEXT                        tell what a setup string or a configuration string says\n"
     "\n"
+    "\n"
+    "With --json a command prints one JSON document on standard output.\n"
     "nimbrel-k5 <command> --help describes a command's options.\n";
 
 } // namespace

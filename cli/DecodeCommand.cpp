@@ -1,0 +1,154 @@
+#include "Commands.h"
+#include "CommandLine.h"
+#include "JsonOutput.h"
+
+#include "SetupDecoder.h"
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+const char* ModeName(TTransmissionMode mode)
+{
+    return mode == TTransmissionMode::Radio ? "radio" : "serial";
+}
+
+const char* DelimiterName(TDelimiterChoice delimiter)
+{
+    return delimiter == TDelimiterChoice::Comma ? "comma" : "tab";
+}
+
+// The identifier in quotes, with what a terminal would not show as an escape: "K5\r\x01".
+std::string QuotedIdentifier(const std::string& identifier)
+{
+    std::string quoted = "\"";
+    for (const char c : identifier) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            quoted += std::string("\\") + c;
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (byte < 0x20 || byte >= 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            quoted += escape;
+        } else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string SetupText(const TSetupSettings& s)
+{
+    std::ostringstream text;
+    const bool radio = s.Mode == TTransmissionMode::Radio;
+    text << "Baud: " << BaudText(s) << "\n" << "Mode: " << ModeName(s.Mode) << "\n";
+    if (radio)
+        text << "Morse dot time: " << s.DotTimeMs << " ms\n";
+    else
+        text << "Delimiter: " << DelimiterName(s.Delimiter) << "\n";
+    text << "Delay: " << s.DelayMs << " ms\n";
+    if (radio)
+        text << "Callsign: " << s.Callsign << "\n";
+    else
+        text << "Identifier: " << QuotedIdentifier(s.Identifier) << "\n";
+    for (std::size_t k = 0; k < s.Channels.size(); ++k) {
+        const TSetupChannel& c = s.Channels[k];
+        text << "Channel " << k + 1 << ": " << (c.Used ? "transmitted" : "not transmitted") << ", multiplier "
+             << c.Multiplier << ", offset " << c.Offset << ", divisor " << c.Divisor << ", " << c.Calculation << "\n";
+    }
+    text << "Last transmitted channel: "
+         << (s.LastUsedChannel ? std::to_string(s.LastUsedChannel) : std::string("none")) << "\n";
+    for (const std::string& warning : s.Warnings)
+        text << "Warning: " << warning << "\n";
+    return text.str();
+}
+
+QCborMap SetupJson(const TSetupSettings& s)
+{
+    const bool radio = s.Mode == TTransmissionMode::Radio;
+    QCborArray channels;
+    for (std::size_t k = 0; k < s.Channels.size(); ++k) {
+        const TSetupChannel& c = s.Channels[k];
+        channels.append(QCborMap{{"channel", static_cast<int>(k + 1)},
+                                 {"used", c.Used},
+                                 {"multiplier", c.Multiplier},
+                                 {"offset", c.Offset},
+                                 {"divisor", c.Divisor},
+                                 {"calculation", QString::fromStdString(c.Calculation)}});
+    }
+    const QCborValue none(nullptr);
+    return QCborMap{
+        {"kind", "setup"},
+        {"baud", QString::fromStdString(BaudText(s))},
+        {"mode", ModeName(s.Mode)},
+        {"delimiter", radio ? none : QCborValue(DelimiterName(s.Delimiter))},
+        {"dot_ms", radio ? QCborValue(s.DotTimeMs) : none},
+        {"delay_ms", s.DelayMs},
+        {"callsign", radio ? QCborValue(QString::fromStdString(s.Callsign)) : none},
+        // Bytes beyond ASCII (warned about) keep their value as a character.
+        {"identifier", radio ? none : QCborValue(QString::fromLatin1(s.Identifier))},
+        {"last_used_channel", s.LastUsedChannel ? QCborValue(s.LastUsedChannel) : none},
+        {"channels", channels},
+        {"warnings", JsonStrings(s.Warnings)},
+    };
+}
+
+std::string ConfigurationText(const TConfigurationSettings& c)
+{
+    std::ostringstream text;
+    text << "Mode: " << ModeName(c.Mode) << "\n";
+    for (std::size_t k = 0; k < c.Letters.size(); ++k)
+        text << "Channel " << k + 1 << ": " << c.Letters[k] << " = "
+             << LetterMeaning(static_cast<int>(k + 1), c.Letters[k]) << "\n";
+    return text.str();
+}
+
+}  // namespace
+
+int RunDecode(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Tells what a setup string (\"/\" and 176 upper-case hexadecimal digits) or a Skyledger configuration "
+        "string (\"K5P:\" or \"K5S:\" and eight letters) says. Values the sonde takes but the programmer never "
+        "writes are shown as they stand, each with a warning line.");
+    parser.addPositionalArgument("TEXT", "the setup string or the configuration string");
+    parser.addOption(JsonOption);
+    if (!ParseCommandLine(parser, arguments))
+        return ExitSuccess;
+    const QStringList texts = parser.positionalArguments();
+    if (texts.size() != 1)
+        throw TUsageError("decode takes one setup string or configuration string");
+    const bool json = parser.isSet(JsonOption);
+
+    const TDecodedString decoded = DecodeString(texts.first().toStdString());
+    switch (decoded.Kind) {
+    case TDecodedString::Refused:
+        std::cerr << "nimbrel-k5 decode: " << decoded.Refusal << "\n";
+        if (json)
+            PrintJson(QCborMap{{"errors", JsonStrings(std::vector<std::string>{decoded.Refusal})}});
+        return ExitDataError;
+    case TDecodedString::Setup:
+        if (json)
+            PrintJson(SetupJson(decoded.SetupSettings));
+        else
+            std::cout << SetupText(decoded.SetupSettings);
+        return ExitSuccess;
+    case TDecodedString::Configuration:
+        if (json)
+            PrintJson(QCborMap{{"kind", "configuration"},
+                               {"mode", ModeName(decoded.ConfigurationSettings.Mode)},
+                               {"letters", QString::fromStdString(decoded.ConfigurationSettings.Letters)}});
+        else
+            std::cout << ConfigurationText(decoded.ConfigurationSettings);
+        return ExitSuccess;
+    }
+    return ExitInternal;
+}
