@@ -137,3 +137,49 @@ TEST(ProgramCommand, RefusedSettingsOrUsageSendNothing)
     const TFinishedRun simEnd = sim.Stop(SIGTERM);
     EXPECT_EQ(simEnd.Err.find("received"), std::string::npos) << simEnd.Err;
 }
+
+// --json: one document on standard output for every outcome, standard error as without it.
+TEST(ProgramCommand, JsonNamesEveryOutcome)
+{
+    struct Case {
+        const char* Name;
+        QStringList SimArguments;
+        QStringList More;
+        int ExitCode;
+        std::string Out;
+    };
+    const Case cases[] = {
+        {"success", {}, {}, 0, R"j({"result":"success","configuration":"K5P:TNNNNNNN"})j"},
+        {"serial", {}, {"--mode", "serial", "--channel", "8=on"}, 0,
+         R"j({"result":"success","configuration":"K5S:TNNNNNNF"})j"},
+        {"refused", {}, {"--dot", "0"}, 2,
+         R"j({"result":"refused","message":"Please fix the following error:\n\n   Morse dot time is too low"})j"},
+        {"silent", {"--fault", "silent"}, {}, 5,
+         R"j({"result":"no response","message":"Error!  The Nimbrel is not responding"})j"},
+        {"lowercase", {"--fault", "lowercase"}, {}, 6,
+         R"j({"result":"invalid response","message":"Error!  The Nimbrel's response was invalid"})j"},
+        {"hangup", {"--fault", "hangup-after=40"}, {}, 4,
+         R"j({"result":"write failed","message":"There was an error writing to the COM port"})j"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSimProcess sim(c.SimArguments);
+        const TFinishedRun json = Program(sim.Port(), QStringList{"--json"} + c.More);
+        EXPECT_EQ(json.ExitCode, c.ExitCode) << json.Err;
+        EXPECT_EQ(json.Out, c.Out + "\n");
+        TSimProcess again(c.SimArguments);
+        EXPECT_EQ(Program(again.Port(), c.More).Err, json.Err);
+    }
+
+    TSimProcess sim;
+    QTemporaryDir folder;
+    std::filesystem::create_symlink(sim.DevicePath(), folder.filePath("COM3").toStdString());
+    const TFinishedRun missing = Program("COM4", {"--json"}, folder.path());
+    EXPECT_EQ(missing.ExitCode, 3);
+    EXPECT_EQ(missing.Out, R"j({"result":"open failed","message":"There was an error opening the COM port named \"COM4\" )j"
+                           R"j((Cannot open port: No such file or directory)"})j"
+                           "\n");
+    const TFinishedRun ports = RunToEnd(NIMBREL_K5_CLI, {"ports", "--json"}, Environment(folder.path()));
+    EXPECT_EQ(ports.ExitCode, 0) << ports.Err;
+    EXPECT_EQ(ports.Out, "[\"COM3\"]\n");
+}
