@@ -3,8 +3,8 @@
 #include "Application.h"
 #include "ApplicationWindows.h"
 #include "FormMain.h"
+#include "PortField.h"
 
-#include <QComboBox>
 #include <QCommandLineParser>
 
 #include <iostream>

@@ -4,11 +4,10 @@
 #include "JsonOutput.h"
 #include "SettingsOptions.h"
 
-#include "PortNames.h"
+#include "OpenFailureGuidance.h"
 #include "PortSearch.h"
 #include "ProgramExchange.h"
 
-#include <cerrno>
 #include <iostream>
 #include <unistd.h>
 
@@ -62,23 +61,23 @@ private:
     bool Shown = false;
 };
 
-// Why the port did not open, for a person at the command line.
-void ExplainOpenFailure(const ESerialPortException& failure, const QString& portName, std::ostream& errors)
+// One object per device, its keys in the order of the description; what the system does not tell is null.
+QCborArray DevicesJson(const TSerialDeviceList& devices)
 {
-    const std::string path = DevicePathForPort(portName.toStdString());
-    errors << failure.what() << ": " << (path.empty() ? std::string("no port name given") : path);
-    if (failure.SystemError() != 0)
-        errors << " (" << failure.SystemReason() << ")";
-    errors << "\n";
-    if (failure.SystemError() == EACCES || failure.SystemError() == EPERM) {
-        const std::string group = DeviceGroupName(path);
-        if (group.empty())
-            errors << "Hint: ask for read and write access to " << path << ".\n";
-        else
-            errors << "Hint: " << path << " belongs to the group \"" << group
-                   << "\"; add your user to it (sudo usermod -aG " << group
-                   << " $USER) and log in again.\n";
-    }
+    const auto textOrNull = [](const QString& text) { return text.isEmpty() ? QCborValue() : QCborValue(text); };
+    const auto numberOrNull = [](std::optional<quint16> number) {
+        return number ? QCborValue(static_cast<int>(*number)) : QCborValue();
+    };
+    QCborArray array;
+    for (const TSerialDevice& device : devices)
+        array.append(QCborMap{{"path", device.Path},
+                              {"description", textOrNull(device.Description)},
+                              {"manufacturer", textOrNull(device.Manufacturer)},
+                              {"serial_number", textOrNull(device.SerialNumber)},
+                              {"vendor_id", numberOrNull(device.VendorId)},
+                              {"product_id", numberOrNull(device.ProductId)},
+                              {"by_id", textOrNull(device.ById)}});
+    return array;
 }
 
 // How --json names a failed attempt's result.
@@ -141,7 +140,8 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     outcome.Message = ProgramResultMessage(outcome.Result, request.PortName).toStdString();
     errors << outcome.Message << "\n";
     if (const auto& failure = exchange.OpenFailure()) {
-        ExplainOpenFailure(*failure, request.PortName, errors);
+        for (const QString& line : OpenFailureGuidance(*failure, request.PortName, TSystemSerialDevices().Devices()))
+            errors << line.toStdString() << "\n";
         outcome.Message += " (" + std::string(failure->what()) +
                            (failure->SystemError() != 0 ? ": " + failure->SystemReason() : std::string()) + ")";
     }
@@ -189,10 +189,26 @@ int RunProgramCommand(const QStringList& arguments)
 int RunPortsCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Tries the ports COM1 to COM31 and prints those that open, one per line.");
+    parser.setApplicationDescription("Tries the ports COM1 to COM31 and prints those that open, one per line. "
+                                     "With --all lists every serial device of the machine instead, opening none.");
+    const QCommandLineOption all("all", "List every serial device of the machine: its path, a tab, then what the "
+                                        "system tells of it (description, manufacturer, serial number, VID:PID, "
+                                        "by-id name).");
+    parser.addOption(all);
     parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
+
+    if (parser.isSet(all)) {
+        const TSerialDeviceList devices = TSystemSerialDevices().Devices();
+        if (parser.isSet(JsonOption))
+            PrintJson(DevicesJson(devices));
+        else
+            for (const TSerialDevice& device : devices)
+                std::cout << DeviceListLine(device).toStdString() << "\n";
+        return ExitSuccess;
+    }
+
     TSerialPort port;
     port.SetBaudRate(TProgramExchange::SondeBaudRate);
     TPortSearch search;

@@ -35,11 +35,11 @@ struct TProgramOutcome {
 
 // Runs one programming attempt at 1200 baud, showing its progress on `errors`: a bar when `errors` is a
 // terminal, the action texts as plain lines otherwise. On failure prints the window's message on
-// `errors`, for a failed open followed by the device, the system's reason and, when access was
-// denied, a hint about the device's group.
+// `errors`, for a failed open followed by the window's advice (OpenFailureGuidance).
 TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& errors, bool errorsIsTerminal);
 
 // nimbrel-k5 program --port NAME [settings] [--tick-ms N]
 int RunProgramCommand(const QStringList& arguments);
-// nimbrel-k5 ports: the names among COM1..COM31 that open, one per line.
+// nimbrel-k5 ports: the names among COM1..COM31 that open, one per line; with --all every serial device
+// of the machine (DeviceListLine), opening none; --json prints either list as one JSON array.
 int RunPortsCommand(const QStringList& arguments);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -235,13 +234,4 @@ bool TTermiosPort::Write(const char* data, std::size_t count)
         return false;
     }
     return true;
-}
-
-std::string DeviceGroupName(const std::string& path)
-{
-    struct stat device {};
-    if (stat(path.c_str(), &device) != 0)
-        return {};
-    const group* owner = getgrgid(device.st_gid);
-    return owner != nullptr ? owner->gr_name : std::string();
 }

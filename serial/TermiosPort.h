@@ -83,6 +83,3 @@ private:
     TPortError Error = peNone;
     int SystemError = 0;
 };
-
-// The name of the group that owns the device at `path`, or the empty text when it cannot be told.
-std::string DeviceGroupName(const std::string& path);

@@ -11,7 +11,7 @@
 
 TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
 {
-    MainForm = std::make_unique<TMainForm>(*this);
+    MainForm = std::make_unique<TMainForm>(*this, options.SerialDevices);
     VoltageWizardForm = new TVoltageWizardForm(MainForm.get());
     FrequencyWizardForm = new TFrequencyWizardForm(MainForm.get());
     ProgramDlg = std::make_unique<TProgramDlg>(nullptr, options.ProgramTickMs);

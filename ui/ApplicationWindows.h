@@ -7,6 +7,7 @@
 
 #include "ProgramExchange.h"
 #include "PortSearch.h"
+#include "SerialDevices.h"
 
 class TMainForm;
 class TVoltageWizardForm;
@@ -20,6 +21,8 @@ class TProgrammingInstructionsDlg;
 struct TWindowOptions {
     int ProgramTickMs = TProgramExchange::DefaultTickMs;
     int SearchTickMs = TPortSearch::DefaultTickMs;
+    // The serial devices the port field offers.
+    std::shared_ptr<const TSerialDeviceSource> SerialDevices = std::make_shared<TSystemSerialDevices>();
 };
 
 class TApplicationWindows {

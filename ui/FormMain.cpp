@@ -8,6 +8,8 @@
 #include "FrequencyChannelWizard.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
+#include "OpenFailureGuidance.h"
+#include "PortField.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
@@ -32,7 +34,9 @@
 
 namespace {
 
-const QString PortNormalHint = QStringLiteral("Select a serial port|Select the port to use to program the Nimbrel");
+const QString PortNormalHint =
+    QStringLiteral("Select a serial port or type its device path|Select the port to use to program the Nimbrel, or "
+                   "type a device path such as /dev/ttyUSB0");
 const QString PortOpenErrorHint =
     QStringLiteral("Error! Cannot open this port|There was an error opening the COM port");
 const QString PortWriteErrorHint =
@@ -91,7 +95,8 @@ QString Text(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-TMainForm::TMainForm(TApplicationWindows& windows, QWidget* parent)
+TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerialDeviceSource> devices,
+                     QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Windows(windows)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -107,7 +112,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, QWidget* parent)
     TitleLabel = MakeLabel(client, QStringLiteral("TitleLabel"), QStringLiteral("Configure an Nimbrel-K5"), 21, 8, 8);
     BuildTransmissionGroup();
     BuildChannelGroup();
-    BuildProgramGroup();
+    BuildProgramGroup(std::move(devices));
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -219,15 +224,13 @@ void TMainForm::BuildChannelGroup()
     }
 }
 
-void TMainForm::BuildProgramGroup()
+void TMainForm::BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> devices)
 {
     ProgramGroupBox =
         Named(new QGroupBox(QStringLiteral("Program the Nimbrel"), centralWidget()), "ProgramGroupBox");
     ProgramGroupBox->setGeometry(273, 281, 333, 286);
     MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
-    ProgramPortName = Named(new QComboBox(ProgramGroupBox), "ProgramPortName");
-    ProgramPortName->setEditable(true);
-    ProgramPortName->setInsertPolicy(QComboBox::NoInsert);
+    ProgramPortName = Named(new TPortField(std::move(devices), ProgramGroupBox), "ProgramPortName");
     ProgramPortName->setGeometry(12, 40, 309, 22);
     ProgramButton = Named(new QPushButton(QStringLiteral("Program Sonde"), ProgramGroupBox), "ProgramButton");
     ProgramButton->setFont(TahomaFont(16));
@@ -262,12 +265,10 @@ void TMainForm::FormCreate()
     ValidateSettings();
     ShowProgramResult(prNone);
 
-    ProgramPortName->clear();
-    ProgramPortName->addItems(ProgramPort->PollPorts());
-    if (ProgramPortName->count() > 0)
-        ProgramPortName->setCurrentIndex(0);
-    else
-        ProgramPortName->setEditText(QString());
+    // The first COM name that opens; with none, the machine's only USB serial device.
+    const QStringList polled = ProgramPort->PollPorts();
+    ProgramPortName->SetPortNames(polled);
+    ProgramPortName->Choose(StartPortChoice(polled, ProgramPortName->Devices()));
 }
 
 void TMainForm::FormShow()
@@ -325,10 +326,8 @@ void TMainForm::RefreshPortList()
 void TMainForm::PortSearchFinished(const QStringList& ports, const QString& name)
 {
     setEnabled(true);
-    ProgramPortName->clear();
-    ProgramPortName->addItems(ports);
-    ProgramPortName->setCurrentIndex(ports.indexOf(name));
-    ProgramPortName->setEditText(name);
+    ProgramPortName->SetPortNames(ports);
+    ProgramPortName->Choose(name);
     activateWindow();
 }
 
@@ -486,7 +485,13 @@ void TMainForm::ShowProgramResult(TProgramResult result)
     default:
         break;
     }
-    const QString message = ProgramResultMessage(result, ProgramPortName->currentText());
+    QString message = ProgramResultMessage(result, ProgramPortName->currentText());
+    // Below the failed open: the system's reason and what to do about it.
+    if (result == prOpenFailed && Windows.ProgramDlg && Windows.ProgramDlg->Exchange().OpenFailure())
+        message += QStringLiteral("\n\n") + OpenFailureGuidance(*Windows.ProgramDlg->Exchange().OpenFailure(),
+                                                                  ProgramPortName->currentText(),
+                                                                  ProgramPortName->Devices())
+                                                  .join(QLatin1Char('\n'));
     if (!message.isEmpty())
         ShowProgramError(message);
 }

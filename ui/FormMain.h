@@ -26,6 +26,8 @@ class QStatusBar;
 class QAction;
 class TApplicationWindows;
 class TChannelConfigDisplay;
+class TPortField;
+class TSerialDeviceSource;
 class TSerialPort;
 
 class TMainForm : public QMainWindow {
@@ -36,8 +38,10 @@ public:
     static constexpr int ClientHeight = 599;
 
     // Builds every control and runs FormCreate. `windows` holds the dialogs this window opens; they
-    // are created after it, so it is only remembered here and read from FormShow on.
-    explicit TMainForm(TApplicationWindows& windows, QWidget* parent = nullptr);
+    // are created after it, so it is only remembered here and read from FormShow on. The port field
+    // offers the serial devices `devices` lists.
+    TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerialDeviceSource> devices,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Start-up and the menu.
@@ -101,7 +105,7 @@ public:
     QLineEdit* IdentifierEdit;
     QGroupBox* ChannelGroupBox;
     QGroupBox* ProgramGroupBox;
-    QComboBox* ProgramPortName;
+    TPortField* ProgramPortName;
     QPushButton* ProgramButton;
     QStatusBar* StatusBar1;
     QAction* Exit1;
@@ -122,7 +126,7 @@ private:
     void BuildMenu();
     void BuildTransmissionGroup();
     void BuildChannelGroup();
-    void BuildProgramGroup();
+    void BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> devices);
     void ShowModeField(QWidget* field, bool enabled, bool inError);
 
     TApplicationWindows& Windows;

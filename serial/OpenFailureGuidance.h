@@ -1,0 +1,18 @@
+#pragma once
+// What to tell a user whose port did not open: the system's reason and what to do about it. The window's
+// message box and the command line show the same lines.
+
+#include <QStringList>
+
+#include "SerialDevices.h"
+#include "SerialPortException.h"
+
+// The lines that explain `failure` of the port named `portName`:
+// "Cannot open port: /dev/ttyUSB0 (Permission denied)", then by the system's reason
+// - permission denied: the group to join with its command and "log out and in again", or to ask the
+//   machine's administrator for access when no group may be joined (PermissionGroupToJoin);
+// - busy: another program has the port open; for ttyACM devices ModemManager probing after plug-in;
+//   brltty, which claims some adapters;
+// - no such device: `devices` one per line, or that the machine has none (and brltty for ttyUSB names).
+QStringList OpenFailureGuidance(const ESerialPortException& failure, const QString& portName,
+                                const TSerialDeviceList& devices);

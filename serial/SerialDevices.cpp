@@ -1,0 +1,145 @@
+#include "SerialDevices.h"
+
+#include "PortNames.h"
+
+#include <algorithm>
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString ByIdFolder = QStringLiteral("/dev/serial/by-id");
+
+// The file a path finally leads to, or the path itself when it leads nowhere.
+QString FinalTarget(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
+bool IsCharacterDevice(const QString& path)
+{
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+void SortByPath(TSerialDeviceList& devices)
+{
+    QCollator natural(QLocale::c());
+    natural.setNumericMode(true);
+    std::sort(devices.begin(), devices.end(),
+              [&natural](const TSerialDevice& a, const TSerialDevice& b) { return natural(a.Path, b.Path); });
+}
+
+// The by-id link that leads to `device`, or empty.
+QString ByIdName(const QString& device, const QFileInfoList& byIdLinks)
+{
+    for (const QFileInfo& link : byIdLinks)
+        if (link.canonicalFilePath() == device)
+            return link.absoluteFilePath();
+    return {};
+}
+
+TSerialDeviceList SystemDevices()
+{
+    const QFileInfoList byIdLinks = QDir(ByIdFolder).entryInfoList(QDir::System | QDir::Files, QDir::Name);
+    TSerialDeviceList devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        TSerialDevice device{info.systemLocation(), info.description(), info.manufacturer(), info.serialNumber(),
+                             {}, {}, {}};
+        if (info.hasVendorIdentifier())
+            device.VendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier())
+            device.ProductId = info.productIdentifier();
+        device.ById = ByIdName(FinalTarget(device.Path), byIdLinks);
+        devices.append(device);
+    }
+    SortByPath(devices);
+    return devices;
+}
+
+TSerialDeviceList PortFolderDevices()
+{
+    const QString folder = qEnvironmentVariable("NIMBREL_K5_PORT_DIR");
+    if (folder.isEmpty())
+        return {};
+    TSerialDeviceList devices;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System | QDir::Files)) {
+        if (ComPortNumber(entry.fileName().toStdString()) == 0 || !IsCharacterDevice(entry.absoluteFilePath()))
+            continue;
+        devices.append({entry.absoluteFilePath(), QStringLiteral("link to ") + FinalTarget(entry.absoluteFilePath()),
+                        {}, {}, {}, {}, {}});
+    }
+    SortByPath(devices);
+    return devices;
+}
+
+QString Hex4(quint16 value)
+{
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+TSerialDeviceList TSystemSerialDevices::Devices() const
+{
+    return SystemDevices() + PortFolderDevices();
+}
+
+QString DeviceSummary(const TSerialDevice& device)
+{
+    QStringList maker;
+    for (const QString& part : {device.Manufacturer, device.SerialNumber})
+        if (!part.isEmpty())
+            maker.append(part);
+    if (device.Description.isEmpty())
+        return maker.join(QStringLiteral(", "));
+    if (maker.isEmpty())
+        return device.Description;
+    return device.Description + QStringLiteral(" (") + maker.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+QString DeviceLabel(const TSerialDevice& device)
+{
+    const QString summary = DeviceSummary(device);
+    return summary.isEmpty() ? device.Path : device.Path + QStringLiteral(" - ") + summary;
+}
+
+QString DeviceListLine(const TSerialDevice& device)
+{
+    QStringList known;
+    if (const QString summary = DeviceSummary(device); !summary.isEmpty())
+        known.append(summary);
+    if (device.VendorId && device.ProductId)
+        known.append(Hex4(*device.VendorId) + QLatin1Char(':') + Hex4(*device.ProductId));
+    if (!device.ById.isEmpty())
+        known.append(device.ById);
+    return known.isEmpty() ? device.Path : device.Path + QLatin1Char('\t') + known.join(QLatin1Char(' '));
+}
+
+TSerialDeviceList DevicesBeyond(const TSerialDeviceList& devices, const QStringList& portNames)
+{
+    QStringList reached;
+    for (const QString& name : portNames)
+        reached.append(FinalTarget(QString::fromStdString(DevicePathForPort(name.toStdString()))));
+    TSerialDeviceList beyond;
+    for (const TSerialDevice& device : devices)
+        if (!reached.contains(FinalTarget(device.Path)))
+            beyond.append(device);
+    return beyond;
+}
+
+QString StartPortChoice(const QStringList& polledNames, const TSerialDeviceList& devices)
+{
+    if (!polledNames.isEmpty())
+        return polledNames.first();
+    const auto usb = [](const TSerialDevice& device) { return device.IsUsb(); };
+    if (std::count_if(devices.begin(), devices.end(), usb) == 1)
+        return std::find_if(devices.begin(), devices.end(), usb)->Path;
+    return {};
+}

@@ -1,0 +1,58 @@
+#include "PortField.h"
+
+#include <QSignalBlocker>
+
+TPortField::TPortField(std::shared_ptr<const TSerialDeviceSource> devices, QWidget* parent)
+    : QComboBox(parent), Source(std::move(devices))
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // A device's entry shows its description; the field takes its path. Choosing the entry already
+    // selected raises only `activated`.
+    connect(this, &QComboBox::currentIndexChanged, this, &TPortField::PutChosenPort);
+    connect(this, &QComboBox::activated, this, &TPortField::PutChosenPort);
+}
+
+void TPortField::SetPortNames(const QStringList& names)
+{
+    Names = names;
+    RefreshDevices();
+}
+
+void TPortField::RefreshDevices()
+{
+    const QString text = currentText();
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        addItems(Names);
+        for (const TSerialDevice& device : DevicesBeyond(Source->Devices(), Names))
+            addItem(DeviceLabel(device), device.Path);
+    }
+    Choose(text);
+}
+
+void TPortField::Choose(const QString& port)
+{
+    setCurrentIndex(EntryOf(port));
+    setEditText(port);
+}
+
+void TPortField::showPopup()
+{
+    RefreshDevices();
+    QComboBox::showPopup();
+}
+
+int TPortField::EntryOf(const QString& port) const
+{
+    const int device = findData(port);
+    return device >= 0 ? device : static_cast<int>(Names.indexOf(port));
+}
+
+void TPortField::PutChosenPort(int index)
+{
+    const QVariant path = itemData(index);
+    if (path.isValid())
+        setEditText(path.toString());
+}

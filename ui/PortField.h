@@ -1,0 +1,39 @@
+#pragma once
+// The port field: an editable drop-down that offers the COM names found by the start-up poll or the
+// port search, then every other serial device of the machine with its description. Choosing a device
+// puts its path, and only that, into the field; any name or path may be typed. The devices are read
+// again each time the drop-down opens, so an adapter plugged in later appears and one pulled out goes.
+
+#include <memory>
+
+#include <QComboBox>
+#include <QStringList>
+
+#include "SerialDevices.h"
+
+class TPortField : public QComboBox {
+    Q_OBJECT
+
+public:
+    TPortField(std::shared_ptr<const TSerialDeviceSource> devices, QWidget* parent = nullptr);
+
+    // The COM names to offer first; the devices are read again. The field's text stays.
+    void SetPortNames(const QStringList& names);
+    // Reads the devices again and offers those beyond the COM names; the field's text stays.
+    void RefreshDevices();
+    // Puts `port` (a COM name, a path or anything typed) into the field, selecting its entry if it has one.
+    void Choose(const QString& port);
+
+    TSerialDeviceList Devices() const { return Source->Devices(); }
+    const QStringList& PortNames() const { return Names; }
+
+    void showPopup() override;
+
+private:
+    // The entry that puts `port` into the field, or -1.
+    int EntryOf(const QString& port) const;
+    void PutChosenPort(int index);
+
+    std::shared_ptr<const TSerialDeviceSource> Source;
+    QStringList Names;
+};
