@@ -95,7 +95,8 @@ TEST_F(MainForm, StartsInRadioModeWithDefaults)
     auto* port = Find<QComboBox>(*Form, "ProgramPortName");
     EXPECT_EQ(port->count(), 0);
     EXPECT_EQ(port->currentText(), "");
-    EXPECT_EQ(Hint(port), "Select a serial port|Select the port to use to program the Nimbrel");
+    EXPECT_EQ(Hint(port), "Select a serial port or type its device path|Select the port to use to program the "
+                          "Nimbrel, or type a device path such as /dev/ttyUSB0");
     EXPECT_EQ(Background(port), Colours::Window());
     EXPECT_TRUE(Form->isEnabled());
 }

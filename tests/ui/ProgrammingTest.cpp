@@ -21,7 +21,8 @@
 
 namespace {
 
-const QString PortNormalHint = "Select a serial port|Select the port to use to program the Nimbrel";
+const QString PortNormalHint = "Select a serial port or type its device path|Select the port to use to program "
+                                "the Nimbrel, or type a device path such as /dev/ttyUSB0";
 const QString PortOpenErrorHint = "Error! Cannot open this port|There was an error opening the COM port";
 const QString PortWriteErrorHint = "Error! Cannot write to this port|There was an error writing to the COM port";
 
@@ -112,19 +113,25 @@ std::vector<TMessage> ProgramAndWait(TMainForm& form)
     return boxes.Shown;
 }
 
+// Below the failed open: the system's reason and the serial devices the machine does have.
 TEST_F(Programming, PortThatDoesNotOpenTurnsRedAndNextSuccessClearsIt)
 {
     TServedSonde served;
+    SerialDevices->List = {{"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI", 0x0403, 0x6001, ""}};
+    const QString com9 = qEnvironmentVariable("NIMBREL_K5_PORT_DIR") + "/COM9";
 
     TypeCallsign("N0CALL");
     auto* port = Find<QComboBox>(*Form, "ProgramPortName");
-    for (const QString& name : {QString(), QStringLiteral("COM9")}) {
+    for (const auto& [name, device] : {std::pair{QString(), QStringLiteral("no port name given")},
+                                       std::pair{QStringLiteral("COM9"), com9}}) {
         SCOPED_TRACE(name.toStdString());
         port->setEditText(name);
         const auto boxes = ProgramAndWait(*Form);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Text,
-                  "Error programming sonde:\n\n   There was an error opening the COM port named \"" + name + "\"");
+        EXPECT_EQ(boxes[0].Text, "Error programming sonde:\n\n   There was an error opening the COM port named \"" +
+                                     name + "\"\n\nCannot open port: " + device +
+                                     " (No such file or directory)\nThe serial devices of this machine:\n"
+                                     "   /dev/ttyUSB0 - FT232R USB UART (FTDI, A50285BI)");
         EXPECT_EQ(Background(port), Colours::Red());
         EXPECT_EQ(Hint(port), PortOpenErrorHint);
     }

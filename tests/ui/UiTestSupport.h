@@ -4,6 +4,7 @@
 
 #include "ApplicationWindows.h"
 #include "FormMain.h"
+#include "SerialDevices.h"
 #include "SimulatedSonde.h"
 
 #include <QAbstractButton>
@@ -89,7 +90,14 @@ struct TServedSonde {
     QSocketNotifier Served;
 };
 
-// The program's windows with short ticks, made fresh for each test.
+// Serial devices a test lists; the window reads them afresh each time, as it reads the machine's.
+struct TListedSerialDevices : TSerialDeviceSource {
+    TSerialDeviceList List;
+    TSerialDeviceList Devices() const override { return List; }
+};
+
+// The program's windows with short ticks and the test's list of serial devices (empty unless the
+// test fills it), made fresh for each test.
 class WindowTest : public ::testing::Test {
 protected:
     static constexpr int ProgramTickMs = 1;
@@ -98,7 +106,7 @@ protected:
     void MakeWindows()
     {
         Windows.reset();
-        Windows = std::make_unique<TApplicationWindows>(TWindowOptions{ProgramTickMs, 1});
+        Windows = std::make_unique<TApplicationWindows>(TWindowOptions{ProgramTickMs, 1, SerialDevices});
         Form = Windows->MainForm.get();
         Form->show(); // as the program does; connects the dialogs' reports
     }
@@ -107,6 +115,7 @@ protected:
     void TypeCallsign(const QString& callsign);
 
     TPortFolder Ports; // before the windows: they poll the ports at start
+    std::shared_ptr<TListedSerialDevices> SerialDevices = std::make_shared<TListedSerialDevices>();
     std::unique_ptr<TApplicationWindows> Windows;
     TMainForm* Form = nullptr;
 };
