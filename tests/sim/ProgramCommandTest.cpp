@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -97,16 +100,65 @@ TEST(ProgramCommand, ComPortNamesGoThroughThePortFolder)
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "K5P:TNNNNNNN\n");
 
+    // A missing port: the reason, then the serial devices there are, the folder's COM3 among them.
     const TFinishedRun missing = Program("COM4", {}, folder.path());
     EXPECT_EQ(missing.ExitCode, 3);
-    EXPECT_EQ(missing.Err, "Sending configuration\n"
-                           "There was an error opening the COM port named \"COM4\"\n"
-                           "Cannot open port: " + folder.filePath("COM4").toStdString() +
-                               " (No such file or directory)\n");
+    EXPECT_TRUE(missing.Err.starts_with("Sending configuration\n"
+                                        "There was an error opening the COM port named \"COM4\"\n"
+                                        "Cannot open port: " + folder.filePath("COM4").toStdString() +
+                                        " (No such file or directory)\n"
+                                        "The serial devices of this machine:\n"))
+        << missing.Err;
+    EXPECT_TRUE(missing.Err.ends_with("   " + folder.filePath("COM3").toStdString() + " - link to " +
+                                      sim.DevicePath() + "\n"))
+        << missing.Err;
 
     const TFinishedRun ports = RunToEnd(NIMBREL_K5_CLI, {"ports"}, Environment(folder.path()));
     EXPECT_EQ(ports.ExitCode, 0) << ports.Err;
     EXPECT_EQ(ports.Out, "COM3\n");
+}
+
+// ports --all: the machine's devices and the folder's COMn links, as lines and as JSON, the same list.
+TEST(ProgramCommand, PortsAllListsEverySerialDeviceAsTextAndJson)
+{
+    TSimProcess sim;
+    QTemporaryDir folder;
+    std::filesystem::create_symlink(sim.DevicePath(), folder.filePath("COM3").toStdString());
+    const QString com3 = folder.filePath("COM3");
+
+    const TFinishedRun text = RunToEnd(NIMBREL_K5_CLI, {"ports", "--all"}, Environment(folder.path()));
+    const TFinishedRun json = RunToEnd(NIMBREL_K5_CLI, {"ports", "--all", "--json"}, Environment(folder.path()));
+    ASSERT_EQ(text.ExitCode, 0) << text.Err;
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    EXPECT_EQ(text.Err + json.Err, "");
+
+    const QStringList lines = QString::fromStdString(text.Out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), com3 + "\tlink to " + sim.Port());
+    for (const auto& entry : std::filesystem::directory_iterator("/dev")) {
+        if (entry.path().filename().string().starts_with("ttyS"))
+            EXPECT_TRUE(lines.contains(QString::fromStdString(entry.path().string()))) << entry.path() << "\n" << text.Out;
+    }
+
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json.Out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.Out;
+    ASSERT_TRUE(document.isArray()) << json.Out;
+    const QJsonArray devices = document.array();
+    ASSERT_EQ(devices.size(), lines.size());
+    const QStringList keys{"by_id", "description", "manufacturer", "path", "product_id", "serial_number", "vendor_id"};
+    for (int i = 0; i < devices.size(); ++i) {
+        const QJsonObject device = devices[i].toObject();
+        SCOPED_TRACE(device["path"].toString().toStdString());
+        EXPECT_EQ(device.keys(), keys);
+        EXPECT_EQ(device["path"].toString(), lines[i].section('\t', 0, 0));
+        for (const char* number : {"vendor_id", "product_id"})
+            EXPECT_TRUE(device[number].isNull() || device[number].isDouble()) << number;
+    }
+    EXPECT_EQ(devices.last().toObject(),
+              (QJsonObject{{"path", com3}, {"description", "link to " + sim.Port()}, {"manufacturer", QJsonValue()},
+                           {"serial_number", QJsonValue()}, {"vendor_id", QJsonValue()}, {"product_id", QJsonValue()},
+                           {"by_id", QJsonValue()}}));
 }
 
 TEST(ProgramCommand, RefusesARegularFileAndLeavesItAlone)
