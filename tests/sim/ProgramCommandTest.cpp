@@ -136,8 +136,10 @@ TEST(ProgramCommand, PortsAllListsEverySerialDeviceAsTextAndJson)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), com3 + "\tlink to " + sim.Port());
     for (const auto& entry : std::filesystem::directory_iterator("/dev")) {
-        if (entry.path().filename().string().starts_with("ttyS"))
-            EXPECT_TRUE(lines.contains(QString::fromStdString(entry.path().string()))) << entry.path() << "\n" << text.Out;
+        const QString path = QString::fromStdString(entry.path().string());
+        if (entry.path().filename().string().starts_with("ttyS")) {
+            EXPECT_TRUE(lines.contains(path)) << path.toStdString() << " missing from\n" << text.Out;
+        }
     }
 
     QJsonParseError error{};
