@@ -31,7 +31,7 @@ bool IsCharacterDevice(const QString& path)
 void SortByPath(TSerialDeviceList& devices)
 {
     // The C locale's collator compares code points only; the English one knows numbers.
-    QCollator natural(QLocale(QLocale::English));
+    QCollator natural{QLocale(QLocale::English)};
     natural.setNumericMode(true);
     std::sort(devices.begin(), devices.end(),
               [&natural](const TSerialDevice& a, const TSerialDevice& b) { return natural(a.Path, b.Path); });
