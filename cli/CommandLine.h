@@ -13,7 +13,10 @@ enum TExitCode : int {
     ExitRefused = 2,      // settings or calibration refused
     ExitNoEquation = 3,   // fit: no integer equation
     ExitUsage = 64,       // unknown option, missing or malformed value
-    ExitDataError = 65,   // decode: the text is neither a setup string nor a configuration string
+    ExitDataError = 65,   // decode: the text is neither a setup string nor a configuration string;
+                          // --profile: the file is not a profile this program takes
+    ExitNoInput = 66,     // --profile: the file cannot be read (missing, no permission, too large)
+    ExitCannotCreate = 73, // --save-profile: the file cannot be written
     ExitInternal = 70,    // a check of the programmer's own failed
 };
 

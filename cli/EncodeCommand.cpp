@@ -12,13 +12,27 @@ int RunEncode(const QStringList& arguments)
                                      "Skyledger, one per line.");
     AddSettingsOptions(parser);
     parser.addOption(JsonOption);
+    const QCommandLineOption saveProfile("save-profile",
+                                         "Also write the setup as a profile to FILE; refused settings write nothing.",
+                                         "FILE");
+    parser.addOption(saveProfile);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption);
 
     TConfigStringGenerator generator;
     TSettingsRefusal refusal;
-    if (const int refused = ApplySettingsOptions(parser, generator, refusal)) {
+    TProfile applied;
+    int refused = ApplySettingsOptions(parser, generator, refusal, applied);
+    if (!refused && parser.isSet(saveProfile)) {
+        try {
+            WriteProfile(parser.value(saveProfile), applied.Transmission, applied.Channels, LocaleDecimalSeparator());
+        } catch (const EProfileNotSaved& e) {
+            refusal = {e.Message() + "\n", {e.Message()}};
+            refused = ExitCannotCreate;
+        }
+    }
+    if (refused) {
         std::cerr << refusal.Text;
         if (json)
             PrintJson(QCborMap{{"errors", JsonStrings(refusal.Messages)}});

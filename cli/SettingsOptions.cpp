@@ -5,6 +5,7 @@
 #include "TransmissionSettings.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -24,10 +25,17 @@ const QCommandLineOption ChannelOption(
     "Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
     "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.",
     "N=CALC");
+const QCommandLineOption ProfileOption("profile",
+                                       "Start from the setup of this profile instead of the start state; the other "
+                                       "options change it.",
+                                       "FILE");
 
 // A value that must be one of `choices`; answers its index.
-size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option, const QStringList& choices)
+size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option, std::span<const char* const> names)
 {
+    QStringList choices;
+    for (const char* name : names)
+        choices << QString::fromLatin1(name);
     const QString value = parser.value(option);
     const auto index = choices.indexOf(value);
     if (index < 0)
@@ -35,15 +43,6 @@ size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option
                           "' (expected " + choices.join(", ").toStdString() + ")");
     return static_cast<size_t>(index);
 }
-
-// The standard calculations by name, for the voltage channels.
-const std::pair<const char*, int32_t> StandardCalculations[] = {
-    {"raw", ctRaw},
-    {"voltage", ctSensorVoltage},
-    {"temperature", ctStandardTemperature},
-    {"pressure", ctStandardPressure},
-    {"humidity", ctStandardHumidity},
-};
 
 // Applies one --channel N=CALC to the channel configurations. Answers false with the faults of a
 // refused manual calibration in `refusal`.
@@ -59,15 +58,14 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         throw usage("expected N=CALC with N from 1 to 8");
     TBaseChannelConfig& config = *channels[number - 1];
     const std::string calculation = text.mid(equals + 1).toStdString();
-    const bool frequency = KindOf(config) == TChannelKind::Frequency;
 
     if (calculation == "on" || calculation == "off") {
         config.Used = calculation == "on";
         return true;
     }
-    for (const auto& [name, calcType] : StandardCalculations)
-        if (calculation == name) {
-            if (frequency && calcType != ctRaw)
+    for (const auto& [name, calcType] : CalculationNames)
+        if (calcType != ctManual && calculation == name) {
+            if (!CalculationOffered(KindOf(config), calcType))
                 throw usage("channel 8 counts a frequency: raw or manual only");
             config.CalcType = calcType;
             config.Used = true;
@@ -108,37 +106,58 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
 
 void AddSettingsOptions(QCommandLineParser& parser)
 {
-    parser.addOptions({ModeOption, DelayOption, DotOption, CallsignOption, IdentifierOption, DelimiterOption,
-                       BaudOption, ChannelOption});
+    parser.addOptions({ProfileOption, ModeOption, DelayOption, DotOption, CallsignOption, IdentifierOption,
+                       DelimiterOption, BaudOption, ChannelOption});
 }
 
-int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal)
+int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal,
+                         TProfile& setup)
 {
-    TTransmissionSettings settings;
-    settings.Mode = Choice(parser, ModeOption, {"radio", "serial"}) == 0 ? TTransmissionMode::Radio
-                                                                        : TTransmissionMode::Serial;
-    settings.Delimiter = Choice(parser, DelimiterOption, {"comma", "tab"}) == 0 ? TDelimiterChoice::Comma
-                                                                               : TDelimiterChoice::Tab;
-    QStringList baudEntries;
-    for (const char* entry : BaudListEntries)
-        baudEntries << entry;
-    settings.BaudIndex = static_cast<uint8_t>(Choice(parser, BaudOption, baudEntries));
-    settings.Delay = parser.value(DelayOption).toStdString();
-    settings.MorseSpeed = parser.value(DotOption).toStdString();
-    settings.Callsign = parser.value(CallsignOption).toStdString();
-    settings.Identifier = parser.value(IdentifierOption).toStdString();
+    setup = {};
+    setup.Channels = MakeStartChannelConfigs();
+    if (parser.isSet(ProfileOption)) {
+        try {
+            setup = ReadProfile(parser.value(ProfileOption), LocaleDecimalSeparator());
+        } catch (const EProfileUnreadable& e) {
+            refusal = {e.Message() + "\n", {e.Message()}};
+            return ExitNoInput;
+        } catch (const EProfileRefused& e) {
+            refusal = {e.Message() + "\n", {e.Message()}};
+            return ExitDataError;
+        }
+    }
+    TTransmissionSettings& settings = setup.Transmission;
+    const auto text = [&parser](const QCommandLineOption& option, std::string& field) {
+        if (parser.isSet(option))
+            field = parser.value(option).toStdString();
+    };
+    if (parser.isSet(ModeOption))
+        settings.Mode = static_cast<TTransmissionMode>(Choice(parser, ModeOption, TransmissionModeNames));
+    if (parser.isSet(DelimiterOption))
+        settings.Delimiter = static_cast<TDelimiterChoice>(Choice(parser, DelimiterOption, DelimiterNames));
+    if (parser.isSet(BaudOption))
+        settings.BaudIndex = static_cast<uint8_t>(Choice(parser, BaudOption, BaudListEntries));
+    text(DelayOption, settings.Delay);
+    text(DotOption, settings.MorseSpeed);
+    text(CallsignOption, settings.Callsign);
+    text(IdentifierOption, settings.Identifier);
 
-    const auto channels = MakeStartChannelConfigs();
     for (const QString& channel : parser.values(ChannelOption))
-        if (!ApplyChannelOption(channel, channels, refusal))
+        if (!ApplyChannelOption(channel, setup.Channels, refusal))
             return ExitRefused;
 
     TSettingsErrors refused;
-    ApplySettings(settings, channels, generator, refused);
+    ApplySettings(settings, setup.Channels, generator, refused);
     if (!refused.Empty()) {
         refusal.Messages = ErrorMessages(refused);
         refusal.Text = TerminalText(ErrorListText(refusal.Messages)) + "\n";
         return ExitRefused;
     }
     return ExitSuccess;
+}
+
+int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal)
+{
+    TProfile setup;
+    return ApplySettingsOptions(parser, generator, refusal, setup);
 }

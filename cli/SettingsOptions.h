@@ -3,6 +3,7 @@
 // Their defaults are the main window's start state.
 
 #include "ConfigStringGenerator.h"
+#include "Profile.h"
 
 #include <QCommandLineParser>
 
@@ -20,6 +21,10 @@ struct TSettingsRefusal {
 };
 
 // Reads the settings options of a parsed command line and applies them to `generator` as the main
-// window does. Answers ExitSuccess, or ExitRefused with what was refused in `refusal`. Raises
-// TUsageError for a malformed option.
+// window does: the start state, or the profile of --profile, then each option given on top of it.
+// Answers ExitSuccess with the whole setup in `setup`; ExitRefused with what was refused in
+// `refusal`; or ExitNoInput / ExitDataError when the profile cannot be read / is refused, with its
+// one line in `refusal`. Raises TUsageError for a malformed option.
+int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal,
+                         TProfile& setup);
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal);

@@ -126,6 +126,11 @@ TChannelKind KindOf(const TBaseChannelConfig& config)
     return dynamic_cast<const TFrequencyChannelConfig*>(&config) ? TChannelKind::Frequency : TChannelKind::Voltage;
 }
 
+bool CalculationOffered(TChannelKind kind, int32_t calcType)
+{
+    return kind == TChannelKind::Voltage || calcType == ctRaw || calcType == ctManual;
+}
+
 TManualFitOutcome FitManualEquation(TBaseChannelConfig& config, std::string_view decimalSeparator)
 {
     try {

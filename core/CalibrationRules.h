@@ -33,6 +33,23 @@ std::vector<std::string> CalibrationFaultLines(TChannelKind kind, uint16_t flags
 
 TChannelKind KindOf(const TBaseChannelConfig& config);
 
+// The calculations by the names the command line and profiles use.
+struct TCalculationName {
+    const char* Name;
+    int32_t CalcType;
+};
+inline constexpr std::array<TCalculationName, 6> CalculationNames{{
+    {"raw", ctRaw},
+    {"voltage", ctSensorVoltage},
+    {"temperature", ctStandardTemperature},
+    {"pressure", ctStandardPressure},
+    {"humidity", ctStandardHumidity},
+    {"manual", ctManual},
+}};
+
+// Whether a channel of `kind` offers `calcType`: a frequency channel is raw or manual only.
+bool CalculationOffered(TChannelKind kind, int32_t calcType);
+
 inline constexpr double MaxAcceptedFitError = 0.002;
 
 struct TManualFitOutcome {

@@ -121,6 +121,21 @@ std::string FormatDecimal(double value, int decimals, std::string_view decimalSe
     return text;
 }
 
+std::string ReplaceDecimalSeparator(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty() || from == to)
+        return std::string(text);
+    std::string replaced;
+    for (size_t at = 0;;) {
+        const size_t next = text.find(from, at);
+        replaced += text.substr(at, next - at);
+        if (next == std::string_view::npos)
+            return replaced;
+        replaced += to;
+        at = next + from.size();
+    }
+}
+
 double RoundHalfEven(double value)
 {
     // Worked out without the floating-point environment: switching its rounding mode is slow (the

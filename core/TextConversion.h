@@ -20,6 +20,10 @@ std::optional<double> TextToDecimal(std::string_view text, std::string_view deci
 // `value` with exactly `decimals` digits after `decimalSeparator`: FormatDecimal(0.5, 3, ",") == "0,500".
 std::string FormatDecimal(double value, int decimals, std::string_view decimalSeparator);
 
+// `text` with every `from` replaced by `to`: how volts typed with the locale's decimal separator are kept
+// with "." in a file and shown again with the locale's. ReplaceDecimalSeparator("4,5", ",", ".") == "4.5".
+std::string ReplaceDecimalSeparator(std::string_view text, std::string_view from, std::string_view to);
+
 // The nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -0.5 -> 0.
 double RoundHalfEven(double value);
 

@@ -47,6 +47,10 @@ private:
 enum class TTransmissionMode { Radio, Serial };
 enum class TDelimiterChoice { Comma, Tab };
 
+// The names of the modes and delimiters as the command line and profiles write them, in enum order.
+inline constexpr std::array<const char*, 2> TransmissionModeNames{"radio", "serial"};
+inline constexpr std::array<const char*, 2> DelimiterNames{"comma", "tab"};
+
 // The baud list's entries; an entry's index is the generator's baud mode.
 inline constexpr std::array<const char*, 6> BaudListEntries{
     "1200", "9600", "300", "1200 Inverted", "9600 Inverted", "300 Inverted"};

@@ -177,6 +177,17 @@ TEST(FormatDecimal, WritesFixedDecimalsWithTheCallersSeparator)
     }
 }
 
+TEST(ReplaceDecimalSeparator, SwapsEverySeparatorAndNothingElse)
+{
+    EXPECT_EQ(ReplaceDecimalSeparator("4,5", ",", "."), "4.5");
+    EXPECT_EQ(ReplaceDecimalSeparator(" 1,5e-1 ", ",", "."), " 1.5e-1 ");
+    EXPECT_EQ(ReplaceDecimalSeparator("0.25", ".", "\xD9\xAB"), "0\xD9\xAB" "25"); // a two-byte separator
+    EXPECT_EQ(ReplaceDecimalSeparator("0\xD9\xAB" "25", "\xD9\xAB", "."), "0.25");
+    EXPECT_EQ(ReplaceDecimalSeparator("1,2,3", ",", "."), "1.2.3") << "a bad text stays bad";
+    EXPECT_EQ(ReplaceDecimalSeparator("1.5", ".", "."), "1.5");
+    EXPECT_EQ(ReplaceDecimalSeparator("", ",", "."), "");
+}
+
 TEST(Hex, WritesUpperCaseDigitsHighFirst)
 {
     // Computed by hand: 15000 = 0x3A98, 10 = 0x0A.
