@@ -4,6 +4,7 @@
 #include "ApplicationWindows.h"
 #include "FormMain.h"
 #include "PortField.h"
+#include "ProfileFiles.h"
 
 #include <QCommandLineParser>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port name to put in the port field."),
                                   QStringLiteral("NAME"));
     options.addOption(port);
+    options.addPositionalArgument(QStringLiteral("profile"), QStringLiteral("A profile (.k5p) to open at start."),
+                                  QStringLiteral("[FILE.k5p]"));
     options.process(app);
     if (options.isSet(version)) {
         std::cout << "nimbrel-k5-programmer " << K5_VERSION << "\n";
@@ -35,6 +38,10 @@ int main(int argc, char** argv)
     QObject::connect(windows.MainForm.get(), &TMainForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
     if (options.isSet(port))
         windows.MainForm->ProgramPortName->setEditText(options.value(port));
+    // A profile named on the command line opens over the start state; a refused one is reported
+    // and the start state stays.
+    if (const QStringList profiles = options.positionalArguments(); !profiles.isEmpty())
+        windows.MainForm->Profiles->OpenFile(profiles.constFirst());
     windows.MainForm->show();
     return app.exec();
 }

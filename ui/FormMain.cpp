@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "OpenFailureGuidance.h"
 #include "PortField.h"
+#include "ProfileFiles.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
@@ -116,6 +117,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    WatchEdits();
 
     // Client area 614 x 599 under the menu; fixed border.
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -135,6 +137,7 @@ TMainForm::~TMainForm()
 void TMainForm::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    Profiles = new TProfileFiles(*this, *file);
     Exit1 = Named(file->addAction(QStringLiteral("E&xit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
@@ -238,6 +241,16 @@ void TMainForm::BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> dev
     connect(ProgramButton, &QPushButton::clicked, this, &TMainForm::ProgramButtonClick);
 }
 
+void TMainForm::WatchEdits()
+{
+    for (QLineEdit* edit : {TxDelayEdit, MorseTimeEdit, CallSignEdit, IdentifierEdit})
+        connect(edit, &QLineEdit::textChanged, this, &TMainForm::SetupEdited);
+    for (QRadioButton* button : {RadioTransmissionRBtn, SerialTransmissionRBtn, CommaRBtn, TabRBtn})
+        connect(button, &QRadioButton::toggled, this, &TMainForm::SetupEdited);
+    connect(BaudList, &QListWidget::currentRowChanged, this, &TMainForm::SetupEdited);
+    connect(this, &TMainForm::SetupEdited, Profiles, &TProfileFiles::RefreshTitle);
+}
+
 // ---- Start-up and the menu -------------------------------------------------------------------
 
 void TMainForm::FormCreate()
@@ -289,6 +302,10 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (!Profiles->MayDiscard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit Closed();
 }
@@ -435,6 +452,23 @@ void TMainForm::ShowChannelsNormal(const QString& usedHint, const QString& notUs
     }
 }
 
+void TMainForm::ShowSetup(TProfile setup)
+{
+    const TTransmissionSettings& settings = setup.Transmission;
+    SettingsErrors.Clear();
+    TxDelayEdit->setText(QString::fromStdString(settings.Delay));
+    MorseTimeEdit->setText(QString::fromStdString(settings.MorseSpeed));
+    CallSignEdit->setText(QString::fromStdString(settings.Callsign));
+    IdentifierEdit->setText(QString::fromStdString(settings.Identifier));
+    (settings.Mode == TTransmissionMode::Radio ? RadioTransmissionRBtn : SerialTransmissionRBtn)->setChecked(true);
+    (settings.Delimiter == TDelimiterChoice::Comma ? CommaRBtn : TabRBtn)->setChecked(true);
+    BaudList->setCurrentRow(settings.BaudIndex);
+    ChannelConfigs = std::move(setup.Channels);
+    for (TChannelConfigDisplay* row : ChannelDisplays)
+        UpdateChannelDisplay(row);
+    ValidateSettings();
+}
+
 // ---- The programming command -----------------------------------------------------------------
 
 void TMainForm::ProgramButtonClick()
@@ -537,6 +571,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
     row->CalculationPanel->setText(QString::fromStdString(config.GetDescription()));
+    emit SetupEdited();
 }
 
 void TMainForm::ChannelCheckboxClick(QCheckBox* box)

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "ProgramResult.h"
+#include "Profile.h"
 #include "TransmissionSettings.h"
 
 class QCheckBox;
@@ -28,6 +29,7 @@ class TApplicationWindows;
 class TChannelConfigDisplay;
 class TPortField;
 class TSerialDeviceSource;
+class TProfileFiles;
 class TSerialPort;
 
 class TMainForm : public QMainWindow {
@@ -56,6 +58,9 @@ public:
 
     // Settings validation.
     TTransmissionSettings GatherSettings() const;
+    TChannelConfigs ChannelConfigList() const { return ChannelConfigs; }
+    // Shows `setup` in every control and takes its channels, with no field marked in error.
+    void ShowSetup(TProfile setup);
     void ApplySettings();
     bool ValidateSettings();
     int ErrorCount() const;
@@ -108,6 +113,7 @@ public:
     TPortField* ProgramPortName;
     QPushButton* ProgramButton;
     QStatusBar* StatusBar1;
+    TProfileFiles* Profiles;
     QAction* Exit1;
     QAction* SearchForComPorts1;
     QAction* ProgrammingInstructions1;
@@ -117,6 +123,8 @@ public:
 signals:
     // The window was closed: the program ends.
     void Closed();
+    // The user changed a setting or a channel.
+    void SetupEdited();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,6 +136,8 @@ private:
     void BuildChannelGroup();
     void BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> devices);
     void ShowModeField(QWidget* field, bool enabled, bool inError);
+    // Every change of a setting's control emits SetupEdited.
+    void WatchEdits();
 
     TApplicationWindows& Windows;
     std::unique_ptr<TConfigStringGenerator> ConfigGenerator;

@@ -4,6 +4,7 @@
 //
 //   ShowErrorBox("Please fix ...");   // error symbol, caption "Error", one "OK"
 //   ShowPlainBox("Internal error ..."); // caption = application title, one "OK"
+//   AskSaveChanges("site.k5p");         // "Save changes to site.k5p?" with Save, Discard, Cancel
 
 #include <functional>
 #include <vector>
@@ -12,7 +13,7 @@
 
 class QWidget;
 
-enum class TMessageKind { Error, Plain };
+enum class TMessageKind { Error, Plain, SaveQuestion };
 
 struct TMessage {
     TMessageKind Kind;
@@ -28,13 +29,24 @@ using TMessageBoxFunction = std::function<void(const TMessage& message, QWidget*
 // modal QMessageBox.
 TMessageBoxFunction SetMessageBoxFunction(TMessageBoxFunction function);
 
+enum class TSaveAnswer { Save, Discard, Cancel };
+
+// Asks one question and answers what the user chose.
+using TSaveQuestionFunction = std::function<TSaveAnswer(const TMessage& question, QWidget* parent)>;
+
+// Installs `function` as the seam of questions and answers the one it replaces. An empty function
+// restores the modal QMessageBox.
+TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function);
+
 // Error box: error symbol, caption "Error", one "OK".
 void ShowErrorBox(const QString& text, QWidget* parent = nullptr);
 // Plain box: the application title as caption, one "OK".
 void ShowPlainBox(const QString& text, QWidget* parent = nullptr);
+// "Save changes to NAME?" with Save, Discard and Cancel; closing the box is Cancel.
+TSaveAnswer AskSaveChanges(const QString& name, QWidget* parent = nullptr);
 
-// While it lives, boxes are recorded in Shown instead of appearing; the seam found at its
-// construction is put back at its end.
+// While it lives, boxes and questions are recorded in Shown instead of appearing, and every question
+// gets SaveAnswer; the seams found at its construction are put back at its end.
 class TMessageBoxRecorder {
 public:
     TMessageBoxRecorder();
@@ -43,7 +55,9 @@ public:
     TMessageBoxRecorder& operator=(const TMessageBoxRecorder&) = delete;
 
     std::vector<TMessage> Shown;
+    TSaveAnswer SaveAnswer = TSaveAnswer::Cancel;
 
 private:
     TMessageBoxFunction Previous;
+    TSaveQuestionFunction PreviousQuestion;
 };

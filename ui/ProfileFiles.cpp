@@ -1,0 +1,200 @@
+#include "ProfileFiles.h"
+
+#include "ChannelWizard.h"
+#include "FormMain.h"
+#include "MessageBoxes.h"
+#include "Product.h"
+#include "Profile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+const QString FileFilter = QStringLiteral("Nimbrel-K5 profiles (*.k5p)");
+const QString RecentKey = QStringLiteral("Profiles/Recent");
+const QString LastFolderKey = QStringLiteral("Profiles/LastFolder");
+
+QSettings Store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veltrona"), Product::ProgramName);
+}
+
+QAction* Named(QAction* action, const char* name)
+{
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+TProfileFiles::TProfileFiles(TMainForm& window, QMenu& fileMenu) : QObject(&window), Window(window)
+{
+    New1 = Named(fileMenu.addAction(QStringLiteral("&New")), "New1");
+    New1->setShortcut(QKeySequence::New);
+    Open1 = Named(fileMenu.addAction(QStringLiteral("&Open...")), "Open1");
+    Open1->setShortcut(QKeySequence::Open);
+    Save1 = Named(fileMenu.addAction(QStringLiteral("&Save")), "Save1");
+    Save1->setShortcut(QKeySequence::Save);
+    SaveAs1 = Named(fileMenu.addAction(QStringLiteral("Save &As...")), "SaveAs1");
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    RecentProfiles1 = fileMenu.addMenu(QStringLiteral("Recent Profiles"));
+    RecentProfiles1->setObjectName(QStringLiteral("RecentProfiles1"));
+    fileMenu.addSeparator();
+
+    connect(New1, &QAction::triggered, this, &TProfileFiles::NewClick);
+    connect(Open1, &QAction::triggered, this, &TProfileFiles::OpenClick);
+    connect(Save1, &QAction::triggered, this, &TProfileFiles::SaveClick);
+    connect(SaveAs1, &QAction::triggered, this, &TProfileFiles::SaveAsClick);
+
+    AskOpenPath = [this] {
+        return QFileDialog::getOpenFileName(&Window, QStringLiteral("Open Profile"), LastFolder(), FileFilter);
+    };
+    AskSavePath = [this] {
+        QFileDialog dialog(&Window, QStringLiteral("Save Profile As"), LastFolder(), FileFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromLatin1(ProfileSuffix));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    RefreshRecentMenu();
+}
+
+void TProfileFiles::NewClick()
+{
+    if (!MayDiscard())
+        return;
+    Window.ShowSetup({TTransmissionSettings{}, MakeStartChannelConfigs()});
+    Path.clear();
+    SavedBytes.clear();
+    RefreshTitle();
+}
+
+void TProfileFiles::OpenClick()
+{
+    if (!MayDiscard())
+        return;
+    if (const QString path = AskOpenPath(); !path.isEmpty())
+        OpenFile(path);
+}
+
+void TProfileFiles::OpenAfterAsking(const QString& path)
+{
+    if (MayDiscard())
+        OpenFile(path);
+}
+
+bool TProfileFiles::SaveClick()
+{
+    return Path.isEmpty() ? SaveAsClick() : SaveTo(Path);
+}
+
+bool TProfileFiles::SaveAsClick()
+{
+    const QString path = AskSavePath();
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool TProfileFiles::OpenFile(const QString& path)
+{
+    try {
+        Window.ShowSetup(ReadProfile(path, UserDecimalSeparator()));
+    } catch (const EProfileUnreadable& e) {
+        ShowErrorBox(QStringLiteral("Cannot open the profile:\n\n   ") + QString::fromStdString(e.Message()), &Window);
+        return false;
+    } catch (const EProfileRefused& e) {
+        ShowErrorBox(QStringLiteral("This is not a profile the programmer takes:\n\n   ") +
+                         QString::fromStdString(e.Message()),
+                     &Window);
+        return false;
+    }
+    Remember(path);
+    return true;
+}
+
+bool TProfileFiles::SaveTo(const QString& path)
+{
+    try {
+        WriteProfile(path, Window.GatherSettings(), Window.ChannelConfigList(), UserDecimalSeparator());
+    } catch (const EProfileNotSaved& e) {
+        ShowErrorBox(QStringLiteral("The profile was not saved:\n\n   ") + QString::fromStdString(e.Message()),
+                     &Window);
+        return false;
+    }
+    Remember(path);
+    return true;
+}
+
+bool TProfileFiles::MayDiscard()
+{
+    if (!Modified())
+        return true;
+    switch (AskSaveChanges(QFileInfo(Path).fileName(), &Window)) {
+    case TSaveAnswer::Save:
+        return SaveClick();
+    case TSaveAnswer::Discard:
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TProfileFiles::Modified() const
+{
+    return !Path.isEmpty() && WindowBytes() != SavedBytes;
+}
+
+QByteArray TProfileFiles::WindowBytes() const
+{
+    return ProfileBytes(Window.GatherSettings(), Window.ChannelConfigList(), UserDecimalSeparator());
+}
+
+void TProfileFiles::Remember(const QString& path)
+{
+    Path = path;
+    SavedBytes = WindowBytes();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = RecentFiles();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    QSettings store = Store();
+    store.setValue(RecentKey, recent.mid(0, RecentCount));
+    store.setValue(LastFolderKey, QFileInfo(absolute).absolutePath());
+    RefreshRecentMenu();
+    RefreshTitle();
+}
+
+QStringList TProfileFiles::RecentFiles() const
+{
+    return Store().value(RecentKey).toStringList().mid(0, RecentCount);
+}
+
+QString TProfileFiles::LastFolder() const
+{
+    return Store().value(LastFolderKey, QDir::homePath()).toString();
+}
+
+void TProfileFiles::RefreshRecentMenu()
+{
+    RecentProfiles1->clear();
+    const QStringList recent = RecentFiles();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* action = RecentProfiles1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        connect(action, &QAction::triggered, this, [this, path] { OpenAfterAsking(path); });
+    }
+    RecentProfiles1->setEnabled(!recent.isEmpty());
+}
+
+void TProfileFiles::RefreshTitle()
+{
+    if (Path.isEmpty())
+        Window.setWindowTitle(Product::ProgramName);
+    else
+        Window.setWindowTitle(QFileInfo(Path).fileName() + (Modified() ? QStringLiteral("*") : QString()) +
+                              QStringLiteral(" - ") + Product::ProgramName);
+}
