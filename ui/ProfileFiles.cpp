@@ -21,7 +21,7 @@ const QString LastFolderKey = QStringLiteral("Profiles/LastFolder");
 
 QSettings Store()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veltrona"), Product::ProgramName);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::MakerName, Product::ProgramName);
 }
 
 QAction* Named(QAction* action, const char* name)
