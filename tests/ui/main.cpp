@@ -3,18 +3,27 @@
 #include "Application.h"
 #include "MessageBoxes.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the program remembers (recent profiles) goes to a folder of the test run's own.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A box no test expected fails that test instead of waiting for a click that never comes.
     SetMessageBoxFunction([](const TMessage& message, QWidget*) {
         ADD_FAILURE() << "unexpected message box: " << message.Caption.toStdString() << ": "
                       << message.Text.toStdString();
+    });
+    SetSaveQuestionFunction([](const TMessage& question, QWidget*) {
+        ADD_FAILURE() << "unexpected question: " << question.Text.toStdString();
+        return TSaveAnswer::Cancel;
     });
     return RUN_ALL_TESTS();
 }

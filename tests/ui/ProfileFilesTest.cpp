@@ -1,0 +1,280 @@
+// Profiles from the main window: the File menu saves the whole setup and opens it again, the title
+// names the profile and marks unsaved changes, a refused file changes nothing, and unsaved changes
+// are asked about before they are dropped.
+#include "ChannelConfigFrame.h"
+#include "ChannelWizard.h"
+#include "MessageBoxes.h"
+#include "ProfileCases.h"
+#include "ProfileFiles.h"
+#include "Processes.h"
+#include "Product.h"
+#include "TextConversion.h"
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace {
+
+const QString Title = QStringLiteral("Nimbrel-K5 Programmer");
+
+class ProfileFiles : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::MakerName, Product::ProgramName)
+            .remove(QStringLiteral("Profiles"));
+        WindowTest::SetUp();
+    }
+
+    TProfileFiles& Profiles() { return *Form->Profiles; }
+    QString File(const QString& name) const { return Folder.filePath(name); }
+    QString Write(const QString& name, const std::string& text) const
+    {
+        QFile file(File(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return file.fileName();
+    }
+
+    bool SaveAs(const QString& path)
+    {
+        Profiles().AskSavePath = [path] { return path; };
+        return Profiles().SaveAsClick();
+    }
+    void Open(const QString& path)
+    {
+        Profiles().AskOpenPath = [path] { return path; };
+        Profiles().OpenClick();
+    }
+
+    // What "Program Sonde" would send, or the refused settings.
+    std::string Encoded()
+    {
+        Form->SettingsErrors.Clear();
+        Form->ApplySettings();
+        return Form->SettingsErrors.Empty() ? Form->Generator().GetSetupString()
+                                            : "refused " + std::to_string(Form->SettingsErrors.Word());
+    }
+    // What the window shows of its setup: the bytes of its profile and the rows' calculations.
+    QByteArray Shown() const
+    {
+        QByteArray shown = ProfileBytes(Form->GatherSettings(), Form->ChannelConfigList(), UserDecimalSeparator());
+        for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n)
+            shown += Form->ChannelDisplay(n)->CalculationPanel->text().toUtf8() + '\n';
+        return shown;
+    }
+
+    QTemporaryDir Folder;
+};
+
+// Channel n manual as the channel dialog's OK leaves it; the volts are given with ".".
+void SetManual(TMainForm& form, int n, const std::array<std::string, 4>& texts)
+{
+    TBaseChannelConfig& config = form.ChannelConfig(n);
+    config.X1 = ReplaceDecimalSeparator(texts[0], ".", UserDecimalSeparator());
+    config.X2 = ReplaceDecimalSeparator(texts[1], ".", UserDecimalSeparator());
+    config.Y1 = texts[2];
+    config.Y2 = texts[3];
+    config.CalcType = ctManual;
+    config.Used = true;
+    ASSERT_EQ(FitManualEquation(config, UserDecimalSeparator()).Kind, TManualFitOutcome::Accepted);
+    form.UpdateChannelDisplay(form.ChannelDisplay(n));
+}
+
+const std::pair<const char*, std::function<void(TMainForm&)>> Setups[] = {
+    {"start", [](TMainForm&) {}},
+    {"serial",
+     [](TMainForm& form) {
+         form.SerialTransmissionRBtn->setChecked(true);
+         form.TabRBtn->setChecked(true);
+         form.BaudList->setCurrentRow(5);
+         form.IdentifierEdit->setText("LAUNCH \"7\"");
+         form.TxDelayEdit->setText("$FF");
+         form.ChannelDisplay(2)->ChannelUsedCheckbox->setChecked(true);
+     }},
+    {"manual",
+     [](TMainForm& form) {
+         form.CallSignEdit->setText("TEST");
+         form.MorseTimeEdit->setText("60");
+         SetManual(form, 1, {"0", "5", "0", "5000"});
+         SetManual(form, 2, {"0.5", "4.5", "0", "100"});
+         SetManual(form, 3, {"1", "2", "100", "0"});
+         SetManual(form, 4, {"0.25", "4.75", "10", "650"});
+         SetManual(form, 5, {"0", "5", "0", "1023"});
+         SetManual(form, 6, {"0.001", "5", "7", "9"});
+         SetManual(form, 7, {"2e-1", "4.5e0", "300", "200"});
+         SetManual(form, 8, {"100", "20000", "0", "1000"});
+     }},
+};
+
+} // namespace
+
+TEST_F(ProfileFiles, SavedSetupOpensAgainIdenticallyInTheWindowAndOnTheCommandLine)
+{
+    for (const auto& [name, build] : Setups) {
+        SCOPED_TRACE(name);
+        MakeWindows();
+        build(*Form);
+        const std::string setup = Encoded();
+        const QByteArray shown = Shown();
+        const QString path = File(QString::fromLatin1(name) + ".k5p");
+        ASSERT_TRUE(SaveAs(path));
+        EXPECT_EQ(Form->windowTitle(), QString::fromLatin1(name) + ".k5p - " + Title);
+
+        Profiles().NewClick();
+        EXPECT_EQ(Form->windowTitle(), Title);
+        EXPECT_EQ(Form->ChannelConfig(2).CalcType, ctStandardTemperature);
+        EXPECT_EQ(Form->CallSignEdit->text(), "");
+
+        Open(path);
+        EXPECT_EQ(Form->windowTitle(), QString::fromLatin1(name) + ".k5p - " + Title);
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(Encoded(), setup);
+
+        const auto run = RunToEnd(NIMBREL_K5_CLI, {"encode", "--profile", path});
+        if (setup.starts_with("refused")) {
+            EXPECT_EQ(run.ExitCode, 2) << run.Err;
+        } else {
+            EXPECT_EQ(run.ExitCode, 0) << run.Err;
+            EXPECT_EQ(run.Out.substr(0, setup.size() + 1), setup + "\n");
+        }
+    }
+}
+
+TEST_F(ProfileFiles, RefusedFileIsReportedOnceAndChangesNothing)
+{
+    const QString valid = Write("valid.k5p", ValidProfile);
+    Open(valid);
+    Form->CallSignEdit->setText("KEEP1");
+    const QByteArray shown = Shown();
+    const QString title = Form->windowTitle();
+    ASSERT_EQ(title, "valid.k5p* - " + Title);
+
+    for (const auto& refused : RefusedProfiles()) {
+        SCOPED_TRACE(refused.Why);
+        const QString path = Write("refused.k5p", refused.Text);
+        TMessageBoxRecorder boxes;
+        boxes.SaveAnswer = TSaveAnswer::Discard;
+        Open(path);
+        ASSERT_EQ(boxes.Shown.size(), 2u);
+        EXPECT_EQ(boxes.Shown[0].Kind, TMessageKind::SaveQuestion);
+        EXPECT_EQ(boxes.Shown[1].Kind, TMessageKind::Error);
+        const QString named = path + ": " + QString::fromStdString(refused.Key.empty() ? "" : refused.Key + ": ");
+        EXPECT_TRUE(boxes.Shown[1].Text.contains(named)) << boxes.Shown[1].Text.toStdString();
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(Form->windowTitle(), title);
+        EXPECT_EQ(Profiles().FilePath(), valid);
+    }
+
+    TMessageBoxRecorder boxes;
+    EXPECT_FALSE(Profiles().OpenFile(File("missing.k5p")));
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, "Cannot open the profile:\n\n   " + File("missing.k5p") + ": No such file or directory");
+    EXPECT_EQ(Shown(), shown);
+}
+
+TEST_F(ProfileFiles, TitleMarksChangesAndUnsavedChangesAreAskedAbout)
+{
+    const QString path = Write("site.k5p", ValidProfile);
+    Open(path);
+    EXPECT_EQ(Form->windowTitle(), "site.k5p - " + Title);
+    const QByteArray opened = Shown();
+
+    // Every kind of control marks a change; undoing it by hand clears the mark again.
+    const std::pair<const char*, std::function<void(bool)>> edits[] = {
+        {"callsign", [this](bool on) { Form->CallSignEdit->setText(on ? "TEST2" : "TEST"); }},
+        {"mode", [this](bool on) { (on ? Form->SerialTransmissionRBtn : Form->RadioTransmissionRBtn)->setChecked(true); }},
+        {"delimiter", [this](bool on) { (on ? Form->TabRBtn : Form->CommaRBtn)->setChecked(true); }},
+        {"baud", [this](bool on) { Form->BaudList->setCurrentRow(on ? 0 : 1); }},
+        {"channel used", [this](bool on) { Form->ChannelDisplay(4)->ChannelUsedCheckbox->setChecked(on); }},
+        {"calculation", [this](bool on) { SetManual(*Form, 3, {"0.5", "4.5", "0", on ? "200" : "100"}); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        edit(true);
+        EXPECT_EQ(Form->windowTitle(), "site.k5p* - " + Title);
+        edit(false);
+        EXPECT_EQ(Form->windowTitle(), "site.k5p - " + Title);
+    }
+
+    // New: Cancel keeps everything, Discard gives the start state.
+    Form->CallSignEdit->setText("TEST2");
+    {
+        TMessageBoxRecorder boxes;
+        Profiles().NewClick();
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0], (TMessage{TMessageKind::SaveQuestion, Product::ProgramName, "Save changes to site.k5p?"}));
+        EXPECT_EQ(Form->CallSignEdit->text(), "TEST2");
+        EXPECT_EQ(Form->windowTitle(), "site.k5p* - " + Title);
+        boxes.SaveAnswer = TSaveAnswer::Discard;
+        Profiles().NewClick();
+        EXPECT_EQ(Form->CallSignEdit->text(), "");
+        EXPECT_EQ(Form->windowTitle(), Title);
+    }
+
+    // Closing: Cancel keeps the window open; Save writes the file, then it closes.
+    Open(path);
+    EXPECT_EQ(Shown(), opened);
+    Form->CallSignEdit->setText("TEST2");
+    TMessageBoxRecorder boxes;
+    EXPECT_FALSE(Form->close());
+    EXPECT_TRUE(Form->isVisible());
+    boxes.SaveAnswer = TSaveAnswer::Save;
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(boxes.Shown.size(), 2u);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), ValidProfileWith("\"TEST\"", "\"TEST2\""));
+}
+
+TEST_F(ProfileFiles, FailedSaveSaysWhyAndKeepsTheChangesMarked)
+{
+    const QString path = Write("site.k5p", ValidProfile);
+    Open(path);
+    Form->CallSignEdit->setText("TEST2");
+    TMessageBoxRecorder boxes;
+    const QString gone = File("gone/site.k5p");
+    EXPECT_FALSE(SaveAs(gone));
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, "The profile was not saved:\n\n   " + gone + ": No such file or directory");
+    EXPECT_EQ(Form->windowTitle(), "site.k5p* - " + Title);
+    EXPECT_EQ(Profiles().FilePath(), path);
+    EXPECT_FALSE(QFile::exists(gone));
+}
+
+TEST_F(ProfileFiles, FileMenuOffersTheLastFiveProfiles)
+{
+    QStringList actions;
+    for (QAction* action : Form->menuBar()->actions().first()->menu()->actions())
+        actions << action->text() + (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
+    EXPECT_EQ(actions, QStringList({"&New Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
+                                    "Recent Profiles", "", "E&xit"}));
+    EXPECT_FALSE(Profiles().RecentProfiles1->isEnabled());
+
+    for (int i = 1; i <= 6; ++i) {
+        Form->CallSignEdit->setText(QStringLiteral("SITE%1").arg(i));
+        ASSERT_TRUE(SaveAs(File(QStringLiteral("site%1.k5p").arg(i))));
+    }
+    Open(File("site3.k5p")); // opening moves it to the top
+    const QStringList expected{File("site3.k5p"), File("site6.k5p"), File("site5.k5p"), File("site4.k5p"),
+                               File("site2.k5p")};
+    EXPECT_EQ(Profiles().RecentFiles(), expected);
+
+    // Kept for the next start; an entry opens its file.
+    MakeWindows();
+    const QList<QAction*> recent = Profiles().RecentProfiles1->actions();
+    ASSERT_EQ(recent.size(), 5);
+    EXPECT_EQ(recent[1]->text(), "&2 " + File("site6.k5p"));
+    recent[1]->trigger();
+    EXPECT_EQ(Form->windowTitle(), "site6.k5p - " + Title);
+    EXPECT_EQ(Form->CallSignEdit->text(), "SITE6");
+}
