@@ -39,6 +39,18 @@ QString Join(const QString& at, const QString& key)
     return at.isEmpty() ? key : at + '.' + key;
 }
 
+// A key as the message shows it: control characters written as \uXXXX, so that a stray NUL or line
+// end in a file's key cannot cut or split the message.
+QString Printable(const QString& key)
+{
+    QString printable;
+    for (const QChar c : key)
+        printable += c.unicode() < 0x20 || c.unicode() == 0x7F
+                         ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                         : QString(c);
+    return printable;
+}
+
 QString Quoted(const QString& text)
 {
     return '"' + text + '"';
@@ -52,7 +64,7 @@ void RequireKeys(const QJsonObject& object, const QString& at, std::initializer_
             Refuse(Join(at, QLatin1String(key)), QStringLiteral("missing"));
     for (const QString& key : object.keys())
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == QLatin1String(k); }))
-            Refuse(Join(at, key), QStringLiteral("unknown key"));
+            Refuse(Join(at, Printable(key)), QStringLiteral("unknown key"));
 }
 
 QJsonObject Object(const QJsonValue& value, const QString& key)

@@ -64,6 +64,8 @@ inline std::vector<TRefusedProfile> RefusedProfiles()
         {"version as text", ValidProfileWith(R"("version": 1)", R"("version": "1")"), "version"},
         {"missing key", ValidProfileWith("    \"dot\": \"100\",\n", ""), "transmission.dot"},
         {"extra key", ValidProfileWith(R"("version": 1,)", R"("version": 1, "comment": "",)"), "comment"},
+        {"control character in an extra key", ValidProfileWith(R"("version": 1,)", R"("version": 1, "a\u0000b": 0,)"),
+         R"(a\u0000b)"},
         {"transmission not an object", transmissionAsText,
          "transmission"},
         {"text as number", ValidProfileWith(R"("delay": "15000")", R"("delay": 15000)"), "transmission.delay"},
