@@ -9,8 +9,10 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
              libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
              librsvg2-bin  # the icon's PNG renderings
              dpkg-dev file # the Debian package: dpkg-shlibdeps finds its dependencies
-             desktop-file-utils appstream lintian man-db) # the install's checkers, run by the tests
-K5_DISPLAY_PACKAGES=(xvfb xauth imagemagick x11-utils) # scripts/screenshot: a virtual X server and its camera
+             desktop-file-utils appstream lintian man-db # the install's checkers, run by the tests
+             locales) # the sources from which the tests compile a comma-decimal locale with localedef
+# scripts/screenshot: a virtual X server, its camera and a hand on its keyboard
+K5_DISPLAY_PACKAGES=(xvfb xauth imagemagick x11-utils xdotool)
 
 k5_install_packages() {
   local wanted=("$@") present
