@@ -1,22 +1,75 @@
 #include "CommandLine.h"
 
+#include "TextConversion.h"
+
 #include <QCoreApplication>
 
 #include <clocale>
 #include <iostream>
 
-bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments)
+namespace {
+
+// "-1", "-0.5", "-,5", "-2e3": a value written with a sign, not an option.
+bool IsNegativeNumber(const QString& word)
+{
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return word.size() >= 2 && word[0] == u'-' &&
+           (isDigit(word[1]) || (word.size() >= 3 && (word[1] == u'.' || word[1] == u',') && isDigit(word[2])));
+}
+
+// Whether the option word `option` ("--delay") takes the next word as its value: alone it then lacks one.
+bool TakesValue(QCommandLineParser& parser, const QString& program, const QString& option)
+{
+    return !option.contains(u'=') && !parser.parse({program, option}) && parser.unknownOptionNames().isEmpty();
+}
+
+// The same command line with the options and their values first and every other word after "--", in
+// their order, so that a negative number reaches the command as a word. Left as it is when its last
+// option lacks its value, for the parser to report.
+QStringList WordsAfterOptions(QCommandLineParser& parser, const QStringList& arguments)
+{
+    QStringList options{arguments.value(0)};
+    QStringList words;
+    bool valueNext = false;
+    bool onlyWords = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (onlyWords) {
+            words << word;
+        } else if (valueNext) {
+            options << word;
+            valueNext = false;
+        } else if (word == u"--") {
+            onlyWords = true;
+        } else if (word.startsWith(u'-') && word.size() > 1 && !IsNegativeNumber(word)) {
+            options << word;
+            valueNext = TakesValue(parser, options[0], word);
+        } else {
+            words << word;
+        }
+    }
+    if (valueNext)
+        return arguments;
+    return options + QStringList{QStringLiteral("--")} + words;
+}
+
+}  // namespace
+
+bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount)
 {
     const auto helpOption = parser.addHelpOption();
-    if (!parser.parse(arguments))
+    if (!parser.parse(WordsAfterOptions(parser, arguments)))
         throw TUsageError(parser.errorText().toStdString());
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         // Qt names the program by its path; the usage line names the command instead.
         QString help = parser.helpText();
         help.replace(QCoreApplication::arguments().constFirst(), arguments.constFirst());
         std::cout << help.toStdString();
         return false;
     }
+    const QStringList words = parser.positionalArguments();
+    if (words.size() > positionalCount)
+        throw TUsageError("unexpected argument '" + words[positionalCount].toStdString() + "'");
     return true;
 }
 
@@ -25,6 +78,18 @@ std::string LocaleDecimalSeparator()
     const lconv* conventions = std::localeconv();
     return conventions && conventions->decimal_point && *conventions->decimal_point ? conventions->decimal_point
                                                                                      : ".";
+}
+
+std::string SeparatorAdvice(const std::vector<std::string>& texts)
+{
+    const std::string wanted = LocaleDecimalSeparator();
+    const std::string other = wanted == "," ? "." : ",";
+    std::string advice;
+    for (const std::string& text : texts)
+        if (!TextToDecimal(text, wanted) && TextToDecimal(text, other))
+            advice += "\"" + text + "\" is written with \"" + other + "\"; this locale writes decimals with \"" +
+                      wanted + "\".\n";
+    return advice;
 }
 
 std::string TerminalText(const std::string& text)

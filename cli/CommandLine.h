@@ -6,18 +6,20 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Exit codes scripts rely on.
 enum TExitCode : int {
     ExitSuccess = 0,
     ExitRefused = 2,      // settings or calibration refused
     ExitNoEquation = 3,   // fit: no integer equation
-    ExitUsage = 64,       // unknown option, missing or malformed value
+    ExitUsage = 64,       // unknown option, missing or malformed value, a word too many
     ExitDataError = 65,   // decode: the text is neither a setup string nor a configuration string;
                           // --profile: the file is not a profile this program takes
     ExitNoInput = 66,     // --profile: the file cannot be read (missing, no permission, too large)
     ExitCannotCreate = 73, // --save-profile: the file cannot be written
     ExitInternal = 70,    // a check of the programmer's own failed
+    ExitOutputFailed = 74,  // the result could not be written to standard output
 };
 
 // A malformed command line; its message is printed as one line and the program exits with ExitUsage.
@@ -29,13 +31,19 @@ public:
 // A subcommand: its arguments after the command's name (argument 0 is "nimbrel-k5 <command>").
 using TCommand = int (*)(const QStringList& arguments);
 
-// Parses `arguments` with `parser` (which already holds the command's options) and handles
-// --help; raises TUsageError for an unknown option or a missing value. Answers false when help
-// was printed and the command should end successfully.
-bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments);
+// Parses `arguments` with `parser` (which already holds the command's options) and handles --help and
+// --help-all alike. A word written as a negative number ("-1", "-0.5") is a value, never an option.
+// Raises TUsageError for an unknown option, a missing value, or a word beyond the command's first
+// `positionalCount` ("unexpected argument 'ABC'"). Answers false when help was printed and the command
+// should end successfully.
+bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount = 0);
 
 // The decimal separator of the user's LC_NUMERIC locale ("." in the C locale).
 std::string LocaleDecimalSeparator();
+
+// One line for each of `texts` that is not a number only because it is written with the other decimal
+// separator than this locale's, saying which one the locale wants; the empty text when there is none.
+std::string SeparatorAdvice(const std::vector<std::string>& texts);
 
 // Text for a terminal: the system's CR LF line breaks become plain LF.
 std::string TerminalText(const std::string& text);

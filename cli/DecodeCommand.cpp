@@ -121,7 +121,7 @@ int RunDecode(const QStringList& arguments)
         "writes are shown as they stand, each with a warning line.");
     parser.addPositionalArgument("TEXT", "the setup string or the configuration string");
     parser.addOption(JsonOption);
-    if (!ParseCommandLine(parser, arguments))
+    if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     const QStringList texts = parser.positionalArguments();
     if (texts.size() != 1)

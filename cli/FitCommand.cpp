@@ -12,11 +12,12 @@
 
 namespace {
 
-// The slope error as "%.9g" would print it in the C locale, whatever the user's locale.
+// The slope error in the shortest text that reads back as the same double, with "." whatever the
+// user's locale: a rounded one could pass a check that the error itself fails.
 std::string FormatError(double error)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, error, std::chars_format::general, 9);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, error);
     return std::string(buffer, result.ptr);
 }
 
@@ -28,14 +29,14 @@ int RunFit(const QStringList& arguments)
     parser.setApplicationDescription(
         "Fits the integer equation of a two-point calibration: volts (voltage channels 1-7, in the decimal "
         "notation of your locale) or Hz (frequency channel 8) at the sensor minimum and maximum, and the "
-        "calibrated values there. Put \"--\" before negative values.");
+        "calibrated values there.");
     parser.addPositionalArgument("kind", "voltage or frequency");
     parser.addPositionalArgument("X1", "sensor minimum");
     parser.addPositionalArgument("X2", "sensor maximum");
     parser.addPositionalArgument("Y1", "calibrated value at the minimum");
     parser.addPositionalArgument("Y2", "calibrated value at the maximum");
     parser.addOption(JsonOption);
-    if (!ParseCommandLine(parser, arguments))
+    if (!ParseCommandLine(parser, arguments, 5))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption);
     const QStringList values = parser.positionalArguments();
@@ -71,7 +72,8 @@ int RunFit(const QStringList& arguments)
         char flags[8];
         std::snprintf(flags, sizeof flags, "%04X", e.ErrorFlags);
         const auto lines = CalibrationFaultLines(KindOf(*config), e.ErrorFlags);
-        std::cerr << e.Message() << " (flags 0x" << flags << ")\n" << TerminalText(ErrorListText(lines)) << "\n";
+        std::cerr << e.Message() << " (flags 0x" << flags << ")\n" << TerminalText(ErrorListText(lines)) << "\n"
+                  << SeparatorAdvice({config->X1, config->X2, config->Y1, config->Y2});
         if (json)
             PrintJson(QCborMap{{"flags", e.ErrorFlags}, {"errors", JsonStrings(lines)}});
         return ExitRefused;

@@ -7,7 +7,11 @@
 #include "OpenFailureGuidance.h"
 #include "PortSearch.h"
 #include "ProgramExchange.h"
+#include "QuitSignals.h"
 
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <unistd.h>
 
@@ -80,6 +84,37 @@ QCborArray DevicesJson(const TSerialDeviceList& devices)
     return array;
 }
 
+// The signals that end a command early, each through the event loop; SIGQUIT too (the quit key of a
+// terminal), since the port must be closed all the same.
+constexpr std::initializer_list<int> QuitSignalNumbers{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// While it lives, a quit signal calls `stop`, which ends the command's event loop; the first such signal
+// is remembered.
+class TQuitWatch {
+public:
+    explicit TQuitWatch(std::function<void()> stop) : Signals(QuitSignalNumbers)
+    {
+        QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {
+            if (First == 0)
+                First = signalNumber;
+            stop();
+        });
+    }
+    // The first quit signal received, 0 when none came.
+    int Signal() const { return First; }
+
+private:
+    TQuitSignals Signals;
+    int First = 0;
+};
+
+// "Interrupted by SIGINT: " and `what`.
+std::string InterruptedText(int signalNumber, const char* what)
+{
+    const char* name = sigabbrev_np(signalNumber);
+    return std::string("Interrupted by SIG") + (name != nullptr ? name : "?") + ": " + what;
+}
+
 // How --json names a failed attempt's result.
 QString ResultName(TProgramResult result)
 {
@@ -133,8 +168,15 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
         display.Progress(percent);
     });
 
+    const TQuitWatch quit([&exchange] { exchange.Interrupt(); });
     TProgramOutcome outcome{exchange.Run(request.SetupString, port), {}};
     display.EndLine();
+    if (quit.Signal() != 0) {
+        outcome.QuitSignal = quit.Signal();
+        outcome.Message = InterruptedText(quit.Signal(), "the attempt was stopped and the port closed; program the sonde again.");
+        errors << outcome.Message << "\n";
+        return outcome;
+    }
     if (outcome.Result == prSuccess)
         return outcome;
     outcome.Message = ProgramResultMessage(outcome.Result, request.PortName).toStdString();
@@ -179,11 +221,12 @@ int RunProgramCommand(const QStringList& arguments)
     if (json && outcome.Result == prSuccess)
         PrintJson(QCborMap{{"result", "success"}, {"configuration", QString::fromStdString(configuration)}});
     else if (json)
-        PrintJson(QCborMap{{"result", ResultName(outcome.Result)}, {"message", QString::fromStdString(outcome.Message)}});
+        PrintJson(QCborMap{{"result", outcome.QuitSignal != 0 ? QStringLiteral("interrupted") : ResultName(outcome.Result)},
+                           {"message", QString::fromStdString(outcome.Message)}});
     else if (outcome.Result == prSuccess)
         std::cout << (generator.TransmissionMode == 0 ? configuration : "<Serial port not yet supported in Skyledger>")
                   << "\n";
-    return ProgramExitCode(outcome.Result);
+    return outcome.QuitSignal != 0 ? 128 + outcome.QuitSignal : ProgramExitCode(outcome.Result);
 }
 
 int RunPortsCommand(const QStringList& arguments)
@@ -212,7 +255,12 @@ int RunPortsCommand(const QStringList& arguments)
     TSerialPort port;
     port.SetBaudRate(TProgramExchange::SondeBaudRate);
     TPortSearch search;
+    const TQuitWatch quit([&search] { search.Interrupt(); });
     const QStringList names = search.Run(port);
+    if (quit.Signal() != 0) {
+        std::cerr << InterruptedText(quit.Signal(), "the search was stopped.") << "\n";
+        return 128 + quit.Signal();
+    }
     if (parser.isSet(JsonOption))
         PrintJson(JsonStrings(names));
     else

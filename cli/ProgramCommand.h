@@ -31,15 +31,19 @@ struct TProgramOutcome {
     // The window's message for a failure; for a failed open followed by why, in parentheses:
     // There was an error opening the COM port named "COM3" (Cannot open port: No such file or directory)
     std::string Message;
+    // The quit signal that interrupted the attempt (Result is then prNone), 0 when none did.
+    int QuitSignal = 0;
 };
 
 // Runs one programming attempt at 1200 baud, showing its progress on `errors`: a bar when `errors` is a
 // terminal, the action texts as plain lines otherwise. On failure prints the window's message on
-// `errors`, for a failed open followed by the window's advice (OpenFailureGuidance).
+// `errors`, for a failed open followed by the window's advice (OpenFailureGuidance). SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT end the attempt through the event loop: the port is closed as at the end of an
+// attempt, `errors` says so, and the outcome names the signal.
 TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& errors, bool errorsIsTerminal);
 
 // nimbrel-k5 program --port NAME [settings] [--tick-ms N]
 int RunProgramCommand(const QStringList& arguments);
 // nimbrel-k5 ports: the names among COM1..COM31 that open, one per line; with --all every serial device
-// of the machine (DeviceListLine), opening none; --json prints either list as one JSON array.
+// of the machine (DeviceListLine), opening none; --json prints either list as one JSON array. Ended by the same signals as program.
 int RunPortsCommand(const QStringList& arguments);

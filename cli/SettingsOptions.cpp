@@ -73,8 +73,10 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         }
 
     const QStringList parts = QString::fromStdString(calculation).split(':');
-    if (parts.size() != 5 || parts[0] != "manual")
+    if (parts[0] != "manual")
         throw usage("unknown calculation");
+    if (parts.size() != 5)
+        throw usage("manual takes X1:X2:Y1:Y2");
     config.X1 = parts[1].toStdString();
     config.X2 = parts[2].toStdString();
     config.Y1 = parts[3].toStdString();
@@ -88,7 +90,8 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         return true;
     case TManualFitOutcome::BadParameters: {
         const auto lines = CalibrationFaultLines(KindOf(config), outcome.ErrorFlags);
-        refusal.Text = channel + "\n" + TerminalText(ErrorListText(lines)) + "\n";
+        refusal.Text = channel + "\n" + TerminalText(ErrorListText(lines)) + "\n" +
+                       SeparatorAdvice({config.X1, config.X2, config.Y1, config.Y2});
         for (const std::string& line : lines)
             refusal.Messages.push_back(channel + " " + line);
         return false;

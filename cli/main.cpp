@@ -5,11 +5,18 @@
 #include "ProgramCommand.h"
 
 #include "Exception.h"
+#include "SerialPort.h"
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,10 +43,37 @@ const char* const Usage =
     "With --json a command prints one JSON document on standard output.\n"
     "nimbrel-k5 <command> --help describes a command's options.\n";
 
+// A standard descriptor the program was started without is taken by one that refuses writes, so that
+// neither a port nor anything else opened later lands on it and the result goes nowhere unnoticed.
+void ReserveClosedStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            open("/dev/null", O_RDONLY);
+}
+
+// Flushes standard output; answers the system's reason when what was printed did not get through.
+std::string OutputFailure()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout)
+        return {};
+    return errno != 0 ? std::strerror(errno) : "write failed";
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    ReserveClosedStandardDescriptors();
+    // A reader that went away shows as a failed write, reported below, not as a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+    for (int i = 1; i < argc; ++i)
+        if (!KeptThroughText(argv[i])) {
+            std::cerr << "nimbrel-k5: argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
+            return ExitUsage;
+        }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("nimbrel-k5");
     QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));
@@ -64,7 +98,13 @@ int main(int argc, char* argv[])
     // The command's own parser sees "nimbrel-k5 <command>" as its program name.
     arguments[0] = QCoreApplication::applicationName() + " " + arguments.takeAt(1);
     try {
-        return command->second(arguments);
+        const int exitCode = command->second(arguments);
+        if (const std::string failure = OutputFailure(); !failure.empty()) {
+            std::cerr << "nimbrel-k5 " << first.toStdString() << ": cannot write the result to standard output ("
+                      << failure << ")\n";
+            return ExitOutputFailed;
+        }
+        return exitCode;
     } catch (const TUsageError& e) {
         std::cerr << "nimbrel-k5 " << first.toStdString() << ": " << e.what() << "\n";
         return ExitUsage;

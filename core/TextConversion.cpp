@@ -1,5 +1,6 @@
 #include "TextConversion.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -55,6 +56,28 @@ std::optional<int32_t> TextToInt(std::string_view text)
     return static_cast<int32_t>(value);
 }
 
+namespace {
+
+// The power of ten of the leading digit of `plain` (digits, at most one ".", an optional exponent),
+// for a number that is not zero: "123.4" gives 2, "0.05e3" gives 1. Huge exponents are capped.
+long DecimalExponent(const std::string& plain)
+{
+    const auto mantissaEnd = std::min(plain.find('e'), plain.size());
+    const auto point = std::min(plain.find('.'), mantissaEnd);
+    const auto leading = plain.find_first_of("123456789");
+    long exponent = 0;
+    for (auto i = mantissaEnd + 1; i < plain.size(); ++i)
+        if (IsDigit(plain[i]))
+            exponent = std::min(exponent * 10 + (plain[i] - '0'), 100000L);
+    if (mantissaEnd + 1 < plain.size() && plain[mantissaEnd + 1] == '-')
+        exponent = -exponent;
+    const long leadingPower = leading < point ? static_cast<long>(point - leading) - 1
+                                              : -static_cast<long>(leading - point);
+    return leadingPower + exponent;
+}
+
+}  // namespace
+
 std::optional<double> TextToDecimal(std::string_view text, std::string_view decimalSeparator)
 {
     if (decimalSeparator.empty())
@@ -106,9 +129,13 @@ std::optional<double> TextToDecimal(std::string_view text, std::string_view deci
 
     double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size())
+    if (error == std::errc::result_out_of_range && end == plain.data() + plain.size())
+        value = std::copysign(DecimalExponent(plain) > 0 ? std::numeric_limits<double>::max() : 0.0,
+                              plain.front() == '-' ? -1.0 : 1.0);
+    else if (error != std::errc() || end != plain.data() + plain.size())
         return std::nullopt;
-    return value;
+    // Minus zero is zero: it is shown as "0.000", never "-0.000".
+    return value == 0 ? 0.0 : value;
 }
 
 std::string FormatDecimal(double value, int decimals, std::string_view decimalSeparator)

@@ -13,8 +13,10 @@
 std::optional<int32_t> TextToInt(std::string_view text);
 
 // A decimal number written with `decimalSeparator`: blanks around it, an optional sign, digits with
-// at most one separator, an optional exponent ("1,5e-1" with ","). "nan", "inf", hexadecimal forms and
-// numbers beyond a double's range answer nothing. Example: TextToDecimal("4,5", ",") == 4.5.
+// at most one separator, an optional exponent ("1,5e-1" with ","). "nan", "inf" and hexadecimal forms
+// answer nothing. A number beyond a double's range reads as the largest double of its sign (so every
+// range check refuses it, as it refuses "1e308"); one too small to be told from 0, and "-0", read as 0.
+// Example: TextToDecimal("4,5", ",") == 4.5.
 std::optional<double> TextToDecimal(std::string_view text, std::string_view decimalSeparator);
 
 // `value` with exactly `decimals` digits after `decimalSeparator`: FormatDecimal(0.5, 3, ",") == "0,500".

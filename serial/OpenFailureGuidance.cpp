@@ -2,6 +2,7 @@
 
 #include "DeviceAccess.h"
 #include "PortNames.h"
+#include "TermiosPort.h"
 
 #include <cerrno>
 
@@ -59,7 +60,10 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
     const QString device = QString::fromStdString(path);
     QString reason = QString::fromUtf8(failure.what()) + QStringLiteral(": ") +
                      (path.empty() ? QStringLiteral("no port name given") : device);
-    if (failure.SystemError() != 0)
+    if (IsBusyError(failure.SystemError()))
+        reason += QStringLiteral(" (in use by another program: ") + QString::fromStdString(failure.SystemReason()) +
+                  QLatin1Char(')');
+    else if (failure.SystemError() != 0)
         reason += QStringLiteral(" (") + QString::fromStdString(failure.SystemReason()) + QLatin1Char(')');
 
     QStringList lines{reason};

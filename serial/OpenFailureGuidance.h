@@ -8,7 +8,8 @@
 #include "SerialPortException.h"
 
 // The lines that explain `failure` of the port named `portName`:
-// "Cannot open port: /dev/ttyUSB0 (Permission denied)", then by the system's reason
+// "Cannot open port: /dev/ttyUSB0 (Permission denied)" ("... (in use by another program: Device or
+// resource busy)" when someone else has it), then by the system's reason
 // - permission denied: the group to join with its command and "log out and in again", or to ask the
 //   machine's administrator for access when no group may be joined (PermissionGroupToJoin);
 // - busy: another program has the port open; for ttyACM devices ModemManager probing after plug-in;

@@ -33,6 +33,14 @@ QStringList TPortSearch::Run(TSerialPort& port)
     return found;
 }
 
+void TPortSearch::Interrupt()
+{
+    if (!IsRunning())
+        return;
+    Timer.stop();
+    emit Finished();
+}
+
 void TPortSearch::Tick()
 {
     ++Number;

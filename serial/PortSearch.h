@@ -25,6 +25,10 @@ public:
     // Needs a QCoreApplication.
     QStringList Run(TSerialPort& port);
 
+    // Ends a running search at once (every port it tried is closed again already) and emits Finished.
+    // Does nothing when no search runs.
+    void Interrupt();
+
     // One step: the next name is tried, or at the end the search stops. Exceptions other than
     // ESerialPortException from an open pass through.
     void Tick();

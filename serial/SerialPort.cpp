@@ -10,6 +10,12 @@ std::string ESerialPortException::SystemReason() const
     return SystemErrorNumber != 0 ? std::strerror(SystemErrorNumber) : std::string();
 }
 
+bool KeptThroughText(std::string_view bytes)
+{
+    const QByteArray given(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromUtf8(given).toUtf8() == given;
+}
+
 TSerialPort::TSerialPort(QObject* owner) : QObject(owner) {}
 
 TSerialPort::~TSerialPort()

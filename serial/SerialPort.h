@@ -11,6 +11,11 @@
 #include "SerialPortException.h"
 #include "TermiosPort.h"
 
+// Whether `bytes` (a port name as a program's argument gives it) come out of a QString unchanged. Only
+// UTF-8 text does; other bytes would be changed on the way and could name another device, so a
+// program refuses such an argument instead of passing it on.
+bool KeptThroughText(std::string_view bytes);
+
 // Bytes read from a port; Read fills it in place and never changes its length.
 using TSerialBuffer = std::vector<char>;
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -92,7 +95,50 @@ void Restore(int fd, const termios& settings)
     }
 }
 
+// Whether descriptor `fd` of the process at `process` (a /proc entry) was made with O_PATH: it names the
+// device without having it open, as this layer does while it checks a name. False when it cannot be told
+// (the process has gone).
+bool OnlyNamesIt(const std::filesystem::path& process, const std::string& fd)
+{
+    std::ifstream info(process / "fdinfo" / fd);
+    for (std::string key; info >> key;)
+        if (key == "flags:") {
+            unsigned long flags = 0;
+            info >> std::oct >> flags;
+            return (flags & O_PATH) != 0;
+        }
+    return false;
+}
+
 }  // namespace
+
+bool HeldByAnotherProcess(dev_t device)
+{
+    namespace fs = std::filesystem;
+    const std::string self = std::to_string(getpid());
+    // Processes come and go while they are listed: whatever cannot be read any more holds nothing.
+    // Another user's descriptors cannot be listed without privileges.
+    std::error_code error;
+    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
+        const std::string pid = process->path().filename();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code unreadable;
+        for (fs::directory_iterator descriptor(process->path() / "fd", unreadable);
+             !unreadable && descriptor != end; descriptor.increment(unreadable)) {
+            struct stat opened {};
+            if (stat(descriptor->path().c_str(), &opened) == 0 && S_ISCHR(opened.st_mode) &&
+                opened.st_rdev == device && !OnlyNamesIt(process->path(), descriptor->path().filename()))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool IsBusyError(int systemError)
+{
+    return systemError == EBUSY || systemError == EWOULDBLOCK;
+}
 
 const char* PortErrorMessage(TPortError error)
 {
@@ -124,15 +170,31 @@ bool TTermiosPort::Open(const std::string& path, int baudRate)
     // The system would read such a name only up to its NUL, which may be another device.
     if (path.find('\0') != std::string::npos)
         return Fail(peCannotOpen, ENOENT);
+    // The name is resolved once, to an object nothing has opened yet; what is checked is what is opened,
+    // even when the name is changed meanwhile.
+    const int resolved = open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (resolved < 0)
+        return Fail(peCannotOpen, errno);
     struct stat device {};
-    if (stat(path.c_str(), &device) != 0)
-        return Fail(peCannotOpen, errno);
-    if (!MayBeTerminal(device))
+    if (fstat(resolved, &device) != 0) {
+        const int reason = errno;
+        close(resolved);
+        return Fail(peCannotOpen, reason);
+    }
+    if (!MayBeTerminal(device)) {
+        close(resolved);
         return Fail(peCannotReadState, ENOTTY);
-
-    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (HeldByAnotherProcess(device.st_rdev)) {
+        close(resolved);
+        return Fail(peCannotOpen, EBUSY);
+    }
+    const int fd = open(("/proc/self/fd/" + std::to_string(resolved)).c_str(),
+                        O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int openError = errno;
+    close(resolved);
     if (fd < 0)
-        return Fail(peCannotOpen, errno);
+        return Fail(peCannotOpen, openError);
     // From here every failure closes `fd` (which also drops the lock) before it reports.
     const auto failClosed = [fd, this](TPortError error, int systemError) {
         close(fd);

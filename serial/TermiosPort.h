@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include <sys/types.h>
 #include <termios.h>
 
 // Why an open failed. Each value has one fixed message (PortErrorMessage).
@@ -40,9 +41,12 @@ public:
     TTermiosPort& operator=(const TTermiosPort&) = delete;
 
     // Opens the device at `path` (never creates one) and sets it up; the port must be closed.
-    // Anything but a character device of the terminal class is refused before it is opened when the
-    // system can tell its class, and by its failed state read otherwise. A path holding a NUL byte names
-    // no device and is refused as missing.
+    // The name is resolved once (O_PATH) and that object is checked and then opened through
+    // /proc/self/fd, so a name changed in between never leads elsewhere. Anything but a character device
+    // of the terminal class is refused before it is opened when the system can tell its class, and by its
+    // failed state read otherwise. A device another process holds open (HeldByAnotherProcess), locks
+    // (flock) or holds exclusively (TIOCEXCL) is refused as busy (peCannotOpen with EBUSY or
+    // EWOULDBLOCK). A path holding a NUL byte names no device and is refused as missing.
     // On failure: the port is closed, nothing has been written to the device, its settings are as they
     // were, and LastError()/LastSystemError() tell why.
     bool Open(const std::string& path, int baudRate);
@@ -83,3 +87,12 @@ private:
     TPortError Error = peNone;
     int SystemError = 0;
 };
+
+// Whether a process other than this one has `device` open: a descriptor in /proc/*/fd leads to it
+// (one made with O_PATH only names it and does not count).
+// Only the processes whose descriptors this user may list are seen: without privileges, those of
+// other users are invisible.
+bool HeldByAnotherProcess(dev_t device);
+
+// Whether a failed open's system error means that someone else has the port (EBUSY, EWOULDBLOCK).
+bool IsBusyError(int systemError);

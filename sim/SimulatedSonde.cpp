@@ -31,15 +31,20 @@ TSimulatedSonde::TSimulatedSonde(TSondeFault fault, std::ostream& log) : Fault(f
         throw std::system_error(error, std::generic_category(), "pseudo-terminal");
     }
     Path = name;
-    Device = open(Path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // The device side is set up raw and closed again: the settings stay with the line while the sonde's
+    // end is open, and the port is then held by nobody, as a real sonde's would be.
+    const int device = open(Path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios raw{};
-    if (Device < 0 || tcgetattr(Device, &raw) != 0) {
+    if (device < 0 || tcgetattr(device, &raw) != 0) {
         const int error = errno;
+        if (device >= 0)
+            close(device);
         HangUp();
         throw std::system_error(error, std::generic_category(), Path);
     }
     cfmakeraw(&raw);
-    tcsetattr(Device, TCSANOW, &raw);
+    tcsetattr(device, TCSANOW, &raw);
+    close(device);
 }
 
 TSimulatedSonde::~TSimulatedSonde()
@@ -49,11 +54,8 @@ TSimulatedSonde::~TSimulatedSonde()
 
 void TSimulatedSonde::HangUp()
 {
-    if (Device >= 0)
-        close(Device);
     if (Master >= 0)
         close(Master);
-    Device = -1;
     Master = -1;
 }
 
@@ -64,6 +66,8 @@ bool TSimulatedSonde::Service()
         const ssize_t got = read(Master, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
+        // EIO: nobody has the device side open.
+        Closed = got < 0 && errno == EIO;
         if (got <= 0)
             break;
         for (ssize_t i = 0; i < got && Master >= 0; ++i)

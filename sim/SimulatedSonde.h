@@ -9,8 +9,8 @@
 
 class TSimulatedSonde {
 public:
-    // Opens a pseudo-terminal in raw mode. The sonde keeps the device side open itself, so a programmer
-    // that closes it and opens it again finds the line still there. Throws std::system_error on failure.
+    // Opens a pseudo-terminal in raw mode. The sonde does not hold the device side open, so a programmer
+    // finds the port free; the line stays while the sonde lives. Throws std::system_error on failure.
     TSimulatedSonde(TSondeFault fault, std::ostream& log);
     ~TSimulatedSonde();
     TSimulatedSonde(const TSimulatedSonde&) = delete;
@@ -25,6 +25,10 @@ public:
     // and understood. Returns false once the sonde has hung up (then the line is gone for good).
     bool Service();
 
+    // Whether the latest Service found nobody on the device side; then the sonde's end reads as ready
+    // without anything to read, and a caller waits by time instead of on Fd().
+    bool DeviceClosed() const { return Closed; }
+
     int SetupsReceived() const { return Setups; }
     int CharactersReceived() const { return Received; }
 
@@ -37,7 +41,7 @@ private:
     std::ostream& Log;
     std::string Path;
     int Master = -1;
-    int Device = -1;
+    bool Closed = true;
     std::string Pending;  // a setup string being received, from its "/"
     int Setups = 0;
     int Received = 0;

@@ -25,31 +25,34 @@ void RequestStop(int)
     StopRequested = 1;
 }
 
-// SIGINT and SIGTERM end the loop; they are blocked except while waiting, so none slips in between
-// the check and the wait. Returns the mask to wait with.
+// SIGINT, SIGTERM and SIGHUP end the loop; they are blocked except while waiting, so none slips in
+// between the check and the wait. Returns the mask to wait with.
 sigset_t CatchStopSignals()
 {
     struct sigaction action {};
     action.sa_handler = RequestStop;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
     sigset_t stops, waiting;
     sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signalNumber, &action, nullptr);
+        sigaddset(&stops, signalNumber);
+    }
     sigprocmask(SIG_BLOCK, &stops, &waiting);
-    sigdelset(&waiting, SIGINT);
-    sigdelset(&waiting, SIGTERM);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        sigdelset(&waiting, signalNumber);
     return waiting;
 }
 
-// Serves the sonde until a stop signal or until it hangs up.
+// Serves the sonde until a stop signal or until it hangs up. While nobody has the device open, the
+// sonde's end reads as ready without data, so then it looks again every 10 ms instead.
 void Serve(TSimulatedSonde& sonde, const sigset_t& waitMask)
 {
+    constexpr timespec IdleLook{0, 10'000'000};
     while (!StopRequested) {
         pollfd input{sonde.Fd(), POLLIN, 0};
-        if (ppoll(&input, 1, nullptr, &waitMask) < 0) {
+        const bool idle = sonde.DeviceClosed();
+        if (ppoll(&input, idle ? 0 : 1, idle ? &IdleLook : nullptr, &waitMask) < 0) {
             if (errno == EINTR)
                 continue;
             std::cerr << "nimbrel-k5-sim: " << std::generic_category().message(errno) << "\n";
@@ -96,7 +99,7 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard\n"
         "output, answers every setup string sent to it with its echo, and tells on standard error what it\n"
-        "received. Runs until interrupted (SIGINT or SIGTERM)."));
+        "received. Runs until interrupted (SIGINT, SIGTERM or SIGHUP)."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption linkOption(QStringLiteral("link"),

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TFinishedRun Cli(const QStringList& arguments)
@@ -139,15 +144,15 @@ TEST(Fit, WorkedCalibrations)
     const Case cases[] = {
         {{"voltage", "0", "5", "0", "1023"}, "multiplier=1 offset=0 divisor=1 error=0\n[0.000, 5.000] volts --> [0, 1023]\n"},
         {{"voltage", "0", "5", "0", "5000"},
-         "multiplier=44 offset=0 divisor=9 error=0.00130335614\n[0.000, 5.000] volts --> [0, 5000]\n"},
+         "multiplier=44 offset=0 divisor=9 error=0.0013033561420661144\n[0.000, 5.000] volts --> [0, 5000]\n"},
         {{"voltage", "0.5", "4.5", "0", "100"},
-         "multiplier=38 offset=-3887 divisor=311 error=3.14314182e-06\n[0.500, 4.500] volts --> [0, 100]\n"},
+         "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n[0.500, 4.500] volts --> [0, 100]\n"},
         {{"voltage", "0", "5", "100", "0"},
-         "multiplier=-61 offset=62403 divisor=624 error=4.69960147e-06\n[0.000, 5.000] volts --> [100, 0]\n"},
+         "multiplier=-61 offset=62403 divisor=624 error=4.6996014737982206e-06\n[0.000, 5.000] volts --> [100, 0]\n"},
         {{"frequency", "0", "1000", "1000", "0"},
          "multiplier=-65 offset=65000 divisor=65 error=0\n[0, 1000] Hz --> [1000, 0]\n"},
         {{"frequency", "100", "20000", "0", "1000"},
-         "multiplier=1 offset=-100 divisor=20 error=0.000251256281\n[100, 20000] Hz --> [0, 1000]\n"},
+         "multiplier=1 offset=-100 divisor=20 error=0.0002512562814070349\n[100, 20000] Hz --> [0, 1000]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -178,4 +183,102 @@ TEST(Fit, BadParametersNameTheFlagsAndEveryFault)
                        "   Maximum voltage must be <= 5.0\n"
                        "   Minimum calibrated value must be <= 65535\n"
                        "   Maximum calibrated value is not an integer\n");
+}
+
+TEST(CommandLine, EveryWordIsTakenOrRefused)
+{
+    struct Case {
+        QStringList Arguments;
+        int ExitCode;
+        std::string ErrEnd;
+    };
+    const Case cases[] = {
+        // A word too many, in any position and for every command.
+        {{"program", "--port", "/nonexistent", "--callsign", "K1", "ABC"}, 64, "unexpected argument 'ABC'\n"},
+        {{"encode", "--channel", "2=on", "3=on"}, 64, "unexpected argument '3=on'\n"},
+        {{"encode", "ABC", "--callsign", "TEST"}, 64, "unexpected argument 'ABC'\n"},
+        {{"fit", "voltage", "0", "5", "0", "5000", "7"}, 64, "unexpected argument '7'\n"},
+        {{"ports", "COM1"}, 64, "unexpected argument 'COM1'\n"},
+        {{"encode", "--callsign", "TEST", "--", "--delay"}, 64, "unexpected argument '--delay'\n"},
+        // Negative numbers are values, as words and as options' values, and reach their rules.
+        {{"fit", "voltage", "-1", "6", "0", "100"}, 2, "   Maximum voltage must be <= 5.0\n"},
+        {{"fit", "voltage", "-1", "--", "6", "0", "100"}, 2, "   Maximum voltage must be <= 5.0\n"},
+        {{"encode", "--callsign", "TEST", "--delay", "-5"}, 2, "   Transmission delay must be a positive number\n"},
+        {{"encode", "--callsign", "TEST", "--delay=-5"}, 2, "   Transmission delay must be a positive number\n"},
+        {{"encode", "--callsign", "TEST", "--channel", "2=manual:-0.5:5:0:100"}, 2,
+         "   Minimum voltage must be >= 0.0\n"},
+        {{"encode", "--callsign", "TEST", "--delay"}, 64, "Missing value after '--delay'.\n"},
+        // A manual channel's shape, and a decimal separator of another locale.
+        {{"encode", "--channel", "2=manual:1:2:3"}, 64, "manual takes X1:X2:Y1:Y2\n"},
+        {{"encode", "--channel", "2=manual:0:5:0:1:9"}, 64, "manual takes X1:X2:Y1:Y2\n"},
+        {{"encode", "--channel", "2=manuel:0:5:0:1"}, 64, "unknown calculation\n"},
+        {{"encode", "--callsign", "TEST", "--channel", "2=manual:0,5:4,5:0:100"}, 2,
+         "\"4,5\" is written with \",\"; this locale writes decimals with \".\".\n"},
+        {{"fit", "voltage", "0", "4,5", "0", "100"}, 2,
+         "\"4,5\" is written with \",\"; this locale writes decimals with \".\".\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const auto run = Cli(c.Arguments);
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
+        EXPECT_TRUE(run.Err.ends_with(c.ErrEnd)) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+TEST(CommandLine, HelpAllPrintsTheHelpAndDoesNothingElse)
+{
+    for (const QStringList& arguments : {QStringList{"program", "--help-all", "--port", "/nonexistent"},
+                                         QStringList{"encode", "--callsign", "TEST", "--help-all"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto run = Cli(arguments);
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_TRUE(run.Out.starts_with("Usage: nimbrel-k5 " + arguments[0].toStdString())) << run.Out;
+        EXPECT_EQ(run.Err, "") << "nothing opened";
+    }
+}
+
+TEST(Fit, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
+{
+    const auto huge = Cli({"fit", "voltage", "0", "1e309", "0", "100"});
+    EXPECT_EQ(huge.ExitCode, 2);
+    EXPECT_EQ(huge.Err, Cli({"fit", "voltage", "0", "1e308", "0", "100"}).Err);
+    const auto tiny = Cli({"fit", "voltage", "1e-400", "5", "-0", "1023"});
+    EXPECT_EQ(tiny.ExitCode, 0) << tiny.Err;
+    EXPECT_EQ(tiny.Out, Cli({"fit", "voltage", "0", "5", "0", "1023"}).Out);
+    EXPECT_TRUE(Cli({"fit", "voltage", "-0", "5", "0", "1023"}).Out.ends_with("[0.000, 5.000] volts --> [0, 1023]\n"));
+}
+
+// Every "$ nimbrel-k5 ..." example in the README, run as written: its output is the one shown.
+TEST(Readme, ExamplesPrintWhatTheyShow)
+{
+    std::ifstream readme(K5_README);
+    ASSERT_TRUE(readme) << K5_README;
+    const std::string prompt = "$ nimbrel-k5 ";
+    std::vector<std::pair<QStringList, std::string>> examples;
+    bool inBlock = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("```")) {
+            inBlock = !inBlock;
+            examples.emplace_back();  // ends the output of the example before
+        } else if (inBlock && line.starts_with(prompt)) {
+            ASSERT_EQ(line.find('"'), std::string::npos) << "examples are plain words: " << line;
+            examples.emplace_back(QString::fromStdString(line.substr(prompt.size())).split(' '), "");
+        } else if (inBlock && line.starts_with("$ ")) {
+            examples.emplace_back();
+        } else if (inBlock && !examples.empty() && !examples.back().first.isEmpty()) {
+            examples.back().second += line + "\n";
+        }
+    }
+    int run = 0;
+    for (const auto& [arguments, output] : examples) {
+        if (arguments.isEmpty())
+            continue;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto result = Cli(arguments);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err;
+        EXPECT_EQ(result.Out, output);
+        ++run;
+    }
+    EXPECT_GE(run, 2) << "the README shows encode and fit";
 }

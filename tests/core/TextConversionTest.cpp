@@ -116,7 +116,18 @@ TEST(TextToDecimal, ReadsVoltsWithTheCallersSeparator)
         {"-infinity", ".", std::nullopt},
         {"0x1p3", ".", std::nullopt},
         {"$5", ".", std::nullopt},
-        {"1e400", ".", std::nullopt}, // beyond a double
+        // Beyond a double's range: the largest one of its sign, refused by every range check as
+        // "1e308" is; too small to be told from 0: 0.
+        {"1e400", ".", std::numeric_limits<double>::max()},
+        {"-1e309", ".", -std::numeric_limits<double>::max()},
+        {"0.001e99999999999999999999", ".", std::numeric_limits<double>::max()},
+        {"1e-400", ".", 0.0},
+        {"-1e-400", ".", 0.0},
+        {"123456e-99999999999999999999", ".", 0.0},
+        {"-0", ".", 0.0},
+        {"-0,000", ",", 0.0},
+        {"1e308", ".", 1e308},
+        {"4.9e-324", ".", 4.9e-324},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string("text \"") + row.Text + "\" separator \"" + row.Separator + "\"");
@@ -124,6 +135,7 @@ TEST(TextToDecimal, ReadsVoltsWithTheCallersSeparator)
         ASSERT_EQ(value.has_value(), row.Expected.has_value());
         if (value) {
             EXPECT_DOUBLE_EQ(*value, *row.Expected);
+            EXPECT_EQ(std::signbit(*value), std::signbit(*row.Expected)) << "zero has no sign";
         }
     }
 }

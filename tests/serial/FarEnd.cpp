@@ -56,7 +56,7 @@ void TFarEnd::Send(std::string_view bytes)
     // The line hands the bytes on a moment later; wait until the device side has them queued.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     int queued = 0;
-    while (ioctl(Device, FIONREAD, &queued) == 0 && static_cast<std::size_t>(queued) < bytes.size() &&
+    while (Device >= 0 && ioctl(Device, FIONREAD, &queued) == 0 && static_cast<std::size_t>(queued) < bytes.size() &&
            std::chrono::steady_clock::now() < deadline)
         usleep(1000);
 }
@@ -70,17 +70,25 @@ void TFarEnd::HangUp()
     Device = Master = -1;
 }
 
+void TFarEnd::ReleaseDevice()
+{
+    if (Device >= 0)
+        close(Device);
+    Device = -1;
+}
+
+// The line settings are the device side's; the sonde's end reads and sets them as well.
 termios TFarEnd::DeviceSettings() const
 {
     termios settings{};
-    if (tcgetattr(Device, &settings) != 0)
+    if (tcgetattr(Master, &settings) != 0)
         throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
     return settings;
 }
 
 void TFarEnd::SetDeviceSettings(const termios& settings)
 {
-    if (tcsetattr(Device, TCSANOW, &settings) != 0)
+    if (tcsetattr(Master, TCSANOW, &settings) != 0)
         throw std::runtime_error(std::string("tcsetattr: ") + std::strerror(errno));
 }
 

@@ -25,6 +25,9 @@ public:
     void Send(std::string_view bytes);
     // Closes the line: the device side's writes fail from now on.
     void HangUp();
+    // Stops holding the device side, so that a port open in another process finds it held by nobody,
+    // as a real serial line would be. The line stays; Send no longer waits for the bytes to be queued.
+    void ReleaseDevice();
 
     termios DeviceSettings() const;
     void SetDeviceSettings(const termios& settings);

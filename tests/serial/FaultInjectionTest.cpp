@@ -430,6 +430,7 @@ TEST(FaultInjection, ProcessesRacingForOnePortExactlyOneGetsIt)
 {
     constexpr int Racers = 4;
     TWatchedFarEnd farEnd;
+    farEnd.Line.ReleaseDevice();  // each racer would find this process holding it otherwise
     const QString name = QString::fromStdString(farEnd.Line.DevicePath());
     int start[2], outcome[2], release[2];
     ASSERT_EQ(pipe(start), 0);

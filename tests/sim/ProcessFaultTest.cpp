@@ -68,7 +68,9 @@ TEST(ProcessFault, TwoProgramsRacingForOneSondeExactlyOneWins)
         EXPECT_EQ(winner.Out, "K5P:TNNNNNNN\n");
         EXPECT_EQ(loser.ExitCode, 3) << loser.Err;
         EXPECT_EQ(loser.Out, "");
-        EXPECT_NE(loser.Err.find("Cannot open port: " + sim.DevicePath() + " ("), std::string::npos) << loser.Err;
+        EXPECT_NE(loser.Err.find("Cannot open port: " + sim.DevicePath() + " (in use by another program: "),
+                  std::string::npos)
+            << loser.Err;
 
         const TFinishedRun simEnd = sim.Stop(SIGTERM);
         EXPECT_NE(simEnd.Err.find("received setup string 1: " + ExampleSetup), std::string::npos) << simEnd.Err;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(SimProgram, AnnouncesItsDeviceAndLinksItUntilStopped)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         QTemporaryDir folder;
         const fs::path link = folder.filePath("sonde").toStdString();
