@@ -249,7 +249,8 @@ TEST(Fit, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
     EXPECT_TRUE(Cli({"fit", "voltage", "-0", "5", "0", "1023"}).Out.ends_with("[0.000, 5.000] volts --> [0, 1023]\n"));
 }
 
-// Every "$ nimbrel-k5 ..." example in the README, run as written: its output is the one shown.
+// Every "$ nimbrel-k5 ..." example in the README, run as written: what it prints on standard output and
+// standard error is the text shown.
 TEST(Readme, ExamplesPrintWhatTheyShow)
 {
     std::ifstream readme(K5_README);
@@ -276,8 +277,7 @@ TEST(Readme, ExamplesPrintWhatTheyShow)
             continue;
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const auto result = Cli(arguments);
-        EXPECT_EQ(result.ExitCode, 0) << result.Err;
-        EXPECT_EQ(result.Out, output);
+        EXPECT_EQ(result.Out + result.Err, output);
         ++run;
     }
     EXPECT_GE(run, 2) << "the README shows encode and fit";
