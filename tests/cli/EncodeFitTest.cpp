@@ -249,8 +249,9 @@ TEST(Fit, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
     EXPECT_TRUE(Cli({"fit", "voltage", "-0", "5", "0", "1023"}).Out.ends_with("[0.000, 5.000] volts --> [0, 1023]\n"));
 }
 
-// Every "$ nimbrel-k5 ..." example in the README, run as written: what it prints on standard output and
-// standard error is the text shown.
+// Every "$ nimbrel-k5 ..." example in the README of a command that depends on nothing of the machine
+// (encode, fit, decode), run as written: what it prints on standard output and standard error is the
+// text shown.
 TEST(Readme, ExamplesPrintWhatTheyShow)
 {
     std::ifstream readme(K5_README);
@@ -272,8 +273,9 @@ TEST(Readme, ExamplesPrintWhatTheyShow)
         }
     }
     int run = 0;
+    const QStringList machineFree{"encode", "fit", "decode"};
     for (const auto& [arguments, output] : examples) {
-        if (arguments.isEmpty())
+        if (arguments.isEmpty() || !machineFree.contains(arguments.first()))
             continue;
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const auto result = Cli(arguments);
