@@ -250,7 +250,7 @@ TEST(Fit, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
 }
 
 // Every "$ nimbrel-k5 ..." example in the README of a command that depends on nothing of the machine
-// (encode, fit, decode), run as written: what it prints on standard output and standard error is the
+// (encode, fit, decode, without profile files), run as written: what it prints on standard output and standard error is the
 // text shown.
 TEST(Readme, ExamplesPrintWhatTheyShow)
 {
@@ -275,7 +275,8 @@ TEST(Readme, ExamplesPrintWhatTheyShow)
     int run = 0;
     const QStringList machineFree{"encode", "fit", "decode"};
     for (const auto& [arguments, output] : examples) {
-        if (arguments.isEmpty() || !machineFree.contains(arguments.first()))
+        if (arguments.isEmpty() || !machineFree.contains(arguments.first()) ||
+            arguments.filter("profile").size() > 0)
             continue;
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const auto result = Cli(arguments);
