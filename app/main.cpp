@@ -11,6 +11,20 @@
 #include <QCommandLineParser>
 
 #include <iostream>
+#include <sysexits.h>
+
+namespace {
+
+constexpr const char* CommandName = "nimbrel-k5-programmer";
+
+// A malformed command line: named on standard error, the program ends with EX_USAGE (64).
+int UsageError(const QString& what)
+{
+    std::cerr << CommandName << ": " << what.toStdString() << "\n";
+    return EX_USAGE;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,7 +39,7 @@ int main(int argc, char** argv)
 
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Programs a Nimbrel-K5 sonde over a serial port."));
-    options.addHelpOption();
+    const QCommandLineOption help = options.addHelpOption();
     // The application's name is the window title; the version line names the program as typed.
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
@@ -35,11 +49,17 @@ int main(int argc, char** argv)
     options.addOption(port);
     options.addPositionalArgument(QStringLiteral("profile"), QStringLiteral("A profile (.k5p) to open at start."),
                                   QStringLiteral("[FILE.k5p]"));
-    options.process(app);
+    if (!options.parse(QApplication::arguments()))
+        return UsageError(options.errorText());
+    if (options.isSet(help))
+        options.showHelp();
     if (options.isSet(version)) {
-        std::cout << "nimbrel-k5-programmer " << K5_VERSION << "\n";
+        std::cout << CommandName << " " << K5_VERSION << "\n";
         return 0;
     }
+    // One profile at most: any further word is a mistake, never silently dropped.
+    if (options.positionalArguments().size() > 1)
+        return UsageError(QStringLiteral("unexpected argument '%1'").arg(options.positionalArguments().at(1)));
 
     // Closing the main window ends the program, whatever dialog is still open.
     app.setQuitOnLastWindowClosed(false);

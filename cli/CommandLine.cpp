@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <clocale>
 #include <iostream>
 
 namespace {
@@ -73,16 +72,9 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
     return true;
 }
 
-std::string LocaleDecimalSeparator()
-{
-    const lconv* conventions = std::localeconv();
-    return conventions && conventions->decimal_point && *conventions->decimal_point ? conventions->decimal_point
-                                                                                     : ".";
-}
-
 std::string SeparatorAdvice(const std::vector<std::string>& texts)
 {
-    const std::string wanted = LocaleDecimalSeparator();
+    const std::string wanted = UserDecimalSeparator();
     const std::string other = wanted == "," ? "." : ",";
     std::string advice;
     for (const std::string& text : texts)

@@ -1,5 +1,5 @@
 #pragma once
-// What every command of nimbrel-k5 shares: exit codes, usage errors, locale facts.
+// What every command of nimbrel-k5 shares: exit codes, usage errors, terminal text.
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -37,9 +37,6 @@ using TCommand = int (*)(const QStringList& arguments);
 // `positionalCount` ("unexpected argument 'ABC'"). Answers false when help was printed and the command
 // should end successfully.
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount = 0);
-
-// The decimal separator of the user's LC_NUMERIC locale ("." in the C locale).
-std::string LocaleDecimalSeparator();
 
 // One line for each of `texts` that is not a number only because it is written with the other decimal
 // separator than this locale's, saying which one the locale wants; the empty text when there is none.

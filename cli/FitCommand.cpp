@@ -3,6 +3,7 @@
 #include "JsonOutput.h"
 
 #include "CalibrationRules.h"
+#include "TextConversion.h"
 #include "TransmissionSettings.h"
 
 #include <charconv>
@@ -56,7 +57,7 @@ int RunFit(const QStringList& arguments)
     config->Y2 = values[4].toStdString();
 
     try {
-        const double error = config->CalculateEquation(LocaleDecimalSeparator());
+        const double error = config->CalculateEquation(UserDecimalSeparator());
         if (json)
             PrintJson(QCborMap{{"multiplier", config->Multiplier},
                                {"offset", config->Offset},

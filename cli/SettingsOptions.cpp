@@ -1,6 +1,7 @@
 #include "SettingsOptions.h"
 
 #include "CalibrationRules.h"
+#include "TextConversion.h"
 #include "CommandLine.h"
 #include "TransmissionSettings.h"
 
@@ -83,7 +84,7 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
     config.Y2 = parts[4].toStdString();
     config.CalcType = ctManual;
     config.Used = true;
-    const auto outcome = FitManualEquation(config, LocaleDecimalSeparator());
+    const auto outcome = FitManualEquation(config, UserDecimalSeparator());
     const std::string channel = "Channel " + std::to_string(number) + ":";
     switch (outcome.Kind) {
     case TManualFitOutcome::Accepted:

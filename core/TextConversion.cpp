@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include <langinfo.h>
+#include <locale.h>
+
 namespace {
 
 int HexDigitValue(char c)
@@ -136,6 +139,18 @@ std::optional<double> TextToDecimal(std::string_view text, std::string_view deci
         return std::nullopt;
     // Minus zero is zero: it is shown as "0.000", never "-0.000".
     return value == 0 ? 0.0 : value;
+}
+
+std::string UserDecimalSeparator()
+{
+    // A locale object of its own: the program's global locale is neither read nor changed.
+    const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
+    if (user == locale_t(0))
+        return ".";
+    const char* radix = nl_langinfo_l(RADIXCHAR, user);
+    std::string separator = radix && *radix ? radix : ".";
+    freelocale(user);
+    return separator;
 }
 
 std::string FormatDecimal(double value, int decimals, std::string_view decimalSeparator)

@@ -19,6 +19,12 @@ std::optional<int32_t> TextToInt(std::string_view text);
 // Example: TextToDecimal("4,5", ",") == 4.5.
 std::optional<double> TextToDecimal(std::string_view text, std::string_view decimalSeparator);
 
+// The decimal separator of the user's numeric locale (LC_ALL, LC_NUMERIC or LANG, as the C library
+// reads them now): "," for de_DE.UTF-8, the Arabic decimal separator U+066B (UTF-8) for ps_AF.UTF-8.
+// A locale the system has not installed counts as the C locale: ".". The window and the command line
+// read and write volts with it.
+std::string UserDecimalSeparator();
+
 // `value` with exactly `decimals` digits after `decimalSeparator`: FormatDecimal(0.5, 3, ",") == "0,500".
 std::string FormatDecimal(double value, int decimals, std::string_view decimalSeparator);
 

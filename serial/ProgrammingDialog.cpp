@@ -6,8 +6,8 @@
 
 #include "PortDialogLook.h"
 
-TProgramDlg::TProgramDlg(QWidget* parent, int tickMs)
-    : QDialog(parent, FixedDialogFlags), Attempt(tickMs, this), ActionLabel(new QLabel(this)),
+TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
+    : TOwnedDialog(owner), Attempt(tickMs, this), ActionLabel(new QLabel(this)),
       ProgressBar(new QProgressBar(this))
 {
     setWindowTitle(QStringLiteral("Programming the Nimbrel"));
@@ -33,7 +33,7 @@ TProgramDlg::TProgramDlg(QWidget* parent, int tickMs)
 
 void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
 {
-    show();
+    ShowOverOwner();
     Attempt.Start(setup, port);
 }
 

@@ -4,32 +4,36 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "PortDialogLook.h"
 
 namespace {
 
 template <typename TWidget>
-TWidget* Named(TWidget* widget, const char* name, QRect geometry)
+TWidget* Named(TWidget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
     return widget;
+}
+
+// A blank strip `height` pixels high.
+QWidget* Spacer(const char* name, int height)
+{
+    auto* spacer = Named(new QWidget, name);
+    spacer->setFixedHeight(height);
+    return spacer;
 }
 
 }  // namespace
 
-TSerialPortDlg::TSerialPortDlg(QWidget* parent, int tickMs)
-    : QDialog(parent, FixedDialogFlags), Searcher(tickMs, this),
-      ActionLabel(Named(new QLabel(QStringLiteral("Searching for serial ports: Finished."), this),
-                        "ActionLabel", QRect(20, 20, 256, 20))),
-      Spacer1(Named(new QWidget(this), "Spacer1", QRect(20, 40, 256, 18))),
-      ProgressBar(Named(new QProgressBar(this), "ProgressBar", QRect(20, 58, 256, 20))),
-      Spacer2(Named(new QWidget(this), "Spacer2", QRect(20, 78, 256, 18))),
-      ResultLabel(Named(new QLabel(QStringLiteral("You may select from the following ports:"), this),
-                        "ResultLabel", QRect(48, 104, 228, 16))),
-      ResultList(Named(new QListWidget(this), "ResultList", QRect(66, 136, 145, 97))),
-      OkButton(Named(new QPushButton(QStringLiteral("OK"), this), "OkButton", QRect(104, 256, 75, 25)))
+TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
+    : TOwnedDialog(owner), Searcher(tickMs, this),
+      ActionLabel(Named(new QLabel(QStringLiteral("Searching for serial ports: Finished.")), "ActionLabel")),
+      Spacer1(Spacer("Spacer1", 18)), ProgressBar(Named(new QProgressBar, "ProgressBar")),
+      Spacer2(Spacer("Spacer2", 18)),
+      ResultLabel(Named(new QLabel(QStringLiteral("You may select from the following ports:")), "ResultLabel")),
+      ResultList(Named(new QListWidget, "ResultList")), OkButton(Named(new QPushButton(QStringLiteral("OK")), "OkButton"))
 {
     setWindowTitle(QStringLiteral("Searching serial ports"));
     setFont(DialogFont(11));
@@ -37,7 +41,25 @@ TSerialPortDlg::TSerialPortDlg(QWidget* parent, int tickMs)
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ResultList->setSelectionMode(QAbstractItemView::SingleSelection);
-    setFixedSize(296, 298);
+    ResultList->setFixedSize(145, 97);
+    OkButton->setFixedSize(75, 25);
+
+    // Full-width lines from the top, then the list and OK centred under them. The window has its
+    // design size, 296 x 298, and grows only where a text needs more room.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 17);
+    layout->setSpacing(0);
+    layout->addWidget(ActionLabel);
+    layout->addWidget(Spacer1);
+    layout->addWidget(ProgressBar);
+    layout->addWidget(Spacer2);
+    layout->addSpacing(8);
+    layout->addWidget(ResultLabel, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    layout->addWidget(ResultList, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    layout->addWidget(OkButton, 0, Qt::AlignHCenter);
+    setFixedSize(sizeHint().expandedTo(QSize(296, 298)));
 
     connect(&Searcher, &TPortSearch::ProgressChanged, ProgressBar, &QProgressBar::setValue);
     connect(&Searcher, &TPortSearch::PortFound, ResultList, [this](const QString& name) {
@@ -49,7 +71,7 @@ TSerialPortDlg::TSerialPortDlg(QWidget* parent, int tickMs)
 
 void TSerialPortDlg::StartSearch(TSerialPort& port)
 {
-    show();
+    ShowOverOwner();
     OkButton->setEnabled(false);
     ResultList->clear();
     Searcher.Start(port);

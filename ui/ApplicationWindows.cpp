@@ -14,9 +14,9 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     MainForm = std::make_unique<TMainForm>(*this, options.SerialDevices);
     VoltageWizardForm = new TVoltageWizardForm(MainForm.get());
     FrequencyWizardForm = new TFrequencyWizardForm(MainForm.get());
-    ProgramDlg = std::make_unique<TProgramDlg>(nullptr, options.ProgramTickMs);
+    ProgramDlg = std::make_unique<TProgramDlg>(MainForm.get(), options.ProgramTickMs);
     ProgramSuccessfulDlg = new TProgramSuccessfulDlg(MainForm.get());
-    SerialPortDlg = std::make_unique<TSerialPortDlg>(nullptr, options.SearchTickMs);
+    SerialPortDlg = std::make_unique<TSerialPortDlg>(MainForm.get(), options.SearchTickMs);
     AboutDlg = new TAboutDlg(MainForm.get());
     ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
 }

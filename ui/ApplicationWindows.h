@@ -34,7 +34,8 @@ public:
 
     // The main window owns the dialogs it parents (the channel dialogs, success, about,
     // instructions); the programming and port-search dialogs stay usable while the main window is
-    // disabled, so they have no parent and are owned here.
+    // disabled, so they have no parent: they are owned here and stand above the main window as its
+    // transient windows.
     std::unique_ptr<TMainForm> MainForm;
     TVoltageWizardForm* VoltageWizardForm = nullptr;
     TFrequencyWizardForm* FrequencyWizardForm = nullptr;

@@ -1,10 +1,14 @@
 #include "ChannelConfigFrame.h"
 
 #include "Colours.h"
+#include "Hints.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace {
 
@@ -24,6 +28,7 @@ TClickPanel::TClickPanel(QWidget* parent) : QLabel(parent)
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TClickPanel::mousePressEvent(QMouseEvent* event)
@@ -39,6 +44,36 @@ void TClickPanel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void TClickPanel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        event->accept();
+        emit clicked();
+        return;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TClickPanel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 TChannelConfigDisplay::TChannelConfigDisplay(QWidget* parent, int width) : QFrame(parent)
@@ -67,4 +102,13 @@ TChannelConfigDisplay::TChannelConfigDisplay(QWidget* parent, int width) : QFram
     CalculationPanel->setGeometry(48, 0, width - 49, RowHeight - 1);
     CalculationPanel->setText(QStringLiteral("Calculation"));
     SetBackground(CalculationPanel, Qt::white);
+}
+
+void TChannelConfigDisplay::SetTag(int tag)
+{
+    ChannelTag = tag;
+    const QString channel = QString::number(tag);
+    SetHint(CalculationPanel, QStringLiteral("Click to change the calculation of channel %1|Click, or press Space, "
+                                             "to choose how channel %1 is calculated")
+                                  .arg(channel));
 }

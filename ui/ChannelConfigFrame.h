@@ -8,7 +8,9 @@
 
 class QCheckBox;
 
-// The calculation panel: a bordered, centred caption that reports a click of the left button.
+// The calculation panel: a bordered, centred caption that reports a click of the left button. It
+// takes the keyboard focus by Tab or a click, shows it with a focus frame, and Space or Enter on it
+// does what a click does.
 class TClickPanel : public QLabel {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool Pressed = false;
@@ -38,7 +42,8 @@ public:
 
     // The channel number, 1 to 8 in the main window; also the index of the channel's configuration.
     int Tag() const { return ChannelTag; }
-    void SetTag(int tag) { ChannelTag = tag; }
+    // Sets the tag and with it the calculation panel's hint, which names the channel.
+    void SetTag(int tag);
 
     QFrame* CheckBoxPanel;
     QCheckBox* ChannelUsedCheckbox;

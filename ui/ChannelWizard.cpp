@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
+#include "TextConversion.h"
 #include "TransmissionSettings.h"
 
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -43,11 +43,6 @@ QLineEdit* CalibrationEdit(QWidget* parent, const char* name)
 }
 
 } // namespace
-
-std::string UserDecimalSeparator()
-{
-    return QLocale::system().decimalPoint().toStdString();
-}
 
 TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> workingConfig,
                                        const TChannelWizardLook& look, QWidget* parent)

@@ -35,9 +35,6 @@ struct TChannelWizardLook {
     int GroupIndent;                // left and right indent of ManualValuesGroupBox
 };
 
-// The decimal separator of the user's locale, with which volts are read and described.
-std::string UserDecimalSeparator();
-
 class TChannelWizardForm : public QDialog {
     Q_OBJECT
 

@@ -51,10 +51,11 @@ QColor Background(const QWidget* control)
 
 void SetTextColour(QWidget* panel, const QColor& colour)
 {
+    // The enabled groups only: disabled, the panel greys out like every other control.
     QPalette palette = panel->palette();
-    SetRoleInAllGroups(palette, QPalette::WindowText, colour);
-    SetRoleInAllGroups(palette, QPalette::Text, colour);
-    SetRoleInAllGroups(palette, QPalette::ButtonText, colour);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, colour);
     panel->setPalette(palette);
 }
 

@@ -24,6 +24,7 @@ void SetBackground(QWidget* control, const QColor& colour);
 // The colour SetBackground gave, read back from the role the control paints with.
 QColor Background(const QWidget* control);
 
-// The colour of a panel's text, taken over by its labels and fields.
+// The colour of a panel's text, taken over by its labels and fields while they are enabled; disabled
+// they show the grey text colour.
 void SetTextColour(QWidget* panel, const QColor& colour);
 QColor TextColour(const QWidget* control);

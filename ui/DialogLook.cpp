@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 QFont TahomaFont(int pixels, bool bold)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -27,4 +29,15 @@ void SetDialogFace(QWidget* dialog)
 {
     dialog->setFont(TahomaFont(11));
     SetBackground(dialog, Colours::ButtonFace());
+}
+
+void FitFixedDialog(QWidget* dialog, QSize design, int margin, std::initializer_list<QWidget*> centred)
+{
+    int width = design.width();
+    for (const QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        width = std::max(width, child->geometry().right() + 1 + margin);
+    const int growth = width - design.width();
+    for (QWidget* child : centred)
+        child->move(child->x() + growth / 2, child->y());
+    dialog->setFixedSize(width, design.height());
 }

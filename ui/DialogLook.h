@@ -2,7 +2,10 @@
 // What the main window and its information dialogs share of their look.
 
 #include <QFont>
+#include <QSize>
 #include <QString>
+
+#include <initializer_list>
 
 class QLabel;
 class QWidget;
@@ -15,3 +18,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 // Button-face background and Tahoma 11, the face of every information dialog.
 void SetDialogFace(QWidget* dialog);
+
+// A dialog built at fixed positions gets its design size, `design`, and grows wider only where a
+// child reaches closer than `margin` to its right edge (a text in this machine's font wider than the
+// design's); the `centred` children then move by half the growth and stay centred.
+void FitFixedDialog(QWidget* dialog, QSize design, int margin, std::initializer_list<QWidget*> centred);

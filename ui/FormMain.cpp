@@ -302,7 +302,8 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (!Profiles->MayDiscard()) {
+    // Quitting mid-send would leave the sonde with half a setup string.
+    if (OperationRunning || !Profiles->MayDiscard()) {
         event->ignore();
         return;
     }
@@ -335,6 +336,7 @@ void TMainForm::TransmissionRadioBtnClick()
 
 void TMainForm::RefreshPortList()
 {
+    OperationRunning = true;
     setEnabled(false);
     ProgramPort->Close();
     Windows.SerialPortDlg->StartSearch(*ProgramPort);
@@ -342,6 +344,7 @@ void TMainForm::RefreshPortList()
 
 void TMainForm::PortSearchFinished(const QStringList& ports, const QString& name)
 {
+    OperationRunning = false;
     setEnabled(true);
     ProgramPortName->SetPortNames(ports);
     ProgramPortName->Choose(name);
@@ -490,6 +493,7 @@ void TMainForm::ProgramButtonClick()
 
 void TMainForm::BeginProgramming(const std::string& setup)
 {
+    OperationRunning = true;
     setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
@@ -498,6 +502,7 @@ void TMainForm::BeginProgramming(const std::string& setup)
 
 void TMainForm::ProgrammingFinished(TProgramResult result)
 {
+    OperationRunning = false;
     setEnabled(true);
     activateWindow();
     ShowProgramResult(result);

@@ -55,6 +55,9 @@ public:
     void About1Click();
     void ProgrammingInstructions1Click();
     void Exit1Click();
+    // Whether a programming attempt or a port search runs: from its start until its result is taken.
+    // Meanwhile the window is disabled and refuses to close.
+    bool Busy() const { return OperationRunning; }
 
     // Settings validation.
     TTransmissionSettings GatherSettings() const;
@@ -121,7 +124,7 @@ public:
     TSerialPort* ProgramPort;
 
 signals:
-    // The window was closed: the program ends.
+    // The window was closed: the program ends. A close request while Busy is refused.
     void Closed();
     // The user changed a setting or a channel.
     void SetupEdited();
@@ -143,4 +146,5 @@ private:
     std::unique_ptr<TConfigStringGenerator> ConfigGenerator;
     std::vector<std::unique_ptr<TBaseChannelConfig>> ChannelConfigs;
     std::array<TChannelConfigDisplay*, TConfigStringGenerator::ChannelCount> ChannelDisplays{};
+    bool OperationRunning = false;
 };

@@ -12,7 +12,6 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("ProgramSuccessfulDlg"));
     setWindowTitle(QStringLiteral("Congratulations"));
-    setFixedSize(414, 238);
     SetDialogFace(this);
 
     CongratsLabel = MakeLabel(this, QStringLiteral("CongratsLabel"), QStringLiteral("Congratulations! "), 16, 136, 33);
@@ -32,4 +31,6 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
     OkButton->setDefault(true);
     OkButton->setAutoDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    FitFixedDialog(this, {414, 238}, 24, {CongratsLabel, OkButton});
 }

@@ -36,12 +36,12 @@ TProgrammingInstructionsDlg::TProgrammingInstructionsDlg(QWidget* parent) : QDia
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setPlainText(InstructionLines().join(u'\n'));
-    // Disabled: the text can be neither changed nor selected.
+    // Read-only, and not greyed: the text can be neither changed nor selected, but reads in the
+    // ordinary text colour, wraps to the window's width and scrolls when the window is made small.
     RichEdit1->setReadOnly(true);
     RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
-    RichEdit1->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // The programming instructions: how to connect the sonde and when to press "Program Sonde".
-// Not modal; closing it only hides it.
+// Not modal; closing it only hides it. The text is read-only and wraps to the window's width.
 
 #include <QDialog>
 

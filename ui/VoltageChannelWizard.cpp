@@ -47,6 +47,13 @@ TVoltageWizardForm::TVoltageWizardForm(QWidget* parent)
     }
     SensorType(ctRaw)->setChecked(true);
     EquationLayout->insertWidget(1, SensorTypeRadioBox);
+    // Tab goes through the sensor types where they stand: between the two calculation choices.
+    QWidget* previous = AutomaticValues;
+    for (int code = ctRaw; code <= ctStandardHumidity; ++code) {
+        setTabOrder(previous, SensorType(code));
+        previous = SensorType(code);
+    }
+    setTabOrder(previous, ManualValues);
 
     connect(SensorTypes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)

@@ -1,5 +1,6 @@
 // nimbrel-k5 encode and fit, run as processes the way scripts use them.
 
+#include "GeneratedLocales.h"
 #include "Processes.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,33 @@ TEST(Fit, WorkedCalibrations)
         const auto run = Cli(QStringList{"fit"} + c.Arguments);
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, c.Out);
+    }
+}
+
+// Volts are typed and shown with the decimal separator of the user's locale, as the channel dialog
+// does; a locale the machine has not installed counts as the C locale.
+TEST(Fit, VoltsUseTheUsersDecimalSeparator)
+{
+    const TGeneratedLocales locales({"de_DE.UTF-8", "ps_AF.UTF-8"});
+    struct Case {
+        const char* Locale;
+        QStringList Volts;
+        std::string Described;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", {"0,5", "4,5"}, "[0,500, 4,500] volts --> [0, 100]\n"},
+        {"ps_AF.UTF-8", {"0\u066B5", "4\u066B5"}, "[0\u066B500, 4\u066B500] volts --> [0, 100]\n"},
+        {"xx_YY.UTF-8", {"0.5", "4.5"}, "[0.500, 4.500] volts --> [0, 100]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LOCPATH", QString::fromStdString(locales.Path().string()));
+        environment.insert("LC_ALL", c.Locale);
+        const auto run = RunToEnd(NIMBREL_K5_CLI, QStringList{"fit", "voltage"} + c.Volts + QStringList{"0", "100"},
+                                  environment);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, "multiplier=38 offset=-3887 divisor=311 error=3.14314182e-06\n" + c.Described);
     }
 }
 

@@ -1,5 +1,6 @@
 // The two port dialogs, offscreen: what they show and what they report.
 
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -91,7 +92,9 @@ TEST(SerialPortDlg, ListsThePortsFoundAndReportsTheSelection)
 {
     TSerialPortDlg dialog(nullptr, 1);
     EXPECT_EQ(dialog.windowTitle(), "Searching serial ports");
-    EXPECT_EQ(dialog.size(), QSize(296, 298));
+    // The design size, grown only where this machine's font needs more room for a text.
+    EXPECT_GE(dialog.width(), 296);
+    EXPECT_GE(dialog.height(), 298);
     auto* action = Child<QLabel>(dialog, "ActionLabel");
     auto* resultLabel = Child<QLabel>(dialog, "ResultLabel");
     auto* list = Child<QListWidget>(dialog, "ResultList");
@@ -101,8 +104,12 @@ TEST(SerialPortDlg, ListsThePortsFoundAndReportsTheSelection)
     EXPECT_EQ(action->text(), "Searching for serial ports: Finished.");
     EXPECT_EQ(resultLabel->text(), "You may select from the following ports:");
     EXPECT_EQ(ok->text(), "OK");
-    EXPECT_EQ(list->geometry(), QRect(66, 136, 145, 97));
-    EXPECT_EQ(ok->geometry(), QRect(104, 256, 75, 25));
+    EXPECT_EQ(list->size(), QSize(145, 97));
+    EXPECT_EQ(ok->size(), QSize(75, 25));
+    EXPECT_LE(std::abs(list->geometry().center().x() - dialog.width() / 2), 1) << "centred";
+    EXPECT_LE(std::abs(ok->geometry().center().x() - dialog.width() / 2), 1) << "centred";
+    EXPECT_LT(resultLabel->geometry().bottom(), list->y());
+    EXPECT_LT(list->geometry().bottom(), ok->y());
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
 
     TFarEnd com2, com17;

@@ -6,6 +6,7 @@
 #include "ChannelConfigFrame.h"
 #include "FormMain.h"
 #include "FrequencyChannelWizard.h"
+#include "TextConversion.h"
 #include "VoltageChannelWizard.h"
 
 #include <QDir>

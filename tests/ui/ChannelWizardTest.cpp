@@ -3,6 +3,7 @@
 // standard and manual, and one real modal run of each dialog.
 #include "Colours.h"
 #include "FrequencyChannelWizard.h"
+#include "GeneratedLocales.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "VoltageChannelWizard.h"
@@ -176,6 +177,33 @@ INSTANTIATE_TEST_SUITE_P(
         TFitCase{"FallingLine", TDialog::Frequency, {"0", "1000", "1000", "0"}, -65, 65000, 65,
                  "[0, 1000] Hz --> [1000, 0]"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Volts are read with the decimal separator of the user's locale as the C library has it, the same
+// source as the command line's: a locale named but not installed counts as the C locale.
+TEST_F(ChannelWizard, VoltsAreReadWithTheUsersDecimalSeparator)
+{
+    const TGeneratedLocales locales({"de_DE.UTF-8"});
+    struct TRow {
+        const char* Locale;
+        TCalibration Values;
+        const char* Description;
+    };
+    const TRow rows[] = {
+        {"de_DE.UTF-8", {"0,5", "4,5", "0", "100"}, "[0,500, 4,500] volts --> [0, 100]"},
+        {"fr_FR.UTF-8", {"0.5", "4.5", "0", "100"}, "[0.500, 4.500] volts --> [0, 100]"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Locale);
+        const TScopedLocale locale(locales, row.Locale);
+        TChannelWizardForm& dialog = OpenManual(TDialog::Voltage, row.Values);
+        dialog.Ok->click();
+        EXPECT_TRUE(Boxes.Shown.empty());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        dialog.SaveConfig(VoltageConfig);
+        EXPECT_EQ(VoltageConfig.GetDescription(), row.Description);
+        Boxes.Shown.clear();
+    }
+}
 
 struct TRefusedFitCase {
     const char* Name;

@@ -62,7 +62,6 @@ TEST_F(Dialogs, InstructionsOpenOnceBesideTheMainWindowAndCannotBeEdited)
     EXPECT_TRUE(Form->isEnabled());
 
     auto* text = Find<QTextEdit>(*dialog, "RichEdit1");
-    EXPECT_FALSE(text->isEnabled());
     EXPECT_TRUE(text->isReadOnly());
     const QStringList lines = text->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 15);

@@ -1,0 +1,250 @@
+// Every window of the program with this machine's real fonts: each label's and button's text fits
+// the room it has, Tab visits the controls in the order they stand, and the channel rows'
+// calculation panels work from the keyboard.
+#include "AboutDialog.h"
+#include "ChannelConfigFrame.h"
+#include "FrequencyChannelWizard.h"
+#include "Hints.h"
+#include "ProgramSuccessDialog.h"
+#include "ProgrammingDialog.h"
+#include "ProgrammingInstructionsDialog.h"
+#include "SerialPortDialog.h"
+#include "UiTestSupport.h"
+#include "VoltageChannelWizard.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+using KeyboardAndText = WindowTest;
+
+// Every window the program creates, shown as the program shows it.
+std::vector<QWidget*> AllWindows(const TApplicationWindows& windows)
+{
+    return {windows.MainForm.get(),   windows.VoltageWizardForm, windows.FrequencyWizardForm,
+            windows.ProgramDlg.get(), windows.ProgramSuccessfulDlg,  windows.SerialPortDlg.get(),
+            windows.AboutDlg,         windows.ProgrammingInstructionsDlg};
+}
+
+std::string Describe(const QWidget* widget)
+{
+    return widget->window()->windowTitle().toStdString() + ": " + widget->metaObject()->className() + " " +
+           widget->objectName().toStdString();
+}
+
+// The part of `widget` its window shows: its rectangle cut by each of its ancestors'.
+QSize VisibleSize(const QWidget* widget)
+{
+    QRect visible = widget->geometry();
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        visible &= up->rect();
+        if (up->isWindow())
+            break;
+        visible.translate(up->pos());
+    }
+    return visible.size();
+}
+
+// The room the text of `button` needs: the text itself and what the style draws beside it (the
+// indicator of a radio button or check box; a push button's icon, frame and margins). A push
+// button's minimum width is the style's, not room the text needs.
+QSize NeededRoom(const QAbstractButton* button)
+{
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const QStyle* style = button->style();
+    auto metric = [&](QStyle::PixelMetric which) { return style->pixelMetric(which, nullptr, button); };
+    if (qobject_cast<const QRadioButton*>(button))
+        return {metric(QStyle::PM_ExclusiveIndicatorWidth) + metric(QStyle::PM_RadioButtonLabelSpacing) + text.width(),
+                std::max(metric(QStyle::PM_ExclusiveIndicatorHeight), text.height())};
+    if (qobject_cast<const QCheckBox*>(button))
+        return {metric(QStyle::PM_IndicatorWidth) + metric(QStyle::PM_CheckBoxLabelSpacing) + text.width(),
+                std::max(metric(QStyle::PM_IndicatorHeight), text.height())};
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    const int margins = 2 * (metric(QStyle::PM_ButtonMargin) + metric(QStyle::PM_DefaultFrameWidth));
+    return {text.width() + icon + margins, text.height()};
+}
+
+// Each label's and button's text against its room, in `window` as it stands.
+void ExpectTextsFit(QWidget* window)
+{
+    std::vector<std::pair<QWidget*, QSize>> texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && !label->wordWrap())
+            texts.emplace_back(label, label->sizeHint());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!button->text().isEmpty())
+            texts.emplace_back(button, NeededRoom(button));
+    for (const auto& [text, needed] : texts) {
+        if (text->window() != window || !text->isVisibleTo(window))
+            continue;
+        const QSize room = VisibleSize(text);
+        EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
+            << Describe(text) << " needs " << needed.width() << "x" << needed.height() << ", has " << room.width()
+            << "x" << room.height();
+    }
+}
+
+// The calculation descriptions the rows can show, one per row: every standard kind and manual fits.
+void ShowEveryDescription(TMainForm& form)
+{
+    const int32_t voltageKinds[] = {ctRaw, ctSensorVoltage, ctStandardTemperature, ctStandardPressure,
+                                    ctStandardHumidity};
+    for (int n = 1; n <= 5; ++n)
+        form.ChannelConfig(n).CalcType = voltageKinds[n - 1];
+    TBaseChannelConfig& manual = form.ChannelConfig(6);
+    manual.CalcType = ctManual;
+    manual.X1 = "0.5";
+    manual.X2 = "4.5";
+    manual.Y1 = "100";
+    manual.Y2 = "0";
+    manual.CalculateEquation(".");
+    TBaseChannelConfig& frequency = form.ChannelConfig(8);
+    frequency.CalcType = ctManual;
+    frequency.X1 = "100";
+    frequency.X2 = "20000";
+    frequency.Y1 = "0";
+    frequency.Y2 = "1000";
+    frequency.CalculateEquation(".");
+    for (int n = 1; n <= 8; ++n) {
+        form.ChannelConfig(n).Used = n % 2 == 1; // bold and regular
+        form.UpdateChannelDisplay(form.ChannelDisplay(n));
+    }
+}
+
+TEST_F(KeyboardAndText, EveryLabelAndButtonTextFitsItsRoom)
+{
+    ShowEveryDescription(*Form);
+    Windows->ProgramSuccessfulDlg->ConfigStringEdit->setText("K5P:TNNNNNNN");
+    for (QWidget* window : AllWindows(*Windows)) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->show();
+        ExpectTextsFit(window);
+    }
+    // The progress dialog's two action texts.
+    TProgramDlg* progress = Windows->ProgramDlg.get();
+    for (const char* action : {"Sending configuration", "Waiting for response"}) {
+        emit progress->Exchange().ActionChanged(QString::fromLatin1(action));
+        ExpectTextsFit(progress);
+    }
+    for (QWidget* window : AllWindows(*Windows))
+        window->hide();
+}
+
+TEST_F(KeyboardAndText, InstructionsWrapToTheWindowAndScrollWhenItIsSmall)
+{
+    TProgrammingInstructionsDlg* dialog = Windows->ProgrammingInstructionsDlg;
+    dialog->show();
+    QTextEdit* text = dialog->RichEdit1;
+    EXPECT_TRUE(text->isEnabled()) << "read-only, not greyed";
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->textInteractionFlags(), Qt::NoTextInteraction) << "the text cannot be selected";
+    EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Text),
+              QApplication::palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "lines wrap instead of running out of sight";
+
+    dialog->resize(160, 90);
+    QApplication::processEvents();
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(text->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(text->verticalScrollBar()->isEnabled());
+    dialog->hide();
+}
+
+// Whether `a` stands before `b` in reading order: at the first ancestor where they part, the upper
+// one first, and of two at the same height the left one.
+bool StandsBefore(const QWidget* a, const QWidget* b)
+{
+    auto path = [](const QWidget* widget) {
+        std::vector<const QWidget*> chain;
+        for (; !widget->isWindow(); widget = widget->parentWidget())
+            chain.insert(chain.begin(), widget);
+        return chain;
+    };
+    const auto pa = path(a), pb = path(b);
+    size_t level = 0;
+    while (level < pa.size() && level < pb.size() && pa[level] == pb[level])
+        ++level;
+    if (level == pa.size() || level == pb.size())
+        return pa.size() < pb.size();
+    const QPoint ta = pa[level]->pos(), tb = pb[level]->pos();
+    return ta.y() != tb.y() ? ta.y() < tb.y() : ta.x() < tb.x();
+}
+
+// The controls Tab visits in `window`, in the order of its focus chain.
+std::vector<QWidget*> TabChain(QWidget* window)
+{
+    std::vector<QWidget*> chain;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
+        if (widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() &&
+            widget->isVisibleTo(window))
+            chain.push_back(widget);
+    return chain;
+}
+
+TEST_F(KeyboardAndText, TabVisitsEveryWindowsControlsInTheOrderTheyStand)
+{
+    for (QWidget* window : AllWindows(*Windows)) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->show();
+        const std::vector<QWidget*> chain = TabChain(window);
+        for (size_t i = 1; i < chain.size(); ++i)
+            EXPECT_TRUE(StandsBefore(chain[i - 1], chain[i]))
+                << Describe(chain[i - 1]) << " comes before " << Describe(chain[i]);
+        window->hide();
+    }
+}
+
+TEST_F(KeyboardAndText, CalculationPanelsFollowTheirCheckBoxAndActOnSpaceAndEnter)
+{
+    const std::vector<QWidget*> chain = TabChain(Form);
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        TChannelConfigDisplay* row = Form->ChannelDisplay(n);
+        const auto box = std::find(chain.begin(), chain.end(), row->ChannelUsedCheckbox);
+        ASSERT_NE(box, chain.end());
+        ASSERT_NE(box + 1, chain.end());
+        EXPECT_EQ(*(box + 1), row->CalculationPanel);
+        EXPECT_EQ(Hint(row->CalculationPanel).section(u'|', 0, 0),
+                  QStringLiteral("Click to change the calculation of channel %1").arg(n));
+        EXPECT_FALSE(LongHint(Hint(row->CalculationPanel)).isEmpty());
+    }
+
+    // Rows 2, 8 and 3 start unused; a calculation click switches the channel on and opens its dialog.
+    const std::pair<int, Qt::Key> presses[] = {{2, Qt::Key_Space}, {8, Qt::Key_Return}, {3, Qt::Key_Enter}};
+    for (const auto& [n, key] : presses) {
+        SCOPED_TRACE(n);
+        Form->activateWindow();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Form; }));
+        TChannelConfigDisplay* row = Form->ChannelDisplay(n);
+        row->ChannelUsedCheckbox->setFocus();
+        QTest::keyClick(row->ChannelUsedCheckbox, Qt::Key_Tab);
+        ASSERT_TRUE(row->CalculationPanel->hasFocus());
+        const QImage focused = row->CalculationPanel->grab().toImage();
+        QDialog* opened = nullptr;
+        QTimer::singleShot(0, [&] {
+            opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (opened)
+                opened->reject();
+        });
+        QTest::keyClick(row->CalculationPanel, key);
+        EXPECT_EQ(opened, n == 8 ? static_cast<QDialog*>(Windows->FrequencyWizardForm)
+                                 : static_cast<QDialog*>(Windows->VoltageWizardForm));
+        EXPECT_TRUE(row->ChannelUsedCheckbox->isChecked());
+
+        row->ChannelUsedCheckbox->setFocus();
+        EXPECT_NE(row->CalculationPanel->grab().toImage(), focused) << "the focus shows on the panel";
+    }
+}
+
+} // namespace
