@@ -5,6 +5,8 @@
 #include "FormMain.h"
 #include "PortField.h"
 #include "ProfileFiles.h"
+#include "QuitOnSignals.h"
+#include "QuitSignals.h"
 
 #include "SerialPort.h"
 
@@ -65,6 +67,8 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     TApplicationWindows windows;
     QObject::connect(windows.MainForm.get(), &TMainForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    TQuitSignals quitSignals;
+    QuitOnSignals(quitSignals, windows, [](int exitCode) { QCoreApplication::exit(exitCode); });
     if (options.isSet(port))
         windows.MainForm->ProgramPortName->setEditText(options.value(port));
     // A profile named on the command line opens over the start state; a refused one is reported

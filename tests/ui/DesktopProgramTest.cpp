@@ -1,0 +1,105 @@
+// The desktop program as a whole: its command line, and its clean end on the quit signals, in
+// process against a simulated sonde and as a real process.
+#include "MessageBoxes.h"
+#include "Processes.h"
+#include "ProgrammingDialog.h"
+#include "QuitOnSignals.h"
+#include "QuitSignals.h"
+#include "UiTestSupport.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+// Offscreen, with an empty port folder and a runtime folder of its own (so Qt has nothing to say).
+QProcessEnvironment ProgramEnvironment(const QTemporaryDir& folder)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("NIMBREL_K5_PORT_DIR", folder.path());
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    return environment;
+}
+
+TEST(DesktopProgram, MalformedCommandLineIsNamedAndRefusedWith64)
+{
+    QTemporaryDir folder;
+    const QStringList lines[] = {{"--bogus"}, {"extra"}, {"--port"}, {"--port", "COM1", "more"}};
+    for (const QStringList& arguments : lines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const TFinishedRun run = RunToEnd(NIMBREL_K5_PROGRAMMER, arguments, ProgramEnvironment(folder));
+        EXPECT_EQ(run.ExitCode, 64);
+        EXPECT_TRUE(run.Err.starts_with("nimbrel-k5-programmer: ")) << run.Err;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    }
+}
+
+// Whether process `pid` catches `signalNumber` (its SigCgt mask in /proc).
+bool Catches(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    return false;
+}
+
+TEST(DesktopProgram, QuitSignalsEndItWithTheShellsCode)
+{
+    QTemporaryDir folder;
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        QProcess program;
+        program.setProcessEnvironment(ProgramEnvironment(folder));
+        program.start(NIMBREL_K5_PROGRAMMER, {});
+        ASSERT_TRUE(program.waitForStarted());
+        // The signal is sent once the program has taken it over, never before.
+        const QDeadlineTimer deadline(30000);
+        while (!Catches(program.processId(), signalNumber) && !deadline.hasExpired() &&
+               program.state() == QProcess::Running)
+            QThread::msleep(10);
+        ASSERT_TRUE(Catches(program.processId(), signalNumber));
+        kill(static_cast<pid_t>(program.processId()), signalNumber);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 128 + signalNumber) << program.readAllStandardError().toStdString();
+    }
+}
+
+using QuitSignalDuringAnAttempt = WindowTest;
+
+TEST_F(QuitSignalDuringAnAttempt, EndsThePortUseAndNothingMoreIsWritten)
+{
+    TServedSonde served({fkSilent, 0});
+    Ports.Link(4, served.Sonde.DevicePath());
+    TypeCallsign("N0CALL");
+    Find<QComboBox>(*Form, "ProgramPortName")->setEditText("COM4");
+    TQuitSignals quitSignals;
+    std::vector<int> exitCodes;
+    QuitOnSignals(quitSignals, *Windows, [&](int exitCode) { exitCodes.push_back(exitCode); });
+
+    TMessageBoxRecorder boxes;
+    Find<QPushButton>(*Form, "ProgramButton")->click();
+    ASSERT_TRUE(WaitUntil([&] { return served.Sonde.CharactersReceived() >= 10; }));
+    raise(SIGTERM);
+    ASSERT_TRUE(WaitUntil([&] { return !exitCodes.empty(); }));
+
+    EXPECT_EQ(exitCodes, std::vector<int>{128 + SIGTERM});
+    EXPECT_FALSE(Windows->ProgramDlg->Exchange().IsRunning()) << "nothing more is written";
+    EXPECT_FALSE(Form->ProgramPort->IsOpen()) << "the port is closed, its line settings put back";
+    EXPECT_FALSE(Windows->ProgramDlg->isVisible());
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_FALSE(Form->Busy());
+    EXPECT_TRUE(boxes.Shown.empty());
+    EXPECT_LT(served.Sonde.CharactersReceived(), 177);
+}
+
+} // namespace
