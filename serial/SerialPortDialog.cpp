@@ -60,6 +60,7 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
     layout->addStretch();
     layout->addWidget(OkButton, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint().expandedTo(QSize(296, 298)));
+    layout->activate();
 
     connect(&Searcher, &TPortSearch::ProgressChanged, ProgressBar, &QProgressBar::setValue);
     connect(&Searcher, &TPortSearch::PortFound, ResultList, [this](const QString& name) {
