@@ -53,8 +53,9 @@ int main(int argc, char** argv)
                                   QStringLiteral("[FILE.k5p]"));
     if (!options.parse(QApplication::arguments()))
         return UsageError(options.errorText());
-    if (options.isSet(help))
-        options.showHelp();
+    // process() prints the help asked for, with Qt's own options for --help-all, and ends the program.
+    if (options.isSet(help) || options.isSet(QStringLiteral("help-all")))
+        options.process(app);
     if (options.isSet(version)) {
         std::cout << CommandName << " " << K5_VERSION << "\n";
         return 0;
