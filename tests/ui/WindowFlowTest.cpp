@@ -84,7 +84,8 @@ TEST_F(WindowFlow, WorkDialogsStandCentredAboveTheMainWindowAndStayEnabled)
         {Windows->SerialPortDlg.get(), [&] { Find<QAction>(*Form, "Searchforcomports1")->trigger(); }},
     };
     TypeCallsign("N0CALL");
-    for (const auto& [dialog, start] : dialogs) {
+    for (const auto& [shown, start] : dialogs) {
+        QDialog* dialog = shown; // a plain variable, for the lambda below
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         start();
         ASSERT_TRUE(dialog->isVisible());
