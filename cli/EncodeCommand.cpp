@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "CommandLine.h"
+#include "TextConversion.h"
 #include "JsonOutput.h"
 #include "SettingsOptions.h"
 
@@ -26,7 +27,7 @@ int RunEncode(const QStringList& arguments)
     int refused = ApplySettingsOptions(parser, generator, refusal, applied);
     if (!refused && parser.isSet(saveProfile)) {
         try {
-            WriteProfile(parser.value(saveProfile), applied.Transmission, applied.Channels, LocaleDecimalSeparator());
+            WriteProfile(parser.value(saveProfile), applied.Transmission, applied.Channels, UserDecimalSeparator());
         } catch (const EProfileNotSaved& e) {
             refusal = {e.Message() + "\n", {e.Message()}};
             refused = ExitCannotCreate;

@@ -121,7 +121,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     setup.Channels = MakeStartChannelConfigs();
     if (parser.isSet(ProfileOption)) {
         try {
-            setup = ReadProfile(parser.value(ProfileOption), LocaleDecimalSeparator());
+            setup = ReadProfile(parser.value(ProfileOption), UserDecimalSeparator());
         } catch (const EProfileUnreadable& e) {
             refusal = {e.Message() + "\n", {e.Message()}};
             return ExitNoInput;

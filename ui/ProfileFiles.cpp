@@ -1,6 +1,7 @@
 #include "ProfileFiles.h"
 
 #include "ChannelWizard.h"
+#include "TextConversion.h"
 #include "FormMain.h"
 #include "MessageBoxes.h"
 #include "Product.h"

@@ -30,7 +30,7 @@ QProcessEnvironment ProgramEnvironment(const QTemporaryDir& folder)
 TEST(DesktopProgram, MalformedCommandLineIsNamedAndRefusedWith64)
 {
     QTemporaryDir folder;
-    const QStringList lines[] = {{"--bogus"}, {"extra"}, {"--port"}, {"--port", "COM1", "more"}};
+    const QStringList lines[] = {{"--bogus"}, {"site.k5p", "extra"}, {"--port"}, {"--port", "COM1", "a.k5p", "more"}};
     for (const QStringList& arguments : lines) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const TFinishedRun run = RunToEnd(NIMBREL_K5_PROGRAMMER, arguments, ProgramEnvironment(folder));
