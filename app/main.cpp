@@ -33,9 +33,8 @@ int main(int argc, char** argv)
     // A port name that a QString would change could lead to another device.
     for (int i = 1; i < argc; ++i)
         if (!KeptThroughText(argv[i])) {
-            std::cerr << "nimbrel-k5-programmer: argument " << i
-                      << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return 64;
+            std::cerr << CommandName << ": argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
+            return EX_USAGE;
         }
     TApplication app(argc, argv);
 

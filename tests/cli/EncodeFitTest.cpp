@@ -186,7 +186,7 @@ TEST(Fit, VoltsUseTheUsersDecimalSeparator)
         const auto run = RunToEnd(NIMBREL_K5_CLI, QStringList{"fit", "voltage"} + c.Volts + QStringList{"0", "100"},
                                   environment);
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Out, "multiplier=38 offset=-3887 divisor=311 error=3.14314182e-06\n" + c.Described);
+        EXPECT_EQ(run.Out, "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n" + c.Described);
     }
 }
 
