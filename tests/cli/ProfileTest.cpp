@@ -35,13 +35,7 @@ TFinishedRun Cli(const QStringList& arguments)
 class Profile : public ::testing::Test {
 protected:
     QString File(const QString& name) const { return Folder.filePath(name); }
-    QString Write(const QString& name, const std::string& text) const
-    {
-        QFile file(File(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        return file.fileName();
-    }
+    QString Write(const QString& name, const std::string& text) const { return WriteTestFile(Folder, name, text); }
     QTemporaryDir Folder;
 };
 

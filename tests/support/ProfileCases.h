@@ -5,6 +5,20 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Writes `text` as the file `name` in `folder`; answers its path.
+inline QString WriteTestFile(const QTemporaryDir& folder, const QString& name, const std::string& text)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.fileName();
+}
+
 // Radio, callsign TEST, channel 3 manual over 0.5..4.5 V, channel 8 raw: accepted everywhere.
 inline const std::string ValidProfile = R"({
   "format": "nimbrel-k5-profile",

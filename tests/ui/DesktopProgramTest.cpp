@@ -40,6 +40,16 @@ TEST(DesktopProgram, MalformedCommandLineIsNamedAndRefusedWith64)
     }
 }
 
+TEST(DesktopProgram, APortNameThatIsNotTextIsRefusedNotChanged)
+{
+    // "port" and the byte 0xFF: as text it would become "port" and U+FFFD, another device's name.
+    QTemporaryDir folder;
+    const TFinishedRun run = RunToEnd("bash", {"-c", "exec \"$0\" --port port$'\\xff'", NIMBREL_K5_PROGRAMMER},
+                                      ProgramEnvironment(folder));
+    EXPECT_EQ(run.ExitCode, 64);
+    EXPECT_EQ(run.Err, "nimbrel-k5-programmer: argument 2 is not UTF-8 text and cannot be passed on unchanged\n");
+}
+
 // Whether process `pid` catches `signalNumber` (its SigCgt mask in /proc).
 bool Catches(qint64 pid, int signalNumber)
 {

@@ -37,13 +37,7 @@ protected:
 
     TProfileFiles& Profiles() { return *Form->Profiles; }
     QString File(const QString& name) const { return Folder.filePath(name); }
-    QString Write(const QString& name, const std::string& text) const
-    {
-        QFile file(File(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        return file.fileName();
-    }
+    QString Write(const QString& name, const std::string& text) const { return WriteTestFile(Folder, name, text); }
 
     bool SaveAs(const QString& path)
     {
