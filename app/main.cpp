@@ -13,17 +13,18 @@
 #include <QCommandLineParser>
 
 #include <iostream>
-#include <sysexits.h>
 
 namespace {
 
 constexpr const char* CommandName = "nimbrel-k5-programmer";
+// EX_USAGE of sysexits.h, which Windows lacks: a malformed command line.
+constexpr int ExitUsage = 64;
 
-// A malformed command line: named on standard error, the program ends with EX_USAGE (64).
+// A malformed command line: named on standard error, the program ends with ExitUsage.
 int UsageError(const QString& what)
 {
     std::cerr << CommandName << ": " << what.toStdString() << "\n";
-    return EX_USAGE;
+    return ExitUsage;
 }
 
 } // namespace
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (!KeptThroughText(argv[i])) {
             std::cerr << CommandName << ": argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return EX_USAGE;
+            return ExitUsage;
         }
     TApplication app(argc, argv);
 

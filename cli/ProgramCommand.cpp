@@ -17,7 +17,11 @@
 
 namespace {
 
+#ifdef _WIN32
+const QCommandLineOption PortOption("port", "Serial port: COMn.", "NAME");
+#else
 const QCommandLineOption PortOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
+#endif
 const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is 20).", "N",
                                     "20");
 
@@ -84,15 +88,11 @@ QCborArray DevicesJson(const TSerialDeviceList& devices)
     return array;
 }
 
-// The signals that end a command early, each through the event loop; SIGQUIT too (the quit key of a
-// terminal), since the port must be closed all the same.
-constexpr std::initializer_list<int> QuitSignalNumbers{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 // While it lives, a quit signal calls `stop`, which ends the command's event loop; the first such signal
 // is remembered.
 class TQuitWatch {
 public:
-    explicit TQuitWatch(std::function<void()> stop) : Signals(QuitSignalNumbers)
+    explicit TQuitWatch(std::function<void()> stop) : Signals(TQuitSignals::WithQuitKey)
     {
         QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {
             if (First == 0)
@@ -111,8 +111,7 @@ private:
 // "Interrupted by SIGINT: " and `what`.
 std::string InterruptedText(int signalNumber, const char* what)
 {
-    const char* name = sigabbrev_np(signalNumber);
-    return std::string("Interrupted by SIG") + (name != nullptr ? name : "?") + ": " + what;
+    return "Interrupted by SIG" + SignalName(signalNumber) + ": " + what;
 }
 
 // How --json names a failed attempt's result.

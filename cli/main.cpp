@@ -15,8 +15,10 @@
 #include <iostream>
 #include <map>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,6 +45,7 @@ const char* const Usage =
     "With --json a command prints one JSON document on standard output.\n"
     "nimbrel-k5 <command> --help describes a command's options.\n";
 
+#ifndef _WIN32
 // A standard descriptor the program was started without is taken by one that refuses writes, so that
 // neither a port nor anything else opened later lands on it and the result goes nowhere unnoticed.
 void ReserveClosedStandardDescriptors()
@@ -51,6 +54,7 @@ void ReserveClosedStandardDescriptors()
         if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
             open("/dev/null", O_RDONLY);
 }
+#endif
 
 // Flushes standard output; answers the system's reason when what was printed did not get through.
 std::string OutputFailure()
@@ -66,9 +70,11 @@ std::string OutputFailure()
 
 int main(int argc, char* argv[])
 {
+#ifndef _WIN32
     ReserveClosedStandardDescriptors();
     // A reader that went away shows as a failed write, reported below, not as a silent end.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     for (int i = 1; i < argc; ++i)
         if (!KeptThroughText(argv[i])) {
             std::cerr << "nimbrel-k5: argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";

@@ -6,9 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include <langinfo.h>
-#include <locale.h>
-
 namespace {
 
 int HexDigitValue(char c)
@@ -141,18 +138,6 @@ std::optional<double> TextToDecimal(std::string_view text, std::string_view deci
     return value == 0 ? 0.0 : value;
 }
 
-std::string UserDecimalSeparator()
-{
-    // A locale object of its own: the program's global locale is neither read nor changed.
-    const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
-    if (user == locale_t(0))
-        return ".";
-    const char* radix = nl_langinfo_l(RADIXCHAR, user);
-    std::string separator = radix && *radix ? radix : ".";
-    freelocale(user);
-    return separator;
-}
-
 std::string FormatDecimal(double value, int decimals, std::string_view decimalSeparator)
 {
     char buffer[400];
@@ -180,12 +165,18 @@ std::string ReplaceDecimalSeparator(std::string_view text, std::string_view from
 
 double RoundHalfEven(double value)
 {
-    // Worked out without the floating-point environment: switching its rounding mode is slow (the
-    // fit rounds twice per candidate) and compilers may move the rounding across the switch.
-    // value - trunc(value) and value / 2 are exact, so only a true half goes to the even neighbour.
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return 2.0 * std::round(value / 2.0);
-    return std::round(value);
+    // Worked out from the exact parts of `value` alone, so that every C library gives the same: round()
+    // is not exact everywhere (mingw's gives 1 for 0.49999999999999994), and the floating-point
+    // environment's rounding mode is slow to switch (the fit rounds twice per candidate) and may be moved
+    // across the switch by the compiler. trunc() and value - trunc(value) are exact.
+    const double whole = std::trunc(value);
+    const double fraction = std::fabs(value - whole);
+    const double away = whole + std::copysign(1.0, value);
+    if (fraction > 0.5)
+        return away;
+    if (fraction < 0.5)
+        return whole;
+    return std::fmod(whole, 2.0) == 0 ? whole : away;
 }
 
 std::string HexByte(unsigned value)

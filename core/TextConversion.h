@@ -21,8 +21,8 @@ std::optional<double> TextToDecimal(std::string_view text, std::string_view deci
 
 // The decimal separator of the user's numeric locale (LC_ALL, LC_NUMERIC or LANG, as the C library
 // reads them now): "," for de_DE.UTF-8, the Arabic decimal separator U+066B (UTF-8) for ps_AF.UTF-8.
-// A locale the system has not installed counts as the C locale: ".". The window and the command line
-// read and write volts with it.
+// A locale the system has not installed counts as the C locale: ".". On Windows: the separator of the
+// user's region settings. The window and the command line read and write volts with it.
 std::string UserDecimalSeparator();
 
 // `value` with exactly `decimals` digits after `decimalSeparator`: FormatDecimal(0.5, 3, ",") == "0,500".

@@ -13,6 +13,10 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
              locales) # the sources from which the tests compile a comma-decimal locale with localedef
 # scripts/screenshot: a virtual X server, its camera and a hand on its keyboard
 K5_DISPLAY_PACKAGES=(xvfb xauth imagemagick x11-utils xdotool)
+# The Windows build (scripts/test --windows, scripts/package --windows): the mingw-w64 cross compiler,
+# Wine to run what it builds, GoogleTest's sources, NSIS and zip for the installer and the archive, and
+# the icon's renderings for its .ico
+K5_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis zip librsvg2-bin imagemagick)
 
 k5_install_packages() {
   local wanted=("$@") present
@@ -31,4 +35,11 @@ k5_build() {
   local dir=$1 target=$2; shift 2
   cmake -S "$K5_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
     cmake --build "$dir" --target "$target"
+}
+
+# k5_build_windows BUILD_DIR [extra cmake arguments...]: the Windows programs (and, unless turned off,
+# the Windows test suites), cross-built against the Qt for Windows beside the project (../shared/windows/).
+k5_build_windows() {
+  local dir=$1; shift
+  k5_build "$dir" all -DCMAKE_TOOLCHAIN_FILE="$K5_ROOT/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release "$@"
 }

@@ -1,14 +1,24 @@
 #include "OpenFailureGuidance.h"
 
-#include "DeviceAccess.h"
+#include "PortError.h"
 #include "PortNames.h"
-#include "TermiosPort.h"
 
-#include <cerrno>
+#ifndef _WIN32
+#include "DeviceAccess.h"
+#endif
 
 namespace {
 
 const QString Indent = QStringLiteral("   ");
+const QString BusyText =
+    QStringLiteral("It is busy: another program has the port open. Close that program and try again.");
+
+#ifdef _WIN32
+// Windows denies a port that another program has open; permissions and device services do not apply.
+QStringList PermissionAdvice(const std::string&) { return {}; }
+QStringList BusyAdvice(const QString&) { return {BusyText}; }
+QStringList AdapterServiceAdvice(const QString&) { return {}; }
+#else
 const QString BrlttyAdvice = QStringLiteral(
     "An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); "
     "without a braille display, remove it: sudo apt remove brltty");
@@ -26,7 +36,7 @@ QStringList PermissionAdvice(const std::string& path)
 
 QStringList BusyAdvice(const QString& device)
 {
-    QStringList advice{QStringLiteral("It is busy: another program has the port open. Close that program and try again.")};
+    QStringList advice{BusyText};
     if (device.contains(QStringLiteral("ttyACM")))
         advice.append(QStringLiteral("Right after plug-in, ModemManager may be probing %1 for a few seconds: "
                                      "wait a moment and try again.")
@@ -34,6 +44,15 @@ QStringList BusyAdvice(const QString& device)
     advice.append(BrlttyAdvice);
     return advice;
 }
+
+// brltty claims some USB serial adapters the moment they are plugged in.
+QStringList AdapterServiceAdvice(const QString& device)
+{
+    if (device.contains(QStringLiteral("ttyUSB")))
+        return {BrlttyAdvice};
+    return {};
+}
+#endif
 
 QStringList MissingDeviceAdvice(const QString& device, const TSerialDeviceList& devices)
 {
@@ -46,9 +65,7 @@ QStringList MissingDeviceAdvice(const QString& device, const TSerialDeviceList& 
         for (const TSerialDevice& known : devices)
             advice.append(Indent + DeviceLabel(known));
     }
-    if (device.contains(QStringLiteral("ttyUSB")))
-        advice.append(BrlttyAdvice);
-    return advice;
+    return advice + AdapterServiceAdvice(device);
 }
 
 }  // namespace
@@ -60,22 +77,19 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
     const QString device = QString::fromStdString(path);
     QString reason = QString::fromUtf8(failure.what()) + QStringLiteral(": ") +
                      (path.empty() ? QStringLiteral("no port name given") : device);
-    if (IsBusyError(failure.SystemError()))
+    const TOpenFailureKind kind = OpenFailureKind(failure.SystemError());
+    if (kind == TOpenFailureKind::Busy)
         reason += QStringLiteral(" (in use by another program: ") + QString::fromStdString(failure.SystemReason()) +
                   QLatin1Char(')');
     else if (failure.SystemError() != 0)
         reason += QStringLiteral(" (") + QString::fromStdString(failure.SystemReason()) + QLatin1Char(')');
 
     QStringList lines{reason};
-    switch (failure.SystemError()) {
-    case EACCES:
-    case EPERM: lines += PermissionAdvice(path); break;
-    case EBUSY:
-    case EWOULDBLOCK: lines += BusyAdvice(device); break;
-    case ENOENT:
-    case ENODEV:
-    case ENXIO: lines += MissingDeviceAdvice(device, devices); break;
-    default: break;
+    switch (kind) {
+    case TOpenFailureKind::NotAllowed: lines += PermissionAdvice(path); break;
+    case TOpenFailureKind::Busy: lines += BusyAdvice(device); break;
+    case TOpenFailureKind::Missing: lines += MissingDeviceAdvice(device, devices); break;
+    case TOpenFailureKind::Other: break;
     }
     return lines;
 }

@@ -1,11 +1,20 @@
 #include "PortNames.h"
 
 #include <cstdlib>
-#include <strings.h>
+
+namespace {
+
+bool StartsWithCom(const std::string& name)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return name.size() >= 3 && upper(name[0]) == 'C' && upper(name[1]) == 'O' && upper(name[2]) == 'M';
+}
+
+}  // namespace
 
 int ComPortNumber(const std::string& name)
 {
-    if (name.size() < 4 || strncasecmp(name.c_str(), "COM", 3) != 0 || name[3] == '0')
+    if (name.size() < 4 || !StartsWithCom(name) || name[3] == '0')
         return 0;
     int number = 0;
     for (std::size_t i = 3; i < name.size(); ++i) {
@@ -15,6 +24,18 @@ int ComPortNumber(const std::string& name)
     }
     return number;
 }
+
+#ifdef _WIN32
+
+std::string DevicePathForPort(const std::string& name)
+{
+    // COM10 and above open only through the device namespace; COM1 to COM9 open there as well.
+    if (name.empty() || name.starts_with("\\\\"))
+        return name;
+    return "\\\\.\\" + name;
+}
+
+#else
 
 std::string DevicePathForPort(const std::string& name)
 {
@@ -28,3 +49,5 @@ std::string DevicePathForPort(const std::string& name)
         return std::string(folder) + "/COM" + std::to_string(com);
     return "/dev/ttyS" + std::to_string(com - 1);
 }
+
+#endif

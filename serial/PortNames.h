@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The device path for a port name:
+// The device path for a port name. On Windows: a name starting with two backslashes as it stands, any
+// other in the device namespace (COM12 is \\.\COM12). Elsewhere:
 // - a name holding "/" is a path and is used as it stands;
 // - "COMn" (n from 1, no leading zero, letters in any case) is the entry "COMn" in the folder named by
 //   NIMBREL_K5_PORT_DIR when that variable is set and not empty, else /dev/ttyS<n-1>;

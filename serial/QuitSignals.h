@@ -1,23 +1,38 @@
 #pragma once
 // The signals that ask a program to end (SIGINT, SIGTERM, SIGHUP, ...), handed to the event loop.
 //
-// The handler only records the signal: it writes its number into a pipe and returns. The event loop
-// reads the pipe and emits Received, so whatever the program does to end (close a port, put its line
+// On Linux the handler only records the signal: it writes its number into a pipe and returns. The event
+// loop reads the pipe and emits Received, so whatever the program does to end (close a port, put its line
 // settings back) runs as ordinary code, never inside a signal handler.
+//
+// On Windows a console program gets no such signals but control events, which arrive here as signals:
+// Ctrl+C as SIGINT, Ctrl+Break as SIGBREAK, and closing the console, logging off or shutting down as
+// SIGTERM. The event is queued to the event loop as well; for the last three the system ends the process
+// once the handler returns, so the handler waits there until the program has ended itself.
 
 #include <csignal>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <QObject>
-#include <QSocketNotifier>
+
+class QSocketNotifier;
 
 class TQuitSignals : public QObject {
     Q_OBJECT
 
 public:
+#ifdef _WIN32
+    // The console's control events.
+    static constexpr std::initializer_list<int> Usual{SIGINT, SIGBREAK, SIGTERM};
+    static constexpr std::initializer_list<int> WithQuitKey{SIGINT, SIGBREAK, SIGTERM};
+#else
     // The signals a program on a terminal or under a service manager is stopped with.
     static constexpr std::initializer_list<int> Usual{SIGINT, SIGTERM, SIGHUP};
+    // Those and the quit key of a terminal.
+    static constexpr std::initializer_list<int> WithQuitKey{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+#endif
 
     // Catches `signalNumbers` while the object lives; their earlier handling comes back when it goes.
     // One object at a time per process; a second one raises std::logic_error. Raises std::system_error
@@ -32,9 +47,16 @@ signals:
     void Received(int signalNumber);
 
 private:
+#ifdef _WIN32
+    std::vector<int> Caught;
+#else
     void Deliver();
 
     int ReadEnd = -1;
     QSocketNotifier* Notifier = nullptr;
     std::vector<std::pair<int, struct sigaction>> Earlier;
+#endif
 };
+
+// The signal's short name without "SIG": "INT" for SIGINT; "?" for one it does not know.
+std::string SignalName(int signalNumber);

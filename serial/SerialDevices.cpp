@@ -9,23 +9,17 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
-
-const QString ByIdFolder = QStringLiteral("/dev/serial/by-id");
 
 // The file a path finally leads to, or the path itself when it leads nowhere.
 QString FinalTarget(const QString& path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     return target.isEmpty() ? path : target;
-}
-
-bool IsCharacterDevice(const QString& path)
-{
-    struct stat status {};
-    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 void SortByPath(TSerialDeviceList& devices)
@@ -35,6 +29,44 @@ void SortByPath(TSerialDeviceList& devices)
     natural.setNumericMode(true);
     std::sort(devices.begin(), devices.end(),
               [&natural](const TSerialDevice& a, const TSerialDevice& b) { return natural(a.Path, b.Path); });
+}
+
+// What the system tells of the device at `path`.
+TSerialDevice DeviceOf(const QSerialPortInfo& info, const QString& path)
+{
+    TSerialDevice device{path, info.description(), info.manufacturer(), info.serialNumber(), {}, {}, {}};
+    if (info.hasVendorIdentifier())
+        device.VendorId = info.vendorIdentifier();
+    if (info.hasProductIdentifier())
+        device.ProductId = info.productIdentifier();
+    return device;
+}
+
+#ifdef _WIN32
+
+// Windows names each port COMn, which is what a user types.
+TSerialDeviceList SystemDevices()
+{
+    TSerialDeviceList devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        devices.append(DeviceOf(info, info.portName()));
+    SortByPath(devices);
+    return devices;
+}
+
+TSerialDeviceList PortFolderDevices()
+{
+    return {};
+}
+
+#else
+
+const QString ByIdFolder = QStringLiteral("/dev/serial/by-id");
+
+bool IsCharacterDevice(const QString& path)
+{
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 // The by-id link that leads to `device`, or empty.
@@ -51,12 +83,7 @@ TSerialDeviceList SystemDevices()
     const QFileInfoList byIdLinks = QDir(ByIdFolder).entryInfoList(QDir::System | QDir::Files, QDir::Name);
     TSerialDeviceList devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        TSerialDevice device{info.systemLocation(), info.description(), info.manufacturer(), info.serialNumber(),
-                             {}, {}, {}};
-        if (info.hasVendorIdentifier())
-            device.VendorId = info.vendorIdentifier();
-        if (info.hasProductIdentifier())
-            device.ProductId = info.productIdentifier();
+        TSerialDevice device = DeviceOf(info, info.systemLocation());
         device.ById = ByIdName(FinalTarget(device.Path), byIdLinks);
         devices.append(device);
     }
@@ -79,6 +106,8 @@ TSerialDeviceList PortFolderDevices()
     SortByPath(devices);
     return devices;
 }
+
+#endif
 
 QString Hex4(quint16 value)
 {
@@ -130,7 +159,7 @@ TSerialDeviceList DevicesBeyond(const TSerialDeviceList& devices, const QStringL
         reached.append(FinalTarget(QString::fromStdString(DevicePathForPort(name.toStdString()))));
     TSerialDeviceList beyond;
     for (const TSerialDevice& device : devices)
-        if (!reached.contains(FinalTarget(device.Path)))
+        if (!reached.contains(FinalTarget(QString::fromStdString(DevicePathForPort(device.Path.toStdString())))))
             beyond.append(device);
     return beyond;
 }

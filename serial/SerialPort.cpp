@@ -1,13 +1,12 @@
 #include "SerialPort.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "PortNames.h"
 
 std::string ESerialPortException::SystemReason() const
 {
-    return SystemErrorNumber != 0 ? std::strerror(SystemErrorNumber) : std::string();
+    return SystemErrorText(SystemErrorNumber);
 }
 
 bool KeptThroughText(std::string_view bytes)

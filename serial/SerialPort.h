@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "SerialPortException.h"
-#include "TermiosPort.h"
+#include "PortDevice.h"
 
 // Whether `bytes` (a port name as a program's argument gives it) come out of a QString unchanged. Only
 // UTF-8 text does; other bytes would be changed on the way and could name another device, so a
@@ -68,7 +68,7 @@ public:
     const QStringList& PollPorts();
 
 private:
-    TTermiosPort Device;
+    TPortDevice Device;
     int Baud = 9600;
     QString PortName;
     QStringList PortList;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -135,22 +136,23 @@ bool HeldByAnotherProcess(dev_t device)
     return false;
 }
 
-bool IsBusyError(int systemError)
+TOpenFailureKind OpenFailureKind(int systemError)
 {
-    return systemError == EBUSY || systemError == EWOULDBLOCK;
+    switch (systemError) {
+    case EACCES:
+    case EPERM: return TOpenFailureKind::NotAllowed;
+    case EBUSY:
+    case EWOULDBLOCK: return TOpenFailureKind::Busy;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return TOpenFailureKind::Missing;
+    default: return TOpenFailureKind::Other;
+    }
 }
 
-const char* PortErrorMessage(TPortError error)
+std::string SystemErrorText(int systemError)
 {
-    switch (error) {
-    case peNone: return "";
-    case peCannotOpen: return "Cannot open port";
-    case peCannotReadState: return "Cannot read current port state";
-    case peInvalidSettings: return "Invalid port settings";
-    case peFailedToSetState: return "Failed to set port state";
-    case peFailedToSetTimeouts: return "Failed to set port timeouts";
-    }
-    return "";
+    return systemError != 0 ? std::strerror(systemError) : std::string();
 }
 
 TTermiosPort::~TTermiosPort()

@@ -11,24 +11,12 @@
 // so each of its writes ends within about 1 s.
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include <sys/types.h>
 #include <termios.h>
 
-// Why an open failed. Each value has one fixed message (PortErrorMessage).
-enum TPortError : std::uint8_t {
-    peNone,
-    peCannotOpen,           // missing, not allowed, or in use by someone else
-    peCannotReadState,      // not a terminal, or its settings could not be read
-    peInvalidSettings,      // a baud rate the layer has no setting for
-    peFailedToSetState,     // the driver did not take the line settings
-    peFailedToSetTimeouts,  // the driver did not take the read timeouts
-};
-
-// "Cannot open port", "Cannot read current port state", ...; the empty text for peNone.
-const char* PortErrorMessage(TPortError error);
+#include "PortError.h"
 
 class TTermiosPort {
 public:
@@ -93,6 +81,3 @@ private:
 // Only the processes whose descriptors this user may list are seen: without privileges, those of
 // other users are invisible.
 bool HeldByAnotherProcess(dev_t device);
-
-// Whether a failed open's system error means that someone else has the port (EBUSY, EWOULDBLOCK).
-bool IsBusyError(int systemError);

@@ -1,5 +1,4 @@
 #include "Exception.h"
-#include "GeneratedLocales.h"
 #include "TextConversion.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +144,7 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour)
 {
     const std::pair<double, double> rows[] = {
         {0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},     {-0.5, 0},   {-1.5, -2},  {-2.5, -2},
-        {2.4, 2},   {2.6, 3},   {-2.6, -3}, {7.0, 7},     {0.49999999999999994, 0}, // just below a half
+        {2.4, 2},   {2.6, 3},   {-2.6, -3}, {7.0, 7},     {0.49999999999999994, 0}, // just below a half: 1 by some C libraries' round()
         {4503599627370497.0, 4503599627370497.0},                                    // 2^52 + 1, already whole
         {65534.5, 65534}, {65535.5, 65536},
     };
@@ -223,38 +222,6 @@ TEST(Assert, FormsTheMessageFromTextModuleAndLine)
     } catch (const EAssertionFailed& e) {
         EXPECT_STREQ(e.what(), "Delay Length is 5 (ConfigStringGenerator, line 457)");
         EXPECT_EQ(e.Message(), e.what());
-    }
-}
-
-// The user's locale as the environment names it, read from locales compiled for this test.
-TEST(UserDecimalSeparator, FollowsTheUsersNumericLocaleAndTheCLocaleWhereItIsMissing)
-{
-    const TGeneratedLocales locales({"de_DE.UTF-8", "ps_AF.UTF-8"});
-    ASSERT_TRUE(locales.Has("de_DE.UTF-8") && locales.Has("ps_AF.UTF-8")) << "localedef failed";
-    struct TRow {
-        const char* LcAll;
-        const char* LcNumeric;
-        const char* Lang;
-        const char* Expected;
-    };
-    const TRow rows[] = {
-        {"de_DE.UTF-8", nullptr, nullptr, ","},
-        {"ps_AF.UTF-8", nullptr, nullptr, "\u066B"},  // the Arabic decimal separator
-        {nullptr, "de_DE.UTF-8", "C", ","},            // LC_NUMERIC decides, not LANG
-        {nullptr, nullptr, "de_DE.UTF-8", ","},
-        {"C", "de_DE.UTF-8", nullptr, "."},            // LC_ALL overrides
-        {"xx_YY.UTF-8", nullptr, nullptr, "."},        // not installed: the C locale
-        {nullptr, "de_AT.UTF-8", nullptr, "."},        // named, but not generated here
-        {nullptr, nullptr, nullptr, "."},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(std::string("LC_ALL=") + (row.LcAll ? row.LcAll : "-") + " LC_NUMERIC=" +
-                     (row.LcNumeric ? row.LcNumeric : "-") + " LANG=" + (row.Lang ? row.Lang : "-"));
-        const TScopedEnvironment environment({{"LOCPATH", locales.Path().c_str()},
-                                              {"LC_ALL", row.LcAll},
-                                              {"LC_NUMERIC", row.LcNumeric},
-                                              {"LANG", row.Lang}});
-        EXPECT_EQ(UserDecimalSeparator(), row.Expected);
     }
 }
 

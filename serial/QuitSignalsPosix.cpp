@@ -1,8 +1,11 @@
 #include "QuitSignals.h"
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
+
+#include <QSocketNotifier>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,4 +66,10 @@ void TQuitSignals::Deliver()
     while ((count = read(ReadEnd, numbers, sizeof numbers)) > 0 || (count < 0 && errno == EINTR))
         for (ssize_t i = 0; i < count; ++i)
             emit Received(numbers[i]);
+}
+
+std::string SignalName(int signalNumber)
+{
+    const char* name = sigabbrev_np(signalNumber);
+    return name != nullptr ? name : "?";
 }

@@ -1,0 +1,67 @@
+# Qt for the Windows build: Debian has none for mingw-w64, so the build unpacks the Qt cross-built from
+# Debian's and upstream's sources (scripts/windows-qt makes it again) into the build folder, once its
+# checksum is found right. A Qt given with CMAKE_PREFIX_PATH is used as it stands.
+set(K5_WINDOWS_QT_ARCHIVE "${PROJECT_SOURCE_DIR}/../shared/windows/qt-6.4.2-mingw-w64-x86_64.tar.xz"
+    CACHE FILEPATH "Qt 6.4.2 cross-built for Windows x86-64 with mingw-w64")
+set(K5_WINDOWS_QT_SHA256 451df10cacd31a7ea5b4bcba5c63d9d81ba56c62c1f2cda75c77e6d4672eaadc)
+
+if(NOT CMAKE_PREFIX_PATH)
+    set(unpacked "${PROJECT_BINARY_DIR}/qt-windows")
+    if(NOT EXISTS "${unpacked}/${K5_WINDOWS_QT_SHA256}")
+        if(NOT EXISTS "${K5_WINDOWS_QT_ARCHIVE}")
+            message(FATAL_ERROR "No Qt for Windows: ${K5_WINDOWS_QT_ARCHIVE} is missing "
+                                "(scripts/windows-qt builds it)")
+        endif()
+        file(SHA256 "${K5_WINDOWS_QT_ARCHIVE}" sum)
+        if(NOT sum STREQUAL K5_WINDOWS_QT_SHA256)
+            message(FATAL_ERROR "${K5_WINDOWS_QT_ARCHIVE}: sha256 ${sum}, expected ${K5_WINDOWS_QT_SHA256}")
+        endif()
+        file(REMOVE_RECURSE "${unpacked}")
+        file(ARCHIVE_EXTRACT INPUT "${K5_WINDOWS_QT_ARCHIVE}" DESTINATION "${unpacked}")
+        # Marks a complete unpacking of this very archive.
+        file(TOUCH "${unpacked}/${K5_WINDOWS_QT_SHA256}")
+    endif()
+    set(CMAKE_PREFIX_PATH "${unpacked}/prefix")
+endif()
+# Qt's programs (moc, rcc, uic) are the host's own.
+file(GLOB host_qt_info /usr/lib/*/cmake/Qt6HostInfo)
+if(NOT host_qt_info)
+    message(FATAL_ERROR "The host's Qt tools are missing (Debian: qt6-base-dev, qt6-base-dev-tools)")
+endif()
+list(GET host_qt_info 0 host_qt_info)
+get_filename_component(host_qt_cmake "${host_qt_info}" DIRECTORY)
+set(QT_HOST_PATH /usr CACHE PATH "")
+set(QT_HOST_PATH_CMAKE_DIR "${host_qt_cmake}" CACHE PATH "")
+
+# The Windows programs run here under Wine in a Wine prefix of the build's own, finding the Qt and mingw
+# DLLs through WINEPATH: the test suites (ctest) and the test discovery after each build.
+find_program(K5_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(K5_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE K5_MINGW_STDCXX OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                OUTPUT_VARIABLE K5_MINGW_PTHREAD OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(stdcxx_folder "${K5_MINGW_STDCXX}" DIRECTORY)
+get_filename_component(pthread_folder "${K5_MINGW_PTHREAD}" DIRECTORY)
+# The folders that hold the DLLs every Windows program here needs: Qt's, libstdc++'s and libgcc's,
+# winpthread's.
+set(K5_WINDOWS_DLL_FOLDERS "${CMAKE_PREFIX_PATH}/bin" "${stdcxx_folder}" "${pthread_folder}")
+if(K5_WINE64 AND K5_WINESERVER)
+    set(K5_WINEPREFIX "${PROJECT_BINARY_DIR}/wine")
+    list(TRANSFORM K5_WINDOWS_DLL_FOLDERS PREPEND "Z:" OUTPUT_VARIABLE wine_path)
+    set(K5_WINE_RUN "${PROJECT_BINARY_DIR}/wine-run")
+    file(CONFIGURE OUTPUT "${K5_WINE_RUN}" @ONLY CONTENT [=[#!/bin/sh
+# Runs a Windows program of this build under Wine, in the build's own Wine prefix.
+export WINEPREFIX="@K5_WINEPREFIX@" WINEDEBUG="${WINEDEBUG:--all}" WINEPATH="@wine_path@"
+# No prompts to install Wine's .NET and browser engine when the prefix is made.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix's server, started apart from the program's streams: one that a program started would keep
+# them open after the program ends (and dump its objects there), so a caller reading them never sees
+# their end. It stays 10 s after the last program; while one runs, this start fails quietly.
+"@K5_WINESERVER@" -p10 </dev/null >/dev/null 2>&1 || true
+exec "@K5_WINE64@" "$@"
+]=])
+    file(CHMOD "${K5_WINE_RUN}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+         WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${K5_WINE_RUN}")
+endif()

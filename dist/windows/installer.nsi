@@ -1,0 +1,67 @@
+; The Windows installer of the Nimbrel-K5 Programmer (NSIS). scripts/package --windows stages the
+; programs with the DLLs they load and calls makensis with:
+;   -DVERSION=1.1 -DMAKER=Veltrona -DSTAGE=<staged folder> -DOUTFILE=<setup.exe>
+; Silent with /S; the uninstaller likewise.
+
+Unicode true
+!include "x64.nsh"
+
+!define PRODUCT "Nimbrel-K5 Programmer"
+!define PROGRAM "nimbrel-k5-programmer.exe"
+!define PROFILE_TYPE "${MAKER}.NimbrelK5Profile"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\NimbrelK5Programmer"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+Function .onInit
+  SetRegView 64
+  SetShellVarContext all
+FunctionEnd
+
+Function un.onInit
+  SetRegView 64
+  SetShellVarContext all
+FunctionEnd
+
+Section "Install"
+  SetOutPath "$INSTDIR"
+  File /r "${STAGE}/*"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\nimbrel-k5.ico"
+
+  ; Sonde profiles open in the programmer on a double click.
+  WriteRegStr HKCR ".k5p" "" "${PROFILE_TYPE}"
+  WriteRegStr HKCR "${PROFILE_TYPE}" "" "Nimbrel-K5 sonde profile"
+  WriteRegStr HKCR "${PROFILE_TYPE}\DefaultIcon" "" "$INSTDIR\nimbrel-k5.ico"
+  WriteRegStr HKCR "${PROFILE_TYPE}\shell\open\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
+
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${MAKER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\nimbrel-k5.ico"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  ; The association goes only while it is still this program's.
+  ReadRegStr $0 HKCR ".k5p" ""
+  StrCmp $0 "${PROFILE_TYPE}" 0 +2
+    DeleteRegKey HKCR ".k5p"
+  DeleteRegKey HKCR "${PROFILE_TYPE}"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  RMDir /r "$INSTDIR"
+SectionEnd

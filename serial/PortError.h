@@ -1,0 +1,33 @@
+#pragma once
+// What the port layers (termios, Windows) have in common: why an open failed, and what the system's
+// error numbers behind it say. No Qt here.
+
+#include <cstdint>
+#include <string>
+
+// Why an open failed. Each value has one fixed message (PortErrorMessage).
+enum TPortError : std::uint8_t {
+    peNone,
+    peCannotOpen,           // missing, not allowed, or in use by someone else
+    peCannotReadState,      // not a serial device, or its settings could not be read
+    peInvalidSettings,      // a baud rate the layer has no setting for
+    peFailedToSetState,     // the driver did not take the line settings
+    peFailedToSetTimeouts,  // the driver did not take the read timeouts
+};
+
+// "Cannot open port", "Cannot read current port state", ...; the empty text for peNone.
+const char* PortErrorMessage(TPortError error);
+
+// The classes of a failed open's system error (an errno value, or a Windows error code) that the advice
+// after a failed open tells apart.
+enum class TOpenFailureKind : std::uint8_t {
+    Other,
+    NotAllowed,   // the user may not open the device (Linux only: on Windows a denied open means busy)
+    Busy,         // someone else has the port
+    Missing,      // no such device
+};
+
+// Defined by the port layer of the system built for.
+TOpenFailureKind OpenFailureKind(int systemError);
+// The system's own wording of a system error, in UTF-8; the empty text for 0.
+std::string SystemErrorText(int systemError);

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The command-line programmer for Windows under Wine against the simulated sonde: the sonde's
+# pseudo-terminal is COM5 of the build's Wine prefix (a link in its dosdevices folder). A good sonde is
+# programmed with the setup the Linux programmer encodes; a silent sonde and one with a wrong echo give
+# the exit codes of no response and of an invalid response.
+#   WineExchange.sh WINE_RUN WINEPREFIX NIMBREL_K5_EXE NIMBREL_K5_SIM NIMBREL_K5 (the Linux command line)
+set -euo pipefail
+wine_run=$1 prefix=$2 programmer=$3 simulator=$4 linux_cli=$5
+scratch=$(mktemp -d)
+sim=""
+trap '[ -z "$sim" ] || { kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null; }; rm -rf "$scratch"' EXIT
+failures=0
+
+# The prefix is made on first use; its COM ports are links in dosdevices.
+"$wine_run" cmd /c exit >/dev/null 2>&1 || true
+link="$prefix/dosdevices/com5"
+
+start_sonde() {
+  rm -f "$link"
+  "$simulator" --link "$link" "$@" >"$scratch/sim.out" 2>"$scratch/sim.err" &
+  sim=$!
+  for _ in $(seq 100); do
+    [ -L "$link" ] && return 0
+    sleep 0.05
+  done
+  echo "FAIL: the simulated sonde did not start"; cat "$scratch/sim.err"; exit 1
+}
+
+stop_sonde() {
+  kill "$sim" 2>/dev/null || true
+  wait "$sim" 2>/dev/null || true
+  sim=""
+}
+
+# program_case NAME EXPECTED_EXIT [simulator arguments...]
+program_case() {
+  local name=$1 expected=$2 code=0; shift 2
+  start_sonde "$@"
+  "$wine_run" "$programmer" program --port COM5 --callsign TEST >"$scratch/out" 2>"$scratch/err" || code=$?
+  stop_sonde
+  if [ "$code" -ne "$expected" ]; then
+    echo "FAIL: $name: exit code $code, expected $expected"; cat "$scratch/err"; failures=$((failures + 1))
+    return 1
+  fi
+  echo "ok: $name: exit code $code"
+}
+
+expected_setup=$("$linux_cli" encode --callsign TEST | sed -n 1p)
+expected_configuration=$("$linux_cli" encode --callsign TEST | sed -n 2p)
+
+if program_case "a good sonde" 0; then
+  if [ "$(tr -d '\r' <"$scratch/out")" != "$expected_configuration" ]; then
+    echo "FAIL: printed configuration string:"; cat "$scratch/out"; failures=$((failures + 1))
+  fi
+  # The sonde received the very setup string the Linux programmer encodes.
+  if ! grep -qF "$expected_setup" "$scratch/sim.err"; then
+    echo "FAIL: the sonde did not receive $expected_setup:"; cat "$scratch/sim.err"; failures=$((failures + 1))
+  fi
+fi
+program_case "a silent sonde" 5 --fault silent || true
+program_case "a wrong echo" 6 --fault lowercase || true
+# A port that leads nowhere: the open fails with the system's reason and the advice.
+code=0
+rm -f "$prefix/dosdevices/com9"
+"$wine_run" "$programmer" program --port COM9 --callsign TEST >"$scratch/out" 2>"$scratch/err" || code=$?
+if [ "$code" -ne 3 ] || ! grep -q '^Cannot open port: \\\\.\\COM9 (' "$scratch/err"; then
+  echo "FAIL: a missing port: exit code $code"; cat "$scratch/err"; failures=$((failures + 1))
+else
+  echo "ok: a missing port: exit code 3"
+fi
+
+exit $((failures > 0))

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The desktop program for Windows under Wine on a virtual X server: it starts, its main window shows
+# the program's title, and a picture of it is taken into PICTURE.
+#   WineWindow.sh WINE_RUN NIMBREL_K5_PROGRAMMER_EXE PICTURE
+set -euo pipefail
+export K5_WINE_RUN=$1 K5_WINDOWS_PROGRAMMER=$2 K5_PICTURE=$3
+xvfb-run -a -s "-screen 0 900x760x24" bash -c '
+  "$K5_WINE_RUN" "$K5_WINDOWS_PROGRAMMER" >/dev/null 2>&1 &
+  program=$!
+  title="Nimbrel-K5 Programmer"
+  shown=""
+  for _ in $(seq 300); do
+    if xwininfo -name "$title" >/dev/null 2>&1; then shown=yes; break; fi
+    sleep 0.1
+  done
+  if [ -z "$shown" ]; then
+    echo "FAIL: no window titled \"$title\" within 30 s"; kill "$program" 2>/dev/null; exit 1
+  fi
+  sleep 1.5
+  geometry=$(xwininfo -name "$title" | awk "/Absolute upper-left X/ {x=\$NF} /Absolute upper-left Y/ {y=\$NF}
+    /Width:/ {w=\$NF} /Height:/ {h=\$NF} END {print w \"x\" h \"+\" x \"+\" y}")
+  import -window root -crop "$geometry" +repage "$K5_PICTURE"
+  kill "$program" 2>/dev/null
+  wait "$program" 2>/dev/null || true
+  echo "ok: the window \"$title\" showed; picture in $K5_PICTURE"
+'
