@@ -5,6 +5,8 @@
 
 #ifndef _WIN32
 #include "DeviceAccess.h"
+
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -13,11 +15,30 @@ const QString Indent = QStringLiteral("   ");
 const QString BusyText =
     QStringLiteral("It is busy: another program has the port open. Close that program and try again.");
 
+QStringList DeviceListAdvice(const TSerialDeviceList& devices)
+{
+    if (devices.isEmpty())
+        return {QStringLiteral("This machine has no serial devices: check that the sonde's cable and its "
+                               "adapter are plugged in.")};
+    QStringList advice{QStringLiteral("The serial devices of this machine:")};
+    for (const TSerialDevice& known : devices)
+        advice.append(Indent + DeviceLabel(known));
+    return advice;
+}
+
 #ifdef _WIN32
-// Windows denies a port that another program has open; permissions and device services do not apply.
+// Windows denies a port that another program has open; there are no permissions to ask for, no device
+// services that claim adapters, and every name leads to a port or to nothing.
 QStringList PermissionAdvice(const std::string&) { return {}; }
 QStringList BusyAdvice(const QString&) { return {BusyText}; }
-QStringList AdapterServiceAdvice(const QString&) { return {}; }
+QStringList MissingDeviceAdvice(const QString&, const TSerialDeviceList& devices)
+{
+    return DeviceListAdvice(devices);
+}
+QStringList NotASerialDeviceAdvice(const std::string&, const TSerialDeviceList& devices)
+{
+    return DeviceListAdvice(devices);
+}
 #else
 const QString BrlttyAdvice = QStringLiteral(
     "An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); "
@@ -45,28 +66,35 @@ QStringList BusyAdvice(const QString& device)
     return advice;
 }
 
-// brltty claims some USB serial adapters the moment they are plugged in.
-QStringList AdapterServiceAdvice(const QString& device)
-{
-    if (device.contains(QStringLiteral("ttyUSB")))
-        return {BrlttyAdvice};
-    return {};
-}
-#endif
-
 QStringList MissingDeviceAdvice(const QString& device, const TSerialDeviceList& devices)
 {
-    QStringList advice;
-    if (devices.isEmpty()) {
-        advice.append(QStringLiteral("This machine has no serial devices: check that the sonde's cable and its "
-                                     "adapter are plugged in."));
-    } else {
-        advice.append(QStringLiteral("The serial devices of this machine:"));
-        for (const TSerialDevice& known : devices)
-            advice.append(Indent + DeviceLabel(known));
-    }
-    return advice + AdapterServiceAdvice(device);
+    QStringList advice = DeviceListAdvice(devices);
+    if (device.contains(QStringLiteral("ttyUSB")))
+        advice.append(BrlttyAdvice);
+    return advice;
 }
+
+// A name that leads to no terminal at all, typically a profile or a folder given to --port by mistake:
+// what it is, and what to give instead.
+QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceList& devices)
+{
+    struct stat status {};
+    QString kind = QStringLiteral("a device of another kind");
+    if (stat(path.c_str(), &status) == 0) {
+        if (S_ISREG(status.st_mode))
+            kind = QStringLiteral("a regular file");
+        else if (S_ISDIR(status.st_mode))
+            kind = QStringLiteral("a folder");
+        else if (S_ISFIFO(status.st_mode))
+            kind = QStringLiteral("a FIFO");
+    }
+    return QStringList{QStringLiteral("%1 is %2, not a serial device: name the sonde's serial port, as COMn, a "
+                                      "device name such as ttyUSB0, or its path.")
+                           .arg(QString::fromStdString(path), kind)} +
+           DeviceListAdvice(devices);
+}
+
+#endif
 
 }  // namespace
 
@@ -89,6 +117,7 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
     case TOpenFailureKind::NotAllowed: lines += PermissionAdvice(path); break;
     case TOpenFailureKind::Busy: lines += BusyAdvice(device); break;
     case TOpenFailureKind::Missing: lines += MissingDeviceAdvice(device, devices); break;
+    case TOpenFailureKind::NotASerialDevice: lines += NotASerialDeviceAdvice(path, devices); break;
     case TOpenFailureKind::Other: break;
     }
     return lines;

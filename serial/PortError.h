@@ -25,6 +25,7 @@ enum class TOpenFailureKind : std::uint8_t {
     NotAllowed,   // the user may not open the device (Linux only: on Windows a denied open means busy)
     Busy,         // someone else has the port
     Missing,      // no such device
+    NotASerialDevice,  // the name leads to a file, a folder or another kind of device (Linux only)
 };
 
 // Defined by the port layer of the system built for.

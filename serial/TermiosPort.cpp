@@ -146,6 +146,7 @@ TOpenFailureKind OpenFailureKind(int systemError)
     case ENOENT:
     case ENODEV:
     case ENXIO: return TOpenFailureKind::Missing;
+    case ENOTTY: return TOpenFailureKind::NotASerialDevice;
     default: return TOpenFailureKind::Other;
     }
 }
