@@ -17,9 +17,14 @@
 #include <set>
 #include <span>
 
-#include <fcntl.h>
 #include <sys/stat.h>
+
+#ifdef _WIN32
+#include <QFileInfo>
+#else
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -305,6 +310,37 @@ std::string About(const QString& path, const std::string& reason)
     return path.toStdString() + ": " + reason;
 }
 
+#ifdef _WIN32
+
+// The bytes of the regular file at `path`, at most MaxProfileBytes. Devices (COM1, NUL) are refused
+// before they are opened; while the file is open Windows lets nobody rename or delete it, so the name
+// checked once more after the open is the file read.
+QByteArray ProfileFileBytes(const QString& path)
+{
+    const auto unreadable = [&path](const std::string& reason) { return EProfileUnreadable(About(path, reason)); };
+    const std::string notRegular = "not a regular file";
+    const std::string tooLarge = "larger than 1 MiB, not a profile";
+    if (!QFileInfo::exists(path))
+        throw unreadable(std::strerror(ENOENT));
+    if (!QFileInfo(path).isFile())
+        throw unreadable(notRegular);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw unreadable(file.errorString().toStdString());
+    if (!QFileInfo(path).isFile())
+        throw unreadable(notRegular);
+    if (file.size() > MaxProfileBytes)
+        throw unreadable(tooLarge);
+    const QByteArray bytes = file.read(MaxProfileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw unreadable(file.errorString().toStdString());
+    if (bytes.size() > MaxProfileBytes)
+        throw unreadable(tooLarge);
+    return bytes;
+}
+
+#else
+
 // The bytes of the regular file at `path`, at most MaxProfileBytes. The name is resolved once
 // (O_PATH opens nothing: not a FIFO, which would block, nor a device) and that very object is
 // checked and then read, so that a name swapped in between cannot lead elsewhere.
@@ -339,6 +375,8 @@ QByteArray ProfileFileBytes(const QString& path)
         throw unreadable(tooLarge);
     return bytes;
 }
+
+#endif
 
 // Saving replaces a file with a new one: anything but a regular file (a device node, a FIFO, a
 // folder, the terminal behind /dev/stdout) is left as it is. A link counts as what it leads to.

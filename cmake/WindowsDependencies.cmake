@@ -1,6 +1,7 @@
-# Qt for the Windows build: Debian has none for mingw-w64, so the build unpacks the Qt cross-built from
-# Debian's and upstream's sources (scripts/windows-qt makes it again) into the build folder, once its
-# checksum is found right. A Qt given with CMAKE_PREFIX_PATH is used as it stands.
+# What the Windows build takes beside its own sources.
+#
+# Qt: Debian has none for mingw-w64, so the build unpacks the Qt cross-built from Debian's and upstream's
+# sources (scripts/windows-qt makes it again) into the build folder, once its checksum is found right. A Qt given with CMAKE_PREFIX_PATH is used as it stands.
 set(K5_WINDOWS_QT_ARCHIVE "${PROJECT_SOURCE_DIR}/../shared/windows/qt-6.4.2-mingw-w64-x86_64.tar.xz"
     CACHE FILEPATH "Qt 6.4.2 cross-built for Windows x86-64 with mingw-w64")
 set(K5_WINDOWS_QT_SHA256 451df10cacd31a7ea5b4bcba5c63d9d81ba56c62c1f2cda75c77e6d4672eaadc)
@@ -52,7 +53,8 @@ if(K5_WINE64 AND K5_WINESERVER)
     set(K5_WINE_RUN "${PROJECT_BINARY_DIR}/wine-run")
     file(CONFIGURE OUTPUT "${K5_WINE_RUN}" @ONLY CONTENT [=[#!/bin/sh
 # Runs a Windows program of this build under Wine, in the build's own Wine prefix.
-export WINEPREFIX="@K5_WINEPREFIX@" WINEDEBUG="${WINEDEBUG:--all}" WINEPATH="@wine_path@"
+# K5_WINEPATH, when set, replaces the search path for DLLs (empty: the program's own folder alone).
+export WINEPREFIX="@K5_WINEPREFIX@" WINEDEBUG="${WINEDEBUG:--all}" WINEPATH="${K5_WINEPATH-@wine_path@}"
 # No prompts to install Wine's .NET and browser engine when the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # The prefix's server, started apart from the program's streams: one that a program started would keep
@@ -64,4 +66,13 @@ exec "@K5_WINE64@" "$@"
     file(CHMOD "${K5_WINE_RUN}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
          WORLD_READ WORLD_EXECUTE)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${K5_WINE_RUN}")
+endif()
+
+# nlohmann/json is headers alone, but Debian's package hands its users the whole of /usr/include, the
+# Linux C library's headers included: the Windows build takes a copy of its headers alone.
+find_path(K5_NLOHMANN_JSON_HEADERS nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(K5_NLOHMANN_JSON_HEADERS)
+    file(COPY "${K5_NLOHMANN_JSON_HEADERS}/nlohmann" DESTINATION "${PROJECT_BINARY_DIR}/json-headers")
+    add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+    target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${PROJECT_BINARY_DIR}/json-headers")
 endif()
