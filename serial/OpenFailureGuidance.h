@@ -17,5 +17,7 @@
 // - no such device: `devices` one per line, or that the machine has none (and brltty for ttyUSB names);
 // - not a terminal: what the name leads to (a regular file, a folder, ...), what to name instead, and
 //   `devices`.
+// On Windows, "access denied" is the busy port ("in use by another program: Access is denied.") with
+// only the advice to close the other program, and a missing port lists `devices`.
 QStringList OpenFailureGuidance(const ESerialPortException& failure, const QString& portName,
                                 const TSerialDeviceList& devices);
