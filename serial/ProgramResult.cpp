@@ -12,3 +12,16 @@ QString ProgramResultMessage(TProgramResult result, const QString& portName)
     }
     return {};
 }
+
+QString ProgramResultName(TProgramResult result)
+{
+    switch (result) {
+    case prSuccess: return QStringLiteral("success");
+    case prOpenFailed: return QStringLiteral("open failed");
+    case prWriteFailed: return QStringLiteral("write failed");
+    case prNoResponse: return QStringLiteral("no response");
+    case prInvalidResponse: return QStringLiteral("invalid response");
+    case prNone: return QStringLiteral("interrupted");
+    }
+    return QStringLiteral("internal error");
+}

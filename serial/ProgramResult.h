@@ -19,3 +19,8 @@ enum TProgramResult : std::uint8_t {
 // "Error!  The Nimbrel is not responding", "Error!  The Nimbrel's response was invalid";
 // the empty text for prNone, prSuccess and any other value.
 QString ProgramResultMessage(TProgramResult result, const QString& portName);
+
+// How the command line's --json and the programming history name `result`: "success", "open failed",
+// "write failed", "no response", "invalid response"; prNone, which ends an attempt stopped from
+// outside, "interrupted".
+QString ProgramResultName(TProgramResult result);
