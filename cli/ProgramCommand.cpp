@@ -175,14 +175,11 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     }
     if (outcome.Result == prSuccess)
         return outcome;
-    outcome.Message = ProgramResultMessage(outcome.Result, request.PortName).toStdString();
-    errors << outcome.Message << "\n";
-    if (const auto& failure = exchange.OpenFailure()) {
+    errors << ProgramResultMessage(outcome.Result, request.PortName).toStdString() << "\n";
+    if (const auto& failure = exchange.OpenFailure())
         for (const QString& line : OpenFailureGuidance(*failure, request.PortName, TSystemSerialDevices().Devices()))
             errors << line.toStdString() << "\n";
-        outcome.Message += " (" + std::string(failure->what()) +
-                           (failure->SystemError() != 0 ? ": " + failure->SystemReason() : std::string()) + ")";
-    }
+    outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure()).toStdString();
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #include "ProgramResult.h"
 
+#include "SerialPortException.h"
+
 QString ProgramResultMessage(TProgramResult result, const QString& portName)
 {
     switch (result) {
@@ -24,4 +26,16 @@ QString ProgramResultName(TProgramResult result)
     case prNone: return QStringLiteral("interrupted");
     }
     return QStringLiteral("internal error");
+}
+
+QString ProgramResultDetail(TProgramResult result, const QString& portName,
+                            const std::optional<ESerialPortException>& openFailure)
+{
+    QString detail = ProgramResultMessage(result, portName);
+    if (result == prOpenFailed && openFailure)
+        detail += QStringLiteral(" (") + QString::fromStdString(openFailure->what()) +
+                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + QString::fromStdString(openFailure->SystemReason())
+                                                   : QString()) +
+                  QStringLiteral(")");
+    return detail;
 }

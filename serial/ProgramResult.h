@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
+
+class ESerialPortException;
 
 // The outcome of one programming attempt.
 enum TProgramResult : std::uint8_t {
@@ -24,3 +27,9 @@ QString ProgramResultMessage(TProgramResult result, const QString& portName);
 // "write failed", "no response", "invalid response"; prNone, which ends an attempt stopped from
 // outside, "interrupted".
 QString ProgramResultName(TProgramResult result);
+
+// ProgramResultMessage, and after a failed open why, in parentheses, as the programming history and the
+// command line's --json keep it:
+// There was an error opening the COM port named "COM3" (Cannot open port: No such file or directory)
+QString ProgramResultDetail(TProgramResult result, const QString& portName,
+                            const std::optional<ESerialPortException>& openFailure);

@@ -31,6 +31,7 @@ class TPortField;
 class TSerialDeviceSource;
 class TProfileFiles;
 class TSerialPort;
+class THistoryRecorder;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -54,6 +55,7 @@ public:
     void PortSearchFinished(const QStringList& ports, const QString& name);
     void About1Click();
     void ProgrammingInstructions1Click();
+    void ProgrammingHistory1Click();
     void Exit1Click();
     // Whether a programming attempt or a port search runs: from its start until its result is taken.
     // Meanwhile the window is disabled and refuses to close.
@@ -117,6 +119,7 @@ public:
     QPushButton* ProgramButton;
     QStatusBar* StatusBar1;
     TProfileFiles* Profiles;
+    QAction* ProgrammingHistory1;
     QAction* Exit1;
     QAction* SearchForComPorts1;
     QAction* ProgrammingInstructions1;
@@ -141,10 +144,14 @@ private:
     void ShowModeField(QWidget* field, bool enabled, bool inError);
     // Every change of a setting's control emits SetupEdited.
     void WatchEdits();
+    // Says once in the status bar why the attempt was not recorded in the programming history.
+    void ShowHistoryFailure();
 
     TApplicationWindows& Windows;
     std::unique_ptr<TConfigStringGenerator> ConfigGenerator;
     std::vector<std::unique_ptr<TBaseChannelConfig>> ChannelConfigs;
     std::array<TChannelConfigDisplay*, TConfigStringGenerator::ChannelCount> ChannelDisplays{};
     bool OperationRunning = false;
+    // The running attempt's row in the programming history.
+    std::unique_ptr<THistoryRecorder> Record;
 };
