@@ -21,6 +21,7 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     AboutDlg = new TAboutDlg(MainForm.get());
     ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
     HistoryWindow = new THistoryWindow(MainForm.get());
+    MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
 }
 
 TApplicationWindows::~TApplicationWindows() = default;

@@ -49,7 +49,7 @@ protected:
 
     THistoryWindow* OpenHistory()
     {
-        Form->ProgrammingHistory1->trigger();
+        Find<QAction>(*Form, "ProgrammingHistory1")->trigger();
         EXPECT_TRUE(Windows->HistoryWindow->isVisible());
         return Windows->HistoryWindow;
     }
@@ -82,7 +82,7 @@ TEST_F(HistoryWindowTest, ListsWhatTheWindowRecordedAndCopiesItsConfigurationStr
     MakeWindows();
     Record(History, SerialAttempt, "no response", "Error!  The Nimbrel is not responding");
     ASSERT_EQ(ProgramFromTheWindow("DL1ABC"), "K5P:TNNNNNNN");
-    EXPECT_EQ(Form->StatusBar1->currentMessage(), "");
+    EXPECT_EQ(Find<QStatusBar>(*Form, "StatusBar1")->currentMessage(), "");
 
     THistoryWindow* window = OpenHistory();
     ASSERT_EQ(window->Model->rowCount(), 2);
@@ -183,7 +183,7 @@ TEST_F(HistoryWindowTest, AHistoryThatCannotBeWrittenIsSaidInTheStatusBarAndProg
         file.write(text);
     }
     EXPECT_EQ(ProgramFromTheWindow("DL1ABC"), "K5P:TNNNNNNN");
-    EXPECT_EQ(Form->StatusBar1->currentMessage(),
+    EXPECT_EQ(Find<QStatusBar>(*Form, "StatusBar1")->currentMessage(),
               "Nothing was recorded in the programming history (" + History + ": file is not a database)");
     QFile file(History);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
