@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -56,6 +57,7 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ExportClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &THistoryWindow::CopyClick);
+    HistoryList->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyButton);
@@ -112,6 +114,16 @@ void THistoryWindow::ExportClick()
         ShowErrorBox(QStringLiteral("The programming history was not exported:\n\n   ") + QString::fromStdString(e.what()),
                      this);
     }
+}
+
+bool THistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HistoryList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void THistoryWindow::showEvent(QShowEvent* event)

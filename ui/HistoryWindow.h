@@ -37,4 +37,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Ctrl+C in the list copies the configuration string, not the list's current cell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -110,6 +110,9 @@ TEST_F(HistoryWindowTest, ListsWhatTheWindowRecordedAndCopiesItsConfigurationStr
     window->HistoryList->selectRow(1);
     QTest::keyClick(window->HistoryList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "K5S:TNNNNNNN");
+    window->ExportButton->setFocus();
+    QTest::keyClick(window->ExportButton, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "K5S:TNNNNNNN") << "from anywhere in the window";
 }
 
 TEST_F(HistoryWindowTest, ExportWritesTheWholeListAsTheCommandLinesCsv)
