@@ -10,6 +10,7 @@
 //   - the history window: from show() (which reads the history afresh) to the list's first paint.
 
 #include "HistoryRecorder.h"
+#include "HistoryListModel.h"
 #include "HistoryWindow.h"
 #include "Sqlite.h"
 
