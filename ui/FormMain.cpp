@@ -140,7 +140,6 @@ void TMainForm::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     Profiles = new TProfileFiles(*this, *this, *file);
-    file->addSeparator();
     ProgrammingHistory1 = Named(file->addAction(QStringLiteral("Programming &History...")), "ProgrammingHistory1");
     connect(ProgrammingHistory1, &QAction::triggered, this, &TMainForm::ProgrammingHistory1Click);
     file->addSeparator();
