@@ -5,6 +5,7 @@
 #include "ProgramCommand.h"
 
 #include "Exception.h"
+#include "QuitSignals.h"
 #include "SerialPort.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ const std::map<QString, TCommand> Commands{
     {"decode", RunDecode},
     {"program", RunProgramCommand},
     {"ports", RunPortsCommand},
+    {"history", RunHistory},
 };
 
 const char* const Usage =
@@ -40,6 +42,7 @@ const char* const Usage =
     "  ports [--all]                      list the serial ports COM1 to COM31 that open;\n"
     "                                     with --all every serial device of the machine\n"
     "  decode TEXT                        tell what a setup string or a configuration string says\n"
+    "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
     "\n"
     "\n"
     "With --json a command prints one JSON document on standard output.\n"
@@ -66,9 +69,7 @@ std::string OutputFailure()
     return errno != 0 ? std::strerror(errno) : "write failed";
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
 #ifndef _WIN32
     ReserveClosedStandardDescriptors();
@@ -123,4 +124,17 @@ int main(int argc, char* argv[])
         std::cerr << speaker << ": " << e.what() << "\n";
         return ExitInternal;
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before anything else: a signal in the first milliseconds of `program` still ends it the clean way,
+    // with its one line, its document and 128 + N.
+    TQuitSignals::CatchFromStart(QuitSignalNumbers);
+    const int exitCode = Run(argc, argv);
+    std::cout.flush();
+    TQuitSignals::EndCatchFromStart();
+    return exitCode;
 }
