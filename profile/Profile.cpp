@@ -39,8 +39,8 @@ QString Join(const QString& at, const QString& key)
     return at.isEmpty() ? key : at + '.' + key;
 }
 
-// A key as the message shows it: control characters written as \uXXXX, so that a stray NUL or line
-// end in a file's key cannot cut or split the message.
+// A key or a text as the message shows it: control characters written as \uXXXX, so that a stray NUL
+// or line end in a file cannot cut or split the message.
 QString Printable(const QString& key)
 {
     QString printable;
@@ -54,6 +54,32 @@ QString Printable(const QString& key)
 QString Quoted(const QString& text)
 {
     return '"' + text + '"';
+}
+
+// What a file holds where something else was expected, as the message names it: the text "1", the
+// number 2, true, null, an object. A long text is cut after 40 characters: the message names it,
+// it need not repeat it.
+QString Found(const QJsonValue& value)
+{
+    constexpr qsizetype Shown = 40;
+    switch (value.type()) {
+    case QJsonValue::String: {
+        const QString text = value.toString();
+        return QStringLiteral("the text ") +
+               Quoted(Printable(text.left(Shown)) + (text.size() > Shown ? QStringLiteral("...") : QString()));
+    }
+    case QJsonValue::Double: return QStringLiteral("the number ") + QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array: return QStringLiteral("an array");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    default: return QStringLiteral("null");
+    }
+}
+
+// "expected WHAT, found VALUE".
+[[noreturn]] void RefuseValue(const QString& key, const QString& expected, const QJsonValue& found)
+{
+    Refuse(key, QStringLiteral("expected ") + expected + QStringLiteral(", found ") + Found(found));
 }
 
 // Every key of `keys` must be in `object`, and no other.
@@ -70,7 +96,7 @@ void RequireKeys(const QJsonObject& object, const QString& at, std::initializer_
 QJsonObject Object(const QJsonValue& value, const QString& key)
 {
     if (!value.isObject())
-        Refuse(key, QStringLiteral("expected an object"));
+        RefuseValue(key, QStringLiteral("an object"), value);
     return value.toObject();
 }
 
@@ -78,7 +104,7 @@ QString Text(const QJsonObject& object, const QString& at, const char* key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isString())
-        Refuse(Join(at, QLatin1String(key)), QStringLiteral("expected a string"));
+        RefuseValue(Join(at, QLatin1String(key)), QStringLiteral("a text"), value);
     return value.toString();
 }
 
@@ -94,7 +120,8 @@ size_t OneOf(const QJsonObject& object, const QString& at, const char* key, cons
             return i;
         expected << Quoted(name);
     }
-    Refuse(Join(at, QLatin1String(key)), QStringLiteral("expected one of ") + expected.join(QStringLiteral(", ")));
+    RefuseValue(Join(at, QLatin1String(key)), QStringLiteral("one of ") + expected.join(QStringLiteral(", ")),
+                object.value(QLatin1String(key)));
 }
 
 size_t OneOf(const QJsonObject& object, const QString& at, const char* key, std::span<const char* const> names)
@@ -129,9 +156,13 @@ void FitManualChannel(TBaseChannelConfig& config, const QString& at, std::string
         for (const TCalibrationFault& fault : CalibrationFaults(kind)) {
             if (!(outcome.ErrorFlags & fault.Bit))
                 continue;
-            const auto field = std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const char* h) { return h; });
-            Refuse(at + QLatin1String(CalibrationKeys[static_cast<size_t>(field - fault.Hints.begin())]),
-                   QString::fromUtf8(fault.Line));
+            const auto field = static_cast<size_t>(
+                std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const char* h) { return h; }) -
+                fault.Hints.begin());
+            const std::array<const std::string*, 4> texts{&config.X1, &config.X2, &config.Y1, &config.Y2};
+            Refuse(at + QLatin1String(CalibrationKeys[field]),
+                   QString::fromUtf8(fault.Line) + QStringLiteral(", found ") +
+                       Found(QString::fromStdString(*texts[field])));
         }
     }
     if (outcome.Kind != TManualFitOutcome::Accepted)
@@ -146,18 +177,20 @@ void FitManualChannel(TBaseChannelConfig& config, const QString& at, std::string
 
 void ReadChannel(const QJsonValue& value, size_t index, TBaseChannelConfig& config, std::string_view decimalSeparator)
 {
-    const QString at = QStringLiteral("channels[%1]").arg(index);
+    // Named as the window numbers it, with the key that JSON counts from 0 after it.
+    const QString at = QStringLiteral("channel %1 (channels[%2])").arg(index + 1).arg(index);
     const QJsonObject object = Object(value, at);
     const QJsonValue number = object.value(QLatin1String("channel"));
     if (!object.contains(QLatin1String("channel")))
         Refuse(Join(at, QStringLiteral("channel")), QStringLiteral("missing"));
     if (!number.isDouble() || number.toDouble() != static_cast<double>(index + 1))
-        Refuse(Join(at, QStringLiteral("channel")), QStringLiteral("expected %1: the channels in order").arg(index + 1));
+        RefuseValue(Join(at, QStringLiteral("channel")),
+                    QStringLiteral("the number %1 (the channels in order)").arg(index + 1), number);
     const QJsonValue used = object.value(QLatin1String("used"));
     if (!object.contains(QLatin1String("used")))
         Refuse(Join(at, QStringLiteral("used")), QStringLiteral("missing"));
     if (!used.isBool())
-        Refuse(Join(at, QStringLiteral("used")), QStringLiteral("expected true or false"));
+        RefuseValue(Join(at, QStringLiteral("used")), QStringLiteral("true or false"), used);
     if (!object.contains(QLatin1String("calculation")))
         Refuse(Join(at, QStringLiteral("calculation")), QStringLiteral("missing"));
 
@@ -243,19 +276,20 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
     if (!root.contains(QLatin1String("format")))
         Refuse(QStringLiteral("format"), QStringLiteral("missing"));
     if (root.value(QLatin1String("format")) != FormatName)
-        Refuse(QStringLiteral("format"), QStringLiteral("expected ") + Quoted(FormatName));
+        RefuseValue(QStringLiteral("format"), QStringLiteral("the text ") + Quoted(FormatName),
+                    root.value(QLatin1String("format")));
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!root.contains(QLatin1String("version")))
         Refuse(QStringLiteral("version"), QStringLiteral("missing"));
     if (!version.isDouble() || version.toDouble() != Version)
-        Refuse(QStringLiteral("version"), QStringLiteral("expected %1").arg(Version));
+        RefuseValue(QStringLiteral("version"), QStringLiteral("the number %1").arg(Version), version);
     RequireKeys(root, {}, {"format", "version", "transmission", "channels"});
 
     TProfile profile;
     profile.Transmission = ReadTransmission(root.value(QLatin1String("transmission")));
     const QJsonValue channels = root.value(QLatin1String("channels"));
     if (!channels.isArray())
-        Refuse(QStringLiteral("channels"), QStringLiteral("expected an array"));
+        RefuseValue(QStringLiteral("channels"), QStringLiteral("an array"), channels);
     const QJsonArray array = channels.toArray();
     profile.Channels = MakeStartChannelConfigs();
     if (array.size() != static_cast<qsizetype>(profile.Channels.size()))

@@ -110,6 +110,8 @@ TEST_F(Profile, RefusedFilesExit65NamingFileAndKey)
         const std::string prefix = path.toStdString() + ": " + (refused.Key.empty() ? "" : refused.Key + ": ");
         EXPECT_EQ(run.Err.substr(0, prefix.size()), prefix) << run.Err;
         EXPECT_GT(run.Err.size(), prefix.size() + 1) << "a reason follows";
+        if (!refused.Reason.empty())
+            EXPECT_EQ(run.Err, prefix + refused.Reason + "\n");
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
         EXPECT_FALSE(QFile::exists(File("out.k5p")));
     }

@@ -49,7 +49,8 @@ inline const std::string ValidProfile = R"({
 struct TRefusedProfile {
     const char* Why;
     std::string Text;
-    std::string Key;
+    std::string Key;    // "" when the file as a whole is at fault
+    std::string Reason; // what follows "KEY: "; "" where it depends on the JSON parser's wording
 };
 
 // ValidProfile with the first `from` replaced by `to`.
@@ -69,43 +70,55 @@ inline std::vector<TRefusedProfile> RefusedProfiles()
     const std::string transmissionAsText = ValidProfile.substr(0, transmission) + R"("transmission": "radio",)" +
                                            ValidProfile.substr(ValidProfile.find("\n  \"channels\""));
     return {
-        {"truncated", ValidProfile.substr(0, ValidProfile.size() / 2), ""},
-        {"not JSON", "format = nimbrel-k5-profile", ""},
-        {"not an object", "[1, 2]", ""},
-        {"not UTF-8", ValidProfileWith("TEST", "T\xC3\x28ST"), ""},
-        {"another format", ValidProfileWith("nimbrel-k5-profile", "nimbrel-k6-profile"), "format"},
-        {"another version", ValidProfileWith(R"("version": 1)", R"("version": 2)"), "version"},
-        {"version as text", ValidProfileWith(R"("version": 1)", R"("version": "1")"), "version"},
-        {"missing key", ValidProfileWith("    \"dot\": \"100\",\n", ""), "transmission.dot"},
-        {"extra key", ValidProfileWith(R"("version": 1,)", R"("version": 1, "comment": "",)"), "comment"},
+        {"truncated", ValidProfile.substr(0, ValidProfile.size() / 2), "", ""},
+        {"not JSON", "format = nimbrel-k5-profile", "", ""},
+        {"not an object", "[1, 2]", "", "expected a JSON object"},
+        {"not UTF-8", ValidProfileWith("TEST", "T\xC3\x28ST"), "", "not UTF-8 text"},
+        {"another format", ValidProfileWith("nimbrel-k5-profile", "nimbrel-k6-profile"), "format",
+         R"(expected the text "nimbrel-k5-profile", found the text "nimbrel-k6-profile")"},
+        {"another version", ValidProfileWith(R"("version": 1)", R"("version": 2)"), "version",
+         "expected the number 1, found the number 2"},
+        {"version as text", ValidProfileWith(R"("version": 1)", R"("version": "1")"), "version",
+         R"(expected the number 1, found the text "1")"},
+        {"missing key", ValidProfileWith("    \"dot\": \"100\",\n", ""), "transmission.dot", "missing"},
+        {"extra key", ValidProfileWith(R"("version": 1,)", R"("version": 1, "comment": "",)"), "comment", "unknown key"},
         {"control character in an extra key", ValidProfileWith(R"("version": 1,)", R"("version": 1, "a\u0000b": 0,)"),
-         R"(a\u0000b)"},
-        {"transmission not an object", transmissionAsText,
-         "transmission"},
-        {"text as number", ValidProfileWith(R"("delay": "15000")", R"("delay": 15000)"), "transmission.delay"},
-        {"mode outside its set", ValidProfileWith(R"("mode": "radio")", R"("mode": "Radio")"), "transmission.mode"},
-        {"baud outside the list", ValidProfileWith(R"("baud": "9600")", R"("baud": "4800")"), "transmission.baud"},
-        {"used as text", ValidProfileWith(R"("used": true)", R"("used": "true")"), "channels[0].used"},
+         R"(a\u0000b)", "unknown key"},
+        {"transmission not an object", transmissionAsText, "transmission",
+         R"(expected an object, found the text "radio")"},
+        {"text as number", ValidProfileWith(R"("delay": "15000")", R"("delay": 15000)"), "transmission.delay",
+         "expected a text, found the number 15000"},
+        {"mode outside its set", ValidProfileWith(R"("mode": "radio")", R"("mode": "Radio")"), "transmission.mode",
+         R"(expected one of "radio", "serial", found the text "Radio")"},
+        {"baud outside the list", ValidProfileWith(R"("baud": "9600")", R"("baud": "4800")"), "transmission.baud",
+         R"(expected one of "1200", "9600", "300", "1200 Inverted", "9600 Inverted", "300 Inverted", found the text "4800")"},
+        {"used as text", ValidProfileWith(R"("used": true)", R"("used": "true")"), "channel 1 (channels[0]).used",
+         R"(expected true or false, found the text "true")"},
         {"seven channels", ValidProfileWith("    { \"channel\": 7, \"used\": false, \"calculation\": \"temperature\" },\n", ""),
-         "channels"},
-        {"channels out of order", ValidProfileWith(R"("channel": 2,)", R"("channel": 4,)"), "channels[1].channel"},
+         "channels", "expected 8 channels, found 7"},
+        {"channels out of order", ValidProfileWith(R"("channel": 2,)", R"("channel": 4,)"), "channel 2 (channels[1]).channel",
+         "expected the number 2 (the channels in order), found the number 4"},
         {"channel 8 with a voltage calculation", ValidProfileWith(R"("calculation": "raw")", R"("calculation": "temperature")"),
-         "channels[7].calculation"},
+         "channel 8 (channels[7]).calculation", R"(expected one of "raw", "manual", found the text "temperature")"},
         {"manual without calibration",
          ValidProfileWith(",\n      \"calibration\": { \"x1\": \"0.5\", \"x2\": \"4.5\", \"y1\": \"0\", \"y2\": \"100\" }", ""),
-         "channels[2].calibration"},
+         "channel 3 (channels[2]).calibration", "missing"},
         {"calibration on a standard channel",
          ValidProfileWith(R"("calculation": "temperature" })", R"("calculation": "temperature", "calibration": {} })"),
-         "channels[0].calibration"},
-        {"calibration value as number", ValidProfileWith(R"("y2": "100")", R"("y2": 100)"), "channels[2].calibration.y2"},
+         "channel 1 (channels[0]).calibration", "unknown key"},
+        {"calibration value as number", ValidProfileWith(R"("y2": "100")", R"("y2": 100)"), "channel 3 (channels[2]).calibration.y2",
+         "expected a text, found the number 100"},
         {"calibration the dialog refuses", ValidProfileWith(R"("y2": "100")", R"("y2": "70000")"),
-         "channels[2].calibration.y2"},
-        {"volts with a comma", ValidProfileWith(R"("x1": "0.5")", R"("x1": "0,5")"), "channels[2].calibration.x1"},
-        {"no equation fits", ValidProfileWith(R"("y2": "100")", R"("y2": "65535")"), "channels[2].calibration"},
+         "channel 3 (channels[2]).calibration.y2",
+         R"(Maximum calibrated value must be <= 65535, found the text "70000")"},
+        {"volts with a comma", ValidProfileWith(R"("x1": "0.5")", R"("x1": "0,5")"), "channel 3 (channels[2]).calibration.x1",
+         R"(Minimum voltage is not a number, found the text "0,5")"},
+        {"no equation fits", ValidProfileWith(R"("y2": "100")", R"("y2": "65535")"),
+         "channel 3 (channels[2]).calibration", "Cannot compute valid equation"},
         {"fit error too high", ValidProfileWith(channel3 + R"(
       "calibration": { "x1": "0.5", "x2": "4.5", "y1": "0", "y2": "100" })",
                                                 channel3 + R"(
       "calibration": { "x1": "0", "x2": "5", "y1": "0", "y2": "50000" })"),
-         "channels[2].calibration"},
+         "channel 3 (channels[2]).calibration", "Error in calculated equation is too high: 0.1241"},
     };
 }

@@ -20,7 +20,11 @@
 #include <QStyle>
 #include <QScrollBar>
 #include <QTest>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 
@@ -158,6 +162,33 @@ TEST_F(KeyboardAndText, InstructionsWrapToTheWindowAndScrollWhenItIsSmall)
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(text->verticalScrollBar()->isVisible());
     EXPECT_TRUE(text->verticalScrollBar()->isEnabled());
+    dialog->hide();
+}
+
+TEST_F(KeyboardAndText, InstructionsFitAtTheDefaultSizeAndWrappedLinesKeepTheirHangingIndent)
+{
+    TProgrammingInstructionsDlg* dialog = Windows->ProgrammingInstructionsDlg;
+    dialog->show();
+    QApplication::processEvents();
+    QTextEdit* text = dialog->RichEdit1;
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << "the whole text shows at the size the window opens with";
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+
+    // Narrow: a step's further lines stand under its text, a note's under the note.
+    dialog->resize(240, 400);
+    QApplication::processEvents();
+    const QRegularExpression hanging(QStringLiteral("^ *(\\d+\\. )?"));
+    int wrapped = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        SCOPED_TRACE(block.text().toStdString());
+        const qreal indent = text->fontMetrics().horizontalAdvance(hanging.match(block.text()).captured(0));
+        const QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 0);
+        EXPECT_NEAR(layout->lineAt(0).x(), 0, 0.5) << "the first line starts at the edge, blanks and all";
+        for (int i = 1; i < layout->lineCount(); ++i, ++wrapped)
+            EXPECT_NEAR(layout->lineAt(i).x(), indent, 0.5);
+    }
+    EXPECT_GT(wrapped, 5);
     dialog->hide();
 }
 

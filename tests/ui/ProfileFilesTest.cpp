@@ -162,7 +162,8 @@ TEST_F(ProfileFiles, RefusedFileIsReportedOnceAndChangesNothing)
         ASSERT_EQ(boxes.Shown.size(), 2u);
         EXPECT_EQ(boxes.Shown[0].Kind, TMessageKind::SaveQuestion);
         EXPECT_EQ(boxes.Shown[1].Kind, TMessageKind::Error);
-        const QString named = path + ": " + QString::fromStdString(refused.Key.empty() ? "" : refused.Key + ": ");
+        const QString named = path + ": " + QString::fromStdString(refused.Key.empty() ? "" : refused.Key + ": ") +
+                              QString::fromStdString(refused.Reason);
         EXPECT_TRUE(boxes.Shown[1].Text.contains(named)) << boxes.Shown[1].Text.toStdString();
         EXPECT_EQ(Shown(), shown);
         EXPECT_EQ(Form->windowTitle(), title);

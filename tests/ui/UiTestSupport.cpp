@@ -28,6 +28,24 @@ void WindowTest::TypeCallsign(const QString& callsign)
     QTest::keyClicks(edit, callsign);
 }
 
+bool Press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    return true;
+}
+
+bool Type(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keyClicks(focus, text);
+    return true;
+}
+
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

@@ -27,16 +27,25 @@ T* Find(const QObject& parent, const char* name)
     return found;
 }
 
-// Once `dialog` shows modally (now or later), runs `inspect` and presses its OkButton.
-inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {})
+// Once `dialog` shows (now or later), runs `steps` from the event loop that shows it.
+inline void WhenShown(QWidget* dialog, std::function<void()> steps)
 {
     auto* watch = new QTimer(dialog);
     watch->setInterval(1);
-    QObject::connect(watch, &QTimer::timeout, dialog, [dialog, inspect, watch] {
+    QObject::connect(watch, &QTimer::timeout, dialog, [dialog, steps, watch] {
         if (!dialog->isVisible())
             return;
         watch->stop();
         watch->deleteLater();
+        steps();
+    });
+    watch->start();
+}
+
+// Once `dialog` shows modally (now or later), runs `inspect` and presses its OkButton.
+inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {})
+{
+    WhenShown(dialog, [dialog, inspect] {
         if (inspect)
             inspect();
         if (auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("OkButton")))
@@ -44,8 +53,13 @@ inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {}
         else
             dialog->accept();
     });
-    watch->start();
 }
+
+// Presses `key` where the keyboard focus is, as the user's keyboard would; false when no window has
+// the focus.
+bool Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types `text` key by key where the keyboard focus is.
+bool Type(const QString& text);
 
 // While it lives, every modal dialog that shows is closed at once with Cancel (reject).
 class TCancelModalDialogs {
