@@ -12,6 +12,7 @@
 #include "PortField.h"
 #include "ProfileFiles.h"
 #include "ProgramSuccessDialog.h"
+#include "RadioGroupStop.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPort.h"
@@ -137,7 +138,7 @@ TMainForm::~TMainForm()
 void TMainForm::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    Profiles = new TProfileFiles(*this, *file);
+    Profiles = new TProfileFiles(*this, *this, *file);
     Exit1 = Named(file->addAction(QStringLiteral("E&xit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
@@ -159,8 +160,9 @@ void TMainForm::BuildTransmissionGroup()
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Data Transmission"), centralWidget()), "GroupBox2");
     GroupBox2->setGeometry(8, 41, 257, 526);
 
-    MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
+    QLabel* delayLabel = MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
     TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21}, QStringLiteral("15000"));
+    delayLabel->setBuddy(TxDelayEdit);
     MakeLabel(GroupBox2, {}, QStringLiteral("msec (0 - 65535)"), 11, 100, 45);
 
     RadioTransmissionRBtn = RadioButton(
@@ -170,9 +172,11 @@ void TMainForm::BuildTransmissionGroup()
     MakeLabel(RadioPanel, {}, QStringLiteral("Morse Speed"), 11, 8, 8);
     MakeLabel(RadioPanel, {}, QStringLiteral("dot ="), 11, 8, 34);
     MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21}, QStringLiteral("100"));
+    MorseTimeEdit->setAccessibleName(QStringLiteral("Morse Speed: dot (msec)"));
     MakeLabel(RadioPanel, {}, QStringLiteral("msec (1-255)"), 11, 100, 34);
-    MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
+    QLabel* callsignLabel = MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
     CallSignEdit = Edit(RadioPanel, "CallSignEdit", {66, 69, 153, 21});
+    callsignLabel->setBuddy(CallSignEdit);
 
     SerialTransmissionRBtn = RadioButton(
         GroupBox2, "SerialTransmissionRBtn", QStringLiteral("Serial Port"), {12, 222, 120, 17},
@@ -185,14 +189,21 @@ void TMainForm::BuildTransmissionGroup()
                           "Separates data points with tabs|Separates data points with tab characters in serial "
                           "data transmission");
     CommaRBtn->setChecked(true);
-    MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
+    QLabel* baudLabel = MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
     BaudList = Named(new TBaudList(SerialPanel), "BaudList");
+    baudLabel->setBuddy(BaudList);
+    BaudList->setAccessibleName(baudLabel->text()); // a list is not named by its buddy label
+    BaudList->setAccessibleDescription(QStringLiteral("The baud rate of the sonde's serial output"));
     BaudList->setGeometry(8, 72, 121, 100);
     BaudList->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const char* entry : BaudListEntries)
         BaudList->addItem(QString::fromLatin1(entry));
-    MakeLabel(SerialPanel, {}, QStringLiteral("Identifier:"), 11, 8, 196);
+    QLabel* identifierLabel = MakeLabel(SerialPanel, {}, QStringLiteral("Identifier:"), 11, 8, 196);
     IdentifierEdit = Edit(SerialPanel, "IdentifierEdit", {66, 193, 153, 21});
+    identifierLabel->setBuddy(IdentifierEdit);
+
+    KeepTabStopOnChecked({RadioTransmissionRBtn, SerialTransmissionRBtn});
+    KeepTabStopOnChecked({CommaRBtn, TabRBtn});
 
     // A change of either mode button, by the user or by the program, runs the mode switch once.
     for (QRadioButton* button : {RadioTransmissionRBtn, SerialTransmissionRBtn})
@@ -232,12 +243,15 @@ void TMainForm::BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> dev
     ProgramGroupBox =
         Named(new QGroupBox(QStringLiteral("Program the Nimbrel"), centralWidget()), "ProgramGroupBox");
     ProgramGroupBox->setGeometry(273, 281, 333, 286);
-    MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
+    QLabel* portLabel = MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
     ProgramPortName = Named(new TPortField(std::move(devices), ProgramGroupBox), "ProgramPortName");
+    portLabel->setBuddy(ProgramPortName);
     ProgramPortName->setGeometry(12, 40, 309, 22);
     ProgramButton = Named(new QPushButton(QStringLiteral("Program Sonde"), ProgramGroupBox), "ProgramButton");
     ProgramButton->setFont(TahomaFont(16));
     ProgramButton->setGeometry(12, 74, 309, 200);
+    ProgramButton->setAccessibleDescription(
+        QStringLiteral("Check the settings and program the sonde on the port above"));
     connect(ProgramButton, &QPushButton::clicked, this, &TMainForm::ProgramButtonClick);
 }
 
@@ -256,7 +270,6 @@ void TMainForm::WatchEdits()
 void TMainForm::FormCreate()
 {
     InstallApplicationHint();
-    ErrorMessages.clear();
     ConfigGenerator = std::make_unique<TConfigStringGenerator>();
 
     ChannelConfigs = MakeStartChannelConfigs();
@@ -275,8 +288,8 @@ void TMainForm::FormCreate()
     RadioTransmissionRBtn->setChecked(true);
     BaudList->setCurrentRow(1);
 
-    ValidateSettings();
-    ShowProgramResult(prNone);
+    ShowSettingsErrors();
+    ShowProgramOutcome({});
 
     // The first COM name that opens; with none, the machine's only USB serial device.
     const QStringList polled = ProgramPort->PollPorts();
@@ -284,20 +297,20 @@ void TMainForm::FormCreate()
     ProgramPortName->Choose(StartPortChoice(polled, ProgramPortName->Devices()));
 }
 
-void TMainForm::FormShow()
+void TMainForm::TakeReportsOf(TProgramDlg& programming, TSerialPortDlg& search)
 {
-    if (Windows.ProgramDlg)
-        Windows.ProgramDlg->OnFinished = [this](TProgramResult result) { ProgrammingFinished(result); };
-    if (Windows.SerialPortDlg)
-        Windows.SerialPortDlg->OnFinished = [this](const QStringList& ports, const QString& name) {
-            PortSearchFinished(ports, name);
-        };
+    connect(&programming, &TProgramDlg::Finished, this, &TMainForm::ProgrammingFinished);
+    connect(&search, &TSerialPortDlg::Finished, this, &TMainForm::PortSearchFinished);
 }
 
-void TMainForm::showEvent(QShowEvent* event)
+void TMainForm::SetPortName(const QString& name)
 {
-    QMainWindow::showEvent(event);
-    FormShow();
+    ProgramPortName->setEditText(name);
+}
+
+bool TMainForm::OpenProfile(const QString& path)
+{
+    return Profiles->OpenFile(path);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -342,12 +355,12 @@ void TMainForm::RefreshPortList()
     Windows.SerialPortDlg->StartSearch(*ProgramPort);
 }
 
-void TMainForm::PortSearchFinished(const QStringList& ports, const QString& name)
+void TMainForm::PortSearchFinished(const TPortSearchOutcome& outcome)
 {
     OperationRunning = false;
     setEnabled(true);
-    ProgramPortName->SetPortNames(ports);
-    ProgramPortName->Choose(name);
+    ProgramPortName->SetPortNames(outcome.Found);
+    ProgramPortName->Choose(outcome.Selected);
     activateWindow();
 }
 
@@ -383,14 +396,26 @@ TTransmissionSettings TMainForm::GatherSettings() const
     return settings;
 }
 
-void TMainForm::ApplySettings()
+void TMainForm::JudgeSettings()
 {
-    ::ApplySettings(GatherSettings(), ChannelConfigs, *ConfigGenerator, SettingsErrors);
+    ApplySettings(GatherSettings(), ChannelConfigs, *ConfigGenerator, SettingsErrors);
 }
 
-bool TMainForm::ValidateSettings()
+bool TMainForm::SettingsAccepted() const
 {
-    ErrorMessages.clear();
+    return SettingsErrors.Empty();
+}
+
+QStringList TMainForm::ErrorList() const
+{
+    QStringList list;
+    for (const std::string& message : ErrorMessages(SettingsErrors))
+        list.append(QString::fromStdString(message));
+    return list;
+}
+
+void TMainForm::ShowSettingsErrors()
+{
     const std::pair<TSettingsField, QWidget*> fields[] = {
         {TSettingsField::Delay, TxDelayEdit},
         {TSettingsField::MorseSpeed, MorseTimeEdit},
@@ -399,36 +424,26 @@ bool TMainForm::ValidateSettings()
     };
     for (const auto& [field, control] : fields) {
         if (const TSettingsErrorText* error = FieldError(SettingsErrors, field))
-            ShowFieldError(control, Text(error->Hint), Text(error->Message));
+            ShowFieldError(control, Text(error->Hint));
         else
             ShowFieldNormal(control, Text(NormalHint(field)));
     }
     if (const TSettingsErrorText* error = FieldError(SettingsErrors, TSettingsField::Channels))
-        ShowChannelsError(Text(error->Hint), Text(error->Message));
+        ShowChannelsError(Text(error->Hint));
     else
         ShowChannelsNormal(Text(NormalHint(TSettingsField::Channels, true)),
                            Text(NormalHint(TSettingsField::Channels, false)));
-    return ErrorCount() > 0;
-}
-
-int TMainForm::ErrorCount() const
-{
-    return SettingsErrors.Count();
 }
 
 void TMainForm::ShowErrorList()
 {
-    std::vector<std::string> messages;
-    for (const QString& message : ErrorMessages)
-        messages.push_back(message.toStdString());
-    ShowErrorBox(QString::fromStdString(ErrorListText(messages, "\n")), this);
+    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors), "\n")), this);
 }
 
-void TMainForm::ShowFieldError(QWidget* field, const QString& hint, const QString& message)
+void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
 {
     SetBackground(field, Colours::Red());
     SetHint(field, hint);
-    ErrorMessages.append(message);
 }
 
 void TMainForm::ShowFieldNormal(QWidget* field, const QString& hint)
@@ -437,13 +452,12 @@ void TMainForm::ShowFieldNormal(QWidget* field, const QString& hint)
     SetHint(field, hint);
 }
 
-void TMainForm::ShowChannelsError(const QString& hint, const QString& message)
+void TMainForm::ShowChannelsError(const QString& hint)
 {
     for (TChannelConfigDisplay* row : ChannelDisplays) {
         SetBackground(row->CheckBoxPanel, Colours::Red());
         SetHint(row->ChannelUsedCheckbox, hint);
     }
-    ErrorMessages.append(message);
 }
 
 void TMainForm::ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint)
@@ -469,26 +483,39 @@ void TMainForm::ShowSetup(TProfile setup)
     ChannelConfigs = std::move(setup.Channels);
     for (TChannelConfigDisplay* row : ChannelDisplays)
         UpdateChannelDisplay(row);
-    ValidateSettings();
+    ShowSettingsErrors();
 }
 
 // ---- The programming command -----------------------------------------------------------------
 
 void TMainForm::ProgramButtonClick()
 {
+    // Whatever the attempt ends in, the focus comes back here, so that the Space that retries
+    // never types into a field.
+    AttemptStarter = focusWidget() ? focusWidget() : ProgramButton;
     SettingsErrors.Clear();
-    ValidateSettings();
-    ShowProgramResult(prNone);
+    ShowSettingsErrors();
+    ShowProgramOutcome({});
     try {
-        ApplySettings();
-        if (ValidateSettings()) {
+        JudgeSettings();
+        ShowSettingsErrors();
+        if (!SettingsAccepted()) {
             ShowErrorList();
+            ReturnFocus();
             return;
         }
         BeginProgramming(ConfigGenerator->GetSetupString());
     } catch (const EInternalConfigError& error) {
         ShowPlainBox(QString::fromStdString(error.Message()), this);
+        ReturnFocus();
     }
+}
+
+void TMainForm::ReturnFocus()
+{
+    activateWindow();
+    if (AttemptStarter && AttemptStarter->isEnabled())
+        AttemptStarter->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::BeginProgramming(const std::string& setup)
@@ -500,16 +527,20 @@ void TMainForm::BeginProgramming(const std::string& setup)
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
-void TMainForm::ProgrammingFinished(TProgramResult result)
+void TMainForm::ProgrammingFinished(const TProgramOutcome& outcome)
 {
     OperationRunning = false;
     setEnabled(true);
-    activateWindow();
-    ShowProgramResult(result);
+    // Disabling the window took the focus away; it returns to where the attempt started, before the
+    // result's box shows (which gives it back there when it closes) and again after it.
+    ReturnFocus();
+    ShowProgramOutcome(outcome);
+    ReturnFocus();
 }
 
-void TMainForm::ShowProgramResult(TProgramResult result)
+void TMainForm::ShowProgramOutcome(const TProgramOutcome& outcome)
 {
+    const TProgramResult result = outcome.Result;
     ShowPortNormal(PortNormalHint);
     switch (result) {
     case prOpenFailed:
@@ -526,11 +557,10 @@ void TMainForm::ShowProgramResult(TProgramResult result)
     }
     QString message = ProgramResultMessage(result, ProgramPortName->currentText());
     // Below the failed open: the system's reason and what to do about it.
-    if (result == prOpenFailed && Windows.ProgramDlg && Windows.ProgramDlg->Exchange().OpenFailure())
-        message += QStringLiteral("\n\n") + OpenFailureGuidance(*Windows.ProgramDlg->Exchange().OpenFailure(),
-                                                                  ProgramPortName->currentText(),
-                                                                  ProgramPortName->Devices())
-                                                  .join(QLatin1Char('\n'));
+    if (result == prOpenFailed && outcome.OpenFailure)
+        message += QStringLiteral("\n\n") +
+                   OpenFailureGuidance(*outcome.OpenFailure, ProgramPortName->currentText(), ProgramPortName->Devices())
+                       .join(QLatin1Char('\n'));
     if (!message.isEmpty())
         ShowProgramError(message);
 }
@@ -567,6 +597,11 @@ void TMainForm::ShowProgramSuccess()
 
 // ---- The channel rows ------------------------------------------------------------------------
 
+void TMainForm::UpdateChannelDisplay(int n)
+{
+    UpdateChannelDisplay(ChannelDisplay(n));
+}
+
 void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
 {
     const TBaseChannelConfig& config = ChannelConfig(row->Tag());
@@ -589,7 +624,7 @@ void TMainForm::ChannelCheckboxClick(QCheckBox* box)
     ChannelConfig(row->Tag()).Used = box->isChecked();
     UpdateChannelDisplay(row);
     SettingsErrors.Exclude(seNoChannels);
-    ValidateSettings();
+    ShowSettingsErrors();
 }
 
 void TMainForm::VoltageChannelClick(TChannelConfigDisplay* row)

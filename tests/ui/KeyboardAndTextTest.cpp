@@ -13,6 +13,7 @@
 #include "VoltageChannelWizard.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,7 +122,7 @@ void ShowEveryDescription(TMainForm& form)
     frequency.CalculateEquation(".");
     for (int n = 1; n <= 8; ++n) {
         form.ChannelConfig(n).Used = n % 2 == 1; // bold and regular
-        form.UpdateChannelDisplay(form.ChannelDisplay(n));
+        form.UpdateChannelDisplay(n);
     }
 }
 
@@ -137,7 +138,7 @@ TEST_F(KeyboardAndText, EveryLabelAndButtonTextFitsItsRoom)
     // The progress dialog's two action texts.
     TProgramDlg* progress = Windows->ProgramDlg.get();
     for (const char* action : {"Sending configuration", "Waiting for response"}) {
-        emit progress->Exchange().ActionChanged(QString::fromLatin1(action));
+        Find<QLabel>(*progress, "ActionLabel")->setText(QString::fromLatin1(action));
         ExpectTextsFit(progress);
     }
     for (QWidget* window : AllWindows(*Windows))
@@ -236,12 +237,61 @@ TEST_F(KeyboardAndText, TabVisitsEveryWindowsControlsInTheOrderTheyStand)
     }
 }
 
+// What a screen reader reads of every control the keyboard reaches, in every window and both modes.
+TEST_F(KeyboardAndText, EveryFocusableControlHasAnAccessibleNameAndDescription)
+{
+    for (const char* mode : {"SerialTransmissionRBtn", "RadioTransmissionRBtn"}) {
+        Find<QRadioButton>(*Form, mode)->setChecked(true);
+        for (QWidget* window : AllWindows(*Windows)) {
+            SCOPED_TRACE(window->windowTitle().toStdString());
+            window->show();
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (control->window() != window || control->focusPolicy() == Qt::NoFocus || control->focusProxy() ||
+                    !control->isVisibleTo(window))
+                    continue;
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+                ASSERT_NE(reader, nullptr) << Describe(control);
+                EXPECT_FALSE(reader->text(QAccessible::Name).trimmed().isEmpty()) << Describe(control);
+                EXPECT_FALSE(reader->text(QAccessible::Description).trimmed().isEmpty()) << Describe(control);
+            }
+            window->hide();
+        }
+    }
+}
+
+// Every control Tab reaches in the main window (serial mode: all of them enabled) looks different
+// while it has the focus, the baud list too: each is photographed with the focus, then after the
+// next real Tab press.
+TEST_F(KeyboardAndText, EveryControlShowsWhenItHasTheFocus)
+{
+    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->setChecked(true);
+    Form->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Form; }));
+    auto* first = Find<QWidget>(*Form, "TxDelayEdit");
+    first->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return first->hasFocus(); }));
+    std::vector<QWidget*> visited;
+    do {
+        QWidget* control = QApplication::focusWidget();
+        ASSERT_NE(control, nullptr);
+        visited.push_back(control);
+        SCOPED_TRACE(Describe(control));
+        const QImage focused = control->grab().toImage();
+        QTest::keyClick(control, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(control->grab().toImage(), focused);
+    } while (QApplication::focusWidget() != first && visited.size() < 40);
+    EXPECT_NE(std::find_if(visited.begin(), visited.end(),
+                           [](const QWidget* w) { return w->objectName() == "BaudList"; }),
+              visited.end());
+}
+
 TEST_F(KeyboardAndText, CalculationPanelsFollowTheirCheckBoxAndActOnSpaceAndEnter)
 {
     const std::vector<QWidget*> chain = TabChain(Form);
     for (int n = 1; n <= 8; ++n) {
         SCOPED_TRACE(n);
-        TChannelConfigDisplay* row = Form->ChannelDisplay(n);
+        TChannelConfigDisplay* row = ChannelRow(*Form, n);
         const auto box = std::find(chain.begin(), chain.end(), row->ChannelUsedCheckbox);
         ASSERT_NE(box, chain.end());
         ASSERT_NE(box + 1, chain.end());
@@ -257,7 +307,7 @@ TEST_F(KeyboardAndText, CalculationPanelsFollowTheirCheckBoxAndActOnSpaceAndEnte
         SCOPED_TRACE(n);
         Form->activateWindow();
         ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Form; }));
-        TChannelConfigDisplay* row = Form->ChannelDisplay(n);
+        TChannelConfigDisplay* row = ChannelRow(*Form, n);
         row->ChannelUsedCheckbox->setFocus();
         QTest::keyClick(row->ChannelUsedCheckbox, Qt::Key_Tab);
         ASSERT_TRUE(row->CalculationPanel->hasFocus());

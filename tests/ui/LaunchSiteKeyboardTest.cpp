@@ -1,6 +1,9 @@
 // The launch-site flow by keyboard alone, on the real windows: every step is a key pressed where the
 // focus stands after real Tab presses, as an operator with gloves and no mouse does it.
+#include "Application.h"
 #include "ChannelConfigFrame.h"
+#include "MessageBoxes.h"
+#include "ProfileCases.h"
 #include "FrequencyChannelWizard.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
@@ -38,7 +41,7 @@ void WhenKeyboardIn(QDialog* dialog, std::function<void()> steps)
 // dialog. Answers whether the dialog ended with OK.
 bool EditChannelByKeyboard(TMainForm& form, QDialog* dialog, int n, std::function<void()> steps)
 {
-    TClickPanel* panel = form.ChannelDisplay(n)->CalculationPanel;
+    TClickPanel* panel = ChannelRow(form, n)->CalculationPanel;
     form.activateWindow();
     panel->setFocus();
     if (!WaitUntil([&] { return panel->hasFocus(); }))
@@ -83,7 +86,7 @@ TEST_F(LaunchSiteKeyboard, EnterInAChannelDialogsFieldPressesOkOnEveryOpening)
         TabTo(dialog->Y2Edit);
         Press(Qt::Key_Return);
     }));
-    EXPECT_EQ(Form->ChannelDisplay(2)->CalculationPanel->text(), "[0.000, 5.000] volts --> [0, 5000]");
+    EXPECT_EQ(ChannelRow(*Form, 2)->CalculationPanel->text(), "[0.000, 5.000] volts --> [0, 5000]");
 
     // Second opening of the same dialog: Enter in a field is still OK.
     EXPECT_TRUE(EditChannelByKeyboard(*Form, dialog, 2, [dialog] {
@@ -93,7 +96,7 @@ TEST_F(LaunchSiteKeyboard, EnterInAChannelDialogsFieldPressesOkOnEveryOpening)
         Retype(QStringLiteral("4000"));
         Press(Qt::Key_Enter);
     }));
-    EXPECT_EQ(Form->ChannelDisplay(2)->CalculationPanel->text(), "[0.000, 5.000] volts --> [0, 4000]");
+    EXPECT_EQ(ChannelRow(*Form, 2)->CalculationPanel->text(), "[0.000, 5.000] volts --> [0, 4000]");
 
     // Enter on the focused Cancel is Cancel, as the platform has it; the typed value is dropped.
     EXPECT_FALSE(EditChannelByKeyboard(*Form, dialog, 2, [dialog] {
@@ -102,7 +105,7 @@ TEST_F(LaunchSiteKeyboard, EnterInAChannelDialogsFieldPressesOkOnEveryOpening)
         TabTo(dialog->Cancel);
         Press(Qt::Key_Return);
     }));
-    EXPECT_EQ(Form->ChannelDisplay(2)->CalculationPanel->text(), "[0.000, 5.000] volts --> [0, 4000]");
+    EXPECT_EQ(ChannelRow(*Form, 2)->CalculationPanel->text(), "[0.000, 5.000] volts --> [0, 4000]");
 
     // The frequency dialog alike, after an opening that ended on Cancel.
     TFrequencyWizardForm* frequency = Windows->FrequencyWizardForm;
@@ -121,7 +124,7 @@ TEST_F(LaunchSiteKeyboard, EnterInAChannelDialogsFieldPressesOkOnEveryOpening)
         TabTo(frequency->X2Edit);
         Press(Qt::Key_Return);
     }));
-    EXPECT_EQ(Form->ChannelDisplay(8)->CalculationPanel->text(), "[100, 20000] Hz --> [0, 1000]");
+    EXPECT_EQ(ChannelRow(*Form, 8)->CalculationPanel->text(), "[100, 20000] Hz --> [0, 1000]");
 }
 
 TEST_F(LaunchSiteKeyboard, RadioGroupsAreOneTabStopEnteredAtTheCheckedButton)
@@ -189,10 +192,11 @@ TEST_F(LaunchSiteKeyboard, ConfigurationStringCannotBeChangedAndIsCopiedWhole)
     QLineEdit* field = dialog->ConfigStringEdit;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString configuration = QStringLiteral("K5P:TNNNNNNN");
+    auto* program = Find<QPushButton>(*Form, "ProgramButton");
 
     Form->activateWindow();
-    Form->ProgramButton->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return Form->ProgramButton->hasFocus(); }));
+    program->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return program->hasFocus(); }));
     EXPECT_TRUE(ProgramByKeyboard(*Form, dialog, [&] {
         EXPECT_TRUE(field->hasFocus());
         EXPECT_EQ(field->selectedText(), configuration) << "shown selected";
@@ -218,16 +222,77 @@ TEST_F(LaunchSiteKeyboard, ConfigurationStringCannotBeChangedAndIsCopiedWhole)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
     // In serial mode there is nothing to copy into Skyledger.
-    Form->SerialTransmissionRBtn->setChecked(true);
+    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->setChecked(true);
     Form->activateWindow();
-    Form->ProgramButton->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return Form->ProgramButton->hasFocus(); }));
+    program->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return program->hasFocus(); }));
     EXPECT_TRUE(ProgramByKeyboard(*Form, dialog, [&] {
         EXPECT_FALSE(field->isEnabled());
         EXPECT_FALSE(dialog->CopyButton->isEnabled());
         EXPECT_TRUE(dialog->OkButton->hasFocus());
         Press(Qt::Key_Return);
     }));
+}
+
+// The control that started an attempt has the focus again after it, whatever its end: a Space
+// retries, and never types a blank into the delay.
+TEST_F(LaunchSiteKeyboard, AfterEveryAttemptTheFocusIsBackOnProgramSondeAndSpaceRetries)
+{
+    TServedSonde served;
+    Ports.Link(1, served.Sonde.DevicePath());
+    MakeWindows();
+    TypeCallsign("TEST");
+    auto* program = Find<QPushButton>(*Form, "ProgramButton");
+    auto* delay = Find<QLineEdit>(*Form, "TxDelayEdit");
+    Form->activateWindow();
+    program->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return program->hasFocus(); }));
+
+    // Success, the dialog closed with Enter.
+    EXPECT_TRUE(ProgramByKeyboard(*Form, Windows->ProgramSuccessfulDlg, [] { Press(Qt::Key_Return); }));
+    EXPECT_TRUE(WaitUntil([&] { return program->hasFocus(); })) << "after success";
+
+    // Refused settings, and a port that does not open: each reported in its box.
+    TMessageBoxRecorder boxes;
+    delay->setText("70000");
+    EXPECT_TRUE(Press(Qt::Key_Space));
+    EXPECT_TRUE(WaitUntil([&] { return program->hasFocus(); })) << "after refused settings";
+    delay->setText("15000");
+    Form->SetPortName("COM9");
+    EXPECT_TRUE(Press(Qt::Key_Space));
+    ASSERT_TRUE(WaitUntil([&] { return Form->isEnabled() && !Form->Busy(); }));
+    EXPECT_TRUE(WaitUntil([&] { return program->hasFocus(); })) << "after a port error";
+    ASSERT_EQ(boxes.Shown.size(), 2u);
+    EXPECT_TRUE(boxes.Shown[0].Text.contains("Transmission delay")) << boxes.Shown[0].Text.toStdString();
+    EXPECT_TRUE(boxes.Shown[1].Text.contains("COM9")) << boxes.Shown[1].Text.toStdString();
+
+    // The retry programs the sonde with the delay as it reads.
+    Form->SetPortName("COM1");
+    EXPECT_TRUE(ProgramByKeyboard(*Form, Windows->ProgramSuccessfulDlg, [] { Press(Qt::Key_Return); }));
+    EXPECT_EQ(delay->text(), "15000");
+    EXPECT_EQ(served.Sonde.SetupsReceived(), 2);
+}
+
+// A refused profile named at start (a double click on it) is reported over the main window.
+TEST_F(LaunchSiteKeyboard, ARefusedProfileGivenAtStartIsReportedOverTheMainWindow)
+{
+    const QTemporaryDir folder;
+    const QString refused = WriteTestFile(folder, "refused.k5p", ValidProfileWith(R"("version": 1)", R"("version": "1")"));
+    Form->hide();
+    QWidget* parent = nullptr;
+    bool windowShown = false;
+    QString text;
+    const TMessageBoxFunction previous = SetMessageBoxFunction([&](const TMessage& message, QWidget* over) {
+        parent = over;
+        windowShown = Form->isVisible();
+        text = message.Text;
+    });
+    ShowMainWindow(*Form, refused);
+    EXPECT_TRUE(WaitUntil([&] { return !text.isEmpty(); }));
+    SetMessageBoxFunction(previous);
+    EXPECT_EQ(parent, Form);
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(text.contains(refused + ": version: expected the number 1, found the text \"1\"")) << text.toStdString();
 }
 
 } // namespace

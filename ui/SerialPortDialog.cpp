@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "PortDialogLook.h"
+#include "DialogLook.h"
 
 namespace {
 
@@ -36,13 +36,17 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
       ResultList(Named(new QListWidget, "ResultList")), OkButton(Named(new QPushButton(QStringLiteral("OK")), "OkButton"))
 {
     setWindowTitle(QStringLiteral("Searching serial ports"));
-    setFont(DialogFont(11));
-    ActionLabel->setFont(DialogFont(16));
+    setFont(TahomaFont(11));
+    ActionLabel->setFont(TahomaFont(16));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ResultList->setSelectionMode(QAbstractItemView::SingleSelection);
     ResultList->setFixedSize(145, 97);
     OkButton->setFixedSize(75, 25);
+    // What a screen reader reads: the list by the label above it.
+    ResultList->setAccessibleName(ResultLabel->text());
+    ResultList->setAccessibleDescription(QStringLiteral("The ports that opened; the one selected goes to the port field"));
+    OkButton->setAccessibleDescription(QStringLiteral("Take the selected port into the port field"));
 
     // Full-width lines from the top, then the list and OK centred under them. The window has its
     // design size, 296 x 298, and grows only where a text needs more room.
@@ -81,11 +85,10 @@ void TSerialPortDlg::StartSearch(TSerialPort& port)
 void TSerialPortDlg::OkButtonClick()
 {
     hide();
-    if (!OnFinished)
-        return;
-    QStringList found;
+    TPortSearchOutcome outcome;
     for (int row = 0; row < ResultList->count(); ++row)
-        found.append(ResultList->item(row)->text());
-    const QList<QListWidgetItem*> selected = ResultList->selectedItems();
-    OnFinished(found, selected.isEmpty() ? QString() : selected.first()->text());
+        outcome.Found.append(ResultList->item(row)->text());
+    if (const QList<QListWidgetItem*> selected = ResultList->selectedItems(); !selected.isEmpty())
+        outcome.Selected = selected.first()->text();
+    emit Finished(outcome);
 }
