@@ -365,10 +365,10 @@ std::string BaudText(const TSetupSettings& settings)
     return settings.BaudIndex ? BaudListEntries[*settings.BaudIndex] : "code " + HexByte(settings.BaudCode);
 }
 
-TWindowSettings SettingsOfSetup(const TSetupSettings& settings)
+TSetup SettingsOfSetup(const TSetupSettings& settings)
 {
-    TWindowSettings window;
-    TTransmissionSettings& s = window.Settings;
+    TSetup window = StartSetup();
+    TTransmissionSettings& s = window.Transmission;
     s.Delay = std::to_string(settings.DelayMs);
     s.MorseSpeed = std::to_string(settings.DotTimeMs);
     s.Mode = settings.Mode;
@@ -378,7 +378,6 @@ TWindowSettings SettingsOfSetup(const TSetupSettings& settings)
     s.Callsign = settings.Callsign;
     s.Identifier = settings.Identifier;
 
-    window.Channels = MakeStartChannelConfigs();
     for (int k = 0; k < ChannelCount; ++k) {
         const TSetupChannel& decoded = settings.Channels[k];
         TBaseChannelConfig& config = *window.Channels[k];

@@ -103,10 +103,6 @@ std::string LetterMeaning(int channel, char letter);
 // The baud list entry of a setup: "9600", or "code 09" for a code no entry has.
 std::string BaudText(const TSetupSettings& settings);
 
-// The main window's settings that make `settings` again through ApplySettings. For a setup
-// string decoded with warnings the result is the nearest the window can come.
-struct TWindowSettings {
-    TTransmissionSettings Settings;
-    std::vector<std::unique_ptr<TBaseChannelConfig>> Channels;
-};
-TWindowSettings SettingsOfSetup(const TSetupSettings& settings);
+// The main window's setup that makes `settings` again through ApplySettings. For a setup string
+// decoded with warnings the result is the nearest the window can come.
+TSetup SettingsOfSetup(const TSetupSettings& settings);

@@ -55,6 +55,11 @@ std::vector<std::unique_ptr<TBaseChannelConfig>> MakeStartChannelConfigs()
     return configs;
 }
 
+TSetup StartSetup()
+{
+    return {TTransmissionSettings{}, MakeStartChannelConfigs()};
+}
+
 void ApplySettings(const TTransmissionSettings& settings, TChannelConfigs channels,
                    TConfigStringGenerator& generator, TSettingsErrors& errors)
 {

@@ -55,7 +55,8 @@ inline constexpr std::array<const char*, 2> DelimiterNames{"comma", "tab"};
 inline constexpr std::array<const char*, 6> BaudListEntries{
     "1200", "9600", "300", "1200 Inverted", "9600 Inverted", "300 Inverted"};
 
-// What the main window holds, texts exactly as typed; the defaults are its start state.
+// What the main window holds, texts exactly as typed. The defaults are the start state of the window
+// (at its start and on File > New) and of the command line: nothing else writes these values.
 struct TTransmissionSettings {
     std::string Delay = "15000";
     std::string MorseSpeed = "100";
@@ -66,9 +67,18 @@ struct TTransmissionSettings {
     uint8_t BaudIndex = 1; // "9600"
 };
 
-// The eight channel configurations of the main window's start: channels 1 to 7 voltage with the
-// standard temperature equation, channel 8 frequency with the raw value; only channel 1 is used.
+// The eight channel configurations of the start state: channels 1 to 7 voltage with the standard
+// temperature equation, channel 8 frequency with the raw value; only channel 1 is used.
 std::vector<std::unique_ptr<TBaseChannelConfig>> MakeStartChannelConfigs();
+
+// A whole setup as the main window holds it: the transmission settings and the eight channels.
+struct TSetup {
+    TTransmissionSettings Transmission;
+    std::vector<std::unique_ptr<TBaseChannelConfig>> Channels;
+};
+
+// The start state: the window's at its start and after File > New, the command line's defaults.
+TSetup StartSetup();
 
 // Hands every setting to the generator in the main window's order and adds a member to `errors`
 // for each refusal. A code no setter should answer raises EInternalConfigError; members added

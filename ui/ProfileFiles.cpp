@@ -68,7 +68,7 @@ void TProfileFiles::NewClick()
 {
     if (!MayDiscard())
         return;
-    Window.ShowSetup({TTransmissionSettings{}, MakeStartChannelConfigs()});
+    Window.ShowSetup(StartSetup());
     Path.clear();
     SavedBytes.clear();
     RefreshTitle();

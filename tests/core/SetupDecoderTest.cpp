@@ -279,7 +279,7 @@ TEST(SetupDecoder, RoundTripsGeneratedSettings)
             }
         }
 
-        const TWindowSettings again = SettingsOfSetup(s);
-        EXPECT_EQ(Encode(again.Settings, again.Channels), setup);
+        const TSetup again = SettingsOfSetup(s);
+        EXPECT_EQ(Encode(again.Transmission, again.Channels), setup);
     }
 }
