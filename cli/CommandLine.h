@@ -41,6 +41,3 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
 // One line for each of `texts` that is not a number only because it is written with the other decimal
 // separator than this locale's, saying which one the locale wants; the empty text when there is none.
 std::string SeparatorAdvice(const std::vector<std::string>& texts);
-
-// Text for a terminal: the system's CR LF line breaks become plain LF.
-std::string TerminalText(const std::string& text);

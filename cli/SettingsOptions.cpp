@@ -138,7 +138,7 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         return true;
     case TManualFitOutcome::BadParameters: {
         const auto lines = CalibrationFaultLines(KindOf(config), outcome.ErrorFlags);
-        refusal.Text = channel + "\n" + TerminalText(ErrorListText(lines)) + "\n" +
+        refusal.Text = channel + "\n" + ErrorListText(lines) + "\n" +
                        SeparatorAdvice({config.X1, config.X2, config.Y1, config.Y2});
         for (const std::string& line : lines)
             refusal.Messages.push_back(channel + " " + line);
@@ -200,7 +200,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     ApplySettings(settings, setup.Channels, generator, refused);
     if (!refused.Empty()) {
         refusal.Messages = ErrorMessages(refused);
-        refusal.Text = TerminalText(ErrorListText(refusal.Messages)) + "\n";
+        refusal.Text = ErrorListText(refusal.Messages) + "\n";
         return ExitRefused;
     }
     return ExitSuccess;

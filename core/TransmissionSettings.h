@@ -44,12 +44,17 @@ private:
     uint16_t Bits = 0;
 };
 
-enum class TTransmissionMode { Radio, Serial };
-enum class TDelimiterChoice { Comma, Tab };
-
 // The names of the modes and delimiters as the command line and profiles write them, in enum order.
 inline constexpr std::array<const char*, 2> TransmissionModeNames{"radio", "serial"};
 inline constexpr std::array<const char*, 2> DelimiterNames{"comma", "tab"};
+inline constexpr const char* ModeName(TTransmissionMode mode)
+{
+    return TransmissionModeNames[static_cast<std::size_t>(mode)];
+}
+inline constexpr const char* DelimiterName(TDelimiterChoice delimiter)
+{
+    return DelimiterNames[static_cast<std::size_t>(delimiter)];
+}
 
 // The baud list's entries; an entry's index is the generator's baud mode.
 inline constexpr std::array<const char*, 6> BaudListEntries{
@@ -108,6 +113,6 @@ const char* NormalHint(TSettingsField field, bool channelUsed = true);
 // One list message per field in error, in field order.
 std::vector<std::string> ErrorMessages(const TSettingsErrors& errors);
 
-// The error box text: "Please fix the following error(s):", a blank line, each entry indented by
-// three blanks.
-std::string ErrorListText(const std::vector<std::string>& messages, std::string_view lineBreak = "\r\n");
+// The error box text: "Please fix the following error(s):", a blank line, each entry on a line of
+// its own indented by three blanks.
+std::string ErrorListText(const std::vector<std::string>& messages);

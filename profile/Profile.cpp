@@ -1,6 +1,7 @@
 #include "Profile.h"
 
 #include "CalibrationRules.h"
+#include "JsonScalar.h"
 #include "TextConversion.h"
 
 #include <QFile>
@@ -189,8 +190,7 @@ void ReadChannel(const QJsonValue& value, size_t index, TBaseChannelConfig& conf
 // `text` as a JSON string, quotes included.
 QByteArray JsonString(const std::string& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    return JsonScalarText(QString::fromStdString(text));
 }
 
 QByteArray JsonString(const char* text)
