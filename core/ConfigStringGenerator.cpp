@@ -55,6 +55,20 @@ uint8_t CheckBoundedInteger(const std::string& text, int32_t low, int32_t high, 
     return 0;
 }
 
+// Integer text bounded to [low, high] written into `field` as the hex digits of a field of `bytes`
+// bytes: 0 accepted, 1 below, 2 above, 3 not an integer. `check` and `line` name the length check.
+uint8_t SetBoundedField(const std::string& text, int32_t low, int32_t high, std::size_t bytes, std::string& field,
+                        const char* check, int line)
+{
+    int32_t value = 0;
+    if (const uint8_t result = CheckBoundedInteger(text, low, high, value))
+        return result;
+    const std::string hex = bytes == 1 ? HexByte(value) : HexWord(value);
+    Assert(hex.size() == 2 * bytes, check + std::to_string(hex.size()), Module, line);
+    field = hex;
+    return 0;
+}
+
 size_t CharacterCount(const std::string& utf8)
 {
     size_t count = 0;
@@ -118,24 +132,14 @@ TConfigStringGenerator::TConfigStringGenerator()
 
 uint8_t TConfigStringGenerator::SetDelay(const std::string& text)
 {
-    int32_t value = 0;
-    if (const uint8_t result = CheckBoundedInteger(text, 0, 65535, value))
-        return result;
-    const std::string hex = HexWord(value);
-    Assert(hex.size() == 4, "Delay Length is " + std::to_string(hex.size()), Module, 457);
-    DelayHex = hex;
-    return 0;
+    return SetBoundedField(text, 0, 65535, SetupLayout::ConstantAt - SetupLayout::DelayAt, DelayHex, "Delay Length is ",
+                           457);
 }
 
 uint8_t TConfigStringGenerator::SetMorseSpeed(const std::string& text)
 {
-    int32_t value = 0;
-    if (const uint8_t result = CheckBoundedInteger(text, 1, 255, value))
-        return result;
-    const std::string hex = HexByte(value);
-    Assert(hex.size() == 2, "Morse Time Length is " + std::to_string(hex.size()), Module, 433);
-    MorseSpeedHex = hex;
-    return 0;
+    return SetBoundedField(text, 1, 255, SetupLayout::DelayAt - SetupLayout::DotTimeAt, MorseSpeedHex,
+                           "Morse Time Length is ", 433);
 }
 
 uint8_t TConfigStringGenerator::SetCallsign(const std::string& text)

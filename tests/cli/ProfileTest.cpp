@@ -13,23 +13,14 @@
 
 namespace {
 
-TFinishedRun Cli(const QStringList& arguments, const QProcessEnvironment& environment)
+TFinishedRun Cli(const QStringList& arguments, const QProcessEnvironment& environment = ProgramEnvironment())
 {
-    return RunToEnd(NIMBREL_K5_CLI, arguments, environment);
+    return RunCli(arguments, environment);
 }
 
 QProcessEnvironment Locale(const QString& name, const QString& localePath = {})
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", name);
-    if (!localePath.isEmpty())
-        environment.insert("LOCPATH", localePath);
-    return environment;
-}
-
-TFinishedRun Cli(const QStringList& arguments)
-{
-    return Cli(arguments, Locale("C"));
+    return ProgramEnvironment({}, name, localePath);
 }
 
 class Profile : public ::testing::Test {

@@ -66,7 +66,7 @@ TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
     QObject::connect(&dialog.Exchange(), &TProgramExchange::ActionChanged, [&] { actions.push_back(action->text()); });
 
     QSignalSpy finished(&dialog.Exchange(), &TProgramExchange::Finished);
-    dialog.StartProgramming(ExampleSetup, port);
+    dialog.StartProgramming(ReferenceSetup, port);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(progress->value(), 0);
@@ -81,7 +81,7 @@ TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
     // Without a receiver the attempt still runs to its end and the window hides.
     dialog.OnFinished = nullptr;
     port.Close();
-    dialog.StartProgramming(ExampleSetup, port);
+    dialog.StartProgramming(ReferenceSetup, port);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(results.size(), 1u);

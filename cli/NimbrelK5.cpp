@@ -1,0 +1,87 @@
+#include "NimbrelK5.h"
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "Exception.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+namespace {
+
+const std::map<QString, TCommand> Commands{
+    {"encode", RunEncode},
+    {"fit", RunFit},
+    {"decode", RunDecode},
+    {"program", RunProgram},
+    {"ports", RunPorts},
+};
+
+const char* const Usage =
+    "Usage: nimbrel-k5 <command> [options]\n"
+    "\n"
+    "Commands:\n"
+    "  encode [settings]                  print the setup string and the Skyledger configuration string\n"
+    "  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration\n"
+    "  program --port NAME [settings]     program the sonde and print the Skyledger configuration string\n"
+    "  ports [--all]                      list the serial ports COM1 to COM31 that open;\n"
+    "                                     with --all every serial device of the machine\n"
+    "  decode TEXT                        tell what a setup string or a configuration string says\n"
+    "\n"
+    "\n"
+    "With --json a command prints one JSON document on standard output.\n"
+    "nimbrel-k5 <command> --help describes a command's options.\n";
+
+// Flushes standard output; answers the system's reason when what was printed did not get through.
+std::string OutputFailure()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout)
+        return {};
+    return errno != 0 ? std::strerror(errno) : "write failed";
+}
+
+} // namespace
+
+int RunNimbrelK5(QStringList arguments)
+{
+    const QString first = arguments.value(1);
+    if (first == "--help" || first == "-h") {
+        std::cout << Usage;
+        return ExitSuccess;
+    }
+    if (first == "--version" || first == "-v") {
+        std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
+        return ExitSuccess;
+    }
+    const auto command = Commands.find(first);
+    if (command == Commands.end()) {
+        std::cerr << "nimbrel-k5: " << (first.isEmpty() ? "missing command" : "unknown command '" + first.toStdString() + "'")
+                  << "; try nimbrel-k5 --help\n";
+        return ExitUsage;
+    }
+
+    // The command's own parser sees "nimbrel-k5 <command>" as its program name.
+    arguments[0] = QCoreApplication::applicationName() + " " + arguments.takeAt(1);
+    try {
+        const int exitCode = command->second(arguments);
+        if (const std::string failure = OutputFailure(); !failure.empty()) {
+            std::cerr << "nimbrel-k5 " << first.toStdString() << ": cannot write the result to standard output ("
+                      << failure << ")\n";
+            return ExitOutputFailed;
+        }
+        return exitCode;
+    } catch (const TUsageError& e) {
+        std::cerr << "nimbrel-k5 " << first.toStdString() << ": " << e.what() << "\n";
+        return ExitUsage;
+    } catch (const Exception& e) {
+        std::cerr << "nimbrel-k5 " << first.toStdString() << ": " << e.what() << "\n";
+        return ExitInternal;
+    }
+}
