@@ -61,7 +61,10 @@ int RunPorts(const QStringList& arguments)
     const TQuitWatch quit([&search] { search.Interrupt(); });
     const QStringList names = search.Run(port);
     if (quit.Signal() != 0) {
-        std::cerr << InterruptedText(quit.Signal(), "the search was stopped.") << "\n";
+        const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
+        std::cerr << message << "\n";
+        if (parser.isSet(JsonOption))
+            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
         return 128 + quit.Signal();
     }
     if (parser.isSet(JsonOption))

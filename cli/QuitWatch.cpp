@@ -3,12 +3,6 @@
 #include <csignal>
 #include <cstring>
 
-namespace {
-
-constexpr std::initializer_list<int> QuitSignalNumbers{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-} // namespace
-
 TQuitWatch::TQuitWatch(std::function<void()> stop) : Signals(QuitSignalNumbers)
 {
     QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {

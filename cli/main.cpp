@@ -1,7 +1,9 @@
-// nimbrel-k5: the sonde programmer without a window.
+// nimbrel-k5: the sonde programmer without a window. This prepares the process; RunNimbrelK5 does
+// the rest.
 
 #include "ExitCodes.h"
 #include "NimbrelK5.h"
+#include "QuitWatch.h"
 
 #include "SerialPort.h"
 
@@ -25,9 +27,7 @@ void ReserveClosedStandardDescriptors()
             open("/dev/null", O_RDONLY);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
     ReserveClosedStandardDescriptors();
     // A reader that went away shows as a failed write, reported below, not as a silent end.
@@ -40,6 +40,18 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("nimbrel-k5");
     QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));
-
     return RunNimbrelK5(QCoreApplication::arguments());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before anything else: a signal in the first milliseconds of `program` still ends it the clean way,
+    // with its one line, its document and 128 + N.
+    TQuitSignals::CatchFromStart(QuitSignalNumbers);
+    const int exitCode = Run(argc, argv);
+    std::cout.flush();
+    TQuitSignals::EndCatchFromStart();
+    return exitCode;
 }
