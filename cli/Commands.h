@@ -13,3 +13,5 @@ int RunProgram(const QStringList& arguments);
 // of the machine (DeviceListLine), opening none; --json prints either list as one JSON array. Ended by
 // the same signals as program.
 int RunPorts(const QStringList& arguments);
+// nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
+int RunHistory(const QStringList& arguments);
