@@ -45,7 +45,6 @@ const QString PortOpenErrorHint =
     QStringLiteral("Error! Cannot open this port|There was an error opening the COM port");
 const QString PortWriteErrorHint =
     QStringLiteral("Error! Cannot write to this port|There was an error writing to the COM port");
-const QString SerialNotSupportedText = QStringLiteral("<Serial port not yet supported in Skyledger>");
 
 // The baud list keeps one entry selected whatever the user does: a click on the selected entry
 // with Ctrl, or on empty space, leaves the selection as it is.
@@ -166,7 +165,7 @@ void TMainForm::BuildTransmissionGroup()
     GroupBox2->setGeometry(8, 41, 257, 526);
 
     QLabel* delayLabel = MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
-    TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21}, QStringLiteral("15000"));
+    TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21});
     delayLabel->setBuddy(TxDelayEdit);
     MakeLabel(GroupBox2, {}, QStringLiteral("msec (0 - 65535)"), 11, 100, 45);
 
@@ -176,7 +175,7 @@ void TMainForm::BuildTransmissionGroup()
     RadioPanel = SunkenPanel(GroupBox2, "RadioPanel", {12, 98, 233, 112});
     MakeLabel(RadioPanel, {}, QStringLiteral("Morse Speed"), 11, 8, 8);
     MakeLabel(RadioPanel, {}, QStringLiteral("dot ="), 11, 8, 34);
-    MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21}, QStringLiteral("100"));
+    MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21});
     MorseTimeEdit->setAccessibleName(QStringLiteral("Morse Speed: dot (msec)"));
     MakeLabel(RadioPanel, {}, QStringLiteral("msec (1-255)"), 11, 100, 34);
     QLabel* callsignLabel = MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
@@ -193,7 +192,6 @@ void TMainForm::BuildTransmissionGroup()
     TabRBtn = RadioButton(SerialPanel, "TabRBtn", QStringLiteral("Tab  Delimited"), {8, 28, 160, 17},
                           "Separates data points with tabs|Separates data points with tab characters in serial "
                           "data transmission");
-    CommaRBtn->setChecked(true);
     QLabel* baudLabel = MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
     BaudList = Named(new TBaudList(SerialPanel), "BaudList");
     baudLabel->setBuddy(BaudList);
@@ -232,7 +230,6 @@ void TMainForm::BuildChannelGroup()
         row->SetTag(n);
         row->move(5, 40 + (n - 1) * TChannelConfigDisplay::RowHeight);
         row->ChannelNumberLabel->setText(QString::number(n));
-        row->ChannelUsedCheckbox->setChecked(n == 1);
         row->CalculationPanel->setText(QString());
         QCheckBox* box = row->ChannelUsedCheckbox;
         connect(box, &QCheckBox::toggled, this, [this, box] { ChannelCheckboxClick(box); });
@@ -277,23 +274,14 @@ void TMainForm::FormCreate()
     InstallApplicationHint();
     ConfigGenerator = std::make_unique<TConfigStringGenerator>();
 
-    ChannelConfigs = MakeStartChannelConfigs();
     for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
         auto* row = findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig%1").arg(n));
         Assert(row != nullptr, "Internal: Channel display does not exist", "FormMain",
                n < TConfigStringGenerator::ChannelCount ? 348 : 362);
         ChannelDisplays[n - 1] = row;
-        TBaseChannelConfig& config = ChannelConfig(n);
-        config.ChannelNumber = std::to_string(row->Tag());
-        config.Used = row->ChannelUsedCheckbox->isChecked();
-        UpdateChannelDisplay(row);
     }
-
-    SerialTransmissionRBtn->setChecked(true);
-    RadioTransmissionRBtn->setChecked(true);
-    BaudList->setCurrentRow(1);
-
-    ShowSettingsErrors();
+    // No mode button is checked yet, so the start's mode runs the mode switch once.
+    ShowSetup(StartSetup());
     ShowProgramOutcome({});
 
     // The first COM name that opens; with none, the machine's only USB serial device.
@@ -449,7 +437,7 @@ void TMainForm::ShowSettingsErrors()
 
 void TMainForm::ShowErrorList()
 {
-    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors), "\n")), this);
+    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors))), this);
 }
 
 void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
@@ -617,13 +605,8 @@ void TMainForm::ShowProgramError(const QString& message)
 void TMainForm::ShowProgramSuccess()
 {
     TProgramSuccessfulDlg* dialog = Windows.ProgramSuccessfulDlg;
-    if (ConfigGenerator->TransmissionMode != 0) {
-        dialog->ConfigStringEdit->setText(SerialNotSupportedText);
-        dialog->ConfigStringEdit->setEnabled(false);
-    } else {
-        dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->GetConfigurationString()));
-        dialog->ConfigStringEdit->setEnabled(true);
-    }
+    dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->SuccessText()));
+    dialog->ConfigStringEdit->setEnabled(ConfigGenerator->SkyledgerReadsOutput());
     dialog->exec();
 }
 
