@@ -220,8 +220,11 @@ int RunProgramCommand(const QStringList& arguments)
         PrintJson(QCborMap{{"result", outcome.QuitSignal != 0 ? QStringLiteral("interrupted") : ResultName(outcome.Result)},
                            {"message", QString::fromStdString(outcome.Message)}});
     else if (outcome.Result == prSuccess)
-        std::cout << (generator.TransmissionMode == 0 ? configuration : "<Serial port not yet supported in Skyledger>")
-                  << "\n";
+        std::cout << configuration << "\n";
+    // Scripts get the configuration string in either mode; a person reads the window's notice when
+    // Skyledger cannot take it yet.
+    if (outcome.Result == prSuccess && !generator.SkyledgerReadsOutput())
+        std::cerr << generator.SuccessText() << "\n";
     return outcome.QuitSignal != 0 ? 128 + outcome.QuitSignal : ProgramExitCode(outcome.Result);
 }
 

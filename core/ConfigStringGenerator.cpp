@@ -239,3 +239,8 @@ std::string TConfigStringGenerator::GetConfigurationString() const
 {
     return (TransmissionMode == 0 ? "K5P:" : "K5S:") + ChannelLetters;
 }
+
+std::string TConfigStringGenerator::SuccessText() const
+{
+    return SkyledgerReadsOutput() ? GetConfigurationString() : "<Serial port not yet supported in Skyledger>";
+}

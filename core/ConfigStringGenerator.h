@@ -74,6 +74,12 @@ public:
     std::string GetSetupString() const;
     std::string GetConfigurationString() const;
 
+    // Whether Skyledger reads what the sonde sends: the radio output only, so far.
+    bool SkyledgerReadsOutput() const { return TransmissionMode == 0; }
+    // What the operator is given after a successful attempt: the configuration string to copy into
+    // Skyledger, or the notice that Skyledger cannot read the serial output yet.
+    std::string SuccessText() const;
+
 private:
     std::string ChannelModeCode(int channel) const;
 };

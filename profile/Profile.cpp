@@ -95,7 +95,7 @@ Json ParseJson(const QByteArray& bytes)
         switch (event) {
         case Json::parse_event_t::object_start:
         case Json::parse_event_t::array_start:
-            open.push_back({nextPath(), event == Json::parse_event_t::object_start});
+            open.push_back(TOpen{nextPath(), event == Json::parse_event_t::object_start, {}, {}, 0});
             break;
         case Json::parse_event_t::object_end:
         case Json::parse_event_t::array_end:
@@ -133,9 +133,11 @@ void RequireKeys(const Json& object, const std::string& at, std::initializer_lis
     for (const char* key : keys)
         if (!object.contains(key))
             Refuse(Join(at, key), "missing");
-    for (const auto& [key, value] : object.items())
+    for (const auto& member : object.items()) {
+        const std::string& key = member.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
             Refuse(Join(at, Printable(key)), "unknown key");
+    }
 }
 
 const Json& Object(const Json& value, const std::string& key)

@@ -42,7 +42,6 @@ const QString PortOpenErrorHint =
     QStringLiteral("Error! Cannot open this port|There was an error opening the COM port");
 const QString PortWriteErrorHint =
     QStringLiteral("Error! Cannot write to this port|There was an error writing to the COM port");
-const QString SerialNotSupportedText = QStringLiteral("<Serial port not yet supported in Skyledger>");
 
 // The baud list keeps one entry selected whatever the user does: a click on the selected entry
 // with Ctrl, or on empty space, leaves the selection as it is.
@@ -556,13 +555,8 @@ void TMainForm::ShowProgramError(const QString& message)
 void TMainForm::ShowProgramSuccess()
 {
     TProgramSuccessfulDlg* dialog = Windows.ProgramSuccessfulDlg;
-    if (ConfigGenerator->TransmissionMode != 0) {
-        dialog->ConfigStringEdit->setText(SerialNotSupportedText);
-        dialog->ConfigStringEdit->setEnabled(false);
-    } else {
-        dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->GetConfigurationString()));
-        dialog->ConfigStringEdit->setEnabled(true);
-    }
+    dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->SuccessText()));
+    dialog->ConfigStringEdit->setEnabled(ConfigGenerator->SkyledgerReadsOutput());
     dialog->exec();
 }
 
