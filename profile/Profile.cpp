@@ -95,7 +95,7 @@ Json ParseJson(const QByteArray& bytes)
         switch (event) {
         case Json::parse_event_t::object_start:
         case Json::parse_event_t::array_start:
-            open.push_back(TOpen{nextPath(), event == Json::parse_event_t::object_start, {}, {}, 0});
+            open.push_back({nextPath(), event == Json::parse_event_t::object_start});
             break;
         case Json::parse_event_t::object_end:
         case Json::parse_event_t::array_end:
@@ -133,8 +133,8 @@ void RequireKeys(const Json& object, const std::string& at, std::initializer_lis
     for (const char* key : keys)
         if (!object.contains(key))
             Refuse(Join(at, key), "missing");
-    for (const auto& member : object.items()) {
-        const std::string& key = member.key();
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
             Refuse(Join(at, Printable(key)), "unknown key");
     }
