@@ -1,6 +1,7 @@
 #include "Profile.h"
 
 #include "CalibrationRules.h"
+#include "JsonScalar.h"
 #include "TextConversion.h"
 
 #include <QFile>
@@ -266,8 +267,7 @@ void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, st
 // `text` as a JSON string, quotes included.
 QByteArray JsonString(const std::string& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    return JsonScalarText(QString::fromStdString(text));
 }
 
 QByteArray JsonString(const char* text)

@@ -276,5 +276,5 @@ void TChannelWizardForm::OkClick()
 
 void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines)
 {
-    ShowErrorBox(QString::fromStdString(ErrorListText(lines, "\n")), this);
+    ShowErrorBox(QString::fromStdString(ErrorListText(lines)), this);
 }

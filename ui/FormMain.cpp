@@ -164,7 +164,7 @@ void TMainForm::BuildTransmissionGroup()
     GroupBox2->setGeometry(8, 41, 257, 526);
 
     MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
-    TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21}, QStringLiteral("15000"));
+    TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21});
     MakeLabel(GroupBox2, {}, QStringLiteral("msec (0 - 65535)"), 11, 100, 45);
 
     RadioTransmissionRBtn = RadioButton(
@@ -173,7 +173,7 @@ void TMainForm::BuildTransmissionGroup()
     RadioPanel = SunkenPanel(GroupBox2, "RadioPanel", {12, 98, 233, 112});
     MakeLabel(RadioPanel, {}, QStringLiteral("Morse Speed"), 11, 8, 8);
     MakeLabel(RadioPanel, {}, QStringLiteral("dot ="), 11, 8, 34);
-    MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21}, QStringLiteral("100"));
+    MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21});
     MakeLabel(RadioPanel, {}, QStringLiteral("msec (1-255)"), 11, 100, 34);
     MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
     CallSignEdit = Edit(RadioPanel, "CallSignEdit", {66, 69, 153, 21});
@@ -188,7 +188,6 @@ void TMainForm::BuildTransmissionGroup()
     TabRBtn = RadioButton(SerialPanel, "TabRBtn", QStringLiteral("Tab  Delimited"), {8, 28, 160, 17},
                           "Separates data points with tabs|Separates data points with tab characters in serial "
                           "data transmission");
-    CommaRBtn->setChecked(true);
     MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
     BaudList = Named(new TBaudList(SerialPanel), "BaudList");
     BaudList->setGeometry(8, 72, 121, 100);
@@ -220,7 +219,6 @@ void TMainForm::BuildChannelGroup()
         row->SetTag(n);
         row->move(5, 40 + (n - 1) * TChannelConfigDisplay::RowHeight);
         row->ChannelNumberLabel->setText(QString::number(n));
-        row->ChannelUsedCheckbox->setChecked(n == 1);
         row->CalculationPanel->setText(QString());
         QCheckBox* box = row->ChannelUsedCheckbox;
         connect(box, &QCheckBox::toggled, this, [this, box] { ChannelCheckboxClick(box); });
@@ -262,23 +260,14 @@ void TMainForm::FormCreate()
     InstallApplicationHint();
     ConfigGenerator = std::make_unique<TConfigStringGenerator>();
 
-    ChannelConfigs = MakeStartChannelConfigs();
     for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
         auto* row = findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig%1").arg(n));
         Assert(row != nullptr, "Internal: Channel display does not exist", "FormMain",
                n < TConfigStringGenerator::ChannelCount ? 348 : 362);
         ChannelDisplays[n - 1] = row;
-        TBaseChannelConfig& config = ChannelConfig(n);
-        config.ChannelNumber = std::to_string(row->Tag());
-        config.Used = row->ChannelUsedCheckbox->isChecked();
-        UpdateChannelDisplay(row);
     }
-
-    SerialTransmissionRBtn->setChecked(true);
-    RadioTransmissionRBtn->setChecked(true);
-    BaudList->setCurrentRow(1);
-
-    ShowSettingsErrors();
+    // No mode button is checked yet, so the start's mode runs the mode switch once.
+    ShowSetup(StartSetup());
     ShowProgramOutcome({});
 
     // The first COM name that opens; with none, the machine's only USB serial device.
@@ -434,7 +423,7 @@ void TMainForm::ShowSettingsErrors()
 
 void TMainForm::ShowErrorList()
 {
-    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors), "\n")), this);
+    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors))), this);
 }
 
 void TMainForm::ShowFieldError(QWidget* field, const QString& hint)

@@ -70,7 +70,7 @@ void TProfileFiles::NewClick()
 {
     if (!MayDiscard())
         return;
-    Setup.ShowSetup({TTransmissionSettings{}, MakeStartChannelConfigs()});
+    Setup.ShowSetup(StartSetup());
     Path.clear();
     SavedBytes.clear();
     RefreshTitle();

@@ -28,23 +28,14 @@
 
 namespace {
 
-TFinishedRun Cli(const QStringList& arguments, const QProcessEnvironment& environment)
+TFinishedRun Cli(const QStringList& arguments, const QProcessEnvironment& environment = ProgramEnvironment())
 {
-    return RunToEnd(NIMBREL_K5_CLI, arguments, environment);
+    return RunCli(arguments, environment);
 }
 
 QProcessEnvironment Locale(const QString& name, const QString& localePath = {})
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", name);
-    if (!localePath.isEmpty())
-        environment.insert("LOCPATH", localePath);
-    return environment;
-}
-
-TFinishedRun Cli(const QStringList& arguments)
-{
-    return Cli(arguments, Locale("C"));
+    return ProgramEnvironment({}, name, localePath);
 }
 
 // Runs the programmer with its files limited to `bytes` and SIGXFSZ ignored, so that a write beyond

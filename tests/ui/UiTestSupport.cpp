@@ -6,21 +6,6 @@
 #include <QTest>
 #include <filesystem>
 
-TPortFolder::TPortFolder() : Previous(qgetenv("NIMBREL_K5_PORT_DIR"))
-{
-    qputenv("NIMBREL_K5_PORT_DIR", Folder.path().toLocal8Bit());
-}
-
-TPortFolder::~TPortFolder()
-{
-    qputenv("NIMBREL_K5_PORT_DIR", Previous);
-}
-
-void TPortFolder::Link(int comNumber, const std::string& target) const
-{
-    std::filesystem::create_symlink(target, Folder.path().toStdString() + "/COM" + std::to_string(comNumber));
-}
-
 void WindowTest::TypeCallsign(const QString& callsign)
 {
     QLineEdit* edit = Find<QLineEdit>(*Form, "CallSignEdit");

@@ -2,6 +2,7 @@
 // Test support for the windows: a fresh set of windows per test, widgets found by name, modal
 // dialogs closed through their OK button, and a folder of COMn links to pseudo-terminals.
 
+#include "PortFolder.h"
 #include "ApplicationWindows.h"
 #include "ChannelConfigFrame.h"
 #include "FormMain.h"
@@ -74,18 +75,6 @@ private:
 // Handles events until `done` holds or `timeoutMs` pass; answers `done()`. Unlike QTest::qWaitFor it
 // does not sleep between rounds, so a 1 ms tick runs at its pace.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-
-// NIMBREL_K5_PORT_DIR names a fresh folder while it lives: COMn exists only where a test links it.
-class TPortFolder {
-public:
-    TPortFolder();
-    ~TPortFolder();
-    void Link(int comNumber, const std::string& target) const;
-
-private:
-    QTemporaryDir Folder;
-    QByteArray Previous;
-};
 
 // A simulated sonde on a pseudo-terminal, answered from the event loop while it lives; Log holds
 // what it received and decoded.

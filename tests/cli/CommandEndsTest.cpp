@@ -21,12 +21,7 @@ namespace {
 
 QProcessEnvironment Environment(const QString& portFolder = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    environment.remove("NIMBREL_K5_PORT_DIR");
-    if (!portFolder.isEmpty())
-        environment.insert("NIMBREL_K5_PORT_DIR", portFolder);
-    return environment;
+    return ProgramEnvironment(portFolder);
 }
 
 QStringList ProgramArguments(const QString& port, int tickMs)

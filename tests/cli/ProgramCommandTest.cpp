@@ -17,13 +17,7 @@ namespace {
 
 QProcessEnvironment Environment(const QString& portFolder = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    if (portFolder.isEmpty())
-        environment.remove("NIMBREL_K5_PORT_DIR");
-    else
-        environment.insert("NIMBREL_K5_PORT_DIR", portFolder);
-    return environment;
+    return ProgramEnvironment(portFolder);
 }
 
 // `program` on `port` with a short tick and the callsign TEST, plus `more`.
