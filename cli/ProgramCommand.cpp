@@ -134,6 +134,10 @@ int RunProgram(const QStringList& arguments)
         PrintJson(QCborMap{{"result", ProgramResultName(endedAs)},
                            {"message", QString::fromStdString(outcome.Message)}});
     else if (outcome.Result == prSuccess)
-        std::cout << generator.SuccessText() << "\n";
+        std::cout << configuration << "\n";
+    // Scripts get the configuration string in either mode; a person reads the window's notice when
+    // Skyledger cannot take it yet.
+    if (outcome.Result == prSuccess && !generator.SkyledgerReadsOutput())
+        std::cerr << generator.SuccessText() << "\n";
     return outcome.QuitSignal != 0 ? 128 + outcome.QuitSignal : ProgramExitCode(outcome.Result);
 }
