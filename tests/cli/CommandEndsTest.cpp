@@ -261,7 +261,7 @@ TEST(CommandEnds, HelpVersionAndJsonThatCannotBePrintedExit74WithTheReason)
             const int writeEnd = pipeEnds[1];
             QProcess command;
             command.setProcessEnvironment(Environment());
-            command.setChildProcessModifier([output, writeEnd] {
+            command.setChildProcessModifier([output = output, writeEnd] {
                 if (output == Closed)
                     close(STDOUT_FILENO);
                 else if (output == Full)
