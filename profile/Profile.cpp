@@ -161,6 +161,12 @@ Json ParseJson(const QByteArray& bytes)
         const auto reason = what.find(": ");
         RefuseWhole("not valid JSON at byte " + std::to_string(e.byte) + ": " +
                     (reason == std::string::npos ? what : what.substr(reason + 2)));
+    } catch (const Json::out_of_range& e) {
+        // A number past what a double holds ("1e999"): e.what() is
+        // "[json.exception.out_of_range.406] number overflow parsing '1e999'".
+        const std::string what = e.what();
+        const auto reason = what.find("] ");
+        RefuseWhole("not valid JSON: " + (reason == std::string::npos ? what : what.substr(reason + 2)));
     }
 }
 

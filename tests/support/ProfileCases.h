@@ -72,6 +72,8 @@ inline std::vector<TRefusedProfile> RefusedProfiles()
     return {
         {"truncated", ValidProfile.substr(0, ValidProfile.size() / 2), "", ""},
         {"not JSON", "format = nimbrel-k5-profile", "", ""},
+        {"a number past every range", ValidProfileWith(R"("version": 1)", R"("version": 88E888888888888887)"), "",
+         ""},
         {"not an object", "[1, 2]", "", "expected a JSON object"},
         {"not UTF-8", ValidProfileWith("TEST", "T\xC3\x28ST"), "", "not UTF-8 text"},
         {"another format", ValidProfileWith("nimbrel-k5-profile", "nimbrel-k6-profile"), "format",
