@@ -6,11 +6,14 @@
 #ifndef _WIN32
 #include "DeviceAccess.h"
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #endif
 
 namespace {
 
+// A command stands on a line of its own, indented, so that it is read, selected and copied whole.
 const QString Indent = QStringLiteral("   ");
 const QString BusyText =
     QStringLiteral("It is busy: another program has the port open. Close that program and try again.");
@@ -30,8 +33,8 @@ QStringList DeviceListAdvice(const TSerialDeviceList& devices)
 // Windows denies a port that another program has open; there are no permissions to ask for, no device
 // services that claim adapters, and every name leads to a port or to nothing.
 QStringList PermissionAdvice(const std::string&) { return {}; }
-QStringList BusyAdvice(const QString&) { return {BusyText}; }
-QStringList MissingDeviceAdvice(const QString&, const TSerialDeviceList& devices)
+QStringList BusyAdvice(const std::string&) { return {BusyText}; }
+QStringList MissingDeviceAdvice(const std::string&, const TSerialDeviceList& devices)
 {
     return DeviceListAdvice(devices);
 }
@@ -40,9 +43,24 @@ QStringList NotASerialDeviceAdvice(const std::string&, const TSerialDeviceList& 
     return DeviceListAdvice(devices);
 }
 #else
-const QString BrlttyAdvice = QStringLiteral(
-    "An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); "
-    "without a braille display, remove it: sudo apt remove brltty");
+const QStringList BrlttyAdvice{
+    QStringLiteral("An adapter that vanishes right after plug-in may be claimed by brltty (the braille display "
+                   "service); without a braille display, remove it:"),
+    Indent + QStringLiteral("sudo apt remove brltty")};
+
+// The kernel's name of the device that `path` leads to, links followed ("ttyUSB0" for a by-id link
+// or a COMn link to it); the name's last part as it stands when it leads nowhere.
+QString KernelName(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path device = std::filesystem::canonical(path, error);
+    return QString::fromStdString((error ? std::filesystem::path(path) : device).filename().string());
+}
+
+// USB serial adapters (FTDI, CP210x, CH340) are the devices brltty may claim; USB modem-class devices
+// the ones ModemManager probes after plug-in.
+bool IsUsbSerial(const QString& kernelName) { return kernelName.startsWith(QStringLiteral("ttyUSB")); }
+bool IsModemClass(const QString& kernelName) { return kernelName.startsWith(QStringLiteral("ttyACM")); }
 
 QStringList PermissionAdvice(const std::string& path)
 {
@@ -55,22 +73,24 @@ QStringList PermissionAdvice(const std::string& path)
             QStringLiteral("then log out and in again.")};
 }
 
-QStringList BusyAdvice(const QString& device)
+QStringList BusyAdvice(const std::string& path)
 {
+    const QString kernelName = KernelName(path);
     QStringList advice{BusyText};
-    if (device.contains(QStringLiteral("ttyACM")))
+    if (IsModemClass(kernelName))
         advice.append(QStringLiteral("Right after plug-in, ModemManager may be probing %1 for a few seconds: "
                                      "wait a moment and try again.")
-                          .arg(device));
-    advice.append(BrlttyAdvice);
+                          .arg(QString::fromStdString(path)));
+    if (IsUsbSerial(kernelName))
+        advice += BrlttyAdvice;
     return advice;
 }
 
-QStringList MissingDeviceAdvice(const QString& device, const TSerialDeviceList& devices)
+QStringList MissingDeviceAdvice(const std::string& path, const TSerialDeviceList& devices)
 {
     QStringList advice = DeviceListAdvice(devices);
-    if (device.contains(QStringLiteral("ttyUSB")))
-        advice.append(BrlttyAdvice);
+    if (IsUsbSerial(KernelName(path)))
+        advice += BrlttyAdvice;
     return advice;
 }
 
@@ -115,8 +135,8 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
     QStringList lines{reason};
     switch (kind) {
     case TOpenFailureKind::NotAllowed: lines += PermissionAdvice(path); break;
-    case TOpenFailureKind::Busy: lines += BusyAdvice(device); break;
-    case TOpenFailureKind::Missing: lines += MissingDeviceAdvice(device, devices); break;
+    case TOpenFailureKind::Busy: lines += BusyAdvice(path); break;
+    case TOpenFailureKind::Missing: lines += MissingDeviceAdvice(path, devices); break;
     case TOpenFailureKind::NotASerialDevice: lines += NotASerialDeviceAdvice(path, devices); break;
     case TOpenFailureKind::Other: break;
     }

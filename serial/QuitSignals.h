@@ -26,12 +26,15 @@ public:
 #ifdef _WIN32
     // The console's control events.
     static constexpr std::initializer_list<int> Usual{SIGINT, SIGBREAK, SIGTERM};
-    static constexpr std::initializer_list<int> WithQuitKey{SIGINT, SIGBREAK, SIGTERM};
+    static constexpr std::initializer_list<int> EndingByDefault{SIGINT, SIGBREAK, SIGTERM};
 #else
     // The signals a program on a terminal or under a service manager is stopped with.
     static constexpr std::initializer_list<int> Usual{SIGINT, SIGTERM, SIGHUP};
-    // Those and the quit key of a terminal.
-    static constexpr std::initializer_list<int> WithQuitKey{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    // Those, SIGQUIT (the quit key of a terminal) and every other signal that ends a process by
+    // default: a command that holds a port closes it all the same, whichever of them comes.
+    static constexpr std::initializer_list<int> EndingByDefault{SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,
+                                                                SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM,
+                                                                SIGPROF, SIGXCPU, SIGXFSZ};
 #endif
 
     // Catches `signalNumbers` while the object lives; their earlier handling comes back when it goes.

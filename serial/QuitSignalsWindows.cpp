@@ -8,10 +8,15 @@
 
 namespace {
 
-// The living TQuitSignals and the signals it catches; the console handler runs on a thread of its own.
-std::mutex InstanceLock;
+// The console handler runs on a thread of its own: everything it reads is behind this lock.
+std::mutex Lock;
+// The living TQuitSignals and the signals it catches.
 TQuitSignals* Instance = nullptr;
-std::vector<int>* InstanceSignals = nullptr;
+const std::vector<int>* InstanceSignals = nullptr;
+// CatchFromStart's signals while it holds, and what it caught that no object has taken yet.
+bool CatchingFromStart = false;
+std::vector<int> StartSignals;
+std::vector<int> Pending;
 
 int SignalFor(DWORD event)
 {
@@ -22,15 +27,27 @@ int SignalFor(DWORD event)
     }
 }
 
+bool Contains(const std::vector<int>& signalNumbers, int signalNumber)
+{
+    return std::find(signalNumbers.begin(), signalNumbers.end(), signalNumber) != signalNumbers.end();
+}
+
+void Queue(TQuitSignals* receiver, int signalNumber)
+{
+    QMetaObject::invokeMethod(receiver, "Received", Qt::QueuedConnection, Q_ARG(int, signalNumber));
+}
+
 BOOL WINAPI ConsoleEvent(DWORD event)
 {
     const int signalNumber = SignalFor(event);
     {
-        const std::lock_guard lock(InstanceLock);
-        if (Instance == nullptr ||
-            std::find(InstanceSignals->begin(), InstanceSignals->end(), signalNumber) == InstanceSignals->end())
+        const std::lock_guard guard(Lock);
+        if (Instance != nullptr && Contains(*InstanceSignals, signalNumber))
+            Queue(Instance, signalNumber);
+        else if (Instance == nullptr && CatchingFromStart && Contains(StartSignals, signalNumber))
+            Pending.push_back(signalNumber);
+        else
             return FALSE;
-        QMetaObject::invokeMethod(Instance, "Received", Qt::QueuedConnection, Q_ARG(int, signalNumber));
     }
     // After these the system ends the process as soon as the handler returns (or after its grace time):
     // the program ends itself meanwhile, its port closed and its settings put back.
@@ -44,20 +61,47 @@ BOOL WINAPI ConsoleEvent(DWORD event)
 TQuitSignals::TQuitSignals(std::initializer_list<int> signalNumbers, QObject* parent)
     : QObject(parent), Caught(signalNumbers)
 {
-    const std::lock_guard lock(InstanceLock);
+    const std::lock_guard guard(Lock);
     if (Instance != nullptr)
         throw std::logic_error("quit signals are caught already");
     Instance = this;
     InstanceSignals = &Caught;
-    SetConsoleCtrlHandler(ConsoleEvent, TRUE);
+    for (const int signalNumber : Pending)
+        Queue(this, signalNumber);
+    Pending.clear();
+    if (!CatchingFromStart)
+        SetConsoleCtrlHandler(ConsoleEvent, TRUE);
 }
 
 TQuitSignals::~TQuitSignals()
 {
-    SetConsoleCtrlHandler(ConsoleEvent, FALSE);
-    const std::lock_guard lock(InstanceLock);
+    const std::lock_guard guard(Lock);
+    if (!CatchingFromStart)
+        SetConsoleCtrlHandler(ConsoleEvent, FALSE);
     Instance = nullptr;
     InstanceSignals = nullptr;
+}
+
+void TQuitSignals::CatchFromStart(std::initializer_list<int> signalNumbers)
+{
+    const std::lock_guard guard(Lock);
+    if (CatchingFromStart || Instance != nullptr)
+        throw std::logic_error("quit signals are caught already");
+    CatchingFromStart = true;
+    StartSignals = signalNumbers;
+    SetConsoleCtrlHandler(ConsoleEvent, TRUE);
+}
+
+void TQuitSignals::EndCatchFromStart()
+{
+    const std::lock_guard guard(Lock);
+    if (!CatchingFromStart || Instance != nullptr)
+        return;
+    SetConsoleCtrlHandler(ConsoleEvent, FALSE);
+    CatchingFromStart = false;
+    // An event no object took ends the program as the console's own handling would have.
+    if (!Pending.empty())
+        ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 std::string SignalName(int signalNumber)
