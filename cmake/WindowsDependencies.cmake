@@ -76,3 +76,18 @@ if(K5_NLOHMANN_JSON_HEADERS)
     add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
     target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${PROJECT_BINARY_DIR}/json-headers")
 endif()
+
+# SQLite for the programming history: Debian's libsqlite3 is built for Linux, so the Windows programs
+# compile in SQLite's amalgamation, made from Debian's source package sqlite3 (scripts/common.sh,
+# k5_windows_sqlite).
+set(K5_SQLITE_AMALGAMATION "" CACHE PATH "The folder holding SQLite's sqlite3.c and sqlite3.h")
+if(NOT EXISTS "${K5_SQLITE_AMALGAMATION}/sqlite3.c" OR NOT EXISTS "${K5_SQLITE_AMALGAMATION}/sqlite3.h")
+    message(FATAL_ERROR "No SQLite for Windows: '${K5_SQLITE_AMALGAMATION}' holds no sqlite3.c and sqlite3.h "
+                        "(scripts/test --windows and scripts/package --windows make them)")
+endif()
+enable_language(C)
+add_library(k5sqlite3 STATIC "${K5_SQLITE_AMALGAMATION}/sqlite3.c")
+target_include_directories(k5sqlite3 SYSTEM PUBLIC "${K5_SQLITE_AMALGAMATION}")
+# SQLite's own code is not held to the project's warnings.
+target_compile_options(k5sqlite3 PRIVATE -w)
+add_library(SQLite::SQLite3 ALIAS k5sqlite3)

@@ -14,9 +14,10 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
 # scripts/screenshot: a virtual X server, its camera and a hand on its keyboard
 K5_DISPLAY_PACKAGES=(xvfb xauth imagemagick x11-utils xdotool)
 # The Windows build (scripts/test --windows, scripts/package --windows): the mingw-w64 cross compiler,
-# Wine to run what it builds, GoogleTest's sources, NSIS and zip for the installer and the archive, and
-# the icon's renderings for its .ico
-K5_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis zip librsvg2-bin imagemagick)
+# Wine to run what it builds, GoogleTest's sources, NSIS and zip for the installer and the archive, the
+# icon's renderings for its .ico, and make and tclsh, which join SQLite's sources into its amalgamation
+K5_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis zip librsvg2-bin imagemagick
+                     make tcl)
 
 k5_install_packages() {
   local wanted=("$@") present
@@ -37,9 +38,36 @@ k5_build() {
     cmake --build "$dir" --target "$target"
 }
 
+# k5_debian_source PACKAGE: Debian's source package PACKAGE unpacked, its patches applied, in the current
+# folder. The source list is the caller's own (in ./apt): the machine's apt setup stays as it is.
+k5_debian_source() {
+  mkdir -p apt/lists/partial
+  echo "deb-src http://deb.debian.org/debian bookworm main" >apt/sources.list
+  local options=(-o Dir::Etc::SourceList="$PWD/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+                 -o Dir::State::Lists="$PWD/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+  apt-get "${options[@]}" update -q
+  apt-get "${options[@]}" source "$1"
+}
+
+# The SQLite the Windows build compiles in: the amalgamation (sqlite3.c, sqlite3.h), made once from
+# Debian's source package sqlite3, whose tarball holds the separate sources and the tool that joins them.
+K5_WINDOWS_SQLITE="$K5_ROOT/build-windows-sqlite"
+k5_windows_sqlite() {
+  [ -f "$K5_WINDOWS_SQLITE/sqlite3.c" ] && [ -f "$K5_WINDOWS_SQLITE/sqlite3.h" ] && return 0
+  local work="$K5_WINDOWS_SQLITE.work"
+  rm -rf "$work" && mkdir -p "$work"
+  (cd "$work" && k5_debian_source sqlite3 && mkdir amalgamation && cd amalgamation &&
+     ../sqlite3-*/configure >/dev/null && make sqlite3.c >/dev/null) >&2
+  mkdir -p "$K5_WINDOWS_SQLITE"
+  cp "$work/amalgamation/sqlite3.c" "$work/amalgamation/sqlite3.h" "$K5_WINDOWS_SQLITE/"
+  rm -rf "$work"
+}
+
 # k5_build_windows BUILD_DIR [extra cmake arguments...]: the Windows programs (and, unless turned off,
 # the Windows test suites), cross-built against the Qt for Windows beside the project (../shared/windows/).
 k5_build_windows() {
   local dir=$1; shift
-  k5_build "$dir" all -DCMAKE_TOOLCHAIN_FILE="$K5_ROOT/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release "$@"
+  k5_windows_sqlite
+  k5_build "$dir" all -DCMAKE_TOOLCHAIN_FILE="$K5_ROOT/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DK5_SQLITE_AMALGAMATION="$K5_WINDOWS_SQLITE" "$@"
 }
