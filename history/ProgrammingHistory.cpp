@@ -41,6 +41,17 @@ constexpr const char* SelectColumns =
     "SELECT id, started, ended, program, version, port, device, result, message, mode, callsign, identifier, "
     "setup, configuration, profile FROM attempts";
 
+// The file system's name of `path`, which is UTF-8 as SQLite takes it; Windows would read a plain string
+// in the user's ANSI code page, and miss a file in a folder named in other letters.
+std::filesystem::path FileSystemPath(const std::string& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#else
+    return path;
+#endif
+}
+
 // The table's version in the file at `path`: 0 for an empty file (nothing set up yet),
 // HistorySchemaVersion for a history. Raises an Exception with the reason for anything else, and
 // ESqliteError when the file is no database or a damaged one (the first read of its header finds out).
@@ -51,7 +62,7 @@ int SchemaVersion(TSqliteDatabase& database, const std::string& path)
     // short as if the rest were zeros, and writing there would change the file.
     const std::int64_t pageSize = database.Integer("PRAGMA page_size");
     std::error_code error;
-    if (const auto bytes = std::filesystem::file_size(path, error); !error && pageSize > 0 && bytes % pageSize != 0)
+    if (const auto bytes = std::filesystem::file_size(FileSystemPath(path), error); !error && pageSize > 0 && bytes % pageSize != 0)
         throw Exception("the database is cut short (" + std::to_string(bytes) + " bytes, not a whole number of " +
                         std::to_string(pageSize) + "-byte pages)");
     if (version > HistorySchemaVersion)
@@ -173,7 +184,7 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
 THistoryReader::THistoryReader(const std::string& path) : Path(path)
 {
     std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error)
+    if (!std::filesystem::exists(FileSystemPath(path), error) && !error)
         return;
     try {
         Database = std::make_unique<TSqliteDatabase>(path, TSqliteDatabase::TAccess::ReadOnly);

@@ -77,6 +77,14 @@ TEST(ProfileFile, RefusesEveryBrokenFileWholeNamingItsKey)
 
 TEST(ProfileFile, RefusesWhatIsNoFileUnreadNamingThePath)
 {
+#ifdef _WIN32
+    // A device name is no file to Windows: refused unread, for whatever reason the system gives.
+    const QString device = "NUL";
+    const std::string deviceReason;
+#else
+    const QString device = "/dev/null";
+    const std::string deviceReason = "not a regular file";
+#endif
     QTemporaryDir folder;
     const QString large = WriteTestFile(folder, "large.k5p", std::string(MaxProfileBytes + 1, ' '));
     const struct {
@@ -84,7 +92,7 @@ TEST(ProfileFile, RefusesWhatIsNoFileUnreadNamingThePath)
         std::string Reason;
     } cases[] = {
         {folder.path(), "not a regular file"},
-        {"/dev/null", "not a regular file"},
+        {device, deviceReason},
         {large, "larger than 1 MiB, not a profile"},
         {folder.filePath("missing.k5p"), ""},
     };

@@ -2,7 +2,8 @@
 # The command-line programmer for Windows under Wine against the simulated sonde: the sonde's
 # pseudo-terminal is COM5 of the build's Wine prefix (a link in its dosdevices folder). A good sonde is
 # programmed with the setup the Linux programmer encodes; a silent sonde and one with a wrong echo give
-# the exit codes of no response and of an invalid response.
+# the exit codes of no response and of an invalid response; the programming history (SQLite compiled
+# for Windows) holds every attempt with its result.
 #   WineExchange.sh WINE_RUN WINEPREFIX NIMBREL_K5_EXE NIMBREL_K5_SIM NIMBREL_K5 (the Linux command line)
 set -euo pipefail
 wine_run=$1 prefix=$2 programmer=$3 simulator=$4 linux_cli=$5
@@ -10,6 +11,8 @@ scratch=$(mktemp -d)
 sim=""
 trap '[ -z "$sim" ] || { kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null; }; rm -rf "$scratch"' EXIT
 failures=0
+# The attempts are recorded in a history of this run's own (Wine's Z: drive is the Linux root).
+export NIMBREL_K5_HISTORY="Z:$scratch/history.sqlite"
 
 # The prefix is made on first use; its COM ports are links in dosdevices.
 "$wine_run" cmd /c exit >/dev/null 2>&1 || true
@@ -67,6 +70,15 @@ if [ "$code" -ne 3 ] || ! grep -q '^Cannot open port: \\\\.\\COM9 (' "$scratch/e
   echo "FAIL: a missing port: exit code $code"; cat "$scratch/err"; failures=$((failures + 1))
 else
   echo "ok: a missing port: exit code 3"
+fi
+
+# Newest first, the result in the eighth column.
+"$wine_run" "$programmer" history --csv >"$scratch/history" 2>&1 || true
+results=$(tr -d '\r' <"$scratch/history" | sed 1d | cut -d, -f8 | paste -sd/)
+if [ "$results" != "open failed/invalid response/no response/success" ]; then
+  echo "FAIL: the history's results: '$results'"; cat "$scratch/history"; failures=$((failures + 1))
+else
+  echo "ok: the history holds every attempt: $results"
 fi
 
 exit $((failures > 0))
