@@ -1,14 +1,15 @@
 ; The Windows installer of the Nimbrel-K5 Programmer (NSIS). scripts/package --windows stages the
 ; programs with the DLLs they load and calls makensis with:
-;   -DVERSION=1.1 -DMAKER=Veltrona -DSTAGE=<staged folder> -DOUTFILE=<setup.exe>
+;   -DVERSION=1.1 -DMAKER=Veltrona -DPROFILE_TYPE=Veltrona.NimbrelK5Profile -DSTAGE=<staged folder>
+;   -DOUTFILE=<setup.exe>
 ; Silent with /S; the uninstaller likewise.
 
-Unicode true
+; A 64-bit installer for the 64-bit programs.
+Target amd64-unicode
 !include "x64.nsh"
 
 !define PRODUCT "Nimbrel-K5 Programmer"
 !define PROGRAM "nimbrel-k5-programmer.exe"
-!define PROFILE_TYPE "${MAKER}.NimbrelK5Profile"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\NimbrelK5Programmer"
 
 Name "${PRODUCT} ${VERSION}"

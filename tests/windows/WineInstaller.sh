@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, silent (/S): it installs the programs, which then run from the
+# install folder with nothing but its own DLLs, the Start menu entry, the .k5p association and Qt's
+# licence texts; the uninstaller, silent too, leaves none of them.
+#   WineInstaller.sh WINE_RUN WINEPREFIX SETUP_EXE PROFILE_TYPE
+set -euo pipefail
+wine_run=$1 prefix=$2 setup=$3 profile_type=$4
+folder="$prefix/drive_c/Program Files/Nimbrel-K5 Programmer"
+entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Nimbrel-K5 Programmer.lnk"
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+association() { "$wine_run" reg query 'HKCR\.k5p' /ve 2>/dev/null | tr -d '\r' | grep -o "$profile_type" || true; }
+
+"$wine_run" "$setup" /S || fail "the installer ended with $?"
+[ -f "$entry" ] || fail "no Start menu entry"
+[ "$(association)" = "$profile_type" ] || fail ".k5p is not associated with $profile_type"
+[ -f "$folder/licenses/Qt/LGPL-3.0.txt" ] && [ -f "$folder/licenses/Qt/qt-sources.txt" ] ||
+  fail "Qt's licence texts are missing"
+# The installed command line finds every DLL it needs in its own folder.
+version=$(K5_WINEPATH= "$wine_run" "$folder/nimbrel-k5.exe" --version 2>&1 | tr -d '\r') ||
+  fail "the installed nimbrel-k5.exe does not run: $version"
+[ $failures -eq 0 ] && echo "ok: installed: $version"
+
+# The uninstaller copies itself elsewhere and returns at once; its work is done when the folder is gone.
+"$wine_run" "$folder/uninstall.exe" /S || fail "the uninstaller ended with $?"
+for _ in $(seq 100); do
+  [ -e "$folder" ] || break
+  sleep 0.2
+done
+[ ! -e "$folder" ] || fail "the install folder is still there"
+[ ! -e "$entry" ] || fail "the Start menu entry is still there"
+[ -z "$(association)" ] || fail "the .k5p association is still there"
+[ $failures -eq 0 ] && echo "ok: uninstalled"
+
+exit $((failures > 0))
