@@ -4,6 +4,7 @@
 #include "ApplicationWindows.h"
 #include "FormMain.h"
 #include "QuitOnSignals.h"
+#include "ProgramArguments.h"
 #include "QuitSignals.h"
 #include "SerialPort.h"
 
@@ -28,11 +29,8 @@ int UsageError(const QString& what)
 int main(int argc, char** argv)
 {
     // A port name that a QString would change could lead to another device.
-    for (int i = 1; i < argc; ++i)
-        if (!KeptThroughText(argv[i])) {
-            std::cerr << CommandName << ": argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return EX_USAGE;
-        }
+    if (RefuseArgumentsNotText(argc, argv, CommandName))
+        return EX_USAGE;
     TApplication app(argc, argv);
 
     QCommandLineParser options;

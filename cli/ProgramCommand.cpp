@@ -18,8 +18,9 @@
 namespace {
 
 const QCommandLineOption PortOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
-const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is 20).", "N",
-                                    "20");
+const QString SondeTickMs = QString::number(TProgramExchange::DefaultTickMs);
+const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is " + SondeTickMs + ").",
+                                    "N", SondeTickMs);
 
 // The progress of an attempt on standard error: one line per action, with a bar on a terminal.
 class TProgressDisplay {
@@ -84,15 +85,11 @@ QCborArray DevicesJson(const TSerialDeviceList& devices)
     return array;
 }
 
-// The signals that end a command early, each through the event loop; SIGQUIT too (the quit key of a
-// terminal), since the port must be closed all the same.
-constexpr std::initializer_list<int> QuitSignalNumbers{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 // While it lives, a quit signal calls `stop`, which ends the command's event loop; the first such signal
 // is remembered.
 class TQuitWatch {
 public:
-    explicit TQuitWatch(std::function<void()> stop) : Signals(QuitSignalNumbers)
+    explicit TQuitWatch(std::function<void()> stop) : Signals(TQuitSignals::WithQuitKey)
     {
         QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {
             if (First == 0)
@@ -226,7 +223,7 @@ int RunProgramCommand(const QStringList& arguments)
     else if (outcome.Result == prSuccess)
         std::cout << (generator.TransmissionMode == 0 ? configuration : "<Serial port not yet supported in Skyledger>")
                   << "\n";
-    return outcome.QuitSignal != 0 ? 128 + outcome.QuitSignal : ProgramExitCode(outcome.Result);
+    return outcome.QuitSignal != 0 ? QuitExitCode(outcome.QuitSignal) : ProgramExitCode(outcome.Result);
 }
 
 int RunPortsCommand(const QStringList& arguments)
@@ -259,7 +256,7 @@ int RunPortsCommand(const QStringList& arguments)
     const QStringList names = search.Run(port);
     if (quit.Signal() != 0) {
         std::cerr << InterruptedText(quit.Signal(), "the search was stopped.") << "\n";
-        return 128 + quit.Signal();
+        return QuitExitCode(quit.Signal());
     }
     if (parser.isSet(JsonOption))
         PrintJson(JsonStrings(names));

@@ -1,7 +1,7 @@
 #pragma once
 // nimbrel-k5 program and ports: the programming attempt and the port search without a window.
 
-#include "ProgramResult.h"
+#include "ProgramExchange.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ int ProgramExitCode(TProgramResult result);
 struct TProgramRequest {
     std::string SetupString;
     QString PortName;
-    int TickMs = 20;
+    int TickMs = TProgramExchange::DefaultTickMs;
 };
 
 struct TProgramOutcome {

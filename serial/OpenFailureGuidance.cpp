@@ -67,11 +67,11 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
         reason += QStringLiteral(" (") + QString::fromStdString(failure.SystemReason()) + QLatin1Char(')');
 
     QStringList lines{reason};
+    if (IsBusyError(failure.SystemError()))
+        return lines + BusyAdvice(device);
     switch (failure.SystemError()) {
     case EACCES:
     case EPERM: lines += PermissionAdvice(path); break;
-    case EBUSY:
-    case EWOULDBLOCK: lines += BusyAdvice(device); break;
     case ENOENT:
     case ENODEV:
     case ENXIO: lines += MissingDeviceAdvice(device, devices); break;

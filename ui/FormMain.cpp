@@ -501,7 +501,7 @@ void TMainForm::BeginProgramming(const std::string& setup)
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
-void TMainForm::ProgrammingFinished(const TProgramOutcome& outcome)
+void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
 {
     OperationRunning = false;
     setEnabled(true);
@@ -509,7 +509,7 @@ void TMainForm::ProgrammingFinished(const TProgramOutcome& outcome)
     ShowProgramOutcome(outcome);
 }
 
-void TMainForm::ShowProgramOutcome(const TProgramOutcome& outcome)
+void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
 {
     const TProgramResult result = outcome.Result;
     ShowPortNormal(PortNormalHint);
