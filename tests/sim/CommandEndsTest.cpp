@@ -119,6 +119,36 @@ TEST(CommandEnds, AQuitSignalInAnyPhaseClosesThePortAsFoundAndExits128PlusItsNum
     EXPECT_EQ(next.ExitCode, 0) << "the next attempt finds the port free: " << next.Err;
 }
 
+// A programmer killed outright cannot put the line back: the simulator does once its last client is
+// gone, and the next attempt finds the port free instead of "in use by another program".
+TEST(CommandEnds, AfterAKilledProgrammerTheSimulatorPutsItsLineInOrder)
+{
+    TSimProcess sim({"--fault", "silent"});
+    const TDeviceState before = StateOf(sim.DevicePath());
+    QProcess program;
+    program.setProcessEnvironment(Environment());
+    program.setReadChannel(QProcess::StandardError);
+    program.start(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 100));
+    std::string progress;
+    while (progress.find("Sending configuration") == std::string::npos && program.waitForReadyRead(30000))
+        progress += program.readAllStandardError().toStdString();
+    ASSERT_NE(progress.find("Sending configuration"), std::string::npos) << progress;
+    kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    program.waitForFinished(30000);
+
+    // The simulator looks every 10 ms while nobody has the device open.
+    TDeviceState after = StateOf(sim.DevicePath());
+    for (int i = 0; i < 300 && (after.Exclusive != 0 || !SameLine(after.Settings, before.Settings)); ++i) {
+        usleep(10'000);
+        after = StateOf(sim.DevicePath());
+    }
+    EXPECT_TRUE(SameLine(after.Settings, before.Settings)) << "line settings put back";
+    EXPECT_EQ(after.Exclusive, 0) << "exclusive hold released";
+    const TFinishedRun next = RunToEnd(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 2), Environment());
+    EXPECT_EQ(next.ExitCode, 5) << "the silent sonde gives no echo, after a free port: " << next.Err;
+    EXPECT_EQ(next.Err.find("in use by another program"), std::string::npos) << next.Err;
+}
+
 TEST(CommandEnds, AResultThatCannotBePrintedExits74)
 {
     struct Case {
@@ -159,6 +189,47 @@ TEST(CommandEnds, AResultThatCannotBePrintedExits74)
             EXPECT_NE(simEnd.Err.find("received setup string 1"), std::string::npos) << "the sonde took it";
         }
     }
+}
+
+// Help, version and every --json document end as every result does: output that cannot be written
+// exits 74, and standard error keeps the system's reason.
+TEST(CommandEnds, HelpVersionAndJsonThatCannotBePrintedExit74WithTheReason)
+{
+    enum TOutput { Closed, Full, ReaderGone };
+    const std::pair<TOutput, std::string> outputs[] = {
+        {Closed, "Bad file descriptor"}, {Full, "No space left on device"}, {ReaderGone, "Broken pipe"}};
+    const std::pair<QStringList, std::string> commands[] = {
+        {{"--help"}, "nimbrel-k5"},
+        {{"--version"}, "nimbrel-k5"},
+        {{"fit", "--help"}, "nimbrel-k5 fit"},
+        {{"encode", "--json", "--callsign", "TEST"}, "nimbrel-k5 encode"},
+        {{"encode", "--json", "--callsign", "A B"}, "nimbrel-k5 encode"},
+        {{"decode", "--json", "K5P:TNNNNNNN"}, "nimbrel-k5 decode"},
+    };
+    for (const auto& [output, reason] : outputs)
+        for (const auto& [arguments, speaker] : commands) {
+            SCOPED_TRACE(arguments.join(' ').toStdString() + " / " + reason);
+            int pipeEnds[2];
+            ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+            close(pipeEnds[0]);
+            const int writeEnd = pipeEnds[1];
+            QProcess command;
+            command.setProcessEnvironment(Environment());
+            command.setChildProcessModifier([output, writeEnd] {
+                if (output == Closed)
+                    close(STDOUT_FILENO);
+                else if (output == Full)
+                    dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
+                else
+                    dup2(writeEnd, STDOUT_FILENO);
+            });
+            command.start(NIMBREL_K5_CLI, arguments);
+            const TFinishedRun run = Finish(command);
+            close(writeEnd);
+            EXPECT_EQ(run.ExitCode, 74) << run.Err;
+            EXPECT_TRUE(run.Err.ends_with(speaker + ": cannot write the result to standard output (" + reason + ")\n"))
+                << run.Err;
+        }
 }
 
 TEST(CommandEnds, APortNameThatIsNotTextIsRefusedNotChanged)
