@@ -89,7 +89,7 @@ QCborArray DevicesJson(const TSerialDeviceList& devices)
 // is remembered.
 class TQuitWatch {
 public:
-    explicit TQuitWatch(std::function<void()> stop) : Signals(TQuitSignals::WithQuitKey)
+    explicit TQuitWatch(std::function<void()> stop) : Signals(TQuitSignals::EndingByDefault)
     {
         QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {
             if (First == 0)
@@ -255,7 +255,10 @@ int RunPortsCommand(const QStringList& arguments)
     const TQuitWatch quit([&search] { search.Interrupt(); });
     const QStringList names = search.Run(port);
     if (quit.Signal() != 0) {
-        std::cerr << InterruptedText(quit.Signal(), "the search was stopped.") << "\n";
+        const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
+        std::cerr << message << "\n";
+        if (parser.isSet(JsonOption))
+            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
         return QuitExitCode(quit.Signal());
     }
     if (parser.isSet(JsonOption))

@@ -6,6 +6,7 @@
 
 #include "Exception.h"
 #include "ProgramArguments.h"
+#include "QuitSignals.h"
 
 #include <QCoreApplication>
 
@@ -62,9 +63,7 @@ std::string OutputFailure()
     return errno != 0 ? std::strerror(errno) : "write failed";
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
     ReserveClosedStandardDescriptors();
     // A reader that went away shows as a failed write, reported below, not as a silent end.
@@ -114,4 +113,17 @@ int main(int argc, char* argv[])
         std::cerr << speaker << ": " << e.what() << "\n";
         return ExitInternal;
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before anything else: a signal in the first milliseconds of `program` still ends it the clean way,
+    // with its one line, its document and 128 + N.
+    TQuitSignals::CatchFromStart(TQuitSignals::EndingByDefault);
+    const int exitCode = Run(argc, argv);
+    std::cout.flush();
+    TQuitSignals::EndCatchFromStart();
+    return exitCode;
 }

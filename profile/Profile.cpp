@@ -133,9 +133,11 @@ void RequireKeys(const Json& object, const std::string& at, std::initializer_lis
     for (const char* key : keys)
         if (!object.contains(key))
             Refuse(Join(at, key), "missing");
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
             Refuse(Join(at, Printable(key)), "unknown key");
+    }
 }
 
 const Json& Object(const Json& value, const std::string& key)

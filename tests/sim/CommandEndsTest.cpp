@@ -81,6 +81,14 @@ TEST(CommandEnds, AQuitSignalInAnyPhaseClosesThePortAsFoundAndExits128PlusItsNum
         {SIGTERM, "TERM", "Waiting for response", 30},
         {SIGHUP, "HUP", "Sending configuration", 100},
         {SIGQUIT, "QUIT", "Waiting for response", 30},
+        // Every other signal that ends a process by default ends an attempt the same way.
+        {SIGUSR1, "USR1", "Sending configuration", 100},
+        {SIGUSR2, "USR2", "Waiting for response", 30},
+        {SIGALRM, "ALRM", "Sending configuration", 100},
+        {SIGVTALRM, "VTALRM", "Waiting for response", 30},
+        {SIGPROF, "PROF", "Sending configuration", 100},
+        {SIGXCPU, "XCPU", "Waiting for response", 30},
+        {SIGXFSZ, "XFSZ", "Sending configuration", 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -117,6 +125,49 @@ TEST(CommandEnds, AQuitSignalInAnyPhaseClosesThePortAsFoundAndExits128PlusItsNum
     EXPECT_EQ(Finish(program).ExitCode, 130);
     const TFinishedRun next = RunToEnd(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 2), Environment());
     EXPECT_EQ(next.ExitCode, 0) << "the next attempt finds the port free: " << next.Err;
+}
+
+// A signal sent before the program's `main` runs (held pending across exec by a blocked mask: the
+// earliest a signal can come, and 32 ms is all a port search takes): the command still prints its
+// one line and, with --json, its one document, and exits 128 + N.
+TEST(CommandEnds, ASignalFromTheFirstMomentEndsTheCommandTheCleanWay)
+{
+    TSimProcess sim;
+    const std::string attempt = "the attempt was stopped and the port closed; program the sonde again.";
+    const std::string search = "the search was stopped.";
+    const auto document = [](const std::string& message) {
+        return R"({"result":"interrupted","message":")" + message + "\"}\n";
+    };
+    struct Case {
+        QStringList Arguments;
+        int Signal;
+        std::string Line;
+        std::string Document;  // "" without --json
+    };
+    const Case cases[] = {
+        {ProgramArguments(sim.Port(), 20) << "--json", SIGTERM, "Interrupted by SIGTERM: " + attempt,
+         document("Interrupted by SIGTERM: " + attempt)},
+        {ProgramArguments(sim.Port(), 20), SIGUSR1, "Interrupted by SIGUSR1: " + attempt, ""},
+        {{"ports", "--json"}, SIGINT, "Interrupted by SIGINT: " + search, document("Interrupted by SIGINT: " + search)},
+        {{"ports"}, SIGALRM, "Interrupted by SIGALRM: " + search, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString() + " / " + c.Line);
+        QProcess command;
+        command.setProcessEnvironment(Environment());
+        command.setChildProcessModifier([signal = c.Signal] {
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, signal);
+            sigprocmask(SIG_BLOCK, &blocked, nullptr);
+            raise(signal);
+        });
+        command.start(NIMBREL_K5_CLI, c.Arguments);
+        const TFinishedRun run = Finish(command);
+        EXPECT_EQ(run.ExitCode, 128 + c.Signal) << run.Err;
+        EXPECT_TRUE(run.Err.ends_with(c.Line + "\n")) << run.Err;
+        EXPECT_EQ(run.Out, c.Document);
+    }
 }
 
 // A programmer killed outright cannot put the line back: the simulator does once its last client is
