@@ -7,3 +7,4 @@
 int RunEncode(const QStringList& arguments);
 int RunFit(const QStringList& arguments);
 int RunDecode(const QStringList& arguments);
+int RunHistory(const QStringList& arguments);

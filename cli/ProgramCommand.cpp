@@ -4,6 +4,7 @@
 #include "JsonOutput.h"
 #include "SettingsOptions.h"
 
+#include "HistoryRecorder.h"
 #include "OpenFailureGuidance.h"
 #include "PortSearch.h"
 #include "ProgramExchange.h"
@@ -18,6 +19,7 @@
 namespace {
 
 const QCommandLineOption PortOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
+const QCommandLineOption NoHistoryOption("no-history", "Record nothing in the programming history.");
 const QString SondeTickMs = QString::number(TProgramExchange::DefaultTickMs);
 const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is " + SondeTickMs + ").",
                                     "N", SondeTickMs);
@@ -112,18 +114,12 @@ std::string InterruptedText(int signalNumber, const char* what)
     return std::string("Interrupted by SIG") + (name != nullptr ? name : "?") + ": " + what;
 }
 
-// How --json names a failed attempt's result.
-QString ResultName(TProgramResult result)
+// Says on standard error why the attempt was not recorded, once.
+void ReportHistoryFailure(std::optional<THistoryRecorder>& record)
 {
-    switch (result) {
-    case prOpenFailed: return "open failed";
-    case prWriteFailed: return "write failed";
-    case prNoResponse: return "no response";
-    case prInvalidResponse: return "invalid response";
-    case prNone:
-    case prSuccess: break;
-    }
-    return "internal error";
+    if (record)
+        if (const std::string failure = record->TakeFailure(); !failure.empty())
+            std::cerr << "nimbrel-k5 program: " << failure << "\n";
 }
 
 int TickInterval(const QCommandLineParser& parser)
@@ -176,14 +172,11 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     }
     if (outcome.Result == prSuccess)
         return outcome;
-    outcome.Message = ProgramResultMessage(outcome.Result, request.PortName).toStdString();
-    errors << outcome.Message << "\n";
-    if (const auto& failure = exchange.OpenFailure()) {
+    errors << ProgramResultMessage(outcome.Result, request.PortName).toStdString() << "\n";
+    if (const auto& failure = exchange.OpenFailure())
         for (const QString& line : OpenFailureGuidance(*failure, request.PortName, TSystemSerialDevices().Devices()))
             errors << line.toStdString() << "\n";
-        outcome.Message += " (" + std::string(failure->what()) +
-                           (failure->SystemError() != 0 ? ": " + failure->SystemReason() : std::string()) + ")";
-    }
+    outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure()).toStdString();
     return outcome;
 }
 
@@ -194,6 +187,7 @@ int RunProgramCommand(const QStringList& arguments)
                                      "echo and prints the configuration string for Skyledger.");
     parser.addOption(PortOption);
     parser.addOption(TickOption);
+    parser.addOption(NoHistoryOption);
     AddSettingsOptions(parser);
     parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
@@ -205,20 +199,31 @@ int RunProgramCommand(const QStringList& arguments)
 
     TConfigStringGenerator generator;
     TSettingsRefusal refusal;
-    if (const int refused = ApplySettingsOptions(parser, generator, refusal)) {
+    TProfile setup;
+    if (const int refused = ApplySettingsOptions(parser, generator, refusal, setup)) {
         std::cerr << refusal.Text;
         if (json)
             PrintJson(QCborMap{{"result", "refused"},
                                {"message", QString::fromStdString(refusal.Text).trimmed()}});
         return refused;
     }
-    const TProgramOutcome outcome = ProgramSonde({generator.GetSetupString(), parser.value(PortOption), tickMs},
-                                                 std::cerr, isatty(STDERR_FILENO) != 0);
+    const QString port = parser.value(PortOption);
+    std::optional<THistoryRecorder> record;
+    if (!parser.isSet(NoHistoryOption))
+        record.emplace(HistoryPath(), HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Transmission,
+                                                     generator, ProfileFile(parser)));
+    ReportHistoryFailure(record);
+    const TProgramOutcome outcome =
+        ProgramSonde({generator.GetSetupString(), port, tickMs}, std::cerr, isatty(STDERR_FILENO) != 0);
+    const TProgramResult endedAs = outcome.QuitSignal != 0 ? prNone : outcome.Result;
+    if (record)
+        record->End(endedAs, outcome.Message);
+    ReportHistoryFailure(record);
     const std::string configuration = generator.GetConfigurationString();
     if (json && outcome.Result == prSuccess)
         PrintJson(QCborMap{{"result", "success"}, {"configuration", QString::fromStdString(configuration)}});
     else if (json)
-        PrintJson(QCborMap{{"result", outcome.QuitSignal != 0 ? QStringLiteral("interrupted") : ResultName(outcome.Result)},
+        PrintJson(QCborMap{{"result", ProgramResultName(endedAs)},
                            {"message", QString::fromStdString(outcome.Message)}});
     else if (outcome.Result == prSuccess)
         std::cout << (generator.TransmissionMode == 0 ? configuration : "<Serial port not yet supported in Skyledger>")

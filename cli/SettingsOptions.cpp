@@ -5,6 +5,8 @@
 #include "CommandLine.h"
 #include "TransmissionSettings.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <span>
 
@@ -164,4 +166,11 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
 {
     TProfile setup;
     return ApplySettingsOptions(parser, generator, refusal, setup);
+}
+
+std::optional<std::string> ProfileFile(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(ProfileOption))
+        return std::nullopt;
+    return QFileInfo(parser.value(ProfileOption)).absoluteFilePath().toStdString();
 }

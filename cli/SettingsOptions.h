@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,6 @@ struct TSettingsRefusal {
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal,
                          TProfile& setup);
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal);
+
+// The absolute path of the file of --profile, nothing when it was not given.
+std::optional<std::string> ProfileFile(const QCommandLineParser& parser);

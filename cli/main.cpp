@@ -27,6 +27,7 @@ const std::map<QString, TCommand> Commands{
     {"decode", RunDecode},
     {"program", RunProgramCommand},
     {"ports", RunPortsCommand},
+    {"history", RunHistory},
 };
 
 const char* const Usage =
@@ -39,6 +40,7 @@ const char* const Usage =
     "  ports [--all]                      list the serial ports COM1 to COM31 that open;\n"
     "                                     with --all every serial device of the machine\n"
     "  decode TEXT                        tell what a setup string or a configuration string says\n"
+    "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
     "\n"
     "\n"
     "With --json a command prints one JSON document on standard output.\n"

@@ -6,6 +6,8 @@
 #include "Colours.h"
 #include "DialogLook.h"
 #include "FrequencyChannelWizard.h"
+#include "HistoryRecorder.h"
+#include "HistoryWindow.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "OpenFailureGuidance.h"
@@ -138,6 +140,9 @@ void TMainForm::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     Profiles = new TProfileFiles(*this, *this, *file);
+    ProgrammingHistory1 = Named(file->addAction(QStringLiteral("Programming &History...")), "ProgrammingHistory1");
+    connect(ProgrammingHistory1, &QAction::triggered, this, &TMainForm::ProgrammingHistory1Click);
+    file->addSeparator();
     Exit1 = Named(file->addAction(QStringLiteral("E&xit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
@@ -355,6 +360,13 @@ void TMainForm::About1Click()
     Windows.AboutDlg->exec();
 }
 
+void TMainForm::ProgrammingHistory1Click()
+{
+    Windows.HistoryWindow->show();
+    Windows.HistoryWindow->raise();
+    Windows.HistoryWindow->activateWindow();
+}
+
 void TMainForm::ProgrammingInstructions1Click()
 {
     Windows.ProgrammingInstructionsDlg->show();
@@ -498,6 +510,12 @@ void TMainForm::BeginProgramming(const std::string& setup)
     setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
+    const QString profile = Profiles->FilePath();
+    Record = std::make_unique<THistoryRecorder>(
+        HistoryPath(), HistoryAttempt(HistoryProgramWindow, ProgramPortName->currentText().toStdString(),
+                                      GatherSettings(), *ConfigGenerator,
+                                      profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString())));
+    ShowHistoryFailure();
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
@@ -506,7 +524,21 @@ void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
     OperationRunning = false;
     setEnabled(true);
     activateWindow();
+    if (Record) {
+        const TProgramResult endedAs = outcome.Interrupted ? prNone : outcome.Result;
+        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure).toStdString());
+        ShowHistoryFailure();
+        Record.reset();
+        if (Windows.HistoryWindow->isVisible())
+            Windows.HistoryWindow->Refresh();
+    }
     ShowProgramOutcome(outcome);
+}
+
+void TMainForm::ShowHistoryFailure()
+{
+    if (const std::string failure = Record->TakeFailure(); !failure.empty())
+        StatusBar1->showMessage(QString::fromStdString(failure));
 }
 
 void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)

@@ -38,7 +38,7 @@ TEST(Package, HoldsTheInstallDeclaresItsNeedsAndPassesTheChecker)
         {"Maintainer", K5_MAKER " <[^>]+@[^>]+>"},
         {"Homepage", "https://" K5_WEB_ADDRESS},
         // Found by dpkg-shlibdeps in the programs, with versions.
-        {"Depends", ".*libc6 \\(>= [^)]+\\).*libqt6svg6 \\(>= [^)]+\\).*libqt6widgets6 \\(>= [^)]+\\).*"},
+        {"Depends", ".*libc6 \\(>= [^)]+\\).*libqt6svg6 \\(>= [^)]+\\).*libqt6widgets6 \\(>= [^)]+\\).*libsqlite3-0 \\(>= [^)]+\\).*"},
     };
     for (const Field& field : fields) {
         SCOPED_TRACE(field.Name);
