@@ -1,23 +1,14 @@
 #pragma once
-// nimbrel-k5 program and ports: the programming attempt and the port search without a window.
+// nimbrel-k5 program: the programming attempt without a window.
 
 #include "ProgramExchange.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <iosfwd>
 #include <string>
 
-// Exit codes of `program` beyond ExitSuccess and ExitRefused: one per failed attempt's result.
-enum TProgramExitCode : int {
-    ExitOpenFailed = 3,
-    ExitWriteFailed = 4,
-    ExitNoResponse = 5,
-    ExitInvalidResponse = 6,
-};
-
-// ExitSuccess for prSuccess, the code above for a failure.
+// ExitSuccess for prSuccess, the command's exit code for a failure.
 int ProgramExitCode(TProgramResult result);
 
 struct TProgramRequest {
@@ -41,9 +32,3 @@ struct TProgramOutcome {
 // SIGHUP and SIGQUIT end the attempt through the event loop: the port is closed as at the end of an
 // attempt, `errors` says so, and the outcome names the signal.
 TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& errors, bool errorsIsTerminal);
-
-// nimbrel-k5 program --port NAME [settings] [--tick-ms N]
-int RunProgramCommand(const QStringList& arguments);
-// nimbrel-k5 ports: the names among COM1..COM31 that open, one per line; with --all every serial device
-// of the machine (DeviceListLine), opening none; --json prints either list as one JSON array. Ended by the same signals as program.
-int RunPortsCommand(const QStringList& arguments);

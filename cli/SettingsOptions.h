@@ -1,6 +1,6 @@
 #pragma once
 // The sonde settings options shared by the commands that build a setup string (encode, program).
-// Their defaults are the main window's start state.
+// Their defaults are the start state (StartSetup), which their help shows.
 
 #include "ConfigStringGenerator.h"
 #include "Profile.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include "SetupView.h"
@@ -120,6 +121,9 @@ private:
     void ShowPortError(const QString& hint);
     void ShowProgramError(const QString& message);
     void ShowProgramSuccess();
+    // Gives the keyboard back to this window and the focus to the control that started the latest
+    // attempt.
+    void ReturnFocus();
     // Says once in the status bar why the attempt was not recorded in the programming history.
     void ShowHistoryFailure();
 
@@ -137,6 +141,7 @@ private:
     std::array<TChannelConfigDisplay*, TConfigStringGenerator::ChannelCount> ChannelDisplays{};
     TSettingsErrors SettingsErrors;
     bool OperationRunning = false;
+    QPointer<QWidget> AttemptStarter;
     // The running attempt's row in the programming history.
     std::unique_ptr<THistoryRecorder> Record;
 
