@@ -4,6 +4,7 @@
 #include "ApplicationWindows.h"
 #include "FormMain.h"
 #include "QuitOnSignals.h"
+#include "ProgramArguments.h"
 #include "QuitSignals.h"
 #include "SerialPort.h"
 
@@ -29,11 +30,8 @@ int UsageError(const QString& what)
 int main(int argc, char** argv)
 {
     // A port name that a QString would change could lead to another device.
-    for (int i = 1; i < argc; ++i)
-        if (!KeptThroughText(argv[i])) {
-            std::cerr << CommandName << ": argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return ExitUsage;
-        }
+    if (RefuseArgumentsNotText(argc, argv, CommandName))
+        return ExitUsage;
     TApplication app(argc, argv);
 
     QCommandLineParser options;

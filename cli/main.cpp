@@ -5,7 +5,7 @@
 #include "NimbrelK5.h"
 #include "QuitWatch.h"
 
-#include "SerialPort.h"
+#include "ProgramArguments.h"
 
 #include <QCoreApplication>
 
@@ -38,11 +38,8 @@ int Run(int argc, char* argv[])
     // A reader that went away shows as a failed write, reported below, not as a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    for (int i = 1; i < argc; ++i)
-        if (!KeptThroughText(argv[i])) {
-            std::cerr << "nimbrel-k5: argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return ExitUsage;
-        }
+    if (RefuseArgumentsNotText(argc, argv, "nimbrel-k5"))
+        return ExitUsage;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("nimbrel-k5");
     QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));

@@ -19,6 +19,13 @@
 
 class QSocketNotifier;
 
+// The exit code of a program that ended on `signalNumber`: 128 + its number, the way a shell reports
+// a program stopped by that signal.
+constexpr int QuitExitCode(int signalNumber)
+{
+    return 128 + signalNumber;
+}
+
 class TQuitSignals : public QObject {
     Q_OBJECT
 
