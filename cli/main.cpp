@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
 
     QStringList arguments = QCoreApplication::arguments();
     const QString first = arguments.value(1);
-    if (first == "--help" || first == "-h") {
+    if (first == "--help" || first == "-h" || first == "--help-all") {
         std::cout << Usage;
         return ExitSuccess;
     }

@@ -1,5 +1,7 @@
-// The Debian package as the build makes it: its name, its control fields, the installed files and
-// nothing else, the libraries it needs declared, and no errors for Debian's package checker.
+// The Debian packages as the build makes them: the command line's, which needs nothing of a desktop,
+// and the desktop program's on top of it. Their control fields, the installed files and nothing
+// else, the libraries they need declared, hardened programs, and nothing for Debian's package checker
+// to complain of.
 
 #include "InstalledFiles.h"
 
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 std::string Trimmed(const std::string& text)
@@ -15,59 +19,158 @@ std::string Trimmed(const std::string& text)
     return QString::fromStdString(text).trimmed().toStdString();
 }
 
-TEST(Package, HoldsTheInstallDeclaresItsNeedsAndPassesTheChecker)
+struct TPackage {
+    QString Name;
+    QStringList Files;
+    std::string Depends;  // a pattern the whole Depends field matches
+};
+
+const std::vector<TPackage>& Packages()
 {
-    QTemporaryDir output;
-    const auto packed = RunToEnd(K5_CPACK, {"-G", "DEB", "-B", output.path(), "--config",
-                                            K5_BUILD_DIR "/CPackConfig.cmake"});
-    ASSERT_EQ(packed.ExitCode, 0) << packed.Out << packed.Err;
-    const std::string architecture = Trimmed(RunToEnd("dpkg", {"--print-architecture"}).Out);
-    const QString deb = output.filePath(QString::fromStdString("nimbrel-k5_" K5_VERSION "_" + architecture + ".deb"));
-    ASSERT_TRUE(QFileInfo::exists(deb)) << packed.Out;
-
-    struct Field {
-        const char* Name;
-        std::string Value;  // a pattern the whole value matches
-    };
-    const Field fields[] = {
-        {"Package", "nimbrel-k5"},
-        {"Version", K5_VERSION},
-        {"Architecture", architecture},
-        {"Section", "electronics"},
-        {"Priority", "optional"},
-        {"Maintainer", K5_MAKER " <[^>]+@[^>]+>"},
-        {"Homepage", "https://" K5_WEB_ADDRESS},
+    static const std::vector<TPackage> packages{
         // Found by dpkg-shlibdeps in the programs, with versions.
-        {"Depends", ".*libc6 \\(>= [^)]+\\).*libqt6svg6 \\(>= [^)]+\\).*libqt6widgets6 \\(>= [^)]+\\).*"},
+        {"nimbrel-k5", CommandLineFiles(), ".*libc6 \\(>= [^)]+\\).*libqt6core6 \\(>= [^)]+\\).*libqt6serialport6.*"},
+        {"nimbrel-k5-programmer", DesktopFiles(),
+         ".*libqt6svg6 \\(>= [^)]+\\).*libqt6widgets6 \\(>= [^)]+\\).*nimbrel-k5 \\(= " K5_VERSION "\\).*"},
     };
-    for (const Field& field : fields) {
-        SCOPED_TRACE(field.Name);
-        const std::string value = Trimmed(RunToEnd("dpkg-deb", {"--field", deb, field.Name}).Out);
-        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(QString::fromStdString(field.Value)))
-                        .match(QString::fromStdString(value))
-                        .hasMatch())
-            << value;
+    return packages;
+}
+
+class Package : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Output = std::make_unique<QTemporaryDir>();
+        const auto packed = RunToEnd(K5_CPACK, {"-G", "DEB", "-B", Output->path(), "--config",
+                                                K5_BUILD_DIR "/CPackConfig.cmake"});
+        ASSERT_EQ(packed.ExitCode, 0) << packed.Out << packed.Err;
+        Architecture = QString::fromStdString(Trimmed(RunToEnd("dpkg", {"--print-architecture"}).Out));
+    }
+    static void TearDownTestSuite() { Output.reset(); }
+
+    static QString Deb(const QString& name)
+    {
+        return Output->filePath(name + "_" K5_VERSION "_" + Architecture + ".deb");
+    }
+    static std::string Field(const QString& name, const char* field)
+    {
+        return Trimmed(RunToEnd("dpkg-deb", {"--field", Deb(name), field}).Out);
+    }
+    // The package's files unpacked below a folder of their own.
+    static QString Unpacked(const QString& name)
+    {
+        const QString root = Output->filePath("unpacked-" + name);
+        if (!QFileInfo::exists(root))
+            EXPECT_EQ(RunToEnd("dpkg-deb", {"--extract", Deb(name), root}).ExitCode, 0);
+        return root;
     }
 
-    // The files, owned by root, and no maintainer scripts: Debian's triggers refresh the menus.
-    const QString contents = QString::fromStdString(RunToEnd("dpkg-deb", {"--contents", deb}).Out);
-    QStringList files;
-    for (const QString& line : contents.split('\n', Qt::SkipEmptyParts)) {
-        EXPECT_TRUE(line.contains(" root/root ")) << line.toStdString();
-        if (!line.startsWith('d'))
-            files << line.section(" ./usr/", 1);
-    }
-    files.sort();
-    EXPECT_EQ(files.join("\n").toStdString(), ExpectedInstalledFiles().join("\n").toStdString());
-    const std::string control = RunToEnd("dpkg-deb", {"--info", deb}).Out;
-    for (const char* script : {"preinst", "postinst", "prerm", "postrm"})
-        EXPECT_FALSE(QString::fromStdString(control).contains(script)) << control;
+    static inline std::unique_ptr<QTemporaryDir> Output;
+    static inline QString Architecture;
+};
 
-    const auto checked = RunToEnd("lintian", {"--no-tag-display-limit", deb});
-    EXPECT_FALSE(QRegularExpression("^E: ", QRegularExpression::MultilineOption)
+bool Matches(const std::string& pattern, const std::string& text)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromStdString(pattern)))
+        .match(QString::fromStdString(text))
+        .hasMatch();
+}
+
+TEST_F(Package, EachHoldsItsFilesAndDeclaresItsNeeds)
+{
+    for (const TPackage& package : Packages()) {
+        SCOPED_TRACE(package.Name.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(Deb(package.Name)));
+        struct Expected {
+            const char* Name;
+            std::string Value;  // a pattern the whole value matches
+        };
+        const Expected fields[] = {
+            {"Package", package.Name.toStdString()},
+            {"Version", K5_VERSION},
+            {"Architecture", Architecture.toStdString()},
+            {"Section", "electronics"},
+            {"Priority", "optional"},
+            {"Maintainer", K5_MAKER " <[^>]+@[^>]+>"},
+            {"Homepage", "https://" K5_WEB_ADDRESS},
+            {"Depends", package.Depends},
+        };
+        for (const Expected& field : fields) {
+            SCOPED_TRACE(field.Name);
+            const std::string value = Field(package.Name, field.Name);
+            EXPECT_TRUE(Matches(field.Value, value)) << value;
+        }
+
+        // The files, owned by root, and no maintainer scripts: Debian's triggers refresh the menus.
+        const QString contents = QString::fromStdString(RunToEnd("dpkg-deb", {"--contents", Deb(package.Name)}).Out);
+        QStringList files;
+        for (const QString& line : contents.split('\n', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(line.contains(" root/root ")) << line.toStdString();
+            if (!line.startsWith('d'))
+                files << line.section(" ./usr/", 1);
+        }
+        files.sort();
+        QStringList expected = package.Files;
+        expected.sort();
+        EXPECT_EQ(files.join("\n").toStdString(), expected.join("\n").toStdString());
+        const QString control = QString::fromStdString(RunToEnd("dpkg-deb", {"--info", Deb(package.Name)}).Out);
+        for (const char* script : {"preinst", "postinst", "prerm", "postrm"})
+            EXPECT_FALSE(control.contains(script)) << control.toStdString();
+    }
+}
+
+// A launch site's machine without a desktop installs the command line alone: of Qt it pulls in only
+// Core and Serial Port.
+TEST_F(Package, CommandLineNeedsNothingOfTheDesktop)
+{
+    const QString depends = QString::fromStdString(Field("nimbrel-k5", "Depends"));
+    QStringList qtLibraries;
+    static const QRegularExpression qtLibrary("\\blibqt6[a-z0-9-]+");
+    for (auto found = qtLibrary.globalMatch(depends); found.hasNext();)
+        qtLibraries << found.next().captured();
+    EXPECT_EQ(qtLibraries.join(' ').toStdString(), "libqt6core6 libqt6serialport6") << depends.toStdString();
+    EXPECT_FALSE(depends.contains(QRegularExpression("gui|widgets|svg|nimbrel"))) << depends.toStdString();
+}
+
+TEST_F(Package, DebiansCheckerFindsNeitherErrorsNorWarnings)
+{
+    QStringList debs;
+    for (const TPackage& package : Packages())
+        debs << Deb(package.Name);
+    const auto checked = RunToEnd("lintian", QStringList{"--no-tag-display-limit"} + debs);
+    EXPECT_FALSE(QRegularExpression("^[EW]: ", QRegularExpression::MultilineOption)
                      .match(QString::fromStdString(checked.Out))
                      .hasMatch())
-        << checked.Out;
+        << checked.Out << checked.Err;
+}
+
+// Every installed program with Debian's hardening: position-independent, stack protector, fortified
+// C library calls, read-only relocations bound at start.
+TEST_F(Package, EveryProgramIsHardened)
+{
+    QStringList programs;
+    for (const TPackage& package : Packages())
+        for (const QString& file : package.Files)
+            if (file.startsWith("bin/"))
+                programs << Unpacked(package.Name) + "/usr/" + file;
+    ASSERT_EQ(programs.size(), 3);
+    const auto checked = RunToEnd("hardening-check", programs);
+    EXPECT_EQ(checked.ExitCode, 0) << checked.Out << checked.Err;
+    EXPECT_FALSE(QString::fromStdString(checked.Out).contains(": no")) << checked.Out;
+}
+
+// The example profiles in the documentation program a sonde as they stand.
+TEST_F(Package, ExampleProfilesEncode)
+{
+    const QString root = Unpacked("nimbrel-k5") + "/usr";
+    const std::pair<const char*, const char*> examples[] = {{"radio.k5p", "K5P:TUCNNNNN"}, {"serial.k5p", "K5S:TPUVNNNF"}};
+    for (const auto& [example, configuration] : examples) {
+        SCOPED_TRACE(example);
+        const QString path = root + "/share/doc/nimbrel-k5/examples/" + example;
+        const auto run = RunInstalled(root + "/bin/nimbrel-k5", {"encode", "--profile", path});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_TRUE(QString::fromStdString(run.Out).endsWith(QString("\n") + configuration + "\n")) << run.Out;
+    }
 }
 
 } // namespace
