@@ -3,12 +3,9 @@
 #include "Application.h"
 #include "ApplicationWindows.h"
 #include "FormMain.h"
-#include "PortField.h"
-#include "ProfileFiles.h"
 #include "QuitOnSignals.h"
 #include "QuitSignals.h"
 #include "WindowSystemOptions.h"
-
 #include "SerialPort.h"
 
 #include <QCommandLineParser>
@@ -87,11 +84,11 @@ int main(int argc, char** argv)
     TQuitSignals quitSignals;
     QuitOnSignals(quitSignals, windows, [](int exitCode) { QCoreApplication::exit(exitCode); });
     if (options.isSet(port))
-        windows.MainForm->ProgramPortName->setEditText(options.value(port));
+        windows.MainForm->SetPortName(options.value(port));
     // A profile named on the command line opens over the start state; a refused one is reported
     // and the start state stays.
     if (const QStringList profiles = options.positionalArguments(); !profiles.isEmpty())
-        windows.MainForm->Profiles->OpenFile(profiles.constFirst());
+        windows.MainForm->OpenProfile(profiles.constFirst());
     windows.MainForm->show();
     return app.exec();
 }

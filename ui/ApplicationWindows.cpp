@@ -19,6 +19,7 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     SerialPortDlg = std::make_unique<TSerialPortDlg>(MainForm.get(), options.SearchTickMs);
     AboutDlg = new TAboutDlg(MainForm.get());
     ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
+    MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
 }
 
 TApplicationWindows::~TApplicationWindows() = default;

@@ -1,6 +1,7 @@
 #include "ChannelConfigFrame.h"
 
 #include "Colours.h"
+#include "DialogLook.h"
 #include "Hints.h"
 
 #include <QCheckBox>
@@ -9,18 +10,6 @@
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-
-namespace {
-
-QFont PixelFont(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 TClickPanel::TClickPanel(QWidget* parent) : QLabel(parent)
 {
@@ -94,7 +83,7 @@ TChannelConfigDisplay::TChannelConfigDisplay(QWidget* parent, int width) : QFram
 
     ChannelNumberLabel = new QLabel(QStringLiteral("0"), this);
     ChannelNumberLabel->setObjectName(QStringLiteral("ChannelNumberLabel"));
-    ChannelNumberLabel->setFont(PixelFont(13));
+    ChannelNumberLabel->setFont(TahomaFont(13));
     ChannelNumberLabel->setGeometry(28, 3, 18, 16);
 
     CalculationPanel = new TClickPanel(this);

@@ -10,6 +10,11 @@
 class QLabel;
 class QWidget;
 
+// A fixed dialog with a title and no title-bar buttons: the windows of an attempt and of the port
+// search, which only their work ends.
+inline constexpr Qt::WindowFlags FixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // Tahoma at `pixels` pixels (the nearest face the system has where Tahoma is missing).
 QFont TahomaFont(int pixels, bool bold = false);
 

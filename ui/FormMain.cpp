@@ -137,7 +137,7 @@ TMainForm::~TMainForm()
 void TMainForm::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    Profiles = new TProfileFiles(*this, *file);
+    Profiles = new TProfileFiles(*this, *this, *file);
     Exit1 = Named(file->addAction(QStringLiteral("E&xit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
@@ -256,7 +256,6 @@ void TMainForm::WatchEdits()
 void TMainForm::FormCreate()
 {
     InstallApplicationHint();
-    ErrorMessages.clear();
     ConfigGenerator = std::make_unique<TConfigStringGenerator>();
 
     ChannelConfigs = MakeStartChannelConfigs();
@@ -275,8 +274,8 @@ void TMainForm::FormCreate()
     RadioTransmissionRBtn->setChecked(true);
     BaudList->setCurrentRow(1);
 
-    ValidateSettings();
-    ShowProgramResult(prNone);
+    ShowSettingsErrors();
+    ShowProgramOutcome({});
 
     // The first COM name that opens; with none, the machine's only USB serial device.
     const QStringList polled = ProgramPort->PollPorts();
@@ -284,20 +283,20 @@ void TMainForm::FormCreate()
     ProgramPortName->Choose(StartPortChoice(polled, ProgramPortName->Devices()));
 }
 
-void TMainForm::FormShow()
+void TMainForm::TakeReportsOf(TProgramDlg& programming, TSerialPortDlg& search)
 {
-    if (Windows.ProgramDlg)
-        Windows.ProgramDlg->OnFinished = [this](TProgramResult result) { ProgrammingFinished(result); };
-    if (Windows.SerialPortDlg)
-        Windows.SerialPortDlg->OnFinished = [this](const QStringList& ports, const QString& name) {
-            PortSearchFinished(ports, name);
-        };
+    connect(&programming, &TProgramDlg::Finished, this, &TMainForm::ProgrammingFinished);
+    connect(&search, &TSerialPortDlg::Finished, this, &TMainForm::PortSearchFinished);
 }
 
-void TMainForm::showEvent(QShowEvent* event)
+void TMainForm::SetPortName(const QString& name)
 {
-    QMainWindow::showEvent(event);
-    FormShow();
+    ProgramPortName->setEditText(name);
+}
+
+bool TMainForm::OpenProfile(const QString& path)
+{
+    return Profiles->OpenFile(path);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -342,12 +341,12 @@ void TMainForm::RefreshPortList()
     Windows.SerialPortDlg->StartSearch(*ProgramPort);
 }
 
-void TMainForm::PortSearchFinished(const QStringList& ports, const QString& name)
+void TMainForm::PortSearchFinished(const TPortSearchOutcome& outcome)
 {
     OperationRunning = false;
     setEnabled(true);
-    ProgramPortName->SetPortNames(ports);
-    ProgramPortName->Choose(name);
+    ProgramPortName->SetPortNames(outcome.Found);
+    ProgramPortName->Choose(outcome.Selected);
     activateWindow();
 }
 
@@ -383,14 +382,26 @@ TTransmissionSettings TMainForm::GatherSettings() const
     return settings;
 }
 
-void TMainForm::ApplySettings()
+void TMainForm::JudgeSettings()
 {
-    ::ApplySettings(GatherSettings(), ChannelConfigs, *ConfigGenerator, SettingsErrors);
+    ApplySettings(GatherSettings(), ChannelConfigs, *ConfigGenerator, SettingsErrors);
 }
 
-bool TMainForm::ValidateSettings()
+bool TMainForm::SettingsAccepted() const
 {
-    ErrorMessages.clear();
+    return SettingsErrors.Empty();
+}
+
+QStringList TMainForm::ErrorList() const
+{
+    QStringList list;
+    for (const std::string& message : ErrorMessages(SettingsErrors))
+        list.append(QString::fromStdString(message));
+    return list;
+}
+
+void TMainForm::ShowSettingsErrors()
+{
     const std::pair<TSettingsField, QWidget*> fields[] = {
         {TSettingsField::Delay, TxDelayEdit},
         {TSettingsField::MorseSpeed, MorseTimeEdit},
@@ -399,36 +410,26 @@ bool TMainForm::ValidateSettings()
     };
     for (const auto& [field, control] : fields) {
         if (const TSettingsErrorText* error = FieldError(SettingsErrors, field))
-            ShowFieldError(control, Text(error->Hint), Text(error->Message));
+            ShowFieldError(control, Text(error->Hint));
         else
             ShowFieldNormal(control, Text(NormalHint(field)));
     }
     if (const TSettingsErrorText* error = FieldError(SettingsErrors, TSettingsField::Channels))
-        ShowChannelsError(Text(error->Hint), Text(error->Message));
+        ShowChannelsError(Text(error->Hint));
     else
         ShowChannelsNormal(Text(NormalHint(TSettingsField::Channels, true)),
                            Text(NormalHint(TSettingsField::Channels, false)));
-    return ErrorCount() > 0;
-}
-
-int TMainForm::ErrorCount() const
-{
-    return SettingsErrors.Count();
 }
 
 void TMainForm::ShowErrorList()
 {
-    std::vector<std::string> messages;
-    for (const QString& message : ErrorMessages)
-        messages.push_back(message.toStdString());
-    ShowErrorBox(QString::fromStdString(ErrorListText(messages, "\n")), this);
+    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors), "\n")), this);
 }
 
-void TMainForm::ShowFieldError(QWidget* field, const QString& hint, const QString& message)
+void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
 {
     SetBackground(field, Colours::Red());
     SetHint(field, hint);
-    ErrorMessages.append(message);
 }
 
 void TMainForm::ShowFieldNormal(QWidget* field, const QString& hint)
@@ -437,13 +438,12 @@ void TMainForm::ShowFieldNormal(QWidget* field, const QString& hint)
     SetHint(field, hint);
 }
 
-void TMainForm::ShowChannelsError(const QString& hint, const QString& message)
+void TMainForm::ShowChannelsError(const QString& hint)
 {
     for (TChannelConfigDisplay* row : ChannelDisplays) {
         SetBackground(row->CheckBoxPanel, Colours::Red());
         SetHint(row->ChannelUsedCheckbox, hint);
     }
-    ErrorMessages.append(message);
 }
 
 void TMainForm::ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint)
@@ -469,7 +469,7 @@ void TMainForm::ShowSetup(TProfile setup)
     ChannelConfigs = std::move(setup.Channels);
     for (TChannelConfigDisplay* row : ChannelDisplays)
         UpdateChannelDisplay(row);
-    ValidateSettings();
+    ShowSettingsErrors();
 }
 
 // ---- The programming command -----------------------------------------------------------------
@@ -477,11 +477,12 @@ void TMainForm::ShowSetup(TProfile setup)
 void TMainForm::ProgramButtonClick()
 {
     SettingsErrors.Clear();
-    ValidateSettings();
-    ShowProgramResult(prNone);
+    ShowSettingsErrors();
+    ShowProgramOutcome({});
     try {
-        ApplySettings();
-        if (ValidateSettings()) {
+        JudgeSettings();
+        ShowSettingsErrors();
+        if (!SettingsAccepted()) {
             ShowErrorList();
             return;
         }
@@ -500,16 +501,17 @@ void TMainForm::BeginProgramming(const std::string& setup)
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
-void TMainForm::ProgrammingFinished(TProgramResult result)
+void TMainForm::ProgrammingFinished(const TProgramOutcome& outcome)
 {
     OperationRunning = false;
     setEnabled(true);
     activateWindow();
-    ShowProgramResult(result);
+    ShowProgramOutcome(outcome);
 }
 
-void TMainForm::ShowProgramResult(TProgramResult result)
+void TMainForm::ShowProgramOutcome(const TProgramOutcome& outcome)
 {
+    const TProgramResult result = outcome.Result;
     ShowPortNormal(PortNormalHint);
     switch (result) {
     case prOpenFailed:
@@ -526,11 +528,10 @@ void TMainForm::ShowProgramResult(TProgramResult result)
     }
     QString message = ProgramResultMessage(result, ProgramPortName->currentText());
     // Below the failed open: the system's reason and what to do about it.
-    if (result == prOpenFailed && Windows.ProgramDlg && Windows.ProgramDlg->Exchange().OpenFailure())
-        message += QStringLiteral("\n\n") + OpenFailureGuidance(*Windows.ProgramDlg->Exchange().OpenFailure(),
-                                                                  ProgramPortName->currentText(),
-                                                                  ProgramPortName->Devices())
-                                                  .join(QLatin1Char('\n'));
+    if (result == prOpenFailed && outcome.OpenFailure)
+        message += QStringLiteral("\n\n") +
+                   OpenFailureGuidance(*outcome.OpenFailure, ProgramPortName->currentText(), ProgramPortName->Devices())
+                       .join(QLatin1Char('\n'));
     if (!message.isEmpty())
         ShowProgramError(message);
 }
@@ -567,6 +568,11 @@ void TMainForm::ShowProgramSuccess()
 
 // ---- The channel rows ------------------------------------------------------------------------
 
+void TMainForm::UpdateChannelDisplay(int n)
+{
+    UpdateChannelDisplay(ChannelDisplay(n));
+}
+
 void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
 {
     const TBaseChannelConfig& config = ChannelConfig(row->Tag());
@@ -589,7 +595,7 @@ void TMainForm::ChannelCheckboxClick(QCheckBox* box)
     ChannelConfig(row->Tag()).Used = box->isChecked();
     UpdateChannelDisplay(row);
     SettingsErrors.Exclude(seNoChannels);
-    ValidateSettings();
+    ShowSettingsErrors();
 }
 
 void TMainForm::VoltageChannelClick(TChannelConfigDisplay* row)

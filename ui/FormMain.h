@@ -10,12 +10,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "ProgramResult.h"
-#include "Profile.h"
-#include "TransmissionSettings.h"
+#include "SetupView.h"
 
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -28,11 +25,15 @@ class QAction;
 class TApplicationWindows;
 class TChannelConfigDisplay;
 class TPortField;
-class TSerialDeviceSource;
 class TProfileFiles;
+class TProgramDlg;
+class TSerialDeviceSource;
 class TSerialPort;
+class TSerialPortDlg;
+struct TProgramOutcome;
+struct TPortSearchOutcome;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TSetupView {
     Q_OBJECT
 
 public:
@@ -40,44 +41,79 @@ public:
     static constexpr int ClientHeight = 599;
 
     // Builds every control and runs FormCreate. `windows` holds the dialogs this window opens; they
-    // are created after it, so it is only remembered here and read from FormShow on. The port field
-    // offers the serial devices `devices` lists.
+    // are created after it, so it is only remembered here. The port field offers the serial devices
+    // `devices` lists.
     TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerialDeviceSource> devices,
               QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Start-up and the menu.
-    void FormCreate();
-    void FormShow();
-    void TransmissionRadioBtnClick();
-    void RefreshPortList();
-    void PortSearchFinished(const QStringList& ports, const QString& name);
-    void About1Click();
-    void ProgrammingInstructions1Click();
-    void Exit1Click();
+    // Takes the reports of the programming and port-search dialogs from here on; the windows call it
+    // once they are all built, before any can be used.
+    void TakeReportsOf(TProgramDlg& programming, TSerialPortDlg& search);
+
     // Whether a programming attempt or a port search runs: from its start until its result is taken.
     // Meanwhile the window is disabled and refuses to close.
     bool Busy() const { return OperationRunning; }
 
-    // Settings validation.
-    TTransmissionSettings GatherSettings() const;
-    TChannelConfigs ChannelConfigList() const { return ChannelConfigs; }
-    // Shows `setup` in every control and takes its channels, with no field marked in error.
-    void ShowSetup(TProfile setup);
-    void ApplySettings();
-    bool ValidateSettings();
-    int ErrorCount() const;
+    // The port field's text, as if typed.
+    void SetPortName(const QString& name);
+    // Opens the profile at `path` as File > Open does; a refused one is reported and changes nothing.
+    bool OpenProfile(const QString& path);
+
+    // The setup as the window holds it.
+    TTransmissionSettings GatherSettings() const override;
+    TChannelConfigs ChannelConfigList() const override { return ChannelConfigs; }
+    void ShowSetup(TProfile setup) override;
+
+    // Channel n (1 to 8): its configuration, and the showing of it in its row after a change.
+    TBaseChannelConfig& ChannelConfig(int n) { return *ChannelConfigs.at(n - 1); }
+    void UpdateChannelDisplay(int n);
+
+    // The messages of the error list for the settings as last judged, in field order.
+    QStringList ErrorList() const;
+
+signals:
+    // The window was closed: the program ends. A close request while Busy is refused.
+    void Closed();
+    // The user changed a setting or a channel.
+    void SetupEdited();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildTransmissionGroup();
+    void BuildChannelGroup();
+    void BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> devices);
+    void ShowModeField(QWidget* field, bool enabled, bool inError);
+    // Every change of a setting's control emits SetupEdited.
+    void WatchEdits();
+
+    // Start-up and the menu.
+    void FormCreate();
+    void TransmissionRadioBtnClick();
+    void RefreshPortList();
+    void PortSearchFinished(const TPortSearchOutcome& outcome);
+    void About1Click();
+    void ProgrammingInstructions1Click();
+    void Exit1Click();
+
+    // Settings: the core's rules judge them into SettingsErrors; the fields show the judgement.
+    void JudgeSettings();
+    bool SettingsAccepted() const;
+    void ShowSettingsErrors();
     void ShowErrorList();
-    void ShowFieldError(QWidget* field, const QString& hint, const QString& message);
+    void ShowFieldError(QWidget* field, const QString& hint);
     void ShowFieldNormal(QWidget* field, const QString& hint);
-    void ShowChannelsError(const QString& hint, const QString& message);
+    void ShowChannelsError(const QString& hint);
     void ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint);
 
     // The programming command.
     void ProgramButtonClick();
     void BeginProgramming(const std::string& setup);
-    void ProgrammingFinished(TProgramResult result);
-    void ShowProgramResult(TProgramResult result);
+    void ProgrammingFinished(const TProgramOutcome& outcome);
+    void ShowProgramOutcome(const TProgramOutcome& outcome);
     void ShowPortNormal(const QString& hint);
     void ShowPortError(const QString& hint);
     void ShowProgramError(const QString& message);
@@ -85,17 +121,18 @@ public:
 
     // The channel rows. VoltageChannelClick and FrequencyChannelClick switch the channel on, then
     // edit its configuration in the channel dialog; only OK changes it and refreshes the row.
+    TChannelConfigDisplay* ChannelDisplay(int n) const { return ChannelDisplays.at(n - 1); }
     void UpdateChannelDisplay(TChannelConfigDisplay* row);
     void ChannelCheckboxClick(QCheckBox* box);
     void VoltageChannelClick(TChannelConfigDisplay* row);
     void FrequencyChannelClick();
 
-    // Channel n (1 to 8): its configuration and its row.
-    TBaseChannelConfig& ChannelConfig(int n) { return *ChannelConfigs.at(n - 1); }
-    TChannelConfigDisplay* ChannelDisplay(int n) const { return ChannelDisplays.at(n - 1); }
-    TConfigStringGenerator& Generator() { return *ConfigGenerator; }
+    TApplicationWindows& Windows;
+    std::unique_ptr<TConfigStringGenerator> ConfigGenerator;
+    std::vector<std::unique_ptr<TBaseChannelConfig>> ChannelConfigs;
+    std::array<TChannelConfigDisplay*, TConfigStringGenerator::ChannelCount> ChannelDisplays{};
     TSettingsErrors SettingsErrors;
-    QStringList ErrorMessages;
+    bool OperationRunning = false;
 
     // Controls, named as their objectName.
     QLabel* TitleLabel;
@@ -122,29 +159,4 @@ public:
     QAction* ProgrammingInstructions1;
     QAction* About1;
     TSerialPort* ProgramPort;
-
-signals:
-    // The window was closed: the program ends. A close request while Busy is refused.
-    void Closed();
-    // The user changed a setting or a channel.
-    void SetupEdited();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void BuildMenu();
-    void BuildTransmissionGroup();
-    void BuildChannelGroup();
-    void BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> devices);
-    void ShowModeField(QWidget* field, bool enabled, bool inError);
-    // Every change of a setting's control emits SetupEdited.
-    void WatchEdits();
-
-    TApplicationWindows& Windows;
-    std::unique_ptr<TConfigStringGenerator> ConfigGenerator;
-    std::vector<std::unique_ptr<TBaseChannelConfig>> ChannelConfigs;
-    std::array<TChannelConfigDisplay*, TConfigStringGenerator::ChannelCount> ChannelDisplays{};
-    bool OperationRunning = false;
 };

@@ -2,10 +2,10 @@
 
 #include "ChannelWizard.h"
 #include "TextConversion.h"
-#include "FormMain.h"
 #include "MessageBoxes.h"
 #include "Product.h"
 #include "Profile.h"
+#include "SetupView.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,8 +33,10 @@ QAction* Named(QAction* action, const char* name)
 
 } // namespace
 
-TProfileFiles::TProfileFiles(TMainForm& window, QMenu& fileMenu) : QObject(&window), Window(window)
+TProfileFiles::TProfileFiles(QWidget& window, TSetupView& setup, QMenu& fileMenu)
+    : QObject(&window), Window(window), Setup(setup)
 {
+    setObjectName(QStringLiteral("Profiles"));
     New1 = Named(fileMenu.addAction(QStringLiteral("&New")), "New1");
     New1->setShortcut(QKeySequence::New);
     Open1 = Named(fileMenu.addAction(QStringLiteral("&Open...")), "Open1");
@@ -68,7 +70,7 @@ void TProfileFiles::NewClick()
 {
     if (!MayDiscard())
         return;
-    Window.ShowSetup({TTransmissionSettings{}, MakeStartChannelConfigs()});
+    Setup.ShowSetup({TTransmissionSettings{}, MakeStartChannelConfigs()});
     Path.clear();
     SavedBytes.clear();
     RefreshTitle();
@@ -102,7 +104,7 @@ bool TProfileFiles::SaveAsClick()
 bool TProfileFiles::OpenFile(const QString& path)
 {
     try {
-        Window.ShowSetup(ReadProfile(path, UserDecimalSeparator()));
+        Setup.ShowSetup(ReadProfile(path, UserDecimalSeparator()));
     } catch (const EProfileUnreadable& e) {
         ShowErrorBox(QStringLiteral("Cannot open the profile:\n\n   ") + QString::fromStdString(e.Message()), &Window);
         return false;
@@ -119,7 +121,7 @@ bool TProfileFiles::OpenFile(const QString& path)
 bool TProfileFiles::SaveTo(const QString& path)
 {
     try {
-        WriteProfile(path, Window.GatherSettings(), Window.ChannelConfigList(), UserDecimalSeparator());
+        WriteProfile(path, Setup.GatherSettings(), Setup.ChannelConfigList(), UserDecimalSeparator());
     } catch (const EProfileNotSaved& e) {
         ShowErrorBox(QStringLiteral("The profile was not saved:\n\n   ") + QString::fromStdString(e.Message()),
                      &Window);
@@ -151,7 +153,7 @@ bool TProfileFiles::Modified() const
 
 QByteArray TProfileFiles::WindowBytes() const
 {
-    return ProfileBytes(Window.GatherSettings(), Window.ChannelConfigList(), UserDecimalSeparator());
+    return ProfileBytes(Setup.GatherSettings(), Setup.ChannelConfigList(), UserDecimalSeparator());
 }
 
 void TProfileFiles::Remember(const QString& path)

@@ -13,7 +13,8 @@
 
 class QAction;
 class QMenu;
-class TMainForm;
+class QWidget;
+class TSetupView;
 
 class TProfileFiles : public QObject {
     Q_OBJECT
@@ -21,8 +22,9 @@ class TProfileFiles : public QObject {
 public:
     static constexpr int RecentCount = 5;
 
-    // Adds New, Open, Save, Save As and Recent Profiles to the end of `fileMenu`.
-    TProfileFiles(TMainForm& window, QMenu& fileMenu);
+    // Adds New, Open, Save, Save As and Recent Profiles to the end of `fileMenu`. `setup` is what
+    // `window` shows; the window carries the title and owns the questions and refusals.
+    TProfileFiles(QWidget& window, TSetupView& setup, QMenu& fileMenu);
 
     void NewClick();
     void OpenClick();
@@ -64,7 +66,8 @@ private:
     void RefreshRecentMenu();
     QString LastFolder() const;
 
-    TMainForm& Window;
+    QWidget& Window;
+    TSetupView& Setup;
     QString Path;
     QByteArray SavedBytes;
 };

@@ -1,15 +1,12 @@
-// The serial link's tests: the widget tests need an application, offscreen unless a display is chosen.
+// The serial link's tests: the exchange and the search run on an event loop, so they need an application.
 
-#include <cstdlib>
-
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

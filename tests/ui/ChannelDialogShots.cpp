@@ -49,10 +49,10 @@ int main(int argc, char** argv)
 
     bool voltageSaved = false, frequencySaved = false;
     PhotographWhenShown(windows.VoltageWizardForm, folder.filePath(QStringLiteral("voltage-dialog.png")), voltageSaved);
-    form.VoltageChannelClick(form.ChannelDisplay(2));
+    emit form.findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig2"))->CalculationPanel->clicked();
     PhotographWhenShown(windows.FrequencyWizardForm, folder.filePath(QStringLiteral("frequency-dialog.png")),
                         frequencySaved);
-    form.FrequencyChannelClick();
+    emit form.findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig8"))->CalculationPanel->clicked();
 
     if (!voltageSaved || !frequencySaved) {
         std::fprintf(stderr, "channel-dialog-shots: a picture could not be saved in %s\n", argv[1]);

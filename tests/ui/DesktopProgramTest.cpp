@@ -5,6 +5,7 @@
 #include "ProgrammingDialog.h"
 #include "QuitOnSignals.h"
 #include "QuitSignals.h"
+#include "SerialPort.h"
 #include "UiTestSupport.h"
 
 #include <QComboBox>
@@ -152,7 +153,7 @@ TEST_F(QuitSignalDuringAnAttempt, EndsThePortUseAndNothingMoreIsWritten)
 
     EXPECT_EQ(exitCodes, std::vector<int>{128 + SIGTERM});
     EXPECT_FALSE(Windows->ProgramDlg->Exchange().IsRunning()) << "nothing more is written";
-    EXPECT_FALSE(Form->ProgramPort->IsOpen()) << "the port is closed, its line settings put back";
+    EXPECT_FALSE(Find<TSerialPort>(*Form, "ProgramPort")->IsOpen()) << "the port is closed, its line settings put back";
     EXPECT_FALSE(Windows->ProgramDlg->isVisible());
     EXPECT_TRUE(Form->isEnabled());
     EXPECT_FALSE(Form->Busy());

@@ -117,7 +117,7 @@ void ShowEveryDescription(TMainForm& form)
     frequency.CalculateEquation(".");
     for (int n = 1; n <= 8; ++n) {
         form.ChannelConfig(n).Used = n % 2 == 1; // bold and regular
-        form.UpdateChannelDisplay(form.ChannelDisplay(n));
+        form.UpdateChannelDisplay(n);
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(KeyboardAndText, EveryLabelAndButtonTextFitsItsRoom)
     // The progress dialog's two action texts.
     TProgramDlg* progress = Windows->ProgramDlg.get();
     for (const char* action : {"Sending configuration", "Waiting for response"}) {
-        emit progress->Exchange().ActionChanged(QString::fromLatin1(action));
+        Find<QLabel>(*progress, "ActionLabel")->setText(QString::fromLatin1(action));
         ExpectTextsFit(progress);
     }
     for (QWidget* window : AllWindows(*Windows))
@@ -210,7 +210,7 @@ TEST_F(KeyboardAndText, CalculationPanelsFollowTheirCheckBoxAndActOnSpaceAndEnte
     const std::vector<QWidget*> chain = TabChain(Form);
     for (int n = 1; n <= 8; ++n) {
         SCOPED_TRACE(n);
-        TChannelConfigDisplay* row = Form->ChannelDisplay(n);
+        TChannelConfigDisplay* row = ChannelRow(*Form, n);
         const auto box = std::find(chain.begin(), chain.end(), row->ChannelUsedCheckbox);
         ASSERT_NE(box, chain.end());
         ASSERT_NE(box + 1, chain.end());
@@ -226,7 +226,7 @@ TEST_F(KeyboardAndText, CalculationPanelsFollowTheirCheckBoxAndActOnSpaceAndEnte
         SCOPED_TRACE(n);
         Form->activateWindow();
         ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Form; }));
-        TChannelConfigDisplay* row = Form->ChannelDisplay(n);
+        TChannelConfigDisplay* row = ChannelRow(*Form, n);
         row->ChannelUsedCheckbox->setFocus();
         QTest::keyClick(row->ChannelUsedCheckbox, Qt::Key_Tab);
         ASSERT_TRUE(row->CalculationPanel->hasFocus());

@@ -6,6 +6,7 @@
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "ProgrammingDialog.h"
+#include "SerialPort.h"
 #include "SimulatedSonde.h"
 #include "UiTestSupport.h"
 #include "VoltageChannelWizard.h"
@@ -35,10 +36,7 @@ using MainForm = WindowTest;
 
 QLineEdit* EditOf(const TMainForm& form, const char* name) { return Find<QLineEdit>(form, name); }
 
-TChannelConfigDisplay* Row(const TMainForm& form, int n)
-{
-    return Find<TChannelConfigDisplay>(form, QStringLiteral("ChannelConfig%1").arg(n).toLatin1().constData());
-}
+TChannelConfigDisplay* Row(const TMainForm& form, int n) { return ChannelRow(form, n); }
 
 // Presses "Program Sonde" and answers the error boxes it showed.
 std::vector<TMessage> PressProgram(TMainForm& form)
@@ -165,10 +163,10 @@ TEST_P(OneSettingError, MarksTheFieldAndListsOneMessage)
     EXPECT_EQ(Background(field), Colours::Red());
     EXPECT_EQ(Hint(field), QString::fromUtf8(c.Hint));
     EXPECT_EQ(field->toolTip(), ShortHint(QString::fromUtf8(c.Hint)));
-    EXPECT_EQ(Form->ErrorMessages, QStringList{QString::fromUtf8(c.Message)});
+    EXPECT_EQ(Form->ErrorList(), QStringList{QString::fromUtf8(c.Message)});
     EXPECT_EQ(Hint(EditOf(*Form, "TxDelayEdit")), QString::fromUtf8(c.Field) == "TxDelayEdit" ? QString::fromUtf8(c.Hint) : DelayHint);
     EXPECT_TRUE(Form->isEnabled()) << "a refused setting starts no attempt";
-    EXPECT_FALSE(Form->ProgramPort->IsOpen());
+    EXPECT_FALSE(Find<TSerialPort>(*Form, "ProgramPort")->IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,7 +320,7 @@ TEST_F(MainForm, NoChannelMarksAllRowsAndATickClearsThemKeepingOtherMarks)
     QTest::mouseClick(box3, Qt::LeftButton, Qt::NoModifier, QPoint(4, box3->height() / 2));
     ASSERT_TRUE(box3->isChecked());
 
-    EXPECT_FALSE(Form->SettingsErrors.Contains(seNoChannels));
+    EXPECT_FALSE(Form->ErrorList().contains(QString::fromUtf8(SettingsErrorTexts[seNoChannels].Message)));
     for (int n = 1; n <= 8; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(Background(Row(*Form, n)->CheckBoxPanel), Colours::ButtonFace());
@@ -331,7 +329,7 @@ TEST_F(MainForm, NoChannelMarksAllRowsAndATickClearsThemKeepingOtherMarks)
     EXPECT_TRUE(Form->ChannelConfig(3).Used);
     EXPECT_TRUE(Row(*Form, 3)->CalculationPanel->font().bold());
     EXPECT_EQ(Background(EditOf(*Form, "TxDelayEdit")), Colours::Red()) << "other marks stay";
-    EXPECT_EQ(Form->ErrorMessages, QStringList{"Transmission delay must be a positive number"});
+    EXPECT_EQ(Form->ErrorList(), QStringList{"Transmission delay must be a positive number"});
 }
 
 // Clicking the calculation of a channel not in use switches it on, even when its dialog is cancelled.

@@ -1,6 +1,7 @@
 // The port field's drop-down: the COM names found, then the machine's other serial devices with their
 // descriptions, read again each time it opens; a chosen device gives its path; the start-up choice.
 #include "PortField.h"
+#include "SerialPortDialog.h"
 #include "SimulatedSonde.h"
 #include "UiTestSupport.h"
 
@@ -75,7 +76,7 @@ TEST_F(PortField, ReadsTheDevicesAgainEachTimeTheDropDownOpens)
     std::ostringstream log;
     TSimulatedSonde com2({}, log);
     Ports.Link(2, com2.DevicePath());
-    Form->PortSearchFinished({"COM2"}, "COM2");
+    emit Windows->SerialPortDlg->Finished({{"COM2"}, "COM2"});
     EXPECT_EQ(Entries(*field), (QStringList{"COM2", "/dev/ttyUSB0 - FT232R USB UART (FTDI, A50285BI)",
                                             "/dev/ttyUSB1 - CP2102 USB to UART Bridge (Silicon Labs, 0001)"}));
     EXPECT_EQ(field->currentText(), "COM2");

@@ -35,7 +35,7 @@ protected:
         WindowTest::SetUp();
     }
 
-    TProfileFiles& Profiles() { return *Form->Profiles; }
+    TProfileFiles& Profiles() { return *Find<TProfileFiles>(*Form, "Profiles"); }
     QString File(const QString& name) const { return Folder.filePath(name); }
     QString Write(const QString& name, const std::string& text) const { return WriteTestFile(Folder, name, text); }
 
@@ -53,17 +53,17 @@ protected:
     // What "Program Sonde" would send, or the refused settings.
     std::string Encoded()
     {
-        Form->SettingsErrors.Clear();
-        Form->ApplySettings();
-        return Form->SettingsErrors.Empty() ? Form->Generator().GetSetupString()
-                                            : "refused " + std::to_string(Form->SettingsErrors.Word());
+        TConfigStringGenerator generator;
+        TSettingsErrors errors;
+        ApplySettings(Form->GatherSettings(), Form->ChannelConfigList(), generator, errors);
+        return errors.Empty() ? generator.GetSetupString() : "refused " + std::to_string(errors.Word());
     }
     // What the window shows of its setup: the bytes of its profile and the rows' calculations.
     QByteArray Shown() const
     {
         QByteArray shown = ProfileBytes(Form->GatherSettings(), Form->ChannelConfigList(), UserDecimalSeparator());
         for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n)
-            shown += Form->ChannelDisplay(n)->CalculationPanel->text().toUtf8() + '\n';
+            shown += ChannelRow(*Form, n)->CalculationPanel->text().toUtf8() + '\n';
         return shown;
     }
 
@@ -81,24 +81,24 @@ void SetManual(TMainForm& form, int n, const std::array<std::string, 4>& texts)
     config.CalcType = ctManual;
     config.Used = true;
     ASSERT_EQ(FitManualEquation(config, UserDecimalSeparator()).Kind, TManualFitOutcome::Accepted);
-    form.UpdateChannelDisplay(form.ChannelDisplay(n));
+    form.UpdateChannelDisplay(n);
 }
 
 const std::pair<const char*, std::function<void(TMainForm&)>> Setups[] = {
     {"start", [](TMainForm&) {}},
     {"serial",
      [](TMainForm& form) {
-         form.SerialTransmissionRBtn->setChecked(true);
-         form.TabRBtn->setChecked(true);
-         form.BaudList->setCurrentRow(5);
-         form.IdentifierEdit->setText("LAUNCH \"7\"");
-         form.TxDelayEdit->setText("$FF");
-         form.ChannelDisplay(2)->ChannelUsedCheckbox->setChecked(true);
+         Find<QRadioButton>(form, "SerialTransmissionRBtn")->setChecked(true);
+         Find<QRadioButton>(form, "TabRBtn")->setChecked(true);
+         Find<QListWidget>(form, "BaudList")->setCurrentRow(5);
+         Find<QLineEdit>(form, "IdentifierEdit")->setText("LAUNCH \"7\"");
+         Find<QLineEdit>(form, "TxDelayEdit")->setText("$FF");
+         ChannelRow(form, 2)->ChannelUsedCheckbox->setChecked(true);
      }},
     {"manual",
      [](TMainForm& form) {
-         form.CallSignEdit->setText("TEST");
-         form.MorseTimeEdit->setText("60");
+         Find<QLineEdit>(form, "CallSignEdit")->setText("TEST");
+         Find<QLineEdit>(form, "MorseTimeEdit")->setText("60");
          SetManual(form, 1, {"0", "5", "0", "5000"});
          SetManual(form, 2, {"0.5", "4.5", "0", "100"});
          SetManual(form, 3, {"1", "2", "100", "0"});
@@ -127,7 +127,7 @@ TEST_F(ProfileFiles, SavedSetupOpensAgainIdenticallyInTheWindowAndOnTheCommandLi
         Profiles().NewClick();
         EXPECT_EQ(Form->windowTitle(), Title);
         EXPECT_EQ(Form->ChannelConfig(2).CalcType, ctStandardTemperature);
-        EXPECT_EQ(Form->CallSignEdit->text(), "");
+        EXPECT_EQ(Find<QLineEdit>(*Form, "CallSignEdit")->text(), "");
 
         Open(path);
         EXPECT_EQ(Form->windowTitle(), QString::fromLatin1(name) + ".k5p - " + Title);
@@ -148,7 +148,7 @@ TEST_F(ProfileFiles, RefusedFileIsReportedOnceAndChangesNothing)
 {
     const QString valid = Write("valid.k5p", ValidProfile);
     Open(valid);
-    Form->CallSignEdit->setText("KEEP1");
+    Find<QLineEdit>(*Form, "CallSignEdit")->setText("KEEP1");
     const QByteArray shown = Shown();
     const QString title = Form->windowTitle();
     ASSERT_EQ(title, "valid.k5p* - " + Title);
@@ -185,11 +185,11 @@ TEST_F(ProfileFiles, TitleMarksChangesAndUnsavedChangesAreAskedAbout)
 
     // Every kind of control marks a change; undoing it by hand clears the mark again.
     const std::pair<const char*, std::function<void(bool)>> edits[] = {
-        {"callsign", [this](bool on) { Form->CallSignEdit->setText(on ? "TEST2" : "TEST"); }},
-        {"mode", [this](bool on) { (on ? Form->SerialTransmissionRBtn : Form->RadioTransmissionRBtn)->setChecked(true); }},
-        {"delimiter", [this](bool on) { (on ? Form->TabRBtn : Form->CommaRBtn)->setChecked(true); }},
-        {"baud", [this](bool on) { Form->BaudList->setCurrentRow(on ? 0 : 1); }},
-        {"channel used", [this](bool on) { Form->ChannelDisplay(4)->ChannelUsedCheckbox->setChecked(on); }},
+        {"callsign", [this](bool on) { Find<QLineEdit>(*Form, "CallSignEdit")->setText(on ? "TEST2" : "TEST"); }},
+        {"mode", [this](bool on) { Find<QRadioButton>(*Form, on ? "SerialTransmissionRBtn" : "RadioTransmissionRBtn")->setChecked(true); }},
+        {"delimiter", [this](bool on) { Find<QRadioButton>(*Form, on ? "TabRBtn" : "CommaRBtn")->setChecked(true); }},
+        {"baud", [this](bool on) { Find<QListWidget>(*Form, "BaudList")->setCurrentRow(on ? 0 : 1); }},
+        {"channel used", [this](bool on) { ChannelRow(*Form, 4)->ChannelUsedCheckbox->setChecked(on); }},
         {"calculation", [this](bool on) { SetManual(*Form, 3, {"0.5", "4.5", "0", on ? "200" : "100"}); }},
     };
     for (const auto& [what, edit] : edits) {
@@ -201,24 +201,24 @@ TEST_F(ProfileFiles, TitleMarksChangesAndUnsavedChangesAreAskedAbout)
     }
 
     // New: Cancel keeps everything, Discard gives the start state.
-    Form->CallSignEdit->setText("TEST2");
+    Find<QLineEdit>(*Form, "CallSignEdit")->setText("TEST2");
     {
         TMessageBoxRecorder boxes;
         Profiles().NewClick();
         ASSERT_EQ(boxes.Shown.size(), 1u);
         EXPECT_EQ(boxes.Shown[0], (TMessage{TMessageKind::SaveQuestion, Product::ProgramName, "Save changes to site.k5p?"}));
-        EXPECT_EQ(Form->CallSignEdit->text(), "TEST2");
+        EXPECT_EQ(Find<QLineEdit>(*Form, "CallSignEdit")->text(), "TEST2");
         EXPECT_EQ(Form->windowTitle(), "site.k5p* - " + Title);
         boxes.SaveAnswer = TSaveAnswer::Discard;
         Profiles().NewClick();
-        EXPECT_EQ(Form->CallSignEdit->text(), "");
+        EXPECT_EQ(Find<QLineEdit>(*Form, "CallSignEdit")->text(), "");
         EXPECT_EQ(Form->windowTitle(), Title);
     }
 
     // Closing: Cancel keeps the window open; Save writes the file, then it closes.
     Open(path);
     EXPECT_EQ(Shown(), opened);
-    Form->CallSignEdit->setText("TEST2");
+    Find<QLineEdit>(*Form, "CallSignEdit")->setText("TEST2");
     TMessageBoxRecorder boxes;
     EXPECT_FALSE(Form->close());
     EXPECT_TRUE(Form->isVisible());
@@ -234,7 +234,7 @@ TEST_F(ProfileFiles, FailedSaveSaysWhyAndKeepsTheChangesMarked)
 {
     const QString path = Write("site.k5p", ValidProfile);
     Open(path);
-    Form->CallSignEdit->setText("TEST2");
+    Find<QLineEdit>(*Form, "CallSignEdit")->setText("TEST2");
     TMessageBoxRecorder boxes;
     const QString gone = File("gone/site.k5p");
     EXPECT_FALSE(SaveAs(gone));
@@ -255,7 +255,7 @@ TEST_F(ProfileFiles, FileMenuOffersTheLastFiveProfiles)
     EXPECT_FALSE(Profiles().RecentProfiles1->isEnabled());
 
     for (int i = 1; i <= 6; ++i) {
-        Form->CallSignEdit->setText(QStringLiteral("SITE%1").arg(i));
+        Find<QLineEdit>(*Form, "CallSignEdit")->setText(QStringLiteral("SITE%1").arg(i));
         ASSERT_TRUE(SaveAs(File(QStringLiteral("site%1.k5p").arg(i))));
     }
     Open(File("site3.k5p")); // opening moves it to the top
@@ -270,5 +270,5 @@ TEST_F(ProfileFiles, FileMenuOffersTheLastFiveProfiles)
     EXPECT_EQ(recent[1]->text(), "&2 " + File("site6.k5p"));
     recent[1]->trigger();
     EXPECT_EQ(Form->windowTitle(), "site6.k5p - " + Title);
-    EXPECT_EQ(Form->CallSignEdit->text(), "SITE6");
+    EXPECT_EQ(Find<QLineEdit>(*Form, "CallSignEdit")->text(), "SITE6");
 }

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cerrno>
+
 namespace {
 
 const QString PortNormalHint = "Select a serial port or type its device path|Select the port to use to program "
@@ -46,7 +48,7 @@ TEST_P(ProgramResultShown, WordedWithThePortFieldsLook)
     Form->setEnabled(false); // as while an attempt runs
 
     TMessageBoxRecorder boxes;
-    Form->ProgrammingFinished(c.Result);
+    emit Windows->ProgramDlg->Finished({c.Result});
 
     EXPECT_TRUE(Form->isEnabled());
     if (*c.Message) {
@@ -74,35 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
         TResultCase{"OutOfRange", static_cast<TProgramResult>(9), "", false, &PortNormalHint}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(Programming, SuccessDialogShowsConfigurationStringInRadioAndFixedTextInSerial)
-{
-    TypeCallsign("N0CALL");
-    Form->ApplySettings();
-    TProgramSuccessfulDlg* dialog = Windows->ProgramSuccessfulDlg;
-    auto* field = Find<QLineEdit>(*dialog, "ConfigStringEdit");
-
-    WhenShownPressOk(dialog, [&] {
-        EXPECT_EQ(field->text(), "K5P:TNNNNNNN");
-        EXPECT_TRUE(field->isEnabled());
-    });
-    Form->ShowProgramResult(prSuccess);
-
-    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->click();
-    Form->ApplySettings();
-    WhenShownPressOk(dialog, [&] {
-        EXPECT_EQ(field->text(), "<Serial port not yet supported in Skyledger>");
-        EXPECT_FALSE(field->isEnabled());
-    });
-    Form->ShowProgramResult(prSuccess);
-
-    // Radio again: the field opens again with the string.
-    Find<QRadioButton>(*Form, "RadioTransmissionRBtn")->click();
-    Form->ApplySettings();
-    WhenShownPressOk(dialog, [&] { EXPECT_TRUE(field->isEnabled()); });
-    Form->ShowProgramResult(prSuccess);
-    EXPECT_FALSE(dialog->isVisible());
-}
-
 // Presses "Program Sonde" and waits until the attempt has reported, answering its boxes.
 std::vector<TMessage> ProgramAndWait(TMainForm& form)
 {
@@ -111,6 +84,71 @@ std::vector<TMessage> ProgramAndWait(TMainForm& form)
     EXPECT_FALSE(form.isEnabled()) << "the window accepts no input while the attempt runs";
     EXPECT_TRUE(WaitUntil([&] { return form.isEnabled(); }, 10000));
     return boxes.Shown;
+}
+
+// Each success against the simulated sonde, first in radio mode, then serial, then radio again.
+TEST_F(Programming, SuccessDialogShowsConfigurationStringInRadioAndFixedTextInSerial)
+{
+    TServedSonde served;
+    Ports.Link(6, served.Sonde.DevicePath());
+    Find<QComboBox>(*Form, "ProgramPortName")->setEditText("COM6");
+    TypeCallsign("N0CALL");
+    TProgramSuccessfulDlg* dialog = Windows->ProgramSuccessfulDlg;
+    auto* field = Find<QLineEdit>(*dialog, "ConfigStringEdit");
+
+    WhenShownPressOk(dialog, [&] {
+        EXPECT_EQ(field->text(), "K5P:TNNNNNNN");
+        EXPECT_TRUE(field->isEnabled());
+    });
+    EXPECT_TRUE(ProgramAndWait(*Form).empty());
+
+    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->click();
+    WhenShownPressOk(dialog, [&] {
+        EXPECT_EQ(field->text(), "<Serial port not yet supported in Skyledger>");
+        EXPECT_FALSE(field->isEnabled());
+    });
+    EXPECT_TRUE(ProgramAndWait(*Form).empty());
+
+    // Radio again: the field opens again with the string.
+    Find<QRadioButton>(*Form, "RadioTransmissionRBtn")->click();
+    WhenShownPressOk(dialog, [&] { EXPECT_TRUE(field->isEnabled()); });
+    EXPECT_TRUE(ProgramAndWait(*Form).empty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(served.Sonde.SetupsReceived(), 3);
+}
+
+// The dialog's report carries the reason of a failed open: the window explains it from the report,
+// whatever the dialog did since.
+TEST_F(Programming, OpenFailureIsExplainedFromTheReport)
+{
+    Find<QComboBox>(*Form, "ProgramPortName")->setEditText("COM7");
+    TMessageBoxRecorder boxes;
+    emit Windows->ProgramDlg->Finished({prOpenFailed, ESerialPortException("Cannot open port", ENOENT)});
+
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.startsWith("Error programming sonde:\n\n   There was an error opening the COM "
+                                               "port named \"COM7\"\n\nCannot open port: "))
+        << boxes.Shown[0].Text.toStdString();
+    EXPECT_TRUE(boxes.Shown[0].Text.contains("(No such file or directory)")) << boxes.Shown[0].Text.toStdString();
+}
+
+// The dialogs report to the window from its building on: an attempt started before the window ever
+// showed frees it again and shows its result.
+TEST(ProgrammingBeforeFirstShow, AttemptReportsToTheWindow)
+{
+    TPortFolder ports;
+    TServedSonde served({fkSilent, 0});
+    ports.Link(4, served.Sonde.DevicePath());
+    TApplicationWindows windows(TWindowOptions{1, 1, std::make_shared<TListedSerialDevices>()});
+    TMainForm& form = *windows.MainForm;
+    Find<QLineEdit>(form, "CallSignEdit")->setText("N0CALL");
+    Find<QComboBox>(form, "ProgramPortName")->setEditText("COM4");
+
+    const auto boxes = ProgramAndWait(form);
+
+    EXPECT_FALSE(form.Busy());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Error programming sonde:\n\n   Error!  The Nimbrel is not responding");
 }
 
 // Below the failed open: the system's reason and the serial devices the machine does have.
@@ -181,7 +219,7 @@ TEST_F(Programming, ProgramsTheSimulatedSondeEndToEnd)
     EXPECT_EQ(shown, "K5P:TNNNNNNF"); // channel 1 temperature, channel 8 raw frequency
     EXPECT_EQ(served.Sonde.SetupsReceived(), 1);
     EXPECT_NE(served.Log.str().find("TEST"), std::string::npos) << served.Log.str();
-    EXPECT_TRUE(Form->ProgramPort->IsOpen()) << "the port stays open until the next attempt";
+    EXPECT_TRUE(Find<TSerialPort>(*Form, "ProgramPort")->IsOpen()) << "the port stays open until the next attempt";
 }
 
 TEST_F(Programming, PortSearchOffersWhatOpensAndTakesTheSelection)
@@ -208,7 +246,7 @@ TEST_F(Programming, PortSearchOffersWhatOpensAndTakesTheSelection)
     EXPECT_EQ(port->currentText(), "COM5");
 
     // Nothing selected: the field is emptied.
-    Form->PortSearchFinished({"COM3"}, QString());
+    emit search->Finished({{"COM3"}, QString()});
     EXPECT_EQ(port->currentText(), "");
     EXPECT_EQ(port->count(), 1);
 }

@@ -3,6 +3,7 @@
 // dialogs closed through their OK button, and a folder of COMn links to pseudo-terminals.
 
 #include "ApplicationWindows.h"
+#include "ChannelConfigFrame.h"
 #include "FormMain.h"
 #include "SerialDevices.h"
 #include "SimulatedSonde.h"
@@ -25,6 +26,12 @@ T* Find(const QObject& parent, const char* name)
     T* found = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << "no control named " << name;
     return found;
+}
+
+// The row of channel n (1 to 8) of the main window `form`.
+inline TChannelConfigDisplay* ChannelRow(const QObject& form, int n)
+{
+    return Find<TChannelConfigDisplay>(form, QStringLiteral("ChannelConfig%1").arg(n).toLatin1().constData());
 }
 
 // Once `dialog` shows modally (now or later), runs `inspect` and presses its OkButton.
@@ -108,7 +115,7 @@ protected:
         Windows.reset();
         Windows = std::make_unique<TApplicationWindows>(TWindowOptions{ProgramTickMs, 1, SerialDevices});
         Form = Windows->MainForm.get();
-        Form->show(); // as the program does; connects the dialogs' reports
+        Form->show(); // as the program does
     }
 
     // Types `callsign` into the emptied callsign field, key by key.

@@ -14,30 +14,22 @@
 
 #include <gtest/gtest.h>
 
-#include "FarEnd.h"
 #include "ProgrammingDialog.h"
 #include "SerialPortDialog.h"
-#include "SimulatedSonde.h"
+#include "UiTestSupport.h"
 
 namespace {
 
-// A simulated sonde served by the event loop of the test.
-struct TSondeOnLoop {
-    explicit TSondeOnLoop(TSondeFault fault = {}) : Sonde(fault, Log), Notifier(Sonde.Fd(), QSocketNotifier::Read)
-    {
-        QObject::connect(&Notifier, &QSocketNotifier::activated, [this] { Notifier.setEnabled(Sonde.Service()); });
-    }
-    std::ostringstream Log;
-    TSimulatedSonde Sonde;
-    QSocketNotifier Notifier;
-};
-
-template <typename TWidget>
-TWidget* Child(QWidget& dialog, const char* name)
+// The setup string of the start settings with the callsign TEST.
+std::string StartSetup()
 {
-    auto* child = dialog.findChild<TWidget*>(QLatin1String(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
+    TTransmissionSettings settings;
+    settings.Callsign = "TEST";
+    TConfigStringGenerator generator;
+    TSettingsErrors errors;
+    ApplySettings(settings, MakeStartChannelConfigs(), generator, errors);
+    EXPECT_TRUE(errors.Empty());
+    return generator.GetSetupString();
 }
 
 }  // namespace
@@ -47,26 +39,27 @@ TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
     TProgramDlg dialog(nullptr, 1);
     EXPECT_EQ(dialog.windowTitle(), "Programming the Nimbrel");
     EXPECT_EQ(dialog.size(), QSize(312, 105));
-    auto* action = Child<QLabel>(dialog, "ActionLabel");
-    auto* progress = Child<QProgressBar>(dialog, "ProgressBar");
+    auto* action = Find<QLabel>(dialog, "ActionLabel");
+    auto* progress = Find<QProgressBar>(dialog, "ProgressBar");
     ASSERT_TRUE(action && progress);
     EXPECT_EQ(progress->maximum(), 100);
 
-    TSondeOnLoop sonde;
+    TServedSonde sonde;
     TSerialPort port;
     port.SetBaudRate(TProgramExchange::SondeBaudRate);
     port.SetPort(QString::fromStdString(sonde.Sonde.DevicePath()));
     std::vector<TProgramResult> results;
     bool visibleAtReport = true;
-    dialog.OnFinished = [&](TProgramResult result) {
-        results.push_back(result);
+    QObject::connect(&dialog, &TProgramDlg::Finished, [&](const TProgramOutcome& outcome) {
+        results.push_back(outcome.Result);
         visibleAtReport = dialog.isVisible();
-    };
+    });
     std::vector<QString> actions;
     QObject::connect(&dialog.Exchange(), &TProgramExchange::ActionChanged, [&] { actions.push_back(action->text()); });
 
     QSignalSpy finished(&dialog.Exchange(), &TProgramExchange::Finished);
-    dialog.StartProgramming(ExampleSetup, port);
+    const std::string setup = StartSetup();
+    dialog.StartProgramming(setup, port);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(progress->value(), 0);
@@ -79,9 +72,9 @@ TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
     EXPECT_EQ(sonde.Sonde.SetupsReceived(), 1);
 
     // Without a receiver the attempt still runs to its end and the window hides.
-    dialog.OnFinished = nullptr;
+    QObject::disconnect(&dialog, &TProgramDlg::Finished, nullptr, nullptr);
     port.Close();
-    dialog.StartProgramming(ExampleSetup, port);
+    dialog.StartProgramming(setup, port);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(results.size(), 1u);
@@ -95,11 +88,11 @@ TEST(SerialPortDlg, ListsThePortsFoundAndReportsTheSelection)
     // The design size, grown only where this machine's font needs more room for a text.
     EXPECT_GE(dialog.width(), 296);
     EXPECT_GE(dialog.height(), 298);
-    auto* action = Child<QLabel>(dialog, "ActionLabel");
-    auto* resultLabel = Child<QLabel>(dialog, "ResultLabel");
-    auto* list = Child<QListWidget>(dialog, "ResultList");
-    auto* ok = Child<QPushButton>(dialog, "OkButton");
-    auto* progress = Child<QProgressBar>(dialog, "ProgressBar");
+    auto* action = Find<QLabel>(dialog, "ActionLabel");
+    auto* resultLabel = Find<QLabel>(dialog, "ResultLabel");
+    auto* list = Find<QListWidget>(dialog, "ResultList");
+    auto* ok = Find<QPushButton>(dialog, "OkButton");
+    auto* progress = Find<QProgressBar>(dialog, "ProgressBar");
     ASSERT_TRUE(action && resultLabel && list && ok && progress);
     EXPECT_EQ(action->text(), "Searching for serial ports: Finished.");
     EXPECT_EQ(resultLabel->text(), "You may select from the following ports:");
@@ -112,16 +105,17 @@ TEST(SerialPortDlg, ListsThePortsFoundAndReportsTheSelection)
     EXPECT_LT(list->geometry().bottom(), ok->y());
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
 
-    TFarEnd com2, com17;
+    std::ostringstream log;
+    TSimulatedSonde com2({}, log), com17({}, log);
     TPortFolder ports;
     ports.Link(2, com2.DevicePath());
     ports.Link(17, com17.DevicePath());
     TSerialPort port;
     std::vector<std::pair<QStringList, QString>> reports;
-    dialog.OnFinished = [&](const QStringList& found, const QString& selected) {
+    QObject::connect(&dialog, &TSerialPortDlg::Finished, [&](const TPortSearchOutcome& outcome) {
         EXPECT_FALSE(dialog.isVisible());
-        reports.emplace_back(found, selected);
-    };
+        reports.emplace_back(outcome.Found, outcome.Selected);
+    });
     QSignalSpy finished(&dialog.Search(), &TPortSearch::Finished);
 
     struct Case {
@@ -148,7 +142,7 @@ TEST(SerialPortDlg, ListsThePortsFoundAndReportsTheSelection)
         EXPECT_EQ(list->count(), 2) << "the list keeps its entries after the window hides";
     }
 
-    dialog.OnFinished = nullptr;
+    QObject::disconnect(&dialog, &TSerialPortDlg::Finished, nullptr, nullptr);
     dialog.StartSearch(port);
     ASSERT_TRUE(finished.wait(5000));
     QTest::mouseClick(ok, Qt::LeftButton);

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QWindow>
 
-#include "PortDialogLook.h"
+#include "DialogLook.h"
 
 TOwnedDialog::TOwnedDialog(QWidget* owner) : QDialog(nullptr, FixedDialogFlags), OwnerWindow(owner) {}
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "PortDialogLook.h"
+#include "DialogLook.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
       ResultList(Named(new QListWidget, "ResultList")), OkButton(Named(new QPushButton(QStringLiteral("OK")), "OkButton"))
 {
     setWindowTitle(QStringLiteral("Searching serial ports"));
-    setFont(DialogFont(11));
-    ActionLabel->setFont(DialogFont(16));
+    setFont(TahomaFont(11));
+    ActionLabel->setFont(TahomaFont(16));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ResultList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,11 +81,10 @@ void TSerialPortDlg::StartSearch(TSerialPort& port)
 void TSerialPortDlg::OkButtonClick()
 {
     hide();
-    if (!OnFinished)
-        return;
-    QStringList found;
+    TPortSearchOutcome outcome;
     for (int row = 0; row < ResultList->count(); ++row)
-        found.append(ResultList->item(row)->text());
-    const QList<QListWidgetItem*> selected = ResultList->selectedItems();
-    OnFinished(found, selected.isEmpty() ? QString() : selected.first()->text());
+        outcome.Found.append(ResultList->item(row)->text());
+    if (const QList<QListWidgetItem*> selected = ResultList->selectedItems(); !selected.isEmpty())
+        outcome.Selected = selected.first()->text();
+    emit Finished(outcome);
 }

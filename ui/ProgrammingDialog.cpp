@@ -4,17 +4,19 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "PortDialogLook.h"
+#include <utility>
+
+#include "DialogLook.h"
 
 TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     : TOwnedDialog(owner), Attempt(tickMs, this), ActionLabel(new QLabel(this)),
       ProgressBar(new QProgressBar(this))
 {
     setWindowTitle(QStringLiteral("Programming the Nimbrel"));
-    setFont(DialogFont(11));
+    setFont(TahomaFont(11));
     ActionLabel->setObjectName(QStringLiteral("ActionLabel"));
     ActionLabel->setAlignment(Qt::AlignCenter);
-    ActionLabel->setFont(DialogFont(16));
+    ActionLabel->setFont(TahomaFont(16));
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
@@ -28,7 +30,7 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
 
     connect(&Attempt, &TProgramExchange::ActionChanged, ActionLabel, &QLabel::setText);
     connect(&Attempt, &TProgramExchange::ProgressChanged, ProgressBar, &QProgressBar::setValue);
-    connect(&Attempt, &TProgramExchange::Finished, this, &TProgramDlg::Finished);
+    connect(&Attempt, &TProgramExchange::Finished, this, &TProgramDlg::AttemptFinished);
 }
 
 void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
@@ -37,9 +39,15 @@ void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
     Attempt.Start(setup, port);
 }
 
-void TProgramDlg::Finished(TProgramResult result)
+void TProgramDlg::Interrupt()
+{
+    Interrupting = Attempt.IsRunning();
+    Attempt.Interrupt();
+}
+
+void TProgramDlg::AttemptFinished(TProgramResult result)
 {
     hide();
-    if (OnFinished)
-        OnFinished(result);
+    const bool interrupted = std::exchange(Interrupting, false);
+    emit Finished({result, Attempt.OpenFailure(), interrupted});
 }

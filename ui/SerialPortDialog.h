@@ -2,8 +2,6 @@
 // The window of the port search: progress while COM1..COM31 are tried, then the list of those that
 // opened, from which the user may pick one before pressing OK. Only OK ends it.
 
-#include <functional>
-
 #include <QStringList>
 
 #include "OwnedDialog.h"
@@ -15,23 +13,28 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 
+// What a search found and what the user picked of it.
+struct TPortSearchOutcome {
+    QStringList Found;
+    QString Selected; // empty when none is selected
+};
+
 class TSerialPortDlg : public TOwnedDialog {
     Q_OBJECT
 
 public:
-    // The names found (the receiver copies them) and the selected one, empty when none is selected.
-    using TPortSearchFinishedEvent = std::function<void(const QStringList& found, const QString& selected)>;
-
     explicit TSerialPortDlg(QWidget* owner = nullptr, int tickMs = TPortSearch::DefaultTickMs);
 
     // Shows the window over its owner without making it modal, disables OK, empties the list and starts the search;
     // returns at once. `port` should be closed.
     void StartSearch(TSerialPort& port);
 
-    // Called once per press of OK, after the window has hidden; nothing is reported when it is empty.
-    TPortSearchFinishedEvent OnFinished;
+    // The search's steps, to watch them.
+    const TPortSearch& Search() const { return Searcher; }
 
-    TPortSearch& Search() { return Searcher; }
+signals:
+    // Once per press of OK, after the window has hidden.
+    void Finished(const TPortSearchOutcome& outcome);
 
 private:
     void OkButtonClick();
