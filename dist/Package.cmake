@@ -7,9 +7,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nimbrel-k5)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR ${K5_MAKER})
+# CPack stages the install through DESTDIR, which tells the install rules to leave this machine's
+# desktop caches alone.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Staged through DESTDIR, which tells the install rules not to refresh this machine's desktop caches.
-set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL commandline desktop)

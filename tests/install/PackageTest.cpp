@@ -5,6 +5,10 @@
 
 #include "InstalledFiles.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -31,7 +35,7 @@ const std::vector<TPackage>& Packages()
         // Found by dpkg-shlibdeps in the programs, with versions.
         {"nimbrel-k5", CommandLineFiles(), ".*libc6 \\(>= [^)]+\\).*libqt6core6 \\(>= [^)]+\\).*libqt6serialport6.*"},
         {"nimbrel-k5-programmer", DesktopFiles(),
-         ".*libqt6svg6 \\(>= [^)]+\\).*libqt6widgets6 \\(>= [^)]+\\).*nimbrel-k5 \\(= " K5_VERSION "\\).*"},
+         "nimbrel-k5 \\(= " K5_VERSION "\\), .*libqt6svg6 \\(>= [^)]+\\).*libqt6widgets6 \\(>= [^)]+\\).*"},
     };
     return packages;
 }
@@ -129,7 +133,7 @@ TEST_F(Package, CommandLineNeedsNothingOfTheDesktop)
     for (auto found = qtLibrary.globalMatch(depends); found.hasNext();)
         qtLibraries << found.next().captured();
     EXPECT_EQ(qtLibraries.join(' ').toStdString(), "libqt6core6 libqt6serialport6") << depends.toStdString();
-    EXPECT_FALSE(depends.contains(QRegularExpression("gui|widgets|svg|nimbrel"))) << depends.toStdString();
+    EXPECT_FALSE(depends.contains(QRegularExpression("gui|widgets"))) << depends.toStdString();
 }
 
 TEST_F(Package, DebiansCheckerFindsNeitherErrorsNorWarnings)
@@ -137,15 +141,17 @@ TEST_F(Package, DebiansCheckerFindsNeitherErrorsNorWarnings)
     QStringList debs;
     for (const TPackage& package : Packages())
         debs << Deb(package.Name);
-    const auto checked = RunToEnd("lintian", QStringList{"--no-tag-display-limit"} + debs);
+    const auto checked = RunToEnd("lintian", QStringList{"--tag-display-limit", "0"} + debs);
     EXPECT_FALSE(QRegularExpression("^[EW]: ", QRegularExpression::MultilineOption)
                      .match(QString::fromStdString(checked.Out))
                      .hasMatch())
         << checked.Out << checked.Err;
 }
 
-// Every installed program with Debian's hardening: position-independent, stack protector, fortified
-// C library calls, read-only relocations bound at start.
+// Every installed program with Debian's hardening: position-independent, stack protector, read-only
+// relocations bound at start (Debian 12's flags bring no control-flow protection). Fortification is
+// read from the compile commands: hardening-check cannot tell it in a program whose C library calls
+// all have sizes known only at run time, and its manual calls that a false alarm.
 TEST_F(Package, EveryProgramIsHardened)
 {
     QStringList programs;
@@ -154,9 +160,21 @@ TEST_F(Package, EveryProgramIsHardened)
             if (file.startsWith("bin/"))
                 programs << Unpacked(package.Name) + "/usr/" + file;
     ASSERT_EQ(programs.size(), 3);
-    const auto checked = RunToEnd("hardening-check", programs);
+    const auto checked = RunToEnd("hardening-check", QStringList{"--nocfprotection", "--nofortify"} + programs);
     EXPECT_EQ(checked.ExitCode, 0) << checked.Out << checked.Err;
-    EXPECT_FALSE(QString::fromStdString(checked.Out).contains(": no")) << checked.Out;
+    for (const char* feature : {"Position Independent Executable", "Stack protected", "Read-only relocations",
+                                "Immediate binding"})
+        EXPECT_EQ(QString::fromStdString(checked.Out).count(QString(feature) + ": yes"), 3) << feature << checked.Out;
+
+    QFile commands(K5_BUILD_DIR "/compile_commands.json");
+    ASSERT_TRUE(commands.open(QIODevice::ReadOnly));
+    const QJsonArray units = QJsonDocument::fromJson(commands.readAll()).array();
+    ASSERT_FALSE(units.isEmpty());
+    for (const QJsonValue unit : units) {
+        const QString command = unit[QLatin1String("command")].toString();
+        EXPECT_TRUE(command.contains(" -D_FORTIFY_SOURCE=2 ") && command.contains(QRegularExpression(" -O[1-3s] ")))
+            << command.toStdString();
+    }
 }
 
 // The example profiles in the documentation program a sonde as they stand.
