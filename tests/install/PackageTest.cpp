@@ -64,8 +64,9 @@ protected:
     static QString Unpacked(const QString& name)
     {
         const QString root = Output->filePath("unpacked-" + name);
-        if (!QFileInfo::exists(root))
+        if (!QFileInfo::exists(root)) {
             EXPECT_EQ(RunToEnd("dpkg-deb", {"--extract", Deb(name), root}).ExitCode, 0);
+        }
         return root;
     }
 
