@@ -60,9 +60,12 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
     if (!parser.parse(WordsAfterOptions(parser, arguments)))
         throw TUsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
-        // Qt names the program by its path; the usage line names the command instead.
+        // Qt's usage line names the program as it was started; it names the command instead. Only that
+        // name is replaced: the program may have been started under a name that the text holds elsewhere.
         QString help = parser.helpText();
-        help.replace(QCoreApplication::arguments().constFirst(), arguments.constFirst());
+        const QString started = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+        if (help.startsWith(started))
+            help.replace(0, started.size(), QStringLiteral("Usage: ") + arguments.constFirst());
         std::cout << help.toStdString();
         return false;
     }

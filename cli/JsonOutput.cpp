@@ -28,7 +28,9 @@ QByteArray JsonText(const QCborValue& value)
 
 void PrintJson(const QCborValue& value)
 {
-    std::cout << JsonText(value).toStdString() << "\n" << std::flush;
+    // Not flushed here: the program's end flushes standard output and reports a failure with the
+    // system's reason, which a stream that failed earlier no longer knows.
+    std::cout << JsonText(value).toStdString() << "\n";
 }
 
 QCborArray JsonStrings(const std::vector<std::string>& texts)

@@ -84,10 +84,6 @@ QCborArray DevicesJson(const TSerialDeviceList& devices)
     return array;
 }
 
-// The signals that end a command early, each through the event loop; SIGQUIT too (the quit key of a
-// terminal), since the port must be closed all the same.
-constexpr std::initializer_list<int> QuitSignalNumbers{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 // While it lives, a quit signal calls `stop`, which ends the command's event loop; the first such signal
 // is remembered.
 class TQuitWatch {
@@ -258,7 +254,10 @@ int RunPortsCommand(const QStringList& arguments)
     const TQuitWatch quit([&search] { search.Interrupt(); });
     const QStringList names = search.Run(port);
     if (quit.Signal() != 0) {
-        std::cerr << InterruptedText(quit.Signal(), "the search was stopped.") << "\n";
+        const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
+        std::cerr << message << "\n";
+        if (parser.isSet(JsonOption))
+            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
         return 128 + quit.Signal();
     }
     if (parser.isSet(JsonOption))

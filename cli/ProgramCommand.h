@@ -6,8 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
+
+// The signals that end `program` and `ports` the clean way, through the event loop, caught from the
+// first moment of the program: the quit signals, SIGQUIT too (the quit key of a terminal, the port
+// must be closed all the same), and every other signal that ends a process by default.
+inline constexpr std::initializer_list<int> QuitSignalNumbers{SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT,
+                                                              SIGUSR1, SIGUSR2,   SIGALRM, SIGVTALRM,
+                                                              SIGPROF, SIGXCPU,   SIGXFSZ};
 
 // Exit codes of `program` beyond ExitSuccess and ExitRefused: one per failed attempt's result.
 enum TProgramExitCode : int {

@@ -5,6 +5,7 @@
 #include "ProgramCommand.h"
 
 #include "Exception.h"
+#include "QuitSignals.h"
 #include "SerialPort.h"
 
 #include <QCoreApplication>
@@ -62,9 +63,7 @@ std::string OutputFailure()
     return errno != 0 ? std::strerror(errno) : "write failed";
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
     ReserveClosedStandardDescriptors();
     // A reader that went away shows as a failed write, reported below, not as a silent end.
@@ -80,36 +79,55 @@ int main(int argc, char* argv[])
 
     QStringList arguments = QCoreApplication::arguments();
     const QString first = arguments.value(1);
-    if (first == "--help" || first == "-h" || first == "--help-all") {
-        std::cout << Usage;
-        return ExitSuccess;
-    }
-    if (first == "--version" || first == "-v") {
-        std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
-        return ExitSuccess;
-    }
+    // At the top level --help-all is --help: the program has no further options to list.
+    const bool help = first == "--help" || first == "-h" || first == "--help-all";
+    const bool version = first == "--version" || first == "-v";
     const auto command = Commands.find(first);
-    if (command == Commands.end()) {
+    if (!help && !version && command == Commands.end()) {
         std::cerr << "nimbrel-k5: " << (first.isEmpty() ? "missing command" : "unknown command '" + first.toStdString() + "'")
                   << "; try nimbrel-k5 --help\n";
+        return ExitUsage;
+    }
+    // Messages name the command, or the program alone for its own help and version.
+    const std::string speaker = help || version ? "nimbrel-k5" : "nimbrel-k5 " + first.toStdString();
+    if ((help || version) && arguments.size() > 2) {
+        std::cerr << speaker << ": unexpected argument '" << arguments[2].toStdString() << "'\n";
         return ExitUsage;
     }
 
     // The command's own parser sees "nimbrel-k5 <command>" as its program name.
     arguments[0] = QCoreApplication::applicationName() + " " + arguments.takeAt(1);
     try {
-        const int exitCode = command->second(arguments);
+        int exitCode = ExitSuccess;
+        if (help)
+            std::cout << Usage;
+        else if (version)
+            std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
+        else
+            exitCode = command->second(arguments);
         if (const std::string failure = OutputFailure(); !failure.empty()) {
-            std::cerr << "nimbrel-k5 " << first.toStdString() << ": cannot write the result to standard output ("
-                      << failure << ")\n";
+            std::cerr << speaker << ": cannot write the result to standard output (" << failure << ")\n";
             return ExitOutputFailed;
         }
         return exitCode;
     } catch (const TUsageError& e) {
-        std::cerr << "nimbrel-k5 " << first.toStdString() << ": " << e.what() << "\n";
+        std::cerr << speaker << ": " << e.what() << "\n";
         return ExitUsage;
     } catch (const Exception& e) {
-        std::cerr << "nimbrel-k5 " << first.toStdString() << ": " << e.what() << "\n";
+        std::cerr << speaker << ": " << e.what() << "\n";
         return ExitInternal;
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before anything else: a signal in the first milliseconds of `program` still ends it the clean way,
+    // with its one line, its document and 128 + N.
+    TQuitSignals::CatchFromStart(QuitSignalNumbers);
+    const int exitCode = Run(argc, argv);
+    std::cout.flush();
+    TQuitSignals::EndCatchFromStart();
+    return exitCode;
 }

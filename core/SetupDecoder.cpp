@@ -35,6 +35,15 @@ std::string CharacterAt(const std::string& text, std::size_t index)
     return "character " + std::to_string(index + 1) + " (" + shown + ")";
 }
 
+// "1 character", "179 characters": the length of `text` as a terminal shows it. A UTF-8 sequence is one
+// character; every byte that does not continue a sequence starts one.
+std::string LengthInCharacters(const std::string& text)
+{
+    const auto count = std::count_if(text.begin(), text.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
 // How a channel's mode code marks it.
 struct TModeCode {
     bool Used = false;
@@ -115,6 +124,9 @@ TSetupChannel ReadChannel(int k, const TChannelSetup& raw, bool used, std::vecto
         warnings.push_back(name + " is not transmitted but carries an equation other than 1, 0, 1");
     if (used && raw.Divisor == 0)
         warnings.push_back(name + " divides by 0");
+    // A fit keeps the divisor M / s at 1 or more, so its multiplier is never 0.
+    if (used && raw.Multiplier == 0)
+        warnings.push_back(name + " has the multiplier 0, which no fit gives");
     return channel;
 }
 
@@ -169,7 +181,7 @@ TDecodedString DecodeSetupText(const std::string& text)
                           "a setup string is \"/\" and 176 upper-case hexadecimal digits");
         }
     if (text.size() != SetupStringLength)
-        return Refuse("the setup string has " + std::to_string(text.size()) + " characters instead of 177");
+        return Refuse("the setup string has " + LengthInCharacters(text) + " instead of 177");
     TDecodedString decoded;
     decoded.Kind = TDecodedString::Setup;
     decoded.SetupSettings = ExplainSetup(*DecodeSetup(text));
@@ -194,7 +206,7 @@ TDecodedString DecodeConfigurationText(const std::string& text)
             return Refuse(CharacterAt(text, i) + " stands for no calculation of channel " + std::to_string(channel));
     }
     if (text.size() != ConfigurationLength)
-        return Refuse("the configuration string has " + std::to_string(text.size()) + " characters instead of 12");
+        return Refuse("the configuration string has " + LengthInCharacters(text) + " instead of 12");
     TDecodedString decoded;
     decoded.Kind = TDecodedString::Configuration;
     decoded.ConfigurationSettings.Mode = text.starts_with(ConfigurationPrefixes[0]) ? TTransmissionMode::Radio

@@ -4,115 +4,194 @@
 #include "TextConversion.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
 #include <span>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const QString FormatName = QStringLiteral("nimbrel-k5-profile");
+using Json = nlohmann::json;
+
+const std::string FormatName = "nimbrel-k5-profile";
 constexpr int Version = 1;
 // The calibration keys in the order of TCalibrationField.
 constexpr std::array<const char*, 4> CalibrationKeys{"x1", "x2", "y1", "y2"};
 
 // ---- Reading ---------------------------------------------------------------------------------
 
-[[noreturn]] void Refuse(const QString& key, const QString& reason)
+[[noreturn]] void Refuse(const std::string& key, const std::string& reason)
 {
-    throw EProfileRefused((key + QStringLiteral(": ") + reason).toStdString());
+    throw EProfileRefused(key + ": " + reason);
 }
 
 // A fault of the file as a whole, where no key is to blame.
-[[noreturn]] void RefuseWhole(const QString& reason)
+[[noreturn]] void RefuseWhole(const std::string& reason)
 {
-    throw EProfileRefused(reason.toStdString());
+    throw EProfileRefused(reason);
 }
 
-QString Join(const QString& at, const QString& key)
+std::string Join(const std::string& at, const std::string& key)
 {
-    return at.isEmpty() ? key : at + '.' + key;
+    return at.empty() ? key : at + '.' + key;
 }
 
 // A key as the message shows it: control characters written as \uXXXX, so that a stray NUL or line
 // end in a file's key cannot cut or split the message.
-QString Printable(const QString& key)
+std::string Printable(const std::string& key)
 {
-    QString printable;
-    for (const QChar c : key)
-        printable += c.unicode() < 0x20 || c.unicode() == 0x7F
-                         ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                         : QString(c);
+    std::string printable;
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[7];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            printable += escaped;
+        } else {
+            printable += c;
+        }
+    }
     return printable;
 }
 
-QString Quoted(const QString& text)
+std::string Quoted(const std::string& text)
 {
     return '"' + text + '"';
 }
 
+// The JSON document in `bytes`. A key twice in one object is refused, naming it: a hand-merged file
+// must not program whichever of two callsigns happens to come last.
+Json ParseJson(const QByteArray& bytes)
+{
+    // The objects and arrays open at the moment of the parse, outermost first.
+    struct TOpen {
+        std::string Path;
+        bool IsObject = false;
+        std::set<std::string> Keys;
+        std::string LastKey;  // printable
+        size_t NextIndex = 0;
+    };
+    std::vector<TOpen> open;
+    const auto nextPath = [&open]() -> std::string {
+        if (open.empty())
+            return {};
+        TOpen& parent = open.back();
+        return parent.IsObject ? Join(parent.Path, parent.LastKey)
+                               : parent.Path + '[' + std::to_string(parent.NextIndex++) + ']';
+    };
+    const Json::parser_callback_t watch = [&open, &nextPath](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            open.push_back({nextPath(), event == Json::parse_event_t::object_start});
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            open.pop_back();
+            break;
+        case Json::parse_event_t::key: {
+            TOpen& object = open.back();
+            const std::string& key = parsed.get_ref<const std::string&>();
+            object.LastKey = Printable(key);
+            if (!object.Keys.insert(key).second)
+                Refuse(Join(object.Path, object.LastKey), "the key appears twice");
+            break;
+        }
+        case Json::parse_event_t::value:
+            if (!open.empty() && !open.back().IsObject)
+                ++open.back().NextIndex;
+            break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(bytes.begin(), bytes.end(), watch);
+    } catch (const Json::parse_error& e) {
+        // e.what(): "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ...".
+        const std::string what = e.what();
+        const auto reason = what.find(": ");
+        RefuseWhole("not valid JSON at byte " + std::to_string(e.byte) + ": " +
+                    (reason == std::string::npos ? what : what.substr(reason + 2)));
+    }
+}
+
 // Every key of `keys` must be in `object`, and no other.
-void RequireKeys(const QJsonObject& object, const QString& at, std::initializer_list<const char*> keys)
+void RequireKeys(const Json& object, const std::string& at, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys)
-        if (!object.contains(QLatin1String(key)))
-            Refuse(Join(at, QLatin1String(key)), QStringLiteral("missing"));
-    for (const QString& key : object.keys())
-        if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == QLatin1String(k); }))
-            Refuse(Join(at, Printable(key)), QStringLiteral("unknown key"));
+        if (!object.contains(key))
+            Refuse(Join(at, key), "missing");
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
+        if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
+            Refuse(Join(at, Printable(key)), "unknown key");
+    }
 }
 
-QJsonObject Object(const QJsonValue& value, const QString& key)
+const Json& Object(const Json& value, const std::string& key)
 {
-    if (!value.isObject())
-        Refuse(key, QStringLiteral("expected an object"));
-    return value.toObject();
+    if (!value.is_object())
+        Refuse(key, "expected an object");
+    return value;
 }
 
-QString Text(const QJsonObject& object, const QString& at, const char* key)
+const std::string& Text(const Json& object, const std::string& at, const char* key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString())
-        Refuse(Join(at, QLatin1String(key)), QStringLiteral("expected a string"));
-    return value.toString();
+    const Json& value = object.at(key);
+    if (!value.is_string())
+        Refuse(Join(at, key), "expected a string");
+    return value.get_ref<const std::string&>();
+}
+
+// Whether `value` is the number `number`, however written (1, 1.0, 1e0).
+bool IsNumber(const Json& value, double number)
+{
+    return value.is_number() && value.get<double>() == number;
 }
 
 // The index of the value of `key` among `names`.
 template <typename Names, typename NameOf>
-size_t OneOf(const QJsonObject& object, const QString& at, const char* key, const Names& names, NameOf nameOf)
+size_t OneOf(const Json& object, const std::string& at, const char* key, const Names& names, NameOf nameOf)
 {
-    const QString text = Text(object, at, key);
-    QStringList expected;
+    const std::string& text = Text(object, at, key);
+    std::string expected;
     for (size_t i = 0; i < std::size(names); ++i) {
-        const QString name = QString::fromLatin1(nameOf(names[i]));
+        const std::string name = nameOf(names[i]);
         if (text == name)
             return i;
-        expected << Quoted(name);
+        expected += (i ? ", " : "") + Quoted(name);
     }
-    Refuse(Join(at, QLatin1String(key)), QStringLiteral("expected one of ") + expected.join(QStringLiteral(", ")));
+    Refuse(Join(at, key), "expected one of " + expected);
 }
 
-size_t OneOf(const QJsonObject& object, const QString& at, const char* key, std::span<const char* const> names)
+size_t OneOf(const Json& object, const std::string& at, const char* key, std::span<const char* const> names)
 {
     return OneOf(object, at, key, names, [](const char* name) { return name; });
 }
 
-TTransmissionSettings ReadTransmission(const QJsonValue& value)
+TTransmissionSettings ReadTransmission(const Json& value)
 {
-    const QString at = QStringLiteral("transmission");
-    const QJsonObject object = Object(value, at);
+    const std::string at = "transmission";
+    const Json& object = Object(value, at);
     RequireKeys(object, at, {"mode", "delay", "dot", "callsign", "identifier", "delimiter", "baud"});
     TTransmissionSettings settings;
     settings.Mode = static_cast<TTransmissionMode>(OneOf(object, at, "mode", TransmissionModeNames));
-    settings.Delay = Text(object, at, "delay").toStdString();
-    settings.MorseSpeed = Text(object, at, "dot").toStdString();
-    settings.Callsign = Text(object, at, "callsign").toStdString();
-    settings.Identifier = Text(object, at, "identifier").toStdString();
+    settings.Delay = Text(object, at, "delay");
+    settings.MorseSpeed = Text(object, at, "dot");
+    settings.Callsign = Text(object, at, "callsign");
+    settings.Identifier = Text(object, at, "identifier");
     settings.Delimiter = static_cast<TDelimiterChoice>(OneOf(object, at, "delimiter", DelimiterNames));
     settings.BaudIndex = static_cast<uint8_t>(OneOf(object, at, "baud", BaudListEntries));
     return settings;
@@ -121,7 +200,7 @@ TTransmissionSettings ReadTransmission(const QJsonValue& value)
 // Fits a manual channel from its "." texts as the channel dialog's OK does, refusing what the dialog
 // would refuse; then gives the texts `decimalSeparator` and fits again, so that the channel holds
 // what the dialog would hold had the user typed them.
-void FitManualChannel(TBaseChannelConfig& config, const QString& at, std::string_view decimalSeparator)
+void FitManualChannel(TBaseChannelConfig& config, const std::string& at, std::string_view decimalSeparator)
 {
     const TChannelKind kind = KindOf(config);
     const TManualFitOutcome outcome = FitManualEquation(config, ".");
@@ -130,12 +209,11 @@ void FitManualChannel(TBaseChannelConfig& config, const QString& at, std::string
             if (!(outcome.ErrorFlags & fault.Bit))
                 continue;
             const auto field = std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const char* h) { return h; });
-            Refuse(at + QLatin1String(CalibrationKeys[static_cast<size_t>(field - fault.Hints.begin())]),
-                   QString::fromUtf8(fault.Line));
+            Refuse(Join(at, CalibrationKeys[static_cast<size_t>(field - fault.Hints.begin())]), fault.Line);
         }
     }
     if (outcome.Kind != TManualFitOutcome::Accepted)
-        Refuse(at.chopped(1), QString::fromStdString(outcome.Message));
+        Refuse(at, outcome.Message);
     if (decimalSeparator == ".")
         return;
     for (std::string* text : {&config.X1, &config.X2, &config.Y1, &config.Y2})
@@ -144,22 +222,21 @@ void FitManualChannel(TBaseChannelConfig& config, const QString& at, std::string
            "Internal: a profile's calibration fits differently with the locale's separator", "Profile", __LINE__);
 }
 
-void ReadChannel(const QJsonValue& value, size_t index, TBaseChannelConfig& config, std::string_view decimalSeparator)
+void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, std::string_view decimalSeparator)
 {
-    const QString at = QStringLiteral("channels[%1]").arg(index);
-    const QJsonObject object = Object(value, at);
-    const QJsonValue number = object.value(QLatin1String("channel"));
-    if (!object.contains(QLatin1String("channel")))
-        Refuse(Join(at, QStringLiteral("channel")), QStringLiteral("missing"));
-    if (!number.isDouble() || number.toDouble() != static_cast<double>(index + 1))
-        Refuse(Join(at, QStringLiteral("channel")), QStringLiteral("expected %1: the channels in order").arg(index + 1));
-    const QJsonValue used = object.value(QLatin1String("used"));
-    if (!object.contains(QLatin1String("used")))
-        Refuse(Join(at, QStringLiteral("used")), QStringLiteral("missing"));
-    if (!used.isBool())
-        Refuse(Join(at, QStringLiteral("used")), QStringLiteral("expected true or false"));
-    if (!object.contains(QLatin1String("calculation")))
-        Refuse(Join(at, QStringLiteral("calculation")), QStringLiteral("missing"));
+    const std::string at = "channels[" + std::to_string(index) + "]";
+    const Json& object = Object(value, at);
+    const auto present = [&object, &at](const char* key) -> const Json& {
+        if (!object.contains(key))
+            Refuse(Join(at, key), "missing");
+        return object.at(key);
+    };
+    if (!IsNumber(present("channel"), static_cast<double>(index + 1)))
+        Refuse(Join(at, "channel"), "expected " + std::to_string(index + 1) + ": the channels in order");
+    const Json& used = present("used");
+    if (!used.is_boolean())
+        Refuse(Join(at, "used"), "expected true or false");
+    present("calculation");
 
     const TChannelKind kind = KindOf(config);
     std::vector<TCalculationName> offered;
@@ -167,21 +244,21 @@ void ReadChannel(const QJsonValue& value, size_t index, TBaseChannelConfig& conf
                  [kind](const TCalculationName& c) { return CalculationOffered(kind, c.CalcType); });
     const auto calculation = offered[OneOf(object, at, "calculation", offered,
                                            [](const TCalculationName& c) { return c.Name; })];
-    config.Used = used.toBool();
+    config.Used = used.get<bool>();
     config.CalcType = calculation.CalcType;
     if (calculation.CalcType != ctManual) {
         RequireKeys(object, at, {"channel", "used", "calculation"});
         return;
     }
     RequireKeys(object, at, {"channel", "used", "calculation", "calibration"});
-    const QString calibrationAt = Join(at, QStringLiteral("calibration"));
-    const QJsonObject calibration = Object(object.value(QLatin1String("calibration")), calibrationAt);
+    const std::string calibrationAt = Join(at, "calibration");
+    const Json& calibration = Object(object.at("calibration"), calibrationAt);
     RequireKeys(calibration, calibrationAt, {"x1", "x2", "y1", "y2"});
-    config.X1 = Text(calibration, calibrationAt, "x1").toStdString();
-    config.X2 = Text(calibration, calibrationAt, "x2").toStdString();
-    config.Y1 = Text(calibration, calibrationAt, "y1").toStdString();
-    config.Y2 = Text(calibration, calibrationAt, "y2").toStdString();
-    FitManualChannel(config, calibrationAt + '.', decimalSeparator);
+    config.X1 = Text(calibration, calibrationAt, "x1");
+    config.X2 = Text(calibration, calibrationAt, "x2");
+    config.Y1 = Text(calibration, calibrationAt, "y1");
+    config.Y2 = Text(calibration, calibrationAt, "y2");
+    FitManualChannel(config, calibrationAt, decimalSeparator);
 }
 
 // ---- Writing ---------------------------------------------------------------------------------
@@ -224,6 +301,56 @@ QByteArray ChannelLine(const TBaseChannelConfig& config, int number, std::string
     return line + " }";
 }
 
+// "FILE: reason" of a file that could not be read or written.
+std::string About(const QString& path, const std::string& reason)
+{
+    return path.toStdString() + ": " + reason;
+}
+
+// The bytes of the regular file at `path`, at most MaxProfileBytes. The name is resolved once
+// (O_PATH opens nothing: not a FIFO, which would block, nor a device) and that very object is
+// checked and then read, so that a name swapped in between cannot lead elsewhere.
+QByteArray ProfileFileBytes(const QString& path)
+{
+    const auto unreadable = [&path](const std::string& reason) { return EProfileUnreadable(About(path, reason)); };
+    const int resolved = open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (resolved < 0)
+        throw unreadable(std::strerror(errno));
+    struct stat status {};
+    const bool regular = fstat(resolved, &status) == 0 && S_ISREG(status.st_mode);
+    const int fd = regular ? open(("/proc/self/fd/" + std::to_string(resolved)).c_str(),
+                                  O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                           : -1;
+    const int openError = errno;
+    close(resolved);
+    if (!regular)
+        throw unreadable("not a regular file");
+    if (fd < 0)
+        throw unreadable(std::strerror(openError));
+    const std::string tooLarge = "larger than 1 MiB, not a profile";
+    QFile file;
+    if (status.st_size > MaxProfileBytes) {
+        close(fd);
+        throw unreadable(tooLarge);
+    }
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const QByteArray bytes = file.read(MaxProfileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw unreadable(file.errorString().toStdString());
+    if (bytes.size() > MaxProfileBytes)
+        throw unreadable(tooLarge);
+    return bytes;
+}
+
+// Saving replaces a file with a new one: anything but a regular file (a device node, a FIFO, a
+// folder, the terminal behind /dev/stdout) is left as it is. A link counts as what it leads to.
+void RequireRegularOrNew(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw EProfileNotSaved(About(path, "not a regular file"));
+}
+
 } // namespace
 
 TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator)
@@ -231,64 +358,42 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
     QStringDecoder utf8(QStringDecoder::Utf8);
     (void)QString(utf8(bytes));
     if (utf8.hasError())
-        RefuseWhole(QStringLiteral("not UTF-8 text"));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        RefuseWhole(QStringLiteral("not valid JSON at byte %1: %2").arg(error.offset).arg(error.errorString()));
-    if (!document.isObject())
-        RefuseWhole(QStringLiteral("expected a JSON object"));
-    const QJsonObject root = document.object();
+        RefuseWhole("not UTF-8 text");
+    const Json root = ParseJson(bytes);
+    if (!root.is_object())
+        RefuseWhole("expected a JSON object");
 
-    if (!root.contains(QLatin1String("format")))
-        Refuse(QStringLiteral("format"), QStringLiteral("missing"));
-    if (root.value(QLatin1String("format")) != FormatName)
-        Refuse(QStringLiteral("format"), QStringLiteral("expected ") + Quoted(FormatName));
-    const QJsonValue version = root.value(QLatin1String("version"));
-    if (!root.contains(QLatin1String("version")))
-        Refuse(QStringLiteral("version"), QStringLiteral("missing"));
-    if (!version.isDouble() || version.toDouble() != Version)
-        Refuse(QStringLiteral("version"), QStringLiteral("expected %1").arg(Version));
+    if (!root.contains("format"))
+        Refuse("format", "missing");
+    if (root.at("format") != FormatName)
+        Refuse("format", "expected " + Quoted(FormatName));
+    if (!root.contains("version"))
+        Refuse("version", "missing");
+    if (!IsNumber(root.at("version"), Version))
+        Refuse("version", "expected " + std::to_string(Version));
     RequireKeys(root, {}, {"format", "version", "transmission", "channels"});
 
     TProfile profile;
-    profile.Transmission = ReadTransmission(root.value(QLatin1String("transmission")));
-    const QJsonValue channels = root.value(QLatin1String("channels"));
-    if (!channels.isArray())
-        Refuse(QStringLiteral("channels"), QStringLiteral("expected an array"));
-    const QJsonArray array = channels.toArray();
+    profile.Transmission = ReadTransmission(root.at("transmission"));
+    const Json& channels = root.at("channels");
+    if (!channels.is_array())
+        Refuse("channels", "expected an array");
     profile.Channels = MakeStartChannelConfigs();
-    if (array.size() != static_cast<qsizetype>(profile.Channels.size()))
-        Refuse(QStringLiteral("channels"),
-               QStringLiteral("expected %1 channels, found %2").arg(profile.Channels.size()).arg(array.size()));
+    if (channels.size() != profile.Channels.size())
+        Refuse("channels", "expected " + std::to_string(profile.Channels.size()) + " channels, found " +
+                               std::to_string(channels.size()));
     for (size_t i = 0; i < profile.Channels.size(); ++i)
-        ReadChannel(array.at(static_cast<qsizetype>(i)), i, *profile.Channels[i], decimalSeparator);
+        ReadChannel(channels.at(i), i, *profile.Channels[i], decimalSeparator);
     return profile;
 }
 
 TProfile ReadProfile(const QString& path, std::string_view decimalSeparator)
 {
-    const auto unreadable = [&path](const QString& reason) {
-        return EProfileUnreadable((path + QStringLiteral(": ") + reason).toStdString());
-    };
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw unreadable(QStringLiteral("not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw unreadable(file.errorString());
-    const QString tooLarge = QStringLiteral("larger than 1 MiB, not a profile");
-    if (file.size() > MaxProfileBytes)
-        throw unreadable(tooLarge);
-    const QByteArray bytes = file.read(MaxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw unreadable(file.errorString());
-    if (bytes.size() > MaxProfileBytes)
-        throw unreadable(tooLarge);
+    const QByteArray bytes = ProfileFileBytes(path);
     try {
         return ParseProfile(bytes, decimalSeparator);
     } catch (const EProfileRefused& e) {
-        throw EProfileRefused(path.toStdString() + ": " + e.Message());
+        throw EProfileRefused(About(path, e.Message()));
     }
 }
 
@@ -298,7 +403,7 @@ QByteArray ProfileBytes(const TTransmissionSettings& transmission, TChannelConfi
     Assert(channels.size() == TConfigStringGenerator::ChannelCount, "Internal: a profile holds eight channels",
            "Profile", __LINE__);
     QByteArray bytes = "{\n"
-                       "  \"format\": " + JsonString(FormatName.toStdString()) + ",\n"
+                       "  \"format\": " + JsonString(FormatName) + ",\n"
                        "  \"version\": " + QByteArray::number(Version) + ",\n"
                        "  \"transmission\": {\n";
     const std::pair<const char*, std::string> fields[] = {
@@ -326,16 +431,21 @@ void WriteProfile(const QString& path, const TTransmissionSettings& transmission
                   std::string_view decimalSeparator)
 {
     const QByteArray bytes = ProfileBytes(transmission, channels, decimalSeparator);
+    RequireRegularOrNew(path);
     QSaveFile file(path);
-    const auto notSaved = [&path, &file] {
-        return EProfileNotSaved((path + QStringLiteral(": ") + file.errorString()).toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly))
+    const auto notSaved = [&path, &file] { return EProfileNotSaved(About(path, file.errorString().toStdString())); };
+    // Unbuffered, so that every write reaches the system here and its failure is seen before the commit
+    // (buffered bytes would fail only at the commit's flush, which commits all the same). A full disk
+    // often takes part of a write: the rest is written again, and that write fails with the reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw notSaved();
-    if (file.write(bytes) != bytes.size()) {
-        const auto error = notSaved();
-        file.cancelWriting();
-        throw error;
+    for (qint64 written = 0, count = 0; written < bytes.size(); written += count) {
+        count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const auto error = notSaved();
+            file.cancelWriting();
+            throw error;
+        }
     }
     if (!file.commit())
         throw notSaved();

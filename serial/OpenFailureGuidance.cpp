@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString Indent = QStringLiteral("   ");
@@ -35,20 +37,43 @@ QStringList BusyAdvice(const QString& device)
     return advice;
 }
 
+QStringList DeviceListAdvice(const TSerialDeviceList& devices)
+{
+    if (devices.isEmpty())
+        return {QStringLiteral("This machine has no serial devices: check that the sonde's cable and its "
+                               "adapter are plugged in.")};
+    QStringList advice{QStringLiteral("The serial devices of this machine:")};
+    for (const TSerialDevice& known : devices)
+        advice.append(Indent + DeviceLabel(known));
+    return advice;
+}
+
 QStringList MissingDeviceAdvice(const QString& device, const TSerialDeviceList& devices)
 {
-    QStringList advice;
-    if (devices.isEmpty()) {
-        advice.append(QStringLiteral("This machine has no serial devices: check that the sonde's cable and its "
-                                     "adapter are plugged in."));
-    } else {
-        advice.append(QStringLiteral("The serial devices of this machine:"));
-        for (const TSerialDevice& known : devices)
-            advice.append(Indent + DeviceLabel(known));
-    }
+    QStringList advice = DeviceListAdvice(devices);
     if (device.contains(QStringLiteral("ttyUSB")))
         advice.append(BrlttyAdvice);
     return advice;
+}
+
+// A name that leads to no terminal at all, typically a profile or a folder given to --port by mistake:
+// what it is, and what to give instead.
+QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceList& devices)
+{
+    struct stat status {};
+    QString kind = QStringLiteral("a device of another kind");
+    if (stat(path.c_str(), &status) == 0) {
+        if (S_ISREG(status.st_mode))
+            kind = QStringLiteral("a regular file");
+        else if (S_ISDIR(status.st_mode))
+            kind = QStringLiteral("a folder");
+        else if (S_ISFIFO(status.st_mode))
+            kind = QStringLiteral("a FIFO");
+    }
+    return QStringList{QStringLiteral("%1 is %2, not a serial device: name the sonde's serial port, as COMn, a "
+                                      "device name such as ttyUSB0, or its path.")
+                           .arg(QString::fromStdString(path), kind)} +
+           DeviceListAdvice(devices);
 }
 
 }  // namespace
@@ -75,6 +100,7 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
     case ENOENT:
     case ENODEV:
     case ENXIO: lines += MissingDeviceAdvice(device, devices); break;
+    case ENOTTY: lines += NotASerialDeviceAdvice(path, devices); break;
     default: break;
     }
     return lines;

@@ -14,6 +14,8 @@
 //   machine's administrator for access when no group may be joined (PermissionGroupToJoin);
 // - busy: another program has the port open; for ttyACM devices ModemManager probing after plug-in;
 //   brltty, which claims some adapters;
-// - no such device: `devices` one per line, or that the machine has none (and brltty for ttyUSB names).
+// - no such device: `devices` one per line, or that the machine has none (and brltty for ttyUSB names);
+// - not a terminal: what the name leads to (a regular file, a folder, ...), what to name instead, and
+//   `devices`.
 QStringList OpenFailureGuidance(const ESerialPortException& failure, const QString& portName,
                                 const TSerialDeviceList& devices);

@@ -9,8 +9,14 @@
 
 namespace {
 
-// The pipe's write end while a TQuitSignals lives, -1 otherwise; read by the handler only.
+// The pipe's write end while a TQuitSignals lives or CatchFromStart holds, -1 otherwise; read by the
+// handler only.
 volatile std::sig_atomic_t WriteEnd = -1;
+
+// CatchFromStart's pipe (its read end, -1 when none) and its signals.
+int StartReadEnd = -1;
+std::vector<int> StartSignals;
+bool ObjectLives = false;
 
 void Record(int signalNumber)
 {
@@ -21,39 +27,92 @@ void Record(int signalNumber)
     errno = savedErrno;
 }
 
-}  // namespace
-
-TQuitSignals::TQuitSignals(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent)
+// Makes the pipe; answers its read end.
+int MakePipe()
 {
-    if (WriteEnd >= 0)
-        throw std::logic_error("quit signals are caught already");
     int ends[2];
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe for quit signals");
-    ReadEnd = ends[0];
     WriteEnd = ends[1];
-    Notifier = new QSocketNotifier(ReadEnd, QSocketNotifier::Read, this);
-    connect(Notifier, &QSocketNotifier::activated, this, &TQuitSignals::Deliver);
+    return ends[0];
+}
 
+// Catches `signalNumber` with Record; answers its earlier handling. A signal the program was started
+// with ignored stays ignored: under nohup, SIGHUP must not end it.
+struct sigaction Catch(int signalNumber)
+{
+    struct sigaction earlier {};
+    sigaction(signalNumber, nullptr, &earlier);
+    if (earlier.sa_handler == SIG_IGN)
+        return earlier;
     struct sigaction action {};
     action.sa_handler = Record;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : signalNumbers) {
-        struct sigaction earlier {};
-        sigaction(signalNumber, &action, &earlier);
-        Earlier.emplace_back(signalNumber, earlier);
-    }
+    sigaction(signalNumber, &action, nullptr);
+    return earlier;
+}
+
+}  // namespace
+
+TQuitSignals::TQuitSignals(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent)
+{
+    if (ObjectLives || (WriteEnd >= 0 && StartReadEnd < 0))
+        throw std::logic_error("quit signals are caught already");
+    OwnsPipe = StartReadEnd < 0;
+    ReadEnd = OwnsPipe ? MakePipe() : StartReadEnd;
+    ObjectLives = true;
+    Notifier = new QSocketNotifier(ReadEnd, QSocketNotifier::Read, this);
+    connect(Notifier, &QSocketNotifier::activated, this, &TQuitSignals::Deliver);
+    for (const int signalNumber : signalNumbers)
+        Earlier.emplace_back(signalNumber, Catch(signalNumber));
 }
 
 TQuitSignals::~TQuitSignals()
 {
     for (const auto& [signalNumber, earlier] : Earlier)
         sigaction(signalNumber, &earlier, nullptr);
+    ObjectLives = false;
+    if (!OwnsPipe)
+        return;
     const int writeEnd = WriteEnd;
     WriteEnd = -1;
     close(writeEnd);
     close(ReadEnd);
+}
+
+void TQuitSignals::CatchFromStart(std::initializer_list<int> signalNumbers)
+{
+    if (WriteEnd >= 0)
+        throw std::logic_error("quit signals are caught already");
+    StartReadEnd = MakePipe();
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (const int signalNumber : signalNumbers)
+        if (Catch(signalNumber).sa_handler != SIG_IGN) {
+            StartSignals.push_back(signalNumber);
+            sigaddset(&caught, signalNumber);
+        }
+    // A program started with these signals blocked would hold one sent before `main` for good; caught
+    // now, it is taken at once.
+    sigprocmask(SIG_UNBLOCK, &caught, nullptr);
+}
+
+void TQuitSignals::EndCatchFromStart()
+{
+    if (StartReadEnd < 0 || ObjectLives)
+        return;
+    for (const int signalNumber : StartSignals)
+        std::signal(signalNumber, SIG_DFL);
+    unsigned char number = 0;
+    const bool caught = read(StartReadEnd, &number, 1) == 1;
+    const int writeEnd = WriteEnd;
+    WriteEnd = -1;
+    close(writeEnd);
+    close(StartReadEnd);
+    StartReadEnd = -1;
+    if (caught)
+        raise(number);
 }
 
 void TQuitSignals::Deliver()

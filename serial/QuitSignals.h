@@ -21,8 +21,18 @@ public:
 
     // Catches `signalNumbers` while the object lives; their earlier handling comes back when it goes.
     // One object at a time per process; a second one raises std::logic_error. Raises std::system_error
-    // when the pipe cannot be made.
+    // when the pipe cannot be made. After CatchFromStart the object takes what was caught before it,
+    // first of all.
     explicit TQuitSignals(std::initializer_list<int> signalNumbers = Usual, QObject* parent = nullptr);
+
+    // Catches `signalNumbers` from this moment on, before the event loop or any object exists (the
+    // first thing `main` does), so that a signal in a program's first milliseconds does not end it
+    // halfway: a TQuitSignals made later receives it. Raises std::system_error when the pipe cannot
+    // be made.
+    static void CatchFromStart(std::initializer_list<int> signalNumbers);
+    // Gives the signals of CatchFromStart their default handling back. A signal caught that no
+    // TQuitSignals received then takes its default course at once: the program ends by it.
+    static void EndCatchFromStart();
     ~TQuitSignals() override;
     TQuitSignals(const TQuitSignals&) = delete;
     TQuitSignals& operator=(const TQuitSignals&) = delete;
@@ -35,6 +45,7 @@ private:
     void Deliver();
 
     int ReadEnd = -1;
+    bool OwnsPipe = true;  // false when the pipe is CatchFromStart's
     QSocketNotifier* Notifier = nullptr;
     std::vector<std::pair<int, struct sigaction>> Earlier;
 };

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -44,6 +46,7 @@ TSimulatedSonde::TSimulatedSonde(TSondeFault fault, std::ostream& log) : Fault(f
     }
     cfmakeraw(&raw);
     tcsetattr(device, TCSANOW, &raw);
+    tcgetattr(device, &Made);
     close(device);
 }
 
@@ -67,13 +70,44 @@ bool TSimulatedSonde::Service()
         if (got < 0 && errno == EINTR)
             continue;
         // EIO: nobody has the device side open.
+        const bool wasClosed = Closed;
         Closed = got < 0 && errno == EIO;
+        if (Closed && !wasClosed)
+            PutLineInOrder();
         if (got <= 0)
             break;
         for (ssize_t i = 0; i < got && Master >= 0; ++i)
             Take(chunk[i]);
     }
     return Master >= 0;
+}
+
+// A programmer that ends properly puts back the line settings it found and releases its exclusive hold;
+// one killed outright (SIGKILL) leaves 1200 baud and the hold, and the next programmer would find the
+// port "in use by another program" with nobody holding it. Only the sonde's end stays open, so the
+// sonde puts the line back itself: through the device side, opened from its own end (which passes the
+// exclusive hold only with the privilege to do so), and only when the line was left changed, so that a
+// programmer opening the port right then does not find the sonde holding it for nothing.
+void TSimulatedSonde::PutLineInOrder()
+{
+    termios now{};
+    // On the sonde's end the line settings read and write those of the device side.
+    if (tcgetattr(Master, &now) != 0 || (cfgetispeed(&now) == cfgetispeed(&Made) &&
+                                         cfgetospeed(&now) == cfgetospeed(&Made) && now.c_iflag == Made.c_iflag &&
+                                         now.c_oflag == Made.c_oflag && now.c_cflag == Made.c_cflag &&
+                                         now.c_lflag == Made.c_lflag &&
+                                         std::memcmp(now.c_cc, Made.c_cc, sizeof now.c_cc) == 0))
+        return;
+    tcsetattr(Master, TCSANOW, &Made);
+    const int device = ioctl(Master, TIOCGPTPEER, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (device < 0) {
+        Log << "the last programmer left the line changed; its settings are put back, but the device stays "
+               "held exclusively (" << std::strerror(errno) << ")\n";
+        return;
+    }
+    ioctl(device, TIOCNXCL);
+    close(device);
+    Log << "the last programmer left the line changed; put back as it was\n";
 }
 
 void TSimulatedSonde::Take(char c)

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include <termios.h>
+
 #include "SondeEcho.h"
 
 class TSimulatedSonde {
@@ -22,7 +24,9 @@ public:
     int Fd() const { return Master; }
 
     // Takes what has arrived and answers every setup string it completes, logging what was received
-    // and understood. Returns false once the sonde has hung up (then the line is gone for good).
+    // and understood. Once the last programmer has closed the device, puts the line back as it was
+    // made if that programmer left it changed. Returns false once the sonde has hung up (then the
+    // line is gone for good).
     bool Service();
 
     // Whether the latest Service found nobody on the device side; then the sonde's end reads as ready
@@ -36,12 +40,14 @@ private:
     void Take(char c);
     void Answer(const std::string& setup);
     void HangUp();
+    void PutLineInOrder();
 
     TSondeFault Fault;
     std::ostream& Log;
     std::string Path;
     int Master = -1;
     bool Closed = true;
+    termios Made{};  // the line settings as the sonde made them
     std::string Pending;  // a setup string being received, from its "/"
     int Setups = 0;
     int Received = 0;

@@ -138,6 +138,24 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_EQ(Cli({"--help-all"}).Out, Cli({"--help"}).Out);
 }
 
+// The usage line names the command; the rest of the text is the same under any name the program
+// was started with, even one that occurs in the text ("e").
+TEST(CommandLine, HelpTextIsTheSameUnderAnyProgramName)
+{
+    for (const QString command : {"fit", "encode", "program", "decode", "ports"}) {
+        SCOPED_TRACE(command.toStdString());
+        const auto direct = Cli({command, "--help"});
+        ASSERT_EQ(direct.ExitCode, 0);
+        EXPECT_TRUE(direct.Out.starts_with("Usage: nimbrel-k5 " + command.toStdString() + " ")) << direct.Out;
+        for (const char* name : {"e", "Usage", "-"}) {
+            SCOPED_TRACE(name);
+            const auto renamed = RunToEnd("bash", {"-c", "exec -a \"$1\" \"$0\" \"$2\" --help", NIMBREL_K5_CLI, name, command});
+            EXPECT_EQ(renamed.ExitCode, 0) << renamed.Err;
+            EXPECT_EQ(renamed.Out, direct.Out);
+        }
+    }
+}
+
 // Every worked calibration of the fit, through the command line.
 TEST(Fit, WorkedCalibrations)
 {
@@ -231,6 +249,8 @@ TEST(CommandLine, EveryWordIsTakenOrRefused)
         {{"fit", "voltage", "0", "5", "0", "5000", "7"}, 64, "unexpected argument '7'\n"},
         {{"ports", "COM1"}, 64, "unexpected argument 'COM1'\n"},
         {{"encode", "--callsign", "TEST", "--", "--delay"}, 64, "unexpected argument '--delay'\n"},
+        {{"--version", "x"}, 64, "nimbrel-k5: unexpected argument 'x'\n"},
+        {{"--help", "encode"}, 64, "nimbrel-k5: unexpected argument 'encode'\n"},
         // Negative numbers are values, as words and as options' values, and reach their rules.
         {{"fit", "voltage", "-1", "6", "0", "100"}, 2, "   Maximum voltage must be <= 5.0\n"},
         {{"fit", "voltage", "-1", "--", "6", "0", "100"}, 2, "   Maximum voltage must be <= 5.0\n"},

@@ -2,6 +2,7 @@
 // to the same setup string, whatever the locale's decimal separator; refused and unreadable files
 // end with their own exit codes and one line naming the file and the key.
 
+#include "Profile.h"
 #include "ProfileCases.h"
 #include "Processes.h"
 
@@ -10,6 +11,20 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,10 +47,34 @@ TFinishedRun Cli(const QStringList& arguments)
     return Cli(arguments, Locale("C"));
 }
 
+// Runs the programmer with its files limited to `bytes` and SIGXFSZ ignored, so that a write beyond
+// the limit fails with EFBIG as a write onto a full disk fails with ENOSPC.
+TFinishedRun CliWithFileSizeLimit(const QStringList& arguments, rlim_t bytes)
+{
+    QProcess process;
+    process.setProcessEnvironment(Locale("C"));
+    process.setChildProcessModifier([bytes] {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+    process.start(NIMBREL_K5_CLI, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+std::string Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(unreadable)";
+}
+
 class Profile : public ::testing::Test {
 protected:
     QString File(const QString& name) const { return Folder.filePath(name); }
     QString Write(const QString& name, const std::string& text) const { return WriteTestFile(Folder, name, text); }
+    QStringList Entries() const { return QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
     QTemporaryDir Folder;
 };
 
@@ -161,6 +200,143 @@ TEST_F(Profile, RefusedSettingsOrAFailedSaveWriteNothing)
     EXPECT_EQ(failed.ExitCode, 73);
     EXPECT_EQ(failed.Out, "");
     EXPECT_EQ(failed.Err, gone.toStdString() + ": No such file or directory\n");
+}
+
+// The bytes may wait in a buffer until the flush, and a full disk shows only there: the save fails
+// with the system's reason, the old file stays byte for byte and no temporary file is left.
+TEST_F(Profile, SaveThatCannotWriteEverythingKeepsTheOldFile)
+{
+    const QString path = Write("site.k5p", ValidProfile);
+    const QStringList before = Entries();
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{100}}) {
+        SCOPED_TRACE(limit);
+        const auto run = CliWithFileSizeLimit({"encode", "--callsign", "XX1", "--save-profile", path}, limit);
+        EXPECT_EQ(run.ExitCode, 73);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, path.toStdString() + ": File too large\n");
+        EXPECT_EQ(Contents(path), ValidProfile);
+        EXPECT_EQ(Entries(), before);
+    }
+    const auto json = CliWithFileSizeLimit({"encode", "--json", "--callsign", "XX1", "--save-profile", path}, 100);
+    EXPECT_EQ(json.ExitCode, 73);
+    EXPECT_EQ(json.Out, R"({"errors":[")" + path.toStdString() + R"(: File too large"]})" "\n");
+}
+
+// The same on a real full file system: a tmpfs of 64 KiB, filled up.
+TEST_F(Profile, SaveOnAFullFileSystemKeepsTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString small = File("small");
+    ASSERT_TRUE(QDir().mkdir(small));
+    const QByteArray mountPoint = QFile::encodeName(small);
+    if (mount("k5-full", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    const struct Unmount {
+        const QByteArray& Point;
+        ~Unmount() { umount2(Point.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString path = WriteTestFile(Folder, "small/site.k5p", ValidProfile);
+    std::ofstream filler(QFile::encodeName(small + "/filler").toStdString(), std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+    const auto run = Cli({"encode", "--callsign", "XX1", "--save-profile", path});
+    EXPECT_EQ(run.ExitCode, 73);
+    EXPECT_EQ(run.Err, path.toStdString() + ": No space left on device\n");
+    EXPECT_EQ(Contents(path), ValidProfile);
+    EXPECT_EQ(QDir(small).entryList(QDir::Files), (QStringList{"filler", "site.k5p"}));
+}
+
+// Saving replaces a file by a new one; what is not a regular file (a device node, a FIFO, a folder,
+// standard output) is refused and left as it is, also through a link.
+TEST_F(Profile, SavingOverWhatIsNotARegularFileIsRefused)
+{
+    const QString fifo = File("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = File("null");
+    const bool root = geteuid() == 0;
+    if (root)
+        ASSERT_EQ(mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_TRUE(QFile::link(fifo, File("link")));
+    ASSERT_TRUE(QDir().mkdir(File("folder")));
+
+    QStringList targets{fifo, File("link"), File("folder"), "/dev/stdout"};
+    if (root)
+        targets << device;
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        struct stat before {};
+        ASSERT_EQ(stat(QFile::encodeName(target).constData(), &before), 0);
+        const QStringList entries = Entries();
+        const auto run = Cli({"encode", "--callsign", "TEST", "--save-profile", target});
+        EXPECT_EQ(run.ExitCode, 73);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, target.toStdString() + ": not a regular file\n");
+        struct stat after {};
+        ASSERT_EQ(stat(QFile::encodeName(target).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(Entries(), entries);
+    }
+
+    // A link to a regular file saves into that file.
+    const QString site = Write("site.k5p", "");
+    ASSERT_TRUE(QFile::link(site, File("site-link.k5p")));
+    ASSERT_EQ(Cli({"encode", "--callsign", "TEST", "--save-profile", File("site-link.k5p")}).ExitCode, 0);
+    EXPECT_TRUE(QFileInfo(File("site-link.k5p")).isSymLink());
+    EXPECT_NE(Contents(site).find("\"callsign\": \"TEST\""), std::string::npos);
+}
+
+// The name is resolved once and that very object checked and read: a FIFO swapped in for the file
+// between the check and the read is never opened (opening it would block the reader for good).
+TEST_F(Profile, ReadingNeverOpensAFifoSwappedInForTheFile)
+{
+    const QByteArray file = QFile::encodeName(Write("site.k5p", ValidProfile));
+    const QByteArray fifo = QFile::encodeName(File("fifo"));
+    const QByteArray name = QFile::encodeName(File("swapped.k5p"));
+    const QByteArray spare = QFile::encodeName(File("spare"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_EQ(symlink(file.constData(), name.constData()), 0);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (bool toFifo = true; !done; toFifo = !toFifo) {
+            if (symlink(toFifo ? fifo.constData() : file.constData(), spare.constData()) == 0)
+                rename(spare.constData(), name.constData());
+            // A reader caught opening the FIFO is let go with an empty read, which the test then sees.
+            if (const int writer = open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+                close(writer);
+        }
+    });
+    int read = 0, refused = 0;
+    std::vector<std::string> faults;
+    for (int i = 0; i < 4000; ++i) {
+        try {
+            ReadProfile(File("swapped.k5p"), ".");
+            ++read;
+        } catch (const Exception& e) {
+            if (e.Message().ends_with(": not a regular file"))
+                ++refused;
+            else
+                faults.push_back(e.Message());
+        }
+    }
+    done = true;
+    swapper.join();
+    EXPECT_EQ(faults.size(), 0u) << faults.front();
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(Profile, KeyTwiceInOneObjectIsRefusedByName)
+{
+    const QString path = Write("merged.k5p", ValidProfileWith(R"("callsign": "TEST",)",
+                                                             R"("callsign": "TEST", "callsign": "DL1ABC",)"));
+    const auto run = Cli({"encode", "--profile", path});
+    EXPECT_EQ(run.ExitCode, 65);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, path.toStdString() + ": transmission.callsign: the key appears twice\n");
 }
 
 // A locale whose decimal separator is the comma, compiled into a temporary folder for LOCPATH.

@@ -81,6 +81,14 @@ TEST(CommandEnds, AQuitSignalInAnyPhaseClosesThePortAsFoundAndExits128PlusItsNum
         {SIGTERM, "TERM", "Waiting for response", 30},
         {SIGHUP, "HUP", "Sending configuration", 100},
         {SIGQUIT, "QUIT", "Waiting for response", 30},
+        // Every other signal that ends a process by default ends an attempt the same way.
+        {SIGUSR1, "USR1", "Sending configuration", 100},
+        {SIGUSR2, "USR2", "Waiting for response", 30},
+        {SIGALRM, "ALRM", "Sending configuration", 100},
+        {SIGVTALRM, "VTALRM", "Waiting for response", 30},
+        {SIGPROF, "PROF", "Sending configuration", 100},
+        {SIGXCPU, "XCPU", "Waiting for response", 30},
+        {SIGXFSZ, "XFSZ", "Sending configuration", 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -117,6 +125,79 @@ TEST(CommandEnds, AQuitSignalInAnyPhaseClosesThePortAsFoundAndExits128PlusItsNum
     EXPECT_EQ(Finish(program).ExitCode, 130);
     const TFinishedRun next = RunToEnd(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 2), Environment());
     EXPECT_EQ(next.ExitCode, 0) << "the next attempt finds the port free: " << next.Err;
+}
+
+// A signal sent before the program's `main` runs (held pending across exec by a blocked mask: the
+// earliest a signal can come, and 32 ms is all a port search takes): the command still prints its
+// one line and, with --json, its one document, and exits 128 + N.
+TEST(CommandEnds, ASignalFromTheFirstMomentEndsTheCommandTheCleanWay)
+{
+    TSimProcess sim;
+    const std::string attempt = "the attempt was stopped and the port closed; program the sonde again.";
+    const std::string search = "the search was stopped.";
+    const auto document = [](const std::string& message) {
+        return R"({"result":"interrupted","message":")" + message + "\"}\n";
+    };
+    struct Case {
+        QStringList Arguments;
+        int Signal;
+        std::string Line;
+        std::string Document;  // "" without --json
+    };
+    const Case cases[] = {
+        {ProgramArguments(sim.Port(), 20) << "--json", SIGTERM, "Interrupted by SIGTERM: " + attempt,
+         document("Interrupted by SIGTERM: " + attempt)},
+        {ProgramArguments(sim.Port(), 20), SIGUSR1, "Interrupted by SIGUSR1: " + attempt, ""},
+        {{"ports", "--json"}, SIGINT, "Interrupted by SIGINT: " + search, document("Interrupted by SIGINT: " + search)},
+        {{"ports"}, SIGALRM, "Interrupted by SIGALRM: " + search, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString() + " / " + c.Line);
+        QProcess command;
+        command.setProcessEnvironment(Environment());
+        command.setChildProcessModifier([signal = c.Signal] {
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, signal);
+            sigprocmask(SIG_BLOCK, &blocked, nullptr);
+            raise(signal);
+        });
+        command.start(NIMBREL_K5_CLI, c.Arguments);
+        const TFinishedRun run = Finish(command);
+        EXPECT_EQ(run.ExitCode, 128 + c.Signal) << run.Err;
+        EXPECT_TRUE(run.Err.ends_with(c.Line + "\n")) << run.Err;
+        EXPECT_EQ(run.Out, c.Document);
+    }
+}
+
+// A programmer killed outright cannot put the line back: the simulator does once its last client is
+// gone, and the next attempt finds the port free instead of "in use by another program".
+TEST(CommandEnds, AfterAKilledProgrammerTheSimulatorPutsItsLineInOrder)
+{
+    TSimProcess sim({"--fault", "silent"});
+    const TDeviceState before = StateOf(sim.DevicePath());
+    QProcess program;
+    program.setProcessEnvironment(Environment());
+    program.setReadChannel(QProcess::StandardError);
+    program.start(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 100));
+    std::string progress;
+    while (progress.find("Sending configuration") == std::string::npos && program.waitForReadyRead(30000))
+        progress += program.readAllStandardError().toStdString();
+    ASSERT_NE(progress.find("Sending configuration"), std::string::npos) << progress;
+    kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    program.waitForFinished(30000);
+
+    // The simulator looks every 10 ms while nobody has the device open.
+    TDeviceState after = StateOf(sim.DevicePath());
+    for (int i = 0; i < 300 && (after.Exclusive != 0 || !SameLine(after.Settings, before.Settings)); ++i) {
+        usleep(10'000);
+        after = StateOf(sim.DevicePath());
+    }
+    EXPECT_TRUE(SameLine(after.Settings, before.Settings)) << "line settings put back";
+    EXPECT_EQ(after.Exclusive, 0) << "exclusive hold released";
+    const TFinishedRun next = RunToEnd(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 2), Environment());
+    EXPECT_EQ(next.ExitCode, 5) << "the silent sonde gives no echo, after a free port: " << next.Err;
+    EXPECT_EQ(next.Err.find("in use by another program"), std::string::npos) << next.Err;
 }
 
 TEST(CommandEnds, AResultThatCannotBePrintedExits74)
@@ -159,6 +240,47 @@ TEST(CommandEnds, AResultThatCannotBePrintedExits74)
             EXPECT_NE(simEnd.Err.find("received setup string 1"), std::string::npos) << "the sonde took it";
         }
     }
+}
+
+// Help, version and every --json document end as every result does: output that cannot be written
+// exits 74, and standard error keeps the system's reason.
+TEST(CommandEnds, HelpVersionAndJsonThatCannotBePrintedExit74WithTheReason)
+{
+    enum TOutput { Closed, Full, ReaderGone };
+    const std::pair<TOutput, std::string> outputs[] = {
+        {Closed, "Bad file descriptor"}, {Full, "No space left on device"}, {ReaderGone, "Broken pipe"}};
+    const std::pair<QStringList, std::string> commands[] = {
+        {{"--help"}, "nimbrel-k5"},
+        {{"--version"}, "nimbrel-k5"},
+        {{"fit", "--help"}, "nimbrel-k5 fit"},
+        {{"encode", "--json", "--callsign", "TEST"}, "nimbrel-k5 encode"},
+        {{"encode", "--json", "--callsign", "A B"}, "nimbrel-k5 encode"},
+        {{"decode", "--json", "K5P:TNNNNNNN"}, "nimbrel-k5 decode"},
+    };
+    for (const auto& [output, reason] : outputs)
+        for (const auto& [arguments, speaker] : commands) {
+            SCOPED_TRACE(arguments.join(' ').toStdString() + " / " + reason);
+            int pipeEnds[2];
+            ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+            close(pipeEnds[0]);
+            const int writeEnd = pipeEnds[1];
+            QProcess command;
+            command.setProcessEnvironment(Environment());
+            command.setChildProcessModifier([output, writeEnd] {
+                if (output == Closed)
+                    close(STDOUT_FILENO);
+                else if (output == Full)
+                    dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
+                else
+                    dup2(writeEnd, STDOUT_FILENO);
+            });
+            command.start(NIMBREL_K5_CLI, arguments);
+            const TFinishedRun run = Finish(command);
+            close(writeEnd);
+            EXPECT_EQ(run.ExitCode, 74) << run.Err;
+            EXPECT_TRUE(run.Err.ends_with(speaker + ": cannot write the result to standard output (" + reason + ")\n"))
+                << run.Err;
+        }
 }
 
 TEST(CommandEnds, APortNameThatIsNotTextIsRefusedNotChanged)

@@ -146,7 +146,7 @@ TEST(ProcessFault, CommandLineRefusesOddPortNamesWithTheSystemsReason)
         const TFinishedRun run = RunToEnd(NIMBREL_K5_CLI, ProgramArguments(QString::fromStdString(c.Port), 2), Environment());
         EXPECT_EQ(run.ExitCode, 3) << run.Err;
         EXPECT_EQ(run.Out, "");
-        EXPECT_TRUE(run.Err.ends_with(c.Message)) << run.Err;
+        EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
     }
     char byte = 0;
     EXPECT_EQ(read(reader, &byte, 1), 0) << "nothing went into the FIFO";

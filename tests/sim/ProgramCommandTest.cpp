@@ -163,14 +163,22 @@ TEST(ProgramCommand, PortsAllListsEverySerialDeviceAsTextAndJson)
                            {"by_id", QJsonValue()}}));
 }
 
-TEST(ProgramCommand, RefusesARegularFileAndLeavesItAlone)
+// A profile or a folder given to --port: refused, left alone, and the user told what to name instead.
+TEST(ProgramCommand, RefusesARegularFileOrAFolderAndSaysWhatToGive)
 {
     QTemporaryDir folder;
-    const std::string file = folder.filePath("notes.txt").toStdString();
+    const std::string file = folder.filePath("site.k5p").toStdString();
     std::ofstream(file) << "keep me";
-    const TFinishedRun run = Program(QString::fromStdString(file));
-    EXPECT_EQ(run.ExitCode, 3);
-    EXPECT_NE(run.Err.find("Cannot read current port state: " + file), std::string::npos) << run.Err;
+    for (const auto& [path, kind] : {std::pair{file, "a regular file"}, std::pair{folder.path().toStdString(), "a folder"}}) {
+        SCOPED_TRACE(path);
+        const TFinishedRun run = Program(QString::fromStdString(path));
+        EXPECT_EQ(run.ExitCode, 3);
+        EXPECT_NE(run.Err.find("Cannot read current port state: " + path + " (Inappropriate ioctl for device)\n" +
+                               path + " is " + kind + ", not a serial device: name the sonde's serial port, as COMn, "
+                               "a device name such as ttyUSB0, or its path.\n"),
+                  std::string::npos)
+            << run.Err;
+    }
     std::ifstream contents(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(contents), {}), "keep me");
 }

@@ -22,6 +22,10 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 const QString Title = QStringLiteral("Nimbrel-K5 Programmer");
@@ -243,6 +247,24 @@ TEST_F(ProfileFiles, FailedSaveSaysWhyAndKeepsTheChangesMarked)
     EXPECT_EQ(Form->windowTitle(), "site.k5p* - " + Title);
     EXPECT_EQ(Profiles().FilePath(), path);
     EXPECT_FALSE(QFile::exists(gone));
+
+    // A write that fails only at the flush (a full disk; here a file size limit with SIGXFSZ ignored)
+    // says so and leaves the old file as it was.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto oldAction = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{100, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = Profiles().SaveClick();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldAction);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.Shown.size(), 2u);
+    EXPECT_EQ(boxes.Shown[1].Text.toStdString(), ("The profile was not saved:\n\n   " + path + ": File too large").toStdString());
+    EXPECT_EQ(Form->windowTitle(), "site.k5p* - " + Title);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), ValidProfile);
 }
 
 TEST_F(ProfileFiles, FileMenuOffersTheLastFiveProfiles)
