@@ -1,11 +1,13 @@
 #include "Application.h"
 
+#include "FormMain.h"
 #include "MessageBoxes.h"
 #include "Product.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <exception>
 
@@ -51,4 +53,11 @@ QIcon ProgramIcon()
         icon.addPixmap(picture);
     }
     return icon;
+}
+
+void ShowMainWindow(TMainForm& window, const QString& profile)
+{
+    window.show();
+    if (!profile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, profile] { window.OpenProfile(profile); });
 }

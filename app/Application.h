@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QIcon>
 
+class TMainForm;
+
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -19,3 +21,7 @@ QString CurrentExceptionMessage();
 // The program's icon (a balloon lifting a sonde), drawn from the same SVG the desktop shows, at the
 // sizes desktops ask for.
 QIcon ProgramIcon();
+
+// Shows the main window and then, once it stands on the screen, opens `profile` (none when empty)
+// over the start state, so that a refused profile's box shows over the window, not alone before it.
+void ShowMainWindow(TMainForm& window, const QString& profile);

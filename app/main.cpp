@@ -87,8 +87,6 @@ int main(int argc, char** argv)
         windows.MainForm->SetPortName(options.value(port));
     // A profile named on the command line opens over the start state; a refused one is reported
     // and the start state stays.
-    if (const QStringList profiles = options.positionalArguments(); !profiles.isEmpty())
-        windows.MainForm->OpenProfile(profiles.constFirst());
-    windows.MainForm->show();
+    ShowMainWindow(*windows.MainForm, options.positionalArguments().value(0));
     return app.exec();
 }

@@ -86,12 +86,3 @@ std::string SeparatorAdvice(const std::vector<std::string>& texts)
                       wanted + "\".\n";
     return advice;
 }
-
-std::string TerminalText(const std::string& text)
-{
-    std::string plain;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            plain += text[i];
-    return plain;
-}

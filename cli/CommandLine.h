@@ -1,5 +1,7 @@
 #pragma once
-// What every command of nimbrel-k5 shares: exit codes, usage errors, terminal text.
+// What every command of nimbrel-k5 shares: parsing, usage errors, the decimal separator advice.
+
+#include "ExitCodes.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -7,20 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// Exit codes scripts rely on.
-enum TExitCode : int {
-    ExitSuccess = 0,
-    ExitRefused = 2,      // settings or calibration refused
-    ExitNoEquation = 3,   // fit: no integer equation
-    ExitUsage = 64,       // unknown option, missing or malformed value, a word too many
-    ExitDataError = 65,   // decode: the text is neither a setup string nor a configuration string;
-                          // --profile: the file is not a profile this program takes
-    ExitNoInput = 66,     // --profile: the file cannot be read (missing, no permission, too large)
-    ExitCannotCreate = 73, // --save-profile: the file cannot be written
-    ExitInternal = 70,    // a check of the programmer's own failed
-    ExitOutputFailed = 74,  // the result could not be written to standard output
-};
 
 // A malformed command line; its message is printed as one line and the program exits with ExitUsage.
 class TUsageError : public std::runtime_error {
@@ -41,6 +29,3 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
 // One line for each of `texts` that is not a number only because it is written with the other decimal
 // separator than this locale's, saying which one the locale wants; the empty text when there is none.
 std::string SeparatorAdvice(const std::vector<std::string>& texts);
-
-// Text for a terminal: the system's CR LF line breaks become plain LF.
-std::string TerminalText(const std::string& text);

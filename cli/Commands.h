@@ -7,3 +7,11 @@
 int RunEncode(const QStringList& arguments);
 int RunFit(const QStringList& arguments);
 int RunDecode(const QStringList& arguments);
+// nimbrel-k5 program --port NAME [settings] [--tick-ms N]
+int RunProgram(const QStringList& arguments);
+// nimbrel-k5 ports: the names among COM1..COM31 that open, one per line; with --all every serial device
+// of the machine (DeviceListLine), opening none; --json prints either list as one JSON array. Ended by
+// the same signals as program.
+int RunPorts(const QStringList& arguments);
+// nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
+int RunHistory(const QStringList& arguments);

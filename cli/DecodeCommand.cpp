@@ -10,16 +10,6 @@
 
 namespace {
 
-const char* ModeName(TTransmissionMode mode)
-{
-    return mode == TTransmissionMode::Radio ? "radio" : "serial";
-}
-
-const char* DelimiterName(TDelimiterChoice delimiter)
-{
-    return delimiter == TDelimiterChoice::Comma ? "comma" : "tab";
-}
-
 // The identifier in quotes, with what a terminal would not show as an escape: "K5\r\x01".
 std::string QuotedIdentifier(const std::string& identifier)
 {

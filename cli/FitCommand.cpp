@@ -73,7 +73,7 @@ int RunFit(const QStringList& arguments)
         char flags[8];
         std::snprintf(flags, sizeof flags, "%04X", e.ErrorFlags);
         const auto lines = CalibrationFaultLines(KindOf(*config), e.ErrorFlags);
-        std::cerr << e.Message() << " (flags 0x" << flags << ")\n" << TerminalText(ErrorListText(lines)) << "\n"
+        std::cerr << e.Message() << " (flags 0x" << flags << ")\n" << ErrorListText(lines) << "\n"
                   << SeparatorAdvice({config->X1, config->X2, config->Y1, config->Y2});
         if (json)
             PrintJson(QCborMap{{"flags", e.ErrorFlags}, {"errors", JsonStrings(lines)}});

@@ -1,7 +1,6 @@
 #include "JsonOutput.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "JsonScalar.h"
 
 #include <iostream>
 
@@ -21,9 +20,7 @@ QByteArray JsonText(const QCborValue& value)
             elements << JsonText(element);
         return "[" + elements.join(',') + "]";
     }
-    // A scalar as the one element of an array, without the brackets.
-    const QByteArray array = QJsonDocument(QJsonArray{value.toJsonValue()}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    return JsonScalarText(value.toJsonValue());
 }
 
 void PrintJson(const QCborValue& value)

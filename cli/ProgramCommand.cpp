@@ -1,128 +1,33 @@
 #include "ProgramCommand.h"
 
 #include "CommandLine.h"
+#include "Commands.h"
 #include "JsonOutput.h"
+#include "ProgressDisplay.h"
+#include "QuitWatch.h"
 #include "SettingsOptions.h"
 
+#include "HistoryRecorder.h"
 #include "OpenFailureGuidance.h"
-#include "PortSearch.h"
 #include "ProgramExchange.h"
-#include "QuitSignals.h"
+#include "SerialDevices.h"
 
-#include <csignal>
-#include <cstring>
-#include <functional>
 #include <iostream>
 #include <unistd.h>
 
 namespace {
 
 const QCommandLineOption PortOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
+const QCommandLineOption NoHistoryOption("no-history", "Record nothing in the programming history.");
 const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is 20).", "N",
                                     "20");
 
-// The progress of an attempt on standard error: one line per action, with a bar on a terminal.
-class TProgressDisplay {
-public:
-    TProgressDisplay(std::ostream& stream, bool terminal) : Stream(stream), Terminal(terminal) {}
-
-    void Action(const QString& text)
-    {
-        EndLine();
-        Text = text.toStdString();
-        Shown = true;
-        if (Terminal)
-            Draw(0);
-        else
-            Stream << Text << "\n" << std::flush;
-    }
-
-    void Progress(int percent)
-    {
-        if (Terminal && Shown)
-            Draw(percent);
-    }
-
-    void EndLine()
-    {
-        if (Terminal && Shown)
-            Stream << "\n" << std::flush;
-    }
-
-private:
-    void Draw(int percent)
-    {
-        constexpr int Width = 30;
-        const int filled = percent * Width / 100;
-        Stream << "\r" << Text << std::string(Text.size() < 22 ? 22 - Text.size() : 1, ' ') << "["
-               << std::string(filled, '#') << std::string(Width - filled, '.') << "] " << percent << "%"
-               << std::flush;
-    }
-
-    std::ostream& Stream;
-    bool Terminal;
-    std::string Text;
-    bool Shown = false;
-};
-
-// One object per device, its keys in the order of the description; what the system does not tell is null.
-QCborArray DevicesJson(const TSerialDeviceList& devices)
+// Says on standard error why the attempt was not recorded, once.
+void ReportHistoryFailure(std::optional<THistoryRecorder>& record)
 {
-    const auto textOrNull = [](const QString& text) { return text.isEmpty() ? QCborValue() : QCborValue(text); };
-    const auto numberOrNull = [](std::optional<quint16> number) {
-        return number ? QCborValue(static_cast<int>(*number)) : QCborValue();
-    };
-    QCborArray array;
-    for (const TSerialDevice& device : devices)
-        array.append(QCborMap{{"path", device.Path},
-                              {"description", textOrNull(device.Description)},
-                              {"manufacturer", textOrNull(device.Manufacturer)},
-                              {"serial_number", textOrNull(device.SerialNumber)},
-                              {"vendor_id", numberOrNull(device.VendorId)},
-                              {"product_id", numberOrNull(device.ProductId)},
-                              {"by_id", textOrNull(device.ById)}});
-    return array;
-}
-
-// While it lives, a quit signal calls `stop`, which ends the command's event loop; the first such signal
-// is remembered.
-class TQuitWatch {
-public:
-    explicit TQuitWatch(std::function<void()> stop) : Signals(QuitSignalNumbers)
-    {
-        QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {
-            if (First == 0)
-                First = signalNumber;
-            stop();
-        });
-    }
-    // The first quit signal received, 0 when none came.
-    int Signal() const { return First; }
-
-private:
-    TQuitSignals Signals;
-    int First = 0;
-};
-
-// "Interrupted by SIGINT: " and `what`.
-std::string InterruptedText(int signalNumber, const char* what)
-{
-    const char* name = sigabbrev_np(signalNumber);
-    return std::string("Interrupted by SIG") + (name != nullptr ? name : "?") + ": " + what;
-}
-
-// How --json names a failed attempt's result.
-QString ResultName(TProgramResult result)
-{
-    switch (result) {
-    case prOpenFailed: return "open failed";
-    case prWriteFailed: return "write failed";
-    case prNoResponse: return "no response";
-    case prInvalidResponse: return "invalid response";
-    case prNone:
-    case prSuccess: break;
-    }
-    return "internal error";
+    if (record)
+        if (const std::string failure = record->TakeFailure(); !failure.empty())
+            std::cerr << "nimbrel-k5 program: " << failure << "\n";
 }
 
 int TickInterval(const QCommandLineParser& parser)
@@ -175,24 +80,22 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     }
     if (outcome.Result == prSuccess)
         return outcome;
-    outcome.Message = ProgramResultMessage(outcome.Result, request.PortName).toStdString();
-    errors << outcome.Message << "\n";
-    if (const auto& failure = exchange.OpenFailure()) {
+    errors << ProgramResultMessage(outcome.Result, request.PortName).toStdString() << "\n";
+    if (const auto& failure = exchange.OpenFailure())
         for (const QString& line : OpenFailureGuidance(*failure, request.PortName, TSystemSerialDevices().Devices()))
             errors << line.toStdString() << "\n";
-        outcome.Message += " (" + std::string(failure->what()) +
-                           (failure->SystemError() != 0 ? ": " + failure->SystemReason() : std::string()) + ")";
-    }
+    outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure()).toStdString();
     return outcome;
 }
 
-int RunProgramCommand(const QStringList& arguments)
+int RunProgram(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Programs the sonde on a serial port: sends the setup string, checks the "
                                      "echo and prints the configuration string for Skyledger.");
     parser.addOption(PortOption);
     parser.addOption(TickOption);
+    parser.addOption(NoHistoryOption);
     AddSettingsOptions(parser);
     parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
@@ -204,66 +107,37 @@ int RunProgramCommand(const QStringList& arguments)
 
     TConfigStringGenerator generator;
     TSettingsRefusal refusal;
-    if (const int refused = ApplySettingsOptions(parser, generator, refusal)) {
+    TProfile setup;
+    if (const int refused = ApplySettingsOptions(parser, generator, refusal, setup)) {
         std::cerr << refusal.Text;
         if (json)
             PrintJson(QCborMap{{"result", "refused"},
                                {"message", QString::fromStdString(refusal.Text).trimmed()}});
         return refused;
     }
-    const TProgramOutcome outcome = ProgramSonde({generator.GetSetupString(), parser.value(PortOption), tickMs},
-                                                 std::cerr, isatty(STDERR_FILENO) != 0);
+    const QString port = parser.value(PortOption);
+    std::optional<THistoryRecorder> record;
+    if (!parser.isSet(NoHistoryOption))
+        record.emplace(HistoryPath(), HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Transmission,
+                                                     generator, ProfileFile(parser)));
+    ReportHistoryFailure(record);
+    const TProgramOutcome outcome =
+        ProgramSonde({generator.GetSetupString(), port, tickMs}, std::cerr, isatty(STDERR_FILENO) != 0);
+    const TProgramResult endedAs = outcome.QuitSignal != 0 ? prNone : outcome.Result;
+    if (record)
+        record->End(endedAs, outcome.Message);
+    ReportHistoryFailure(record);
     const std::string configuration = generator.GetConfigurationString();
     if (json && outcome.Result == prSuccess)
         PrintJson(QCborMap{{"result", "success"}, {"configuration", QString::fromStdString(configuration)}});
     else if (json)
-        PrintJson(QCborMap{{"result", outcome.QuitSignal != 0 ? QStringLiteral("interrupted") : ResultName(outcome.Result)},
+        PrintJson(QCborMap{{"result", ProgramResultName(endedAs)},
                            {"message", QString::fromStdString(outcome.Message)}});
     else if (outcome.Result == prSuccess)
-        std::cout << (generator.TransmissionMode == 0 ? configuration : "<Serial port not yet supported in Skyledger>")
-                  << "\n";
+        std::cout << configuration << "\n";
+    // Scripts get the configuration string in either mode; a person reads the window's notice when
+    // Skyledger cannot take it yet.
+    if (outcome.Result == prSuccess && !generator.SkyledgerReadsOutput())
+        std::cerr << generator.SuccessText() << "\n";
     return outcome.QuitSignal != 0 ? 128 + outcome.QuitSignal : ProgramExitCode(outcome.Result);
-}
-
-int RunPortsCommand(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Tries the ports COM1 to COM31 and prints those that open, one per line. "
-                                     "With --all lists every serial device of the machine instead, opening none.");
-    const QCommandLineOption all("all", "List every serial device of the machine: its path, a tab, then what the "
-                                        "system tells of it (description, manufacturer, serial number, VID:PID, "
-                                        "by-id name).");
-    parser.addOption(all);
-    parser.addOption(JsonOption);
-    if (!ParseCommandLine(parser, arguments))
-        return ExitSuccess;
-
-    if (parser.isSet(all)) {
-        const TSerialDeviceList devices = TSystemSerialDevices().Devices();
-        if (parser.isSet(JsonOption))
-            PrintJson(DevicesJson(devices));
-        else
-            for (const TSerialDevice& device : devices)
-                std::cout << DeviceListLine(device).toStdString() << "\n";
-        return ExitSuccess;
-    }
-
-    TSerialPort port;
-    port.SetBaudRate(TProgramExchange::SondeBaudRate);
-    TPortSearch search;
-    const TQuitWatch quit([&search] { search.Interrupt(); });
-    const QStringList names = search.Run(port);
-    if (quit.Signal() != 0) {
-        const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
-        std::cerr << message << "\n";
-        if (parser.isSet(JsonOption))
-            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
-        return 128 + quit.Signal();
-    }
-    if (parser.isSet(JsonOption))
-        PrintJson(JsonStrings(names));
-    else
-        for (const QString& name : names)
-            std::cout << name.toStdString() << "\n";
-    return ExitSuccess;
 }

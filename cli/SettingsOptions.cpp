@@ -5,26 +5,75 @@
 #include "CommandLine.h"
 #include "TransmissionSettings.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <span>
 
 namespace {
 
-const QCommandLineOption ModeOption("mode", "Transmission: radio (Morse with a callsign) or serial.", "radio|serial",
-                                    "radio");
-const QCommandLineOption DelayOption("delay", "Milliseconds between transmissions (0-65535).", "TEXT", "15000");
-const QCommandLineOption DotOption("dot", "Milliseconds per Morse dot (1-255), radio mode.", "TEXT", "100");
-const QCommandLineOption CallsignOption("callsign", "Amateur radio callsign, radio mode.", "TEXT");
-const QCommandLineOption IdentifierOption("identifier", "Identifier sent in serial mode.", "TEXT");
-const QCommandLineOption DelimiterOption("delimiter", "Serial output delimiter.", "comma|tab", "comma");
+// The start state, of which every option's help names its default.
+const TSetup Start = StartSetup();
+
+// `description` followed by the option's value in the start state.
+QString WithDefault(const char* description, const std::string& start)
+{
+    return QString::fromUtf8(description) + " Default: " +
+           (start.empty() ? QStringLiteral("empty") : QString::fromStdString(start)) + ".";
+}
+
+// The start's channels in the words of --channel: "1 on; 1-7 temperature, 8 raw".
+std::string StartChannelsText()
+{
+    const auto name = [](const TBaseChannelConfig& config) {
+        for (const auto& [text, calcType] : CalculationNames)
+            if (calcType == config.CalcType)
+                return std::string(text);
+        return std::string();
+    };
+    std::string used;
+    std::string calculations;
+    const auto count = static_cast<int>(Start.Channels.size());
+    for (int k = 0; k < count; ++k) {
+        if (Start.Channels[k]->Used)
+            used += (used.empty() ? "" : ", ") + std::to_string(k + 1);
+        int last = k;
+        while (last + 1 < count && name(*Start.Channels[last + 1]) == name(*Start.Channels[k]))
+            ++last;
+        calculations += (calculations.empty() ? "" : ", ") + std::to_string(k + 1) +
+                        (last > k ? "-" + std::to_string(last + 1) : std::string()) + " " + name(*Start.Channels[k]);
+        k = last;
+    }
+    return used + " on; " + calculations;
+}
+
+const QCommandLineOption ModeOption(
+    "mode",
+    WithDefault("Transmission: radio (Morse with a callsign) or serial.",
+                TransmissionModeNames[static_cast<size_t>(Start.Transmission.Mode)]),
+    "radio|serial");
+const QCommandLineOption DelayOption(
+    "delay", WithDefault("Milliseconds between transmissions (0-65535).", Start.Transmission.Delay), "TEXT");
+const QCommandLineOption DotOption(
+    "dot", WithDefault("Milliseconds per Morse dot (1-255), radio mode.", Start.Transmission.MorseSpeed), "TEXT");
+const QCommandLineOption CallsignOption(
+    "callsign", WithDefault("Amateur radio callsign, radio mode.", Start.Transmission.Callsign), "TEXT");
+const QCommandLineOption IdentifierOption(
+    "identifier", WithDefault("Identifier sent in serial mode.", Start.Transmission.Identifier), "TEXT");
+const QCommandLineOption DelimiterOption(
+    "delimiter",
+    WithDefault("Serial output delimiter.", DelimiterNames[static_cast<size_t>(Start.Transmission.Delimiter)]),
+    "comma|tab");
 const QCommandLineOption BaudOption("baud",
-                                    "Serial output baud rate: 1200, 9600, 300, \"1200 Inverted\", "
-                                    "\"9600 Inverted\" or \"300 Inverted\".",
-                                    "ENTRY", "9600");
+                                    WithDefault("Serial output baud rate: 1200, 9600, 300, \"1200 Inverted\", "
+                                                "\"9600 Inverted\" or \"300 Inverted\".",
+                                                BaudListEntries[Start.Transmission.BaudIndex]),
+                                    "ENTRY");
 const QCommandLineOption ChannelOption(
     "channel",
-    "Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
-    "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.",
+    WithDefault("Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
+                "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.",
+                StartChannelsText()),
     "N=CALC");
 const QCommandLineOption ProfileOption("profile",
                                        "Start from the setup of this profile instead of the start state; the other "
@@ -91,7 +140,7 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         return true;
     case TManualFitOutcome::BadParameters: {
         const auto lines = CalibrationFaultLines(KindOf(config), outcome.ErrorFlags);
-        refusal.Text = channel + "\n" + TerminalText(ErrorListText(lines)) + "\n" +
+        refusal.Text = channel + "\n" + ErrorListText(lines) + "\n" +
                        SeparatorAdvice({config.X1, config.X2, config.Y1, config.Y2});
         for (const std::string& line : lines)
             refusal.Messages.push_back(channel + " " + line);
@@ -117,8 +166,7 @@ void AddSettingsOptions(QCommandLineParser& parser)
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal,
                          TProfile& setup)
 {
-    setup = {};
-    setup.Channels = MakeStartChannelConfigs();
+    setup = StartSetup();
     if (parser.isSet(ProfileOption)) {
         try {
             setup = ReadProfile(parser.value(ProfileOption), UserDecimalSeparator());
@@ -154,7 +202,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     ApplySettings(settings, setup.Channels, generator, refused);
     if (!refused.Empty()) {
         refusal.Messages = ErrorMessages(refused);
-        refusal.Text = TerminalText(ErrorListText(refusal.Messages)) + "\n";
+        refusal.Text = ErrorListText(refusal.Messages) + "\n";
         return ExitRefused;
     }
     return ExitSuccess;
@@ -164,4 +212,11 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
 {
     TProfile setup;
     return ApplySettingsOptions(parser, generator, refusal, setup);
+}
+
+std::optional<std::string> ProfileFile(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(ProfileOption))
+        return std::nullopt;
+    return QFileInfo(parser.value(ProfileOption)).absoluteFilePath().toStdString();
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The sonde settings options shared by the commands that build a setup string (encode, program).
-// Their defaults are the main window's start state.
+// Their defaults are the start state (StartSetup), which their help shows.
 
 #include "ConfigStringGenerator.h"
 #include "Profile.h"
 
 #include <QCommandLineParser>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,6 @@ struct TSettingsRefusal {
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal,
                          TProfile& setup);
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal);
+
+// The absolute path of the file of --profile, nothing when it was not given.
+std::optional<std::string> ProfileFile(const QCommandLineParser& parser);

@@ -9,9 +9,16 @@
 
 namespace {
 
+// The module and line numbers of the Assert calls below are part of the texts the operator sees
+// ("... line 457"): support staff know each failed check by them, so they stay as they are whatever
+// the lines of this file.
 constexpr const char* Module = "ConfigStringGenerator";
-constexpr const char* UnusedChannelHex = "00000100000001";
-constexpr int CallsignSymbols = 76;
+constexpr std::size_t CallsignSymbols = SetupLayout::CallsignSymbols;
+constexpr std::size_t TextAreaDigits = 2 * SetupLayout::TextAreaBytes;
+constexpr std::size_t EquationDigits = 2 * SetupLayout::EquationBytes;
+
+// The equation field of a channel not transmitted: value = (1 * reading + 0) / 1.
+const std::string UnusedChannelHex = HexByte(SetupLayout::SignBothPositive) + HexWord(1) + HexWord(0) + HexWord(1);
 
 constexpr std::pair<char, const char*> MorseTable[] = {
     {'A', ".-"},    {'B', "-..."},  {'C', "-.-."},  {'D', "-.."},   {'E', "."},      {'F', "..-."},
@@ -48,6 +55,20 @@ uint8_t CheckBoundedInteger(const std::string& text, int32_t low, int32_t high, 
     return 0;
 }
 
+// Integer text bounded to [low, high] written into `field` as the hex digits of a field of `bytes`
+// bytes: 0 accepted, 1 below, 2 above, 3 not an integer. `check` and `line` name the length check.
+uint8_t SetBoundedField(const std::string& text, int32_t low, int32_t high, std::size_t bytes, std::string& field,
+                        const char* check, int line)
+{
+    int32_t value = 0;
+    if (const uint8_t result = CheckBoundedInteger(text, low, high, value))
+        return result;
+    const std::string hex = bytes == 1 ? HexByte(value) : HexWord(value);
+    Assert(hex.size() == 2 * bytes, check + std::to_string(hex.size()), Module, line);
+    field = hex;
+    return 0;
+}
+
 size_t CharacterCount(const std::string& utf8)
 {
     size_t count = 0;
@@ -62,15 +83,15 @@ std::optional<std::string> EquationField(const TBaseChannelConfig& config)
 {
     const int32_t multiplier = config.GetMultiplier();
     const int32_t offset = config.GetOffset();
-    std::string sign;
+    std::uint8_t sign = SetupLayout::SignBothPositive;
     if (multiplier >= 0)
-        sign = offset >= 0 ? "00" : "01";
+        sign = offset >= 0 ? SetupLayout::SignBothPositive : SetupLayout::SignOffsetNegative;
     else if (offset >= 0)
-        sign = "02";
+        sign = SetupLayout::SignMultiplierNegative;
     else
         return std::nullopt;
     const auto magnitude = [](int32_t v) { return HexWord(static_cast<unsigned>(std::llabs(v))); };
-    return sign + magnitude(multiplier) + magnitude(offset) + magnitude(config.GetDivisor());
+    return HexByte(sign) + magnitude(multiplier) + magnitude(offset) + magnitude(config.GetDivisor());
 }
 
 } // namespace
@@ -111,24 +132,14 @@ TConfigStringGenerator::TConfigStringGenerator()
 
 uint8_t TConfigStringGenerator::SetDelay(const std::string& text)
 {
-    int32_t value = 0;
-    if (const uint8_t result = CheckBoundedInteger(text, 0, 65535, value))
-        return result;
-    const std::string hex = HexWord(value);
-    Assert(hex.size() == 4, "Delay Length is " + std::to_string(hex.size()), Module, 457);
-    DelayHex = hex;
-    return 0;
+    return SetBoundedField(text, 0, 65535, SetupLayout::ConstantAt - SetupLayout::DelayAt, DelayHex, "Delay Length is ",
+                           457);
 }
 
 uint8_t TConfigStringGenerator::SetMorseSpeed(const std::string& text)
 {
-    int32_t value = 0;
-    if (const uint8_t result = CheckBoundedInteger(text, 1, 255, value))
-        return result;
-    const std::string hex = HexByte(value);
-    Assert(hex.size() == 2, "Morse Time Length is " + std::to_string(hex.size()), Module, 433);
-    MorseSpeedHex = hex;
-    return 0;
+    return SetBoundedField(text, 1, 255, SetupLayout::DelayAt - SetupLayout::DotTimeAt, MorseSpeedHex,
+                           "Morse Time Length is ", 433);
 }
 
 uint8_t TConfigStringGenerator::SetCallsign(const std::string& text)
@@ -152,9 +163,9 @@ uint8_t TConfigStringGenerator::SetCallsign(const std::string& text)
     morse.resize(CallsignSymbols, 'x');
 
     std::string hex;
-    for (int i = 0; i < CallsignSymbols; i += 2)
+    for (std::size_t i = 0; i < CallsignSymbols; i += 2)
         hex += "0123456789ABCDEF"[4 * SymbolValue(morse[i]) + SymbolValue(morse[i + 1])];
-    Assert(hex.size() == 38, "Callsign length is " + std::to_string(hex.size()), Module, 261);
+    Assert(hex.size() == TextAreaDigits, "Callsign length is " + std::to_string(hex.size()), Module, 261);
     CallsignHex = hex;
     return 0;
 }
@@ -162,7 +173,7 @@ uint8_t TConfigStringGenerator::SetCallsign(const std::string& text)
 uint8_t TConfigStringGenerator::SetIdentifier(const std::string& text)
 {
     const std::string line = text + "\r\n";
-    if (CharacterCount(line) > 19)
+    if (CharacterCount(line) > SetupLayout::IdentifierCharacters)
         return 2;
     std::string hex;
     for (const unsigned char c : line) {
@@ -170,8 +181,8 @@ uint8_t TConfigStringGenerator::SetIdentifier(const std::string& text)
             return 3;
         hex += HexByte(c);
     }
-    hex.resize(38, '0');
-    Assert(hex.size() == 38, "Identifier length is " + std::to_string(hex.size()), Module, 415);
+    hex.resize(TextAreaDigits, '0');
+    Assert(hex.size() == TextAreaDigits, "Identifier length is " + std::to_string(hex.size()), Module, 415);
     IdentifierHex = hex;
     return 0;
 }
@@ -195,7 +206,7 @@ uint8_t TConfigStringGenerator::SetChannelConfigs(TChannelConfigs configs)
             fields[k] = std::move(*field);
         else
             return 3;
-        Assert(fields[k].size() == 14, "Channel string length is " + std::to_string(fields[k].size()), Module, 332);
+        Assert(fields[k].size() == EquationDigits, "Channel string length is " + std::to_string(fields[k].size()), Module, 332);
     }
 
     LastUsedChannel = lastUsed;
@@ -203,7 +214,7 @@ uint8_t TConfigStringGenerator::SetChannelConfigs(TChannelConfigs configs)
     for (int k = 0; k < ChannelCount; ++k) {
         ChannelHex[k] = fields[k];
         ChannelUsed[k] = configs[k]->Used;
-        Assert(ChannelHex[k].size() == 14, "Bad channel config string length.", Module, 342);
+        Assert(ChannelHex[k].size() == EquationDigits, "Bad channel config string length.", Module, 342);
         ChannelLetters += ChannelLetter(k, *configs[k]);
     }
     return 0;
@@ -212,30 +223,33 @@ uint8_t TConfigStringGenerator::SetChannelConfigs(TChannelConfigs configs)
 std::string TConfigStringGenerator::ChannelModeCode(int channel) const
 {
     if (!ChannelUsed[channel])
-        return "00";
-    const bool closing = channel == LastUsedChannel;
-    if (TransmissionMode == 0)
-        return closing ? "0B" : "01";
-    if (Delimiter == 1)
-        return closing ? "0C" : "02";
-    return closing ? "0D" : "03";
+        return HexByte(SetupLayout::NotSentCode);
+    return HexByte(SetupLayout::ChannelModeCode(
+        TransmissionMode == 0 ? TTransmissionMode::Radio : TTransmissionMode::Serial,
+        Delimiter == 1 ? TDelimiterChoice::Comma : TDelimiterChoice::Tab, channel == LastUsedChannel));
 }
 
 std::string TConfigStringGenerator::GetSetupString() const
 {
     std::string s = BaudMode < BaudCodes.size() ? HexByte(BaudCodes[BaudMode]) : "";
     Assert(s.size() == 2, "Baud rate setup string error.", Module, 101);
-    s += MorseSpeedHex + DelayHex + "19";
-    Assert(s.size() == 10, "Bad morse speed or delay string length", Module, 105);
+    s += MorseSpeedHex + DelayHex + HexByte(SetupLayout::ConstantByte);
+    Assert(s.size() == 2 * SetupLayout::TextAreaAt, "Bad morse speed or delay string length", Module, 105);
     s += TransmissionMode == 0 ? CallsignHex : IdentifierHex;
-    Assert(s.size() == 48, "Bad callsign/id length", Module, 112);
+    Assert(s.size() == 2 * SetupLayout::ChannelsAt, "Bad callsign/id length", Module, 112);
     for (int k = 0; k < ChannelCount; ++k)
         s += ChannelModeCode(k) + ChannelHex[k];
-    Assert(s.size() == 176, "Setup string length is " + std::to_string(s.size()), Module, 136);
-    return "/" + s;
+    Assert(s.size() == SetupLayout::HexDigits, "Setup string length is " + std::to_string(s.size()), Module, 136);
+    return SetupLayout::Lead + s;
 }
 
 std::string TConfigStringGenerator::GetConfigurationString() const
 {
-    return (TransmissionMode == 0 ? "K5P:" : "K5S:") + ChannelLetters;
+    const auto mode = TransmissionMode == 0 ? TTransmissionMode::Radio : TTransmissionMode::Serial;
+    return std::string(ConfigurationLayout::Prefixes[static_cast<std::size_t>(mode)]) + ChannelLetters;
+}
+
+std::string TConfigStringGenerator::SuccessText() const
+{
+    return SkyledgerReadsOutput() ? GetConfigurationString() : "<Serial port not yet supported in Skyledger>";
 }

@@ -5,6 +5,7 @@
 // leaves every field as it was.
 
 #include "ChannelConfiguration.h"
+#include "SetupLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -36,16 +37,15 @@ using TChannelConfigs = std::span<const std::unique_ptr<TBaseChannelConfig>>;
 
 class TConfigStringGenerator {
 public:
-    static constexpr int ChannelCount = 8;
-    static constexpr size_t SetupLength = 177;
+    static constexpr int ChannelCount = SetupLayout::ChannelCount;
 
     uint8_t TransmissionMode = 0; // 0 radio (Morse), any other value serial
     uint8_t BaudMode = 1;         // index into the baud list
     uint8_t Delimiter = 1;        // 1 comma, any other value tab
     std::string MorseSpeedHex;
     std::string DelayHex;
-    std::string IdentifierHex = std::string(38, '0');
-    std::string CallsignHex = std::string(38, '0');
+    std::string IdentifierHex = std::string(2 * SetupLayout::TextAreaBytes, '0');
+    std::string CallsignHex = std::string(2 * SetupLayout::TextAreaBytes, '0');
     int32_t LastUsedChannel = 0;
     std::array<std::string, ChannelCount> ChannelHex;
     std::array<bool, ChannelCount> ChannelUsed{true};
@@ -73,6 +73,12 @@ public:
     // a baud mode above 5).
     std::string GetSetupString() const;
     std::string GetConfigurationString() const;
+
+    // Whether Skyledger reads what the sonde sends: the radio output only, so far.
+    bool SkyledgerReadsOutput() const { return TransmissionMode == 0; }
+    // What the operator is given after a successful attempt: the configuration string to copy into
+    // Skyledger, or the notice that Skyledger cannot read the serial output yet.
+    std::string SuccessText() const;
 
 private:
     std::string ChannelModeCode(int channel) const;

@@ -7,11 +7,8 @@
 
 namespace {
 
-constexpr int ChannelCount = TConfigStringGenerator::ChannelCount;
-constexpr std::uint8_t ConstantByte = 0x19;
-constexpr int SerialDotTimeMs = 100;  // what the window sends in serial mode
-constexpr std::string_view ConfigurationPrefixes[] = {"K5P:", "K5S:"};
-constexpr std::size_t ConfigurationLength = 12;
+using namespace SetupLayout;
+using ConfigurationLayout::Prefixes;
 
 int HexDigit(char c)
 {
@@ -54,24 +51,19 @@ struct TModeCode {
 
 std::optional<TModeCode> ModeOfCode(std::uint8_t code)
 {
-    using enum TTransmissionMode;
-    switch (code) {
-    case 0x00: return TModeCode{};
-    case 0x01: return TModeCode{true, false, Radio, TDelimiterChoice::Comma};
-    case 0x0B: return TModeCode{true, true, Radio, TDelimiterChoice::Comma};
-    case 0x02: return TModeCode{true, false, Serial, TDelimiterChoice::Comma};
-    case 0x0C: return TModeCode{true, true, Serial, TDelimiterChoice::Comma};
-    case 0x03: return TModeCode{true, false, Serial, TDelimiterChoice::Tab};
-    case 0x0D: return TModeCode{true, true, Serial, TDelimiterChoice::Tab};
-    }
+    if (code == NotSentCode)
+        return TModeCode{};
+    if (const auto mode = ChannelModeOfCode(code))
+        return TModeCode{true, mode->Closing, mode->Mode, mode->Delimiter};
     return std::nullopt;
 }
 
-std::string ModeName(const TModeCode& code)
+// "radio", "serial with commas" or "serial with tabs".
+std::string ModeText(const TModeCode& code)
 {
     if (code.Mode == TTransmissionMode::Radio)
-        return "radio";
-    return code.Delimiter == TDelimiterChoice::Comma ? "serial with commas" : "serial with tabs";
+        return ModeName(code.Mode);
+    return std::string(ModeName(code.Mode)) + " with " + DelimiterName(code.Delimiter) + "s";
 }
 
 // The channel configurations of one kind with each standard calculation type, the kind's own first.
@@ -115,12 +107,13 @@ TSetupChannel ReadChannel(int k, const TChannelSetup& raw, bool used, std::vecto
     channel.Divisor = raw.Divisor;
     NameCalculation(k, channel);
 
-    if (raw.SignCode > 0x02)
+    if (raw.SignCode > SignMultiplierNegative)
         warnings.push_back(name + " has the sign code " + Code(raw.SignCode) +
                            ", which the programmer never writes; multiplier and offset are shown without sign");
-    else if ((raw.SignCode == 0x02 && raw.Multiplier == 0) || (raw.SignCode == 0x01 && raw.Offset == 0))
+    else if ((raw.SignCode == SignMultiplierNegative && raw.Multiplier == 0) ||
+             (raw.SignCode == SignOffsetNegative && raw.Offset == 0))
         warnings.push_back(name + " has the sign code " + Code(raw.SignCode) + " on a zero, which the programmer never writes");
-    if (!used && (raw.SignCode != 0 || raw.Multiplier != 1 || raw.Offset != 0 || raw.Divisor != 1))
+    if (!used && (raw.SignCode != SignBothPositive || raw.Multiplier != 1 || raw.Offset != 0 || raw.Divisor != 1))
         warnings.push_back(name + " is not transmitted but carries an equation other than 1, 0, 1");
     if (used && raw.Divisor == 0)
         warnings.push_back(name + " divides by 0");
@@ -136,7 +129,7 @@ void ReadChannels(const TDecodedSetup& raw, TSetupSettings& settings)
     std::array<std::optional<TModeCode>, ChannelCount> codes;
     for (int k = 0; k < ChannelCount; ++k) {
         codes[k] = ModeOfCode(raw.Channels[k].ModeCode);
-        if (raw.Channels[k].ModeCode != 0x00)
+        if (raw.Channels[k].ModeCode != NotSentCode)
             settings.LastUsedChannel = k + 1;
     }
     const auto leading = std::find_if(codes.begin(), codes.end(), [](const auto& code) { return code && code->Used; });
@@ -155,13 +148,13 @@ void ReadChannels(const TDecodedSetup& raw, TSetupSettings& settings)
                                         ", which the programmer never writes");
         } else if (code->Used) {
             if (code->Mode != (*leading)->Mode || (code->Mode == TTransmissionMode::Serial && code->Delimiter != (*leading)->Delimiter))
-                settings.Warnings.push_back(name + " is sent as " + ModeName(*code) + ", channel " +
-                                            std::to_string(leading - codes.begin() + 1) + " as " + ModeName(**leading));
+                settings.Warnings.push_back(name + " is sent as " + ModeText(*code) + ", channel " +
+                                            std::to_string(leading - codes.begin() + 1) + " as " + ModeText(**leading));
             if (code->Closing != (k + 1 == settings.LastUsedChannel))
                 settings.Warnings.push_back(code->Closing ? name + " closes the list though a later channel is transmitted"
                                                           : name + " is the last transmitted but does not close the list");
         }
-        settings.Channels[k] = ReadChannel(k, raw.Channels[k], raw.Channels[k].ModeCode != 0x00, settings.Warnings);
+        settings.Channels[k] = ReadChannel(k, raw.Channels[k], raw.Channels[k].ModeCode != NotSentCode, settings.Warnings);
     }
 }
 
@@ -174,14 +167,15 @@ TDecodedString Refuse(std::string why)
 
 TDecodedString DecodeSetupText(const std::string& text)
 {
-    for (std::size_t i = 1; i < text.size() && i < SetupStringLength; ++i)
+    for (std::size_t i = 1; i < text.size() && i < StringLength; ++i)
         if (HexDigit(text[i]) < 0) {
             const bool lower = text[i] >= 'a' && text[i] <= 'f';
             return Refuse(CharacterAt(text, i) + (lower ? " is lower case; " : " is not a hexadecimal digit; ") +
-                          "a setup string is \"/\" and 176 upper-case hexadecimal digits");
+                          "a setup string is \"" + Lead + "\" and " + std::to_string(HexDigits) +
+                          " upper-case hexadecimal digits");
         }
-    if (text.size() != SetupStringLength)
-        return Refuse("the setup string has " + LengthInCharacters(text) + " instead of 177");
+    if (text.size() != StringLength)
+        return Refuse("the setup string has " + LengthInCharacters(text) + " instead of " + std::to_string(StringLength));
     TDecodedString decoded;
     decoded.Kind = TDecodedString::Setup;
     decoded.SetupSettings = ExplainSetup(*DecodeSetup(text));
@@ -190,28 +184,31 @@ TDecodedString DecodeSetupText(const std::string& text)
 
 TDecodedString DecodeConfigurationText(const std::string& text)
 {
-    const std::string_view prefix = ConfigurationPrefixes[0];
-    for (std::size_t i = 0; i < text.size() && i < ConfigurationLength; ++i) {
-        if (i < prefix.size()) {
-            const bool fits = std::any_of(std::begin(ConfigurationPrefixes), std::end(ConfigurationPrefixes),
+    using ConfigurationLayout::PrefixLength;
+    using ConfigurationLayout::StringLength;
+    for (std::size_t i = 0; i < text.size() && i < StringLength; ++i) {
+        if (i < PrefixLength) {
+            const bool fits = std::any_of(Prefixes.begin(), Prefixes.end(),
                                           [&](std::string_view p) { return text[i] == p[i]; });
             if (!fits)
-                return Refuse(CharacterAt(text, i) + " does not fit; a configuration string starts with \"K5P:\" or \"K5S:\"");
+                return Refuse(CharacterAt(text, i) + " does not fit; a configuration string starts with \"" +
+                              std::string(Prefixes[0]) + "\" or \"" + std::string(Prefixes[1]) + "\"");
             continue;
         }
-        const int channel = static_cast<int>(i - prefix.size()) + 1;
+        const int channel = static_cast<int>(i - PrefixLength) + 1;
         if (text[i] < 'A' || text[i] > 'Z')
             return Refuse(CharacterAt(text, i) + " is not an upper-case letter; a configuration string has one letter per channel");
         if (LetterMeaning(channel, text[i]).empty())
             return Refuse(CharacterAt(text, i) + " stands for no calculation of channel " + std::to_string(channel));
     }
-    if (text.size() != ConfigurationLength)
-        return Refuse("the configuration string has " + LengthInCharacters(text) + " instead of 12");
+    if (text.size() != StringLength)
+        return Refuse("the configuration string has " + LengthInCharacters(text) + " instead of " +
+                      std::to_string(StringLength));
     TDecodedString decoded;
     decoded.Kind = TDecodedString::Configuration;
-    decoded.ConfigurationSettings.Mode = text.starts_with(ConfigurationPrefixes[0]) ? TTransmissionMode::Radio
-                                                                                     : TTransmissionMode::Serial;
-    decoded.ConfigurationSettings.Letters = text.substr(prefix.size());
+    decoded.ConfigurationSettings.Mode =
+        text.starts_with(Prefixes[0]) ? TTransmissionMode::Radio : TTransmissionMode::Serial;
+    decoded.ConfigurationSettings.Letters = text.substr(PrefixLength);
     return decoded;
 }
 
@@ -219,9 +216,9 @@ TDecodedString DecodeConfigurationText(const std::string& text)
 
 std::optional<TDecodedSetup> DecodeSetup(const std::string& setup)
 {
-    if (setup.size() != SetupStringLength || setup[0] != '/')
+    if (setup.size() != StringLength || setup[0] != Lead)
         return std::nullopt;
-    std::array<std::uint8_t, 88> bytes{};
+    std::array<std::uint8_t, ByteCount> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const int high = HexDigit(setup[1 + 2 * i]);
         const int low = HexDigit(setup[2 + 2 * i]);
@@ -232,20 +229,20 @@ std::optional<TDecodedSetup> DecodeSetup(const std::string& setup)
     const auto word = [&bytes](std::size_t at) { return bytes[at] * 256 + bytes[at + 1]; };
 
     TDecodedSetup decoded;
-    decoded.BaudCode = bytes[0];
-    decoded.DotTimeMs = bytes[1];
-    decoded.DelayMs = word(2);
-    decoded.Constant = bytes[4];
+    decoded.BaudCode = bytes[BaudAt];
+    decoded.DotTimeMs = bytes[DotTimeAt];
+    decoded.DelayMs = word(DelayAt);
+    decoded.Constant = bytes[ConstantAt];
     for (std::size_t i = 0; i < decoded.TextArea.size(); ++i)
-        decoded.TextArea[i] = bytes[5 + i];
+        decoded.TextArea[i] = bytes[TextAreaAt + i];
     for (std::size_t k = 0; k < decoded.Channels.size(); ++k) {
-        const std::size_t at = 24 + 8 * k;
+        const std::size_t at = ChannelsAt + ChannelBytes * k;
         TChannelSetup& channel = decoded.Channels[k];
         channel.ModeCode = bytes[at];
-        channel.SignCode = bytes[at + 1];
-        channel.Multiplier = (channel.SignCode == 0x02 ? -1 : 1) * word(at + 2);
-        channel.Offset = (channel.SignCode == 0x01 ? -1 : 1) * word(at + 4);
-        channel.Divisor = word(at + 6);
+        channel.SignCode = bytes[at + SignAt];
+        channel.Multiplier = (channel.SignCode == SignMultiplierNegative ? -1 : 1) * word(at + MultiplierAt);
+        channel.Offset = (channel.SignCode == SignOffsetNegative ? -1 : 1) * word(at + OffsetAt);
+        channel.Divisor = word(at + DivisorAt);
     }
     return decoded;
 }
@@ -275,7 +272,8 @@ TSetupSettings ExplainSetup(const TDecodedSetup& raw)
     } else {
         if (settings.DotTimeMs != SerialDotTimeMs)
             settings.Warnings.push_back("the Morse dot time is " + std::to_string(settings.DotTimeMs) +
-                                        " ms; in serial mode the programmer sends 100 ms");
+                                        " ms; in serial mode the programmer sends " +
+                                        std::to_string(SerialDotTimeMs) + " ms");
         TDecodedText identifier = DecodeIdentifier(raw.TextArea);
         settings.Identifier = std::move(identifier.Text);
         settings.Warnings.insert(settings.Warnings.end(), identifier.Warnings.begin(), identifier.Warnings.end());
@@ -283,12 +281,12 @@ TSetupSettings ExplainSetup(const TDecodedSetup& raw)
     return settings;
 }
 
-TDecodedText DecodeMorseCallsign(const std::array<std::uint8_t, 19>& area)
+TDecodedText DecodeMorseCallsign(const TTextArea& area)
 {
     // The symbols before the first filler, as dots, dashes and separators.
     std::string morse;
     std::size_t filler = 0;
-    for (; filler < 4 * area.size(); ++filler) {
+    for (; filler < CallsignSymbols; ++filler) {
         const int symbol = (area[filler / 4] >> (6 - 2 * (filler % 4))) & 3;
         if (symbol == 3)
             break;
@@ -296,9 +294,9 @@ TDecodedText DecodeMorseCallsign(const std::array<std::uint8_t, 19>& area)
     }
 
     TDecodedText callsign;
-    if (filler == 4 * area.size())
+    if (filler == CallsignSymbols)
         callsign.Warnings.push_back("the callsign area has no filler after the last character");
-    for (std::size_t i = filler; i < 4 * area.size(); ++i)
+    for (std::size_t i = filler; i < CallsignSymbols; ++i)
         if (((area[i / 4] >> (6 - 2 * (i % 4))) & 3) != 3) {
             callsign.Warnings.push_back("Morse symbols follow the end of the callsign at symbol " + std::to_string(i + 1));
             break;
@@ -326,7 +324,7 @@ TDecodedText DecodeMorseCallsign(const std::array<std::uint8_t, 19>& area)
     return callsign;
 }
 
-TDecodedText DecodeIdentifier(const std::array<std::uint8_t, 19>& area)
+TDecodedText DecodeIdentifier(const TTextArea& area)
 {
     std::string bytes(area.begin(), area.end());
     bytes.erase(bytes.find_last_not_of('\0') + 1);  // npos + 1 == 0: nothing but zeros
@@ -347,7 +345,7 @@ TDecodedString DecodeString(const std::string& text)
 {
     if (text.empty())
         return Refuse("the text is empty; expected a setup string or a configuration string");
-    if (text[0] == '/')
+    if (text[0] == Lead)
         return DecodeSetupText(text);
     if (text[0] == 'K')
         return DecodeConfigurationText(text);
@@ -377,10 +375,10 @@ std::string BaudText(const TSetupSettings& settings)
     return settings.BaudIndex ? BaudListEntries[*settings.BaudIndex] : "code " + HexByte(settings.BaudCode);
 }
 
-TWindowSettings SettingsOfSetup(const TSetupSettings& settings)
+TSetup SettingsOfSetup(const TSetupSettings& settings)
 {
-    TWindowSettings window;
-    TTransmissionSettings& s = window.Settings;
+    TSetup window = StartSetup();
+    TTransmissionSettings& s = window.Transmission;
     s.Delay = std::to_string(settings.DelayMs);
     s.MorseSpeed = std::to_string(settings.DotTimeMs);
     s.Mode = settings.Mode;
@@ -390,7 +388,6 @@ TWindowSettings SettingsOfSetup(const TSetupSettings& settings)
     s.Callsign = settings.Callsign;
     s.Identifier = settings.Identifier;
 
-    window.Channels = MakeStartChannelConfigs();
     for (int k = 0; k < ChannelCount; ++k) {
         const TSetupChannel& decoded = settings.Channels[k];
         TBaseChannelConfig& config = *window.Channels[k];

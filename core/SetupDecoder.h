@@ -1,10 +1,10 @@
 #pragma once
-// Reads back the two strings the generator writes: the setup string the sonde takes ("/" and 88
-// bytes in upper-case hexadecimal) and the configuration string for Skyledger ("K5P:TNNNNNNN").
+// Reads back the two strings the generator writes: the setup string the sonde takes (SetupLayout.h) and the configuration string for Skyledger ("K5P:TNNNNNNN").
 // Decoding is the inverse of TConfigStringGenerator: a setup string decoded without warnings gives,
 // through SettingsOfSetup and ApplySettings, exactly the same string again.
 
 #include "ChannelConfiguration.h"
+#include "SetupLayout.h"
 #include "TransmissionSettings.h"
 
 #include <array>
@@ -16,24 +16,23 @@
 
 // The bytes of a setup string as the sonde reads them.
 struct TChannelSetup {
-    std::uint8_t ModeCode = 0;   // 00 not sent; 01/0B radio; 02/0C serial comma; 03/0D serial tab
-    std::uint8_t SignCode = 0;   // 00 both positive; 01 offset negative; 02 multiplier negative
+    std::uint8_t ModeCode = 0;   // SetupLayout::ChannelModes, or NotSentCode
+    std::uint8_t SignCode = 0;   // SetupLayout::SignBothPositive, ...
     int Multiplier = 0;          // signed by SignCode
     int Offset = 0;              // signed by SignCode
     int Divisor = 0;
 };
+
+using TTextArea = std::array<std::uint8_t, SetupLayout::TextAreaBytes>;
 
 struct TDecodedSetup {
     std::uint8_t BaudCode = 0;
     int DotTimeMs = 0;
     int DelayMs = 0;
     std::uint8_t Constant = 0;
-    std::array<std::uint8_t, 19> TextArea{};
-    std::array<TChannelSetup, 8> Channels{};
+    TTextArea TextArea{};
+    std::array<TChannelSetup, SetupLayout::ChannelCount> Channels{};
 };
-
-// Length of a setup string: "/" and 176 hexadecimal digits.
-inline constexpr std::size_t SetupStringLength = 177;
 
 // The fields of `setup`, or nothing when it is not "/" followed by 176 upper-case hexadecimal digits.
 std::optional<TDecodedSetup> DecodeSetup(const std::string& setup);
@@ -45,10 +44,10 @@ struct TDecodedText {
 };
 
 // The callsign packed as Morse symbols in a text area ("TEST").
-TDecodedText DecodeMorseCallsign(const std::array<std::uint8_t, 19>& area);
+TDecodedText DecodeMorseCallsign(const TTextArea& area);
 
 // The identifier in a text area: its bytes before the closing carriage return and line feed.
-TDecodedText DecodeIdentifier(const std::array<std::uint8_t, 19>& area);
+TDecodedText DecodeIdentifier(const TTextArea& area);
 
 // One channel of a setup string in the operator's terms.
 struct TSetupChannel {
@@ -71,7 +70,7 @@ struct TSetupSettings {
     std::string Callsign;    // radio
     std::string Identifier;  // serial; its bytes as they stand
     int LastUsedChannel = 0; // 1 to 8, 0 when no channel is transmitted
-    std::array<TSetupChannel, 8> Channels;
+    std::array<TSetupChannel, SetupLayout::ChannelCount> Channels;
     std::vector<std::string> Warnings;
 };
 
@@ -103,10 +102,6 @@ std::string LetterMeaning(int channel, char letter);
 // The baud list entry of a setup: "9600", or "code 09" for a code no entry has.
 std::string BaudText(const TSetupSettings& settings);
 
-// The main window's settings that make `settings` again through ApplySettings. For a setup
-// string decoded with warnings the result is the nearest the window can come.
-struct TWindowSettings {
-    TTransmissionSettings Settings;
-    std::vector<std::unique_ptr<TBaseChannelConfig>> Channels;
-};
-TWindowSettings SettingsOfSetup(const TSetupSettings& settings);
+// The main window's setup that makes `settings` again through ApplySettings. For a setup string
+// decoded with warnings the result is the nearest the window can come.
+TSetup SettingsOfSetup(const TSetupSettings& settings);

@@ -55,6 +55,11 @@ std::vector<std::unique_ptr<TBaseChannelConfig>> MakeStartChannelConfigs()
     return configs;
 }
 
+TSetup StartSetup()
+{
+    return {TTransmissionSettings{}, MakeStartChannelConfigs()};
+}
+
 void ApplySettings(const TTransmissionSettings& settings, TChannelConfigs channels,
                    TConfigStringGenerator& generator, TSettingsErrors& errors)
 {
@@ -71,8 +76,7 @@ void ApplySettings(const TTransmissionSettings& settings, TChannelConfigs channe
                errors);
     } else {
         generator.SetTransmissionMode(1);
-        // Serial output has no Morse, but the sonde still takes a dot time.
-        generator.SetMorseSpeed("100");
+        generator.SetMorseSpeed(std::to_string(SetupLayout::SerialDotTimeMs));
         Record(generator.SetIdentifier(settings.Identifier),
                {{std::nullopt, seIdentifierTooLong, seIdentifierInvalidChar}, "Internal error setting identifier"},
                errors);
@@ -146,16 +150,13 @@ std::vector<std::string> ErrorMessages(const TSettingsErrors& errors)
     return messages;
 }
 
-std::string ErrorListText(const std::vector<std::string>& messages, std::string_view lineBreak)
+std::string ErrorListText(const std::vector<std::string>& messages)
 {
     std::string text = "Please fix the following error";
     if (messages.size() > 1)
         text += "s";
-    text += ":";
-    text += lineBreak;
-    for (const auto& message : messages) {
-        text += lineBreak;
-        text += "   " + message;
-    }
+    text += ":\n";
+    for (const auto& message : messages)
+        text += "\n   " + message;
     return text;
 }

@@ -44,18 +44,24 @@ private:
     uint16_t Bits = 0;
 };
 
-enum class TTransmissionMode { Radio, Serial };
-enum class TDelimiterChoice { Comma, Tab };
-
 // The names of the modes and delimiters as the command line and profiles write them, in enum order.
 inline constexpr std::array<const char*, 2> TransmissionModeNames{"radio", "serial"};
 inline constexpr std::array<const char*, 2> DelimiterNames{"comma", "tab"};
+inline constexpr const char* ModeName(TTransmissionMode mode)
+{
+    return TransmissionModeNames[static_cast<std::size_t>(mode)];
+}
+inline constexpr const char* DelimiterName(TDelimiterChoice delimiter)
+{
+    return DelimiterNames[static_cast<std::size_t>(delimiter)];
+}
 
 // The baud list's entries; an entry's index is the generator's baud mode.
 inline constexpr std::array<const char*, 6> BaudListEntries{
     "1200", "9600", "300", "1200 Inverted", "9600 Inverted", "300 Inverted"};
 
-// What the main window holds, texts exactly as typed; the defaults are its start state.
+// What the main window holds, texts exactly as typed. The defaults are the start state of the window
+// (at its start and on File > New) and of the command line: nothing else writes these values.
 struct TTransmissionSettings {
     std::string Delay = "15000";
     std::string MorseSpeed = "100";
@@ -66,9 +72,18 @@ struct TTransmissionSettings {
     uint8_t BaudIndex = 1; // "9600"
 };
 
-// The eight channel configurations of the main window's start: channels 1 to 7 voltage with the
-// standard temperature equation, channel 8 frequency with the raw value; only channel 1 is used.
+// The eight channel configurations of the start state: channels 1 to 7 voltage with the standard
+// temperature equation, channel 8 frequency with the raw value; only channel 1 is used.
 std::vector<std::unique_ptr<TBaseChannelConfig>> MakeStartChannelConfigs();
+
+// A whole setup as the main window holds it: the transmission settings and the eight channels.
+struct TSetup {
+    TTransmissionSettings Transmission;
+    std::vector<std::unique_ptr<TBaseChannelConfig>> Channels;
+};
+
+// The start state: the window's at its start and after File > New, the command line's defaults.
+TSetup StartSetup();
 
 // Hands every setting to the generator in the main window's order and adds a member to `errors`
 // for each refusal. A code no setter should answer raises EInternalConfigError; members added
@@ -98,6 +113,6 @@ const char* NormalHint(TSettingsField field, bool channelUsed = true);
 // One list message per field in error, in field order.
 std::vector<std::string> ErrorMessages(const TSettingsErrors& errors);
 
-// The error box text: "Please fix the following error(s):", a blank line, each entry indented by
-// three blanks.
-std::string ErrorListText(const std::vector<std::string>& messages, std::string_view lineBreak = "\r\n");
+// The error box text: "Please fix the following error(s):", a blank line, each entry on a line of
+// its own indented by three blanks.
+std::string ErrorListText(const std::vector<std::string>& messages);

@@ -1,6 +1,7 @@
 #include "Profile.h"
 
 #include "CalibrationRules.h"
+#include "JsonScalar.h"
 #include "TextConversion.h"
 
 #include <QFile>
@@ -48,8 +49,8 @@ std::string Join(const std::string& at, const std::string& key)
     return at.empty() ? key : at + '.' + key;
 }
 
-// A key as the message shows it: control characters written as \uXXXX, so that a stray NUL or line
-// end in a file's key cannot cut or split the message.
+// A key or a text as the message shows it: control characters written as \uXXXX, so that a stray NUL
+// or line end in a file cannot cut or split the message.
 std::string Printable(const std::string& key)
 {
     std::string printable;
@@ -71,6 +72,40 @@ std::string Quoted(const std::string& text)
     return '"' + text + '"';
 }
 
+// The channel at `index` of "channels", named as the window numbers it with the key that JSON
+// counts from 0 after it: "channel 2 (channels[1])".
+std::string ChannelAt(size_t index)
+{
+    return "channel " + std::to_string(index + 1) + " (channels[" + std::to_string(index) + "])";
+}
+
+// What a file holds where something else was expected, as the message names it: the text "1", the
+// number 2, true, null, an object. A long text is cut after 40 characters: the message names it,
+// it need not repeat it.
+std::string Found(const Json& value)
+{
+    constexpr qsizetype Shown = 40;
+    switch (value.type()) {
+    case Json::value_t::string: {
+        const QString text = QString::fromStdString(value.get_ref<const std::string&>());
+        return "the text " + Quoted(Printable(text.left(Shown).toStdString()) + (text.size() > Shown ? "..." : ""));
+    }
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "the number " + value.dump();
+    case Json::value_t::boolean: return value.dump();
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    default: return "null";
+    }
+}
+
+// "KEY: expected WHAT, found VALUE".
+[[noreturn]] void RefuseValue(const std::string& key, const std::string& expected, const Json& found)
+{
+    Refuse(key, "expected " + expected + ", found " + Found(found));
+}
+
 // The JSON document in `bytes`. A key twice in one object is refused, naming it: a hand-merged file
 // must not program whichever of two callsigns happens to come last.
 Json ParseJson(const QByteArray& bytes)
@@ -88,8 +123,10 @@ Json ParseJson(const QByteArray& bytes)
         if (open.empty())
             return {};
         TOpen& parent = open.back();
-        return parent.IsObject ? Join(parent.Path, parent.LastKey)
-                               : parent.Path + '[' + std::to_string(parent.NextIndex++) + ']';
+        if (parent.IsObject)
+            return Join(parent.Path, parent.LastKey);
+        const size_t index = parent.NextIndex++;
+        return parent.Path == "channels" ? ChannelAt(index) : parent.Path + '[' + std::to_string(index) + ']';
     };
     const Json::parser_callback_t watch = [&open, &nextPath](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
@@ -124,6 +161,12 @@ Json ParseJson(const QByteArray& bytes)
         const auto reason = what.find(": ");
         RefuseWhole("not valid JSON at byte " + std::to_string(e.byte) + ": " +
                     (reason == std::string::npos ? what : what.substr(reason + 2)));
+    } catch (const Json::out_of_range& e) {
+        // A number past what a double holds ("1e999"): e.what() is
+        // "[json.exception.out_of_range.406] number overflow parsing '1e999'".
+        const std::string what = e.what();
+        const auto reason = what.find("] ");
+        RefuseWhole("not valid JSON: " + (reason == std::string::npos ? what : what.substr(reason + 2)));
     }
 }
 
@@ -143,7 +186,7 @@ void RequireKeys(const Json& object, const std::string& at, std::initializer_lis
 const Json& Object(const Json& value, const std::string& key)
 {
     if (!value.is_object())
-        Refuse(key, "expected an object");
+        RefuseValue(key, "an object", value);
     return value;
 }
 
@@ -151,7 +194,7 @@ const std::string& Text(const Json& object, const std::string& at, const char* k
 {
     const Json& value = object.at(key);
     if (!value.is_string())
-        Refuse(Join(at, key), "expected a string");
+        RefuseValue(Join(at, key), "a text", value);
     return value.get_ref<const std::string&>();
 }
 
@@ -173,7 +216,7 @@ size_t OneOf(const Json& object, const std::string& at, const char* key, const N
             return i;
         expected += (i ? ", " : "") + Quoted(name);
     }
-    Refuse(Join(at, key), "expected one of " + expected);
+    RefuseValue(Join(at, key), "one of " + expected, object.at(key));
 }
 
 size_t OneOf(const Json& object, const std::string& at, const char* key, std::span<const char* const> names)
@@ -208,8 +251,11 @@ void FitManualChannel(TBaseChannelConfig& config, const std::string& at, std::st
         for (const TCalibrationFault& fault : CalibrationFaults(kind)) {
             if (!(outcome.ErrorFlags & fault.Bit))
                 continue;
-            const auto field = std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const char* h) { return h; });
-            Refuse(Join(at, CalibrationKeys[static_cast<size_t>(field - fault.Hints.begin())]), fault.Line);
+            const auto field = static_cast<size_t>(
+                std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const char* h) { return h; }) -
+                fault.Hints.begin());
+            const std::array<const std::string*, 4> texts{&config.X1, &config.X2, &config.Y1, &config.Y2};
+            Refuse(Join(at, CalibrationKeys[field]), std::string(fault.Line) + ", found " + Found(*texts[field]));
         }
     }
     if (outcome.Kind != TManualFitOutcome::Accepted)
@@ -224,18 +270,19 @@ void FitManualChannel(TBaseChannelConfig& config, const std::string& at, std::st
 
 void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, std::string_view decimalSeparator)
 {
-    const std::string at = "channels[" + std::to_string(index) + "]";
+    const std::string at = ChannelAt(index);
     const Json& object = Object(value, at);
     const auto present = [&object, &at](const char* key) -> const Json& {
         if (!object.contains(key))
             Refuse(Join(at, key), "missing");
         return object.at(key);
     };
-    if (!IsNumber(present("channel"), static_cast<double>(index + 1)))
-        Refuse(Join(at, "channel"), "expected " + std::to_string(index + 1) + ": the channels in order");
+    if (const Json& number = present("channel"); !IsNumber(number, static_cast<double>(index + 1)))
+        RefuseValue(Join(at, "channel"), "the number " + std::to_string(index + 1) + " (the channels in order)",
+                    number);
     const Json& used = present("used");
     if (!used.is_boolean())
-        Refuse(Join(at, "used"), "expected true or false");
+        RefuseValue(Join(at, "used"), "true or false", used);
     present("calculation");
 
     const TChannelKind kind = KindOf(config);
@@ -266,8 +313,7 @@ void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, st
 // `text` as a JSON string, quotes included.
 QByteArray JsonString(const std::string& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    return JsonScalarText(QString::fromStdString(text));
 }
 
 QByteArray JsonString(const char* text)
@@ -366,18 +412,18 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
     if (!root.contains("format"))
         Refuse("format", "missing");
     if (root.at("format") != FormatName)
-        Refuse("format", "expected " + Quoted(FormatName));
+        RefuseValue("format", "the text " + Quoted(FormatName), root.at("format"));
     if (!root.contains("version"))
         Refuse("version", "missing");
     if (!IsNumber(root.at("version"), Version))
-        Refuse("version", "expected " + std::to_string(Version));
+        RefuseValue("version", "the number " + std::to_string(Version), root.at("version"));
     RequireKeys(root, {}, {"format", "version", "transmission", "channels"});
 
     TProfile profile;
     profile.Transmission = ReadTransmission(root.at("transmission"));
     const Json& channels = root.at("channels");
     if (!channels.is_array())
-        Refuse("channels", "expected an array");
+        RefuseValue("channels", "an array", channels);
     profile.Channels = MakeStartChannelConfigs();
     if (channels.size() != profile.Channels.size())
         Refuse("channels", "expected " + std::to_string(profile.Channels.size()) + " channels, found " +

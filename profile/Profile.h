@@ -16,11 +16,8 @@
 #include <string_view>
 #include <vector>
 
-// A whole setup as the main window holds it.
-struct TProfile {
-    TTransmissionSettings Transmission;
-    std::vector<std::unique_ptr<TBaseChannelConfig>> Channels;
-};
+// What a profile holds: a whole setup as the main window holds it.
+using TProfile = TSetup;
 
 // The file could not be read: missing, no permission, too large. Message: "FILE: reason".
 class EProfileUnreadable : public Exception {

@@ -5,7 +5,7 @@ K5_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build needs. A package counts as present only in state "ii":
 # "dpkg -s" also succeeds for packages removed but not purged.
-K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite3-dev
              libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
              librsvg2-bin  # the icon's PNG renderings
              dpkg-dev file # the Debian package: dpkg-shlibdeps finds its dependencies

@@ -5,15 +5,32 @@
 #include "TermiosPort.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include <sys/stat.h>
 
 namespace {
 
+// A command stands on a line of its own, indented, so that it is read, selected and copied whole.
 const QString Indent = QStringLiteral("   ");
-const QString BrlttyAdvice = QStringLiteral(
-    "An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); "
-    "without a braille display, remove it: sudo apt remove brltty");
+const QStringList BrlttyAdvice{
+    QStringLiteral("An adapter that vanishes right after plug-in may be claimed by brltty (the braille display "
+                   "service); without a braille display, remove it:"),
+    Indent + QStringLiteral("sudo apt remove brltty")};
+
+// The kernel's name of the device that `path` leads to, links followed ("ttyUSB0" for a by-id link
+// or a COMn link to it); the name's last part as it stands when it leads nowhere.
+QString KernelName(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path device = std::filesystem::canonical(path, error);
+    return QString::fromStdString((error ? std::filesystem::path(path) : device).filename().string());
+}
+
+// USB serial adapters (FTDI, CP210x, CH340) are the devices brltty may claim; USB modem-class devices
+// the ones ModemManager probes after plug-in.
+bool IsUsbSerial(const QString& kernelName) { return kernelName.startsWith(QStringLiteral("ttyUSB")); }
+bool IsModemClass(const QString& kernelName) { return kernelName.startsWith(QStringLiteral("ttyACM")); }
 
 QStringList PermissionAdvice(const std::string& path)
 {
@@ -26,14 +43,16 @@ QStringList PermissionAdvice(const std::string& path)
             QStringLiteral("then log out and in again.")};
 }
 
-QStringList BusyAdvice(const QString& device)
+QStringList BusyAdvice(const std::string& path)
 {
+    const QString kernelName = KernelName(path);
     QStringList advice{QStringLiteral("It is busy: another program has the port open. Close that program and try again.")};
-    if (device.contains(QStringLiteral("ttyACM")))
+    if (IsModemClass(kernelName))
         advice.append(QStringLiteral("Right after plug-in, ModemManager may be probing %1 for a few seconds: "
                                      "wait a moment and try again.")
-                          .arg(device));
-    advice.append(BrlttyAdvice);
+                          .arg(QString::fromStdString(path)));
+    if (IsUsbSerial(kernelName))
+        advice += BrlttyAdvice;
     return advice;
 }
 
@@ -48,11 +67,11 @@ QStringList DeviceListAdvice(const TSerialDeviceList& devices)
     return advice;
 }
 
-QStringList MissingDeviceAdvice(const QString& device, const TSerialDeviceList& devices)
+QStringList MissingDeviceAdvice(const std::string& path, const TSerialDeviceList& devices)
 {
     QStringList advice = DeviceListAdvice(devices);
-    if (device.contains(QStringLiteral("ttyUSB")))
-        advice.append(BrlttyAdvice);
+    if (IsUsbSerial(KernelName(path)))
+        advice += BrlttyAdvice;
     return advice;
 }
 
@@ -96,10 +115,10 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
     case EACCES:
     case EPERM: lines += PermissionAdvice(path); break;
     case EBUSY:
-    case EWOULDBLOCK: lines += BusyAdvice(device); break;
+    case EWOULDBLOCK: lines += BusyAdvice(path); break;
     case ENOENT:
     case ENODEV:
-    case ENXIO: lines += MissingDeviceAdvice(device, devices); break;
+    case ENXIO: lines += MissingDeviceAdvice(path, devices); break;
     case ENOTTY: lines += NotASerialDeviceAdvice(path, devices); break;
     default: break;
     }

@@ -17,6 +17,7 @@
 
 #include "ProgramResult.h"
 #include "SerialPort.h"
+#include "SetupLayout.h"
 
 enum TExchangeState : std::uint8_t {
     esOpening = 0,  // the next tick opens the port
@@ -33,8 +34,9 @@ public:
     static constexpr int DefaultTickMs = 20;
     static constexpr int WaitTickCount = 250;
     static constexpr int ResponseLength = 500;
-    // Bytes that must have arrived from the first "$" on: 88 groups of four and two closing bytes.
-    static constexpr int EchoLength = 354;
+    // Bytes that must have arrived from the first "$" on: a group of four for each byte of the setup
+    // string and two closing bytes.
+    static constexpr int EchoLength = 4 * static_cast<int>(SetupLayout::ByteCount) + 2;
 
     // `tickMs` is the interval of the tick timer (a precise timer; late ticks are dropped, not made up).
     explicit TProgramExchange(int tickMs = DefaultTickMs, QObject* parent = nullptr);

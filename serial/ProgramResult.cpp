@@ -1,5 +1,7 @@
 #include "ProgramResult.h"
 
+#include "SerialPortException.h"
+
 QString ProgramResultMessage(TProgramResult result, const QString& portName)
 {
     switch (result) {
@@ -11,4 +13,29 @@ QString ProgramResultMessage(TProgramResult result, const QString& portName)
     case prSuccess: break;
     }
     return {};
+}
+
+QString ProgramResultName(TProgramResult result)
+{
+    switch (result) {
+    case prSuccess: return QStringLiteral("success");
+    case prOpenFailed: return QStringLiteral("open failed");
+    case prWriteFailed: return QStringLiteral("write failed");
+    case prNoResponse: return QStringLiteral("no response");
+    case prInvalidResponse: return QStringLiteral("invalid response");
+    case prNone: return QStringLiteral("interrupted");
+    }
+    return QStringLiteral("internal error");
+}
+
+QString ProgramResultDetail(TProgramResult result, const QString& portName,
+                            const std::optional<ESerialPortException>& openFailure)
+{
+    QString detail = ProgramResultMessage(result, portName);
+    if (result == prOpenFailed && openFailure)
+        detail += QStringLiteral(" (") + QString::fromStdString(openFailure->what()) +
+                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + QString::fromStdString(openFailure->SystemReason())
+                                                   : QString()) +
+                  QStringLiteral(")");
+    return detail;
 }

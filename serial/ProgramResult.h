@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
+
+class ESerialPortException;
 
 // The outcome of one programming attempt.
 enum TProgramResult : std::uint8_t {
@@ -19,3 +22,14 @@ enum TProgramResult : std::uint8_t {
 // "Error!  The Nimbrel is not responding", "Error!  The Nimbrel's response was invalid";
 // the empty text for prNone, prSuccess and any other value.
 QString ProgramResultMessage(TProgramResult result, const QString& portName);
+
+// How the command line's --json and the programming history name `result`: "success", "open failed",
+// "write failed", "no response", "invalid response"; prNone, which ends an attempt stopped from
+// outside, "interrupted".
+QString ProgramResultName(TProgramResult result);
+
+// ProgramResultMessage, and after a failed open why, in parentheses, as the programming history and the
+// command line's --json keep it:
+// There was an error opening the COM port named "COM3" (Cannot open port: No such file or directory)
+QString ProgramResultDetail(TProgramResult result, const QString& portName,
+                            const std::optional<ESerialPortException>& openFailure);

@@ -2,35 +2,36 @@
 
 #include "TextConversion.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
 
+// "9600 baud", "300 baud inverted": the baud list's entry of the code.
 std::string BaudName(std::uint8_t code)
 {
-    switch (code) {
-    case 0x05: return "1200 baud";
-    case 0x06: return "9600 baud";
-    case 0x07: return "300 baud";
-    case 0x01: return "1200 baud inverted";
-    case 0x02: return "9600 baud inverted";
-    case 0x03: return "300 baud inverted";
-    }
-    return "unknown";
+    const auto entry = std::find(BaudCodes.begin(), BaudCodes.end(), code);
+    if (entry == BaudCodes.end())
+        return "unknown";
+    std::string name = BaudListEntries[static_cast<std::size_t>(entry - BaudCodes.begin())];
+    const auto blank = name.find(' ');
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return blank == std::string::npos ? name + " baud" : name.insert(blank, " baud");
 }
 
-std::string ModeName(std::uint8_t code)
+// "not transmitted", "radio", "serial, comma, last": what a channel's mode code says.
+std::string ChannelModeText(std::uint8_t code)
 {
-    switch (code) {
-    case 0x00: return "not transmitted";
-    case 0x01: return "radio";
-    case 0x02: return "serial, comma";
-    case 0x03: return "serial, tab";
-    case 0x0B: return "radio, last";
-    case 0x0C: return "serial, comma, last";
-    case 0x0D: return "serial, tab, last";
-    }
-    return "unknown";
+    if (code == SetupLayout::NotSentCode)
+        return "not transmitted";
+    const auto mode = SetupLayout::ChannelModeOfCode(code);
+    if (!mode)
+        return "unknown";
+    std::string name = ModeName(mode->Mode);
+    if (mode->Mode == TTransmissionMode::Serial)
+        name += std::string(", ") + DelimiterName(mode->Delimiter);
+    return mode->Closing ? name + ", last" : name;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ std::string DescribeSetup(const TDecodedSetup& setup)
     for (std::size_t k = 0; k < setup.Channels.size(); ++k) {
         const TChannelSetup& channel = setup.Channels[k];
         text << "  channel " << k + 1 << ": mode " << HexByte(channel.ModeCode) << " ("
-             << ModeName(channel.ModeCode) << "), sign " << HexByte(channel.SignCode) << ", multiplier "
+             << ChannelModeText(channel.ModeCode) << "), sign " << HexByte(channel.SignCode) << ", multiplier "
              << channel.Multiplier << ", offset " << channel.Offset << ", divisor " << channel.Divisor
              << "\n";
     }

@@ -119,7 +119,7 @@ void TSimulatedSonde::Take(char c)
         Pending = "/";
     } else if (!Pending.empty()) {
         Pending += c;
-        if (Pending.size() == SetupStringLength) {
+        if (Pending.size() == SetupLayout::StringLength) {
             Answer(Pending);
             Pending.clear();
         }

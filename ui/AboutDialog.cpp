@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "DialogLook.h"
+#include "Hints.h"
 #include "Product.h"
 
 #include <QLabel>
@@ -44,5 +45,6 @@ TAboutDlg::TAboutDlg(QWidget* parent)
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(128, 192, 75, 25);
     OkButton->setDefault(true);
+    SetHint(OkButton, QStringLiteral("Close|Close this box"));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 }

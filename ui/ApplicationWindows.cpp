@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "FormMain.h"
 #include "FrequencyChannelWizard.h"
+#include "HistoryWindow.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
@@ -19,6 +20,7 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     SerialPortDlg = std::make_unique<TSerialPortDlg>(MainForm.get(), options.SearchTickMs);
     AboutDlg = new TAboutDlg(MainForm.get());
     ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
+    HistoryWindow = new THistoryWindow(MainForm.get());
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows, created once in their start-up order and kept until the program ends:
 // the main window, the two channel dialogs, the programming and port-search dialogs, the success
-// dialog, the about box and the programming instructions.
+// dialog, the about box, the programming instructions and the programming history.
 
 #include <memory>
 
@@ -17,6 +17,7 @@ class TProgramSuccessfulDlg;
 class TSerialPortDlg;
 class TAboutDlg;
 class TProgrammingInstructionsDlg;
+class THistoryWindow;
 
 struct TWindowOptions {
     int ProgramTickMs = TProgramExchange::DefaultTickMs;
@@ -44,4 +45,5 @@ public:
     std::unique_ptr<TSerialPortDlg> SerialPortDlg;
     TAboutDlg* AboutDlg = nullptr;
     TProgrammingInstructionsDlg* ProgrammingInstructionsDlg = nullptr;
+    THistoryWindow* HistoryWindow = nullptr;
 };

@@ -97,6 +97,8 @@ void TChannelConfigDisplay::SetTag(int tag)
 {
     ChannelTag = tag;
     const QString channel = QString::number(tag);
+    // The box has no caption; a screen reader names it by the row's heading and number.
+    ChannelUsedCheckbox->setAccessibleName(QStringLiteral("Channel %1").arg(channel));
     SetHint(CalculationPanel, QStringLiteral("Click to change the calculation of channel %1|Click, or press Space, "
                                              "to choose how channel %1 is calculated")
                                   .arg(channel));

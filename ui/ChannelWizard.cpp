@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
+#include "RadioGroupStop.h"
 #include "TextConversion.h"
 #include "TransmissionSettings.h"
 
@@ -101,6 +102,12 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     grid->addWidget(X2Edit, 1, 2);
     grid->addWidget(Y1Edit, 2, 1);
     grid->addWidget(Y2Edit, 2, 2);
+    // Each field is named by its row's and its column's labels, as a screen reader should read it.
+    const QString quantity = QString::fromLatin1(look.Quantity);
+    X1Edit->setAccessibleName(quantity + QStringLiteral(", Sensor Min"));
+    X2Edit->setAccessibleName(quantity + QStringLiteral(", Sensor Max"));
+    Y1Edit->setAccessibleName(QStringLiteral("Calibrated Value, Sensor Min"));
+    Y2Edit->setAccessibleName(QStringLiteral("Calibrated Value, Sensor Max"));
     setTabOrder(X1Edit, X2Edit);
     setTabOrder(X2Edit, Y1Edit);
     setTabOrder(Y1Edit, Y2Edit);
@@ -112,7 +119,6 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
 
     // OK and Cancel.
     Ok = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")), "Ok");
-    Ok->setDefault(true);
     SetHint(Ok, QStringLiteral("Accept changes|Accept these settings"));
     Cancel = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel")),
                    "Cancel");
@@ -127,6 +133,9 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     buttonStrip->setFixedHeight(ButtonStripHeight);
     buttonStrip->setLayout(buttons);
     root->addWidget(buttonStrip);
+    // Only now is OK inside the dialog, which then keeps it as the default button: Enter in any
+    // field means OK, and only a focused Cancel takes Enter for itself while it has the focus.
+    Ok->setDefault(true);
 
     StatusBar1 = Named(new QStatusBar, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
@@ -142,6 +151,7 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
         if (checked)
             ManualValuesClick();
     });
+    KeepTabStopOnChecked({AutomaticValues, ManualValues});
     connect(Ok, &QPushButton::clicked, this, &TChannelWizardForm::OkClick);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -173,6 +183,10 @@ void TChannelWizardForm::SaveConfig(TBaseChannelConfig& config) const
 bool TChannelWizardForm::EditConfig(TBaseChannelConfig& config)
 {
     LoadConfig(config);
+    // Every opening starts alike, whatever the focus was when the dialog last closed: on the
+    // calculation chosen, with OK as the default button.
+    (ManualValues->isChecked() ? ManualValues : AutomaticValues)->setFocus();
+    Ok->setDefault(true);
     if (exec() != QDialog::Accepted)
         return false;
     SaveConfig(config);
@@ -276,5 +290,5 @@ void TChannelWizardForm::OkClick()
 
 void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines)
 {
-    ShowErrorBox(QString::fromStdString(ErrorListText(lines, "\n")), this);
+    ShowErrorBox(QString::fromStdString(ErrorListText(lines)), this);
 }

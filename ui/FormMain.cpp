@@ -6,12 +6,15 @@
 #include "Colours.h"
 #include "DialogLook.h"
 #include "FrequencyChannelWizard.h"
+#include "HistoryRecorder.h"
+#include "HistoryWindow.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "OpenFailureGuidance.h"
 #include "PortField.h"
 #include "ProfileFiles.h"
 #include "ProgramSuccessDialog.h"
+#include "RadioGroupStop.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPort.h"
@@ -42,7 +45,6 @@ const QString PortOpenErrorHint =
     QStringLiteral("Error! Cannot open this port|There was an error opening the COM port");
 const QString PortWriteErrorHint =
     QStringLiteral("Error! Cannot write to this port|There was an error writing to the COM port");
-const QString SerialNotSupportedText = QStringLiteral("<Serial port not yet supported in Skyledger>");
 
 // The baud list keeps one entry selected whatever the user does: a click on the selected entry
 // with Ctrl, or on empty space, leaves the selection as it is.
@@ -138,6 +140,9 @@ void TMainForm::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     Profiles = new TProfileFiles(*this, *this, *file);
+    ProgrammingHistory1 = Named(file->addAction(QStringLiteral("Programming &History...")), "ProgrammingHistory1");
+    connect(ProgrammingHistory1, &QAction::triggered, this, &TMainForm::ProgrammingHistory1Click);
+    file->addSeparator();
     Exit1 = Named(file->addAction(QStringLiteral("E&xit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
@@ -159,8 +164,9 @@ void TMainForm::BuildTransmissionGroup()
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Data Transmission"), centralWidget()), "GroupBox2");
     GroupBox2->setGeometry(8, 41, 257, 526);
 
-    MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
-    TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21}, QStringLiteral("15000"));
+    QLabel* delayLabel = MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
+    TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21});
+    delayLabel->setBuddy(TxDelayEdit);
     MakeLabel(GroupBox2, {}, QStringLiteral("msec (0 - 65535)"), 11, 100, 45);
 
     RadioTransmissionRBtn = RadioButton(
@@ -169,10 +175,12 @@ void TMainForm::BuildTransmissionGroup()
     RadioPanel = SunkenPanel(GroupBox2, "RadioPanel", {12, 98, 233, 112});
     MakeLabel(RadioPanel, {}, QStringLiteral("Morse Speed"), 11, 8, 8);
     MakeLabel(RadioPanel, {}, QStringLiteral("dot ="), 11, 8, 34);
-    MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21}, QStringLiteral("100"));
+    MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21});
+    MorseTimeEdit->setAccessibleName(QStringLiteral("Morse Speed: dot (msec)"));
     MakeLabel(RadioPanel, {}, QStringLiteral("msec (1-255)"), 11, 100, 34);
-    MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
+    QLabel* callsignLabel = MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
     CallSignEdit = Edit(RadioPanel, "CallSignEdit", {66, 69, 153, 21});
+    callsignLabel->setBuddy(CallSignEdit);
 
     SerialTransmissionRBtn = RadioButton(
         GroupBox2, "SerialTransmissionRBtn", QStringLiteral("Serial Port"), {12, 222, 120, 17},
@@ -184,15 +192,21 @@ void TMainForm::BuildTransmissionGroup()
     TabRBtn = RadioButton(SerialPanel, "TabRBtn", QStringLiteral("Tab  Delimited"), {8, 28, 160, 17},
                           "Separates data points with tabs|Separates data points with tab characters in serial "
                           "data transmission");
-    CommaRBtn->setChecked(true);
-    MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
+    QLabel* baudLabel = MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
     BaudList = Named(new TBaudList(SerialPanel), "BaudList");
+    baudLabel->setBuddy(BaudList);
+    BaudList->setAccessibleName(baudLabel->text()); // a list is not named by its buddy label
+    BaudList->setAccessibleDescription(QStringLiteral("The baud rate of the sonde's serial output"));
     BaudList->setGeometry(8, 72, 121, 100);
     BaudList->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const char* entry : BaudListEntries)
         BaudList->addItem(QString::fromLatin1(entry));
-    MakeLabel(SerialPanel, {}, QStringLiteral("Identifier:"), 11, 8, 196);
+    QLabel* identifierLabel = MakeLabel(SerialPanel, {}, QStringLiteral("Identifier:"), 11, 8, 196);
     IdentifierEdit = Edit(SerialPanel, "IdentifierEdit", {66, 193, 153, 21});
+    identifierLabel->setBuddy(IdentifierEdit);
+
+    KeepTabStopOnChecked({RadioTransmissionRBtn, SerialTransmissionRBtn});
+    KeepTabStopOnChecked({CommaRBtn, TabRBtn});
 
     // A change of either mode button, by the user or by the program, runs the mode switch once.
     for (QRadioButton* button : {RadioTransmissionRBtn, SerialTransmissionRBtn})
@@ -216,7 +230,6 @@ void TMainForm::BuildChannelGroup()
         row->SetTag(n);
         row->move(5, 40 + (n - 1) * TChannelConfigDisplay::RowHeight);
         row->ChannelNumberLabel->setText(QString::number(n));
-        row->ChannelUsedCheckbox->setChecked(n == 1);
         row->CalculationPanel->setText(QString());
         QCheckBox* box = row->ChannelUsedCheckbox;
         connect(box, &QCheckBox::toggled, this, [this, box] { ChannelCheckboxClick(box); });
@@ -232,12 +245,15 @@ void TMainForm::BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> dev
     ProgramGroupBox =
         Named(new QGroupBox(QStringLiteral("Program the Nimbrel"), centralWidget()), "ProgramGroupBox");
     ProgramGroupBox->setGeometry(273, 281, 333, 286);
-    MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
+    QLabel* portLabel = MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
     ProgramPortName = Named(new TPortField(std::move(devices), ProgramGroupBox), "ProgramPortName");
+    portLabel->setBuddy(ProgramPortName);
     ProgramPortName->setGeometry(12, 40, 309, 22);
     ProgramButton = Named(new QPushButton(QStringLiteral("Program Sonde"), ProgramGroupBox), "ProgramButton");
     ProgramButton->setFont(TahomaFont(16));
     ProgramButton->setGeometry(12, 74, 309, 200);
+    ProgramButton->setAccessibleDescription(
+        QStringLiteral("Check the settings and program the sonde on the port above"));
     connect(ProgramButton, &QPushButton::clicked, this, &TMainForm::ProgramButtonClick);
 }
 
@@ -258,23 +274,14 @@ void TMainForm::FormCreate()
     InstallApplicationHint();
     ConfigGenerator = std::make_unique<TConfigStringGenerator>();
 
-    ChannelConfigs = MakeStartChannelConfigs();
     for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
         auto* row = findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig%1").arg(n));
         Assert(row != nullptr, "Internal: Channel display does not exist", "FormMain",
                n < TConfigStringGenerator::ChannelCount ? 348 : 362);
         ChannelDisplays[n - 1] = row;
-        TBaseChannelConfig& config = ChannelConfig(n);
-        config.ChannelNumber = std::to_string(row->Tag());
-        config.Used = row->ChannelUsedCheckbox->isChecked();
-        UpdateChannelDisplay(row);
     }
-
-    SerialTransmissionRBtn->setChecked(true);
-    RadioTransmissionRBtn->setChecked(true);
-    BaudList->setCurrentRow(1);
-
-    ShowSettingsErrors();
+    // No mode button is checked yet, so the start's mode runs the mode switch once.
+    ShowSetup(StartSetup());
     ShowProgramOutcome({});
 
     // The first COM name that opens; with none, the machine's only USB serial device.
@@ -355,6 +362,13 @@ void TMainForm::About1Click()
     Windows.AboutDlg->exec();
 }
 
+void TMainForm::ProgrammingHistory1Click()
+{
+    Windows.HistoryWindow->show();
+    Windows.HistoryWindow->raise();
+    Windows.HistoryWindow->activateWindow();
+}
+
 void TMainForm::ProgrammingInstructions1Click()
 {
     Windows.ProgrammingInstructionsDlg->show();
@@ -423,7 +437,7 @@ void TMainForm::ShowSettingsErrors()
 
 void TMainForm::ShowErrorList()
 {
-    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors), "\n")), this);
+    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors))), this);
 }
 
 void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
@@ -476,6 +490,9 @@ void TMainForm::ShowSetup(TProfile setup)
 
 void TMainForm::ProgramButtonClick()
 {
+    // Whatever the attempt ends in, the focus comes back here, so that the Space that retries
+    // never types into a field.
+    AttemptStarter = focusWidget() ? focusWidget() : ProgramButton;
     SettingsErrors.Clear();
     ShowSettingsErrors();
     ShowProgramOutcome({});
@@ -484,12 +501,21 @@ void TMainForm::ProgramButtonClick()
         ShowSettingsErrors();
         if (!SettingsAccepted()) {
             ShowErrorList();
+            ReturnFocus();
             return;
         }
         BeginProgramming(ConfigGenerator->GetSetupString());
     } catch (const EInternalConfigError& error) {
         ShowPlainBox(QString::fromStdString(error.Message()), this);
+        ReturnFocus();
     }
+}
+
+void TMainForm::ReturnFocus()
+{
+    activateWindow();
+    if (AttemptStarter && AttemptStarter->isEnabled())
+        AttemptStarter->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::BeginProgramming(const std::string& setup)
@@ -498,6 +524,12 @@ void TMainForm::BeginProgramming(const std::string& setup)
     setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
+    const QString profile = Profiles->FilePath();
+    Record = std::make_unique<THistoryRecorder>(
+        HistoryPath(), HistoryAttempt(HistoryProgramWindow, ProgramPortName->currentText().toStdString(),
+                                      GatherSettings(), *ConfigGenerator,
+                                      profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString())));
+    ShowHistoryFailure();
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
@@ -505,8 +537,25 @@ void TMainForm::ProgrammingFinished(const TProgramOutcome& outcome)
 {
     OperationRunning = false;
     setEnabled(true);
-    activateWindow();
+    // Disabling the window took the focus away; it returns to where the attempt started, before the
+    // result's box shows (which gives it back there when it closes) and again after it.
+    ReturnFocus();
+    if (Record) {
+        const TProgramResult endedAs = outcome.Interrupted ? prNone : outcome.Result;
+        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure).toStdString());
+        ShowHistoryFailure();
+        Record.reset();
+        if (Windows.HistoryWindow->isVisible())
+            Windows.HistoryWindow->Refresh();
+    }
     ShowProgramOutcome(outcome);
+    ReturnFocus();
+}
+
+void TMainForm::ShowHistoryFailure()
+{
+    if (const std::string failure = Record->TakeFailure(); !failure.empty())
+        StatusBar1->showMessage(QString::fromStdString(failure));
 }
 
 void TMainForm::ShowProgramOutcome(const TProgramOutcome& outcome)
@@ -556,13 +605,8 @@ void TMainForm::ShowProgramError(const QString& message)
 void TMainForm::ShowProgramSuccess()
 {
     TProgramSuccessfulDlg* dialog = Windows.ProgramSuccessfulDlg;
-    if (ConfigGenerator->TransmissionMode != 0) {
-        dialog->ConfigStringEdit->setText(SerialNotSupportedText);
-        dialog->ConfigStringEdit->setEnabled(false);
-    } else {
-        dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->GetConfigurationString()));
-        dialog->ConfigStringEdit->setEnabled(true);
-    }
+    dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->SuccessText()));
+    dialog->ConfigStringEdit->setEnabled(ConfigGenerator->SkyledgerReadsOutput());
     dialog->exec();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include "SetupView.h"
@@ -30,6 +31,7 @@ class TProgramDlg;
 class TSerialDeviceSource;
 class TSerialPort;
 class TSerialPortDlg;
+class THistoryRecorder;
 struct TProgramOutcome;
 struct TPortSearchOutcome;
 
@@ -97,6 +99,7 @@ private:
     void PortSearchFinished(const TPortSearchOutcome& outcome);
     void About1Click();
     void ProgrammingInstructions1Click();
+    void ProgrammingHistory1Click();
     void Exit1Click();
 
     // Settings: the core's rules judge them into SettingsErrors; the fields show the judgement.
@@ -118,6 +121,11 @@ private:
     void ShowPortError(const QString& hint);
     void ShowProgramError(const QString& message);
     void ShowProgramSuccess();
+    // Gives the keyboard back to this window and the focus to the control that started the latest
+    // attempt.
+    void ReturnFocus();
+    // Says once in the status bar why the attempt was not recorded in the programming history.
+    void ShowHistoryFailure();
 
     // The channel rows. VoltageChannelClick and FrequencyChannelClick switch the channel on, then
     // edit its configuration in the channel dialog; only OK changes it and refreshes the row.
@@ -133,6 +141,9 @@ private:
     std::array<TChannelConfigDisplay*, TConfigStringGenerator::ChannelCount> ChannelDisplays{};
     TSettingsErrors SettingsErrors;
     bool OperationRunning = false;
+    QPointer<QWidget> AttemptStarter;
+    // The running attempt's row in the programming history.
+    std::unique_ptr<THistoryRecorder> Record;
 
     // Controls, named as their objectName.
     QLabel* TitleLabel;
@@ -154,6 +165,7 @@ private:
     QPushButton* ProgramButton;
     QStatusBar* StatusBar1;
     TProfileFiles* Profiles;
+    QAction* ProgrammingHistory1;
     QAction* Exit1;
     QAction* SearchForComPorts1;
     QAction* ProgrammingInstructions1;

@@ -33,6 +33,8 @@ void SetHint(QWidget* control, const QString& hint)
     control->setProperty(HintProperty, hint);
     control->setToolTip(ShortHint(hint));
     control->setStatusTip(LongHint(hint));
+    // A screen reader reads the long part as the control's description: the error, while it has one.
+    control->setAccessibleDescription(LongHint(hint));
 }
 
 QString Hint(const QWidget* control)

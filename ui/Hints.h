@@ -11,7 +11,8 @@
 
 class QWidget;
 
-// Tool tip := short part, status tip := long part; the whole text stays readable through Hint().
+// Tool tip := short part, status tip and accessible description := long part; the whole text stays
+// readable through Hint().
 void SetHint(QWidget* control, const QString& hint);
 // The text last given to SetHint, empty when none.
 QString Hint(const QWidget* control);

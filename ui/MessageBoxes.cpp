@@ -2,15 +2,31 @@
 
 #include "Product.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
 
+// Below QMessageBox's own limit of 500 pixels, beyond which it would wrap the label inside words.
+constexpr int BoxTextWidth = 460;
+
+// `words` joined by blanks into lines no wider than `width`; a word wider than that stands alone.
+QStringList BreakAtBlanks(const QStringList& words, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    for (const QString& word : words) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    return lines;
+}
+
 void ShowModalBox(const TMessage& message, QWidget* parent)
 {
-    QMessageBox box(message.Kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    message.Caption, message.Text, QMessageBox::Ok, parent);
-    box.exec();
+    MakeMessageBox(message, parent)->exec();
 }
 
 TMessageBoxFunction& Seam()
@@ -39,6 +55,45 @@ TSaveQuestionFunction& QuestionSeam()
 }
 
 } // namespace
+
+QString BoxHtml(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString html;
+    int blankLines = 0;
+    for (const QString& line : text.split(u'\n')) {
+        const QString words = line.trimmed();
+        if (words.isEmpty()) {
+            ++blankLines;
+            continue;
+        }
+        const qsizetype blanks = line.indexOf(words.front());
+        const int margin = metrics.horizontalAdvance(QString(blanks, u' '));
+        // Blanks inside the line stay as typed ("Error!  The Nimbrel ..."): a paragraph that never
+        // wraps keeps them.
+        const QStringList parts = BreakAtBlanks(line.mid(blanks).split(u' '), metrics, width - margin);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const int above = i == 0 ? blankLines * metrics.lineSpacing() : 0;
+            html += QStringLiteral("<p style=\"white-space:pre; margin:%1px 0 0 %2px\">%3</p>")
+                        .arg(above)
+                        .arg(margin)
+                        .arg(parts[i].toHtmlEscaped());
+        }
+        blankLines = 0;
+    }
+    return html;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const TMessage& message, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(
+        message.Kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, message.Caption,
+        QString(), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::RichText);
+    const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    box->setText(BoxHtml(message.Text, QFontMetrics(label ? label->font() : box->font()), BoxTextWidth));
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return box;
+}
 
 TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function)
 {

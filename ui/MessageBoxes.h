@@ -7,10 +7,13 @@
 //   AskSaveChanges("site.k5p");         // "Save changes to site.k5p?" with Save, Discard, Cancel
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QString>
 
+class QFontMetrics;
+class QMessageBox;
 class QWidget;
 
 enum class TMessageKind { Error, Plain, SaveQuestion };
@@ -21,6 +24,16 @@ struct TMessage {
     QString Text;
     friend bool operator==(const TMessage&, const TMessage&) = default;
 };
+
+// The text of a box as the label shows it: each line a paragraph of its own that never wraps inside a
+// word, so that paths and commands stand whole; a line wider than `width` pixels in `metrics` is
+// broken at blanks only, its further lines indented as far as its first (leading blanks become a
+// margin, so that a selected command copies without them); empty lines become space.
+QString BoxHtml(const QString& text, const QFontMetrics& metrics, int width);
+
+// The modal box that shows `message`: its text laid out by BoxHtml and selectable with the mouse and
+// the keyboard.
+std::unique_ptr<QMessageBox> MakeMessageBox(const TMessage& message, QWidget* parent);
 
 // Shows one box and returns when the user has closed it.
 using TMessageBoxFunction = std::function<void(const TMessage& message, QWidget* parent)>;

@@ -9,7 +9,7 @@
 namespace Product {
 
 inline const QString ApplicationTitle = QStringLiteral(K5_APPLICATION_TITLE);
-inline const QString ProgramName = QStringLiteral("Nimbrel-K5 Programmer");
+inline const QString ProgramName = QStringLiteral(K5_PROGRAM_NAME);
 inline const QString Version = QStringLiteral(K5_VERSION);
 inline const QString MakerName = QStringLiteral(K5_MAKER);
 inline const QString MakerNotice = QStringLiteral("Copyright (c) " K5_MAKER);

@@ -70,7 +70,7 @@ void TProfileFiles::NewClick()
 {
     if (!MayDiscard())
         return;
-    Setup.ShowSetup({TTransmissionSettings{}, MakeStartChannelConfigs()});
+    Setup.ShowSetup(StartSetup());
     Path.clear();
     SavedBytes.clear();
     RefreshTitle();
@@ -86,8 +86,13 @@ void TProfileFiles::OpenClick()
 
 void TProfileFiles::OpenAfterAsking(const QString& path)
 {
-    if (MayDiscard())
-        OpenFile(path);
+    if (!MayDiscard() || OpenFile(path) || QFileInfo::exists(path))
+        return;
+    // Gone (moved, deleted, on a drive no longer there): its message said so; it leaves the list.
+    QStringList recent = RecentFiles();
+    recent.removeAll(path);
+    Store().setValue(RecentKey, recent);
+    RefreshRecentMenu();
 }
 
 bool TProfileFiles::SaveClick()
@@ -187,7 +192,9 @@ void TProfileFiles::RefreshRecentMenu()
     const QStringList recent = RecentFiles();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
-        QAction* action = RecentProfiles1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        // The name as it is: an "&" in it is no shortcut mark.
+        QAction* action = RecentProfiles1->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace(u'&', QStringLiteral("&&"))));
         connect(action, &QAction::triggered, this, [this, path] { OpenAfterAsking(path); });
     }
     RecentProfiles1->setEnabled(!recent.isEmpty());

@@ -1,7 +1,10 @@
 #include "ProgramSuccessDialog.h"
 
 #include "DialogLook.h"
+#include "Hints.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,13 +27,44 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
     ConfigStringEdit = new QLineEdit(this);
     ConfigStringEdit->setObjectName(QStringLiteral("ConfigStringEdit"));
     ConfigStringEdit->setGeometry(120, 146, 265, 21);
+    // Read-only, not disabled: the string reads in the ordinary text colour and can be selected.
+    ConfigStringEdit->setReadOnly(true);
+    ConfigStringEdit->setAccessibleName(ConfigLabel1->text() + u' ' + ConfigLabel2->text());
+    ConfigStringEdit->setAccessibleDescription(
+        QStringLiteral("The configuration string to enter in Skyledger; it cannot be changed here"));
+
+    CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setGeometry(393, 146, 75, 23);
+    SetHint(CopyButton, QStringLiteral("Copy the configuration string|Put the configuration string on the clipboard, "
+                                       "to paste it into Skyledger"));
+    connect(CopyButton, &QPushButton::clicked, this, &TProgramSuccessfulDlg::CopyClick);
 
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(158, 200, 75, 25);
     OkButton->setDefault(true);
     OkButton->setAutoDefault(true);
+    SetHint(OkButton, QStringLiteral("Close|Close this dialog"));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
     FitFixedDialog(this, {414, 238}, 24, {CongratsLabel, OkButton});
+}
+
+void TProgramSuccessfulDlg::CopyClick()
+{
+    QGuiApplication::clipboard()->setText(ConfigStringEdit->text());
+}
+
+void TProgramSuccessfulDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const bool copyable = ConfigStringEdit->isEnabled();
+    CopyButton->setEnabled(copyable);
+    if (copyable) {
+        ConfigStringEdit->setFocus();
+        ConfigStringEdit->selectAll();
+    } else {
+        OkButton->setFocus();
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The success dialog: the sonde is programmed; the configuration string for Skyledger stands ready
-// to be copied from ConfigStringEdit (filled by the main window).
+// to be copied from ConfigStringEdit (filled, and enabled or disabled, by the main window). The
+// field is read-only, so no stray key changes the string on its way to Skyledger; it shows selected,
+// so Ctrl+C copies it at once, and "Copy" beside it does the same.
 
 #include <QDialog>
 
@@ -19,5 +21,13 @@ public:
     QLabel* ConfigLabel1;
     QLabel* ConfigLabel2;
     QLineEdit* ConfigStringEdit;
+    QPushButton* CopyButton;
     QPushButton* OkButton;
+
+    // Puts the string on the clipboard, exactly as shown.
+    void CopyClick();
+
+protected:
+    // Each showing selects the string and gives it the focus; Copy only while the field is enabled.
+    void showEvent(QShowEvent* event) override;
 };

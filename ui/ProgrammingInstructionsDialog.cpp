@@ -3,8 +3,17 @@
 #include "DialogLook.h"
 #include "Product.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <memory>
 
 QStringList TProgrammingInstructionsDlg::InstructionLines()
 {
@@ -31,19 +40,50 @@ TProgrammingInstructionsDlg::TProgrammingInstructionsDlg(QWidget* parent) : QDia
 {
     setObjectName(QStringLiteral("ProgrammingInstructionsDlg"));
     setWindowTitle(QStringLiteral("Programming Instructions"));
-    resize(380, 213);
     SetDialogFace(this);
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-    RichEdit1->setPlainText(InstructionLines().join(u'\n'));
+    ShowInstructions(*RichEdit1->document(), RichEdit1->fontMetrics());
     // Read-only, and not greyed: the text can be neither changed nor selected, but reads in the
     // ordinary text colour, wraps to the window's width and scrolls when the window is made small.
     RichEdit1->setReadOnly(true);
     RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
+    RichEdit1->setAccessibleName(windowTitle());
+    RichEdit1->setAccessibleDescription(InstructionLines().constFirst());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
+
+    // Large enough for the whole text unwrapped at this machine's font, never smaller than the design.
+    const std::unique_ptr<QTextDocument> unwrapped(RichEdit1->document()->clone());
+    unwrapped->setTextWidth(-1);
+    const int frame = 2 * RichEdit1->frameWidth();
+    QSize size = QSize(380, 213).expandedTo(unwrapped->size().toSize() + QSize(frame + 2, frame + 2));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+void TProgrammingInstructionsDlg::ShowInstructions(QTextDocument& document, const QFontMetrics& metrics)
+{
+    document.clear();
+    QTextCursor cursor(&document);
+    // A numbered step's wrapped lines stand under its text, a note's under the note: the blanks
+    // and the step's number hang out to the left.
+    static const QRegularExpression hanging(QStringLiteral("^ *(\\d+\\. )?"));
+    const QStringList lines = InstructionLines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int indent = metrics.horizontalAdvance(hanging.match(lines[i]).captured(0));
+        QTextBlockFormat format;
+        format.setLeftMargin(indent);
+        format.setTextIndent(-indent);
+        if (i == 0)
+            cursor.setBlockFormat(format);
+        else
+            cursor.insertBlock(format);
+        cursor.insertText(lines[i]);
+    }
 }

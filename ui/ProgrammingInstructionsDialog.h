@@ -1,9 +1,12 @@
 #pragma once
 // The programming instructions: how to connect the sonde and when to press "Program Sonde".
-// Not modal; closing it only hides it. The text is read-only and wraps to the window's width.
+// Not modal; closing it only hides it. The text is read-only and wraps to the window's width, each
+// step's wrapped lines under its text; the window opens large enough to need no wrapping.
 
 #include <QDialog>
 
+class QFontMetrics;
+class QTextDocument;
 class QTextEdit;
 
 class TProgrammingInstructionsDlg : public QDialog {
@@ -14,6 +17,8 @@ public:
 
     // The instructions, one line per entry, as the text box holds them.
     static QStringList InstructionLines();
+    // Fills `document` with the lines, each step and note with its hanging indent in `metrics`.
+    static void ShowInstructions(QTextDocument& document, const QFontMetrics& metrics);
 
     QTextEdit* RichEdit1;
 };

@@ -43,6 +43,10 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
     ResultList->setSelectionMode(QAbstractItemView::SingleSelection);
     ResultList->setFixedSize(145, 97);
     OkButton->setFixedSize(75, 25);
+    // What a screen reader reads: the list by the label above it.
+    ResultList->setAccessibleName(ResultLabel->text());
+    ResultList->setAccessibleDescription(QStringLiteral("The ports that opened; the one selected goes to the port field"));
+    OkButton->setAccessibleDescription(QStringLiteral("Take the selected port into the port field"));
 
     // Full-width lines from the top, then the list and OK centred under them. The window has its
     // design size, 296 x 298, and grows only where a text needs more room.

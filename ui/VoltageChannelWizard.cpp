@@ -1,5 +1,8 @@
 #include "VoltageChannelWizard.h"
 
+#include "Hints.h"
+#include "RadioGroupStop.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -42,18 +45,20 @@ TVoltageWizardForm::TVoltageWizardForm(QWidget* parent)
     for (int code = ctRaw; code <= ctStandardHumidity; ++code) {
         auto* item = new QRadioButton(QString::fromLatin1(SensorTypeNames[code]));
         item->setObjectName(QStringLiteral("SensorType%1").arg(code));
+        SetHint(item, QStringLiteral("Sensor type|The sensor whose standard equation calculates this channel"));
         SensorTypes->addButton(item, code);
         items->addWidget(item);
     }
     SensorType(ctRaw)->setChecked(true);
     EquationLayout->insertWidget(1, SensorTypeRadioBox);
-    // Tab goes through the sensor types where they stand: between the two calculation choices.
+    // The sensor types stand between the two calculation choices, and Tab visits them there.
     QWidget* previous = AutomaticValues;
     for (int code = ctRaw; code <= ctStandardHumidity; ++code) {
         setTabOrder(previous, SensorType(code));
         previous = SensorType(code);
     }
     setTabOrder(previous, ManualValues);
+    KeepTabStopOnChecked(SensorTypes->buttons());
 
     connect(SensorTypes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)

@@ -2,6 +2,7 @@
 // launch scripts use them.
 
 #include "Processes.h"
+#include "ReferenceSetup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,9 +14,7 @@ namespace {
 
 TFinishedRun Cli(const QStringList& arguments)
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    return RunToEnd(NIMBREL_K5_CLI, arguments, environment);
+    return RunCli(arguments);
 }
 
 // The one JSON document a --json run prints on standard output; fails the test if there is more.
@@ -27,11 +26,6 @@ QJsonValue Document(const TFinishedRun& run)
     EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
-
-// The sonde's reference setup string: start state, callsign TEST.
-const std::string ReferenceSetup =
-    "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
-    "0001000000010000000100000001000000010000000100000001000000010000000100000001";
 
 } // namespace
 

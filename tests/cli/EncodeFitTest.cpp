@@ -2,6 +2,7 @@
 
 #include "GeneratedLocales.h"
 #include "Processes.h"
+#include "ReferenceSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,8 @@ namespace {
 
 TFinishedRun Cli(const QStringList& arguments)
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    return RunToEnd(NIMBREL_K5_CLI, arguments, environment);
+    return RunCli(arguments);
 }
-
-// The sonde's reference setup string: start state, callsign TEST.
-const std::string ReferenceSetup =
-    "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
-    "0001000000010000000100000001000000010000000100000001000000010000000100000001";
 
 } // namespace
 
@@ -201,11 +195,8 @@ TEST(Fit, VoltsUseTheUsersDecimalSeparator)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Locale);
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LOCPATH", QString::fromStdString(locales.Path().string()));
-        environment.insert("LC_ALL", c.Locale);
-        const auto run = RunToEnd(NIMBREL_K5_CLI, QStringList{"fit", "voltage"} + c.Volts + QStringList{"0", "100"},
-                                  environment);
+        const auto run = RunCli(QStringList{"fit", "voltage"} + c.Volts + QStringList{"0", "100"},
+                                ProgramEnvironment({}, c.Locale, QString::fromStdString(locales.Path().string())));
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n" + c.Described);
     }

@@ -28,23 +28,14 @@
 
 namespace {
 
-TFinishedRun Cli(const QStringList& arguments, const QProcessEnvironment& environment)
+TFinishedRun Cli(const QStringList& arguments, const QProcessEnvironment& environment = ProgramEnvironment())
 {
-    return RunToEnd(NIMBREL_K5_CLI, arguments, environment);
+    return RunCli(arguments, environment);
 }
 
 QProcessEnvironment Locale(const QString& name, const QString& localePath = {})
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", name);
-    if (!localePath.isEmpty())
-        environment.insert("LOCPATH", localePath);
-    return environment;
-}
-
-TFinishedRun Cli(const QStringList& arguments)
-{
-    return Cli(arguments, Locale("C"));
+    return ProgramEnvironment({}, name, localePath);
 }
 
 // Runs the programmer with its files limited to `bytes` and SIGXFSZ ignored, so that a write beyond
@@ -149,6 +140,8 @@ TEST_F(Profile, RefusedFilesExit65NamingFileAndKey)
         const std::string prefix = path.toStdString() + ": " + (refused.Key.empty() ? "" : refused.Key + ": ");
         EXPECT_EQ(run.Err.substr(0, prefix.size()), prefix) << run.Err;
         EXPECT_GT(run.Err.size(), prefix.size() + 1) << "a reason follows";
+        if (!refused.Reason.empty())
+            EXPECT_EQ(run.Err, prefix + refused.Reason + "\n");
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
         EXPECT_FALSE(QFile::exists(File("out.k5p")));
     }

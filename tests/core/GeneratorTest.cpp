@@ -1,3 +1,4 @@
+#include "ReferenceSetup.h"
 #include "ConfigStringGenerator.h"
 #include "TestSupport.h"
 #include "TextConversion.h"
@@ -67,15 +68,12 @@ TEST(SetupString, StartStateWithCallsignTest)
     EXPECT_EQ(generator.CallsignHex, "62027" + std::string(33, 'F'));
     EXPECT_EQ(generator.ChannelHex[0], "020032C71B0075");
     EXPECT_EQ(generator.LastUsedChannel, 0);
-    const std::string expected =
-        "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B00750000000100000001000000010000000100000001000000"
-        "010000000100000001000000010000000100000001000000010000000100000001";
-    EXPECT_EQ(generator.GetSetupString(), expected);
-    EXPECT_EQ(generator.GetSetupString(), expected); // assembling changes nothing
+    EXPECT_EQ(generator.GetSetupString(), ReferenceSetup);
+    EXPECT_EQ(generator.GetSetupString(), ReferenceSetup); // assembling changes nothing
     EXPECT_EQ(generator.GetConfigurationString(), "K5P:TNNNNNNN");
 
     // The reader of the setup string used below, on this reference.
-    const auto d = DecodeSetupString(expected);
+    const auto d = DecodeSetupString(ReferenceSetup);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->BaudCode, "06");
     EXPECT_EQ(d->DotTime, 100);
@@ -86,14 +84,14 @@ TEST(SetupString, StartStateWithCallsignTest)
     EXPECT_EQ(std::tuple(d->Channels[0].Multiplier, d->Channels[0].Offset, d->Channels[0].Divisor),
               std::tuple(-50, 50971, 117));
     EXPECT_EQ(d->Channels[7].ModeCode, "00");
-    EXPECT_FALSE(DecodeSetupString(expected.substr(0, 176)));
-    std::string lower = expected;
+    EXPECT_FALSE(DecodeSetupString(ReferenceSetup.substr(0, 176)));
+    std::string lower = ReferenceSetup;
     lower[20] = 'f';
     EXPECT_FALSE(DecodeSetupString(lower));
 
     // The "1200" baud entry changes only the baud code.
     generator.SetBaudMode(0);
-    EXPECT_EQ(generator.GetSetupString(), "/05" + expected.substr(3));
+    EXPECT_EQ(generator.GetSetupString(), "/05" + ReferenceSetup.substr(3));
 }
 
 TEST(SetupString, FreshGeneratorNeedsOnlyDotTimeAndDelay)

@@ -287,10 +287,10 @@ TEST(SettingsErrors, NormalHints)
 TEST(ErrorListText, HeadingBlankLineAndIndentedEntries)
 {
     EXPECT_EQ(ErrorListText({"Transmission delay is too high"}),
-              "Please fix the following error:\r\n\r\n   Transmission delay is too high");
+              "Please fix the following error:\n\n   Transmission delay is too high");
     EXPECT_EQ(ErrorListText({"Transmission delay is too high", "No channels are selected"}),
-              "Please fix the following errors:\r\n\r\n   Transmission delay is too high\r\n   No channels are selected");
-    EXPECT_EQ(ErrorListText({"a", "b", "c"}, "\n"), "Please fix the following errors:\n\n   a\n   b\n   c");
+              "Please fix the following errors:\n\n   Transmission delay is too high\n   No channels are selected");
+    EXPECT_EQ(ErrorListText({"a", "b", "c"}), "Please fix the following errors:\n\n   a\n   b\n   c");
 }
 
 } // namespace

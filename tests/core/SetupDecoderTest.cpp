@@ -1,6 +1,7 @@
 // Reading the setup string and the configuration string back: the worked example, what breaks the
 // layout, what the programmer never writes, and the round trip through the window's settings.
 
+#include "ReferenceSetup.h"
 #include "SetupDecoder.h"
 #include "TransmissionSettings.h"
 
@@ -10,11 +11,6 @@
 
 namespace {
 
-// The sonde's reference setup string: the window's start state with the callsign TEST.
-const std::string ExampleSetup =
-    "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
-    "0001000000010000000100000001000000010000000100000001000000010000000100000001";
-
 // `text` with the characters from 1-based `position` on replaced by `digits`.
 std::string With(const std::string& text, std::size_t position, const std::string& digits)
 {
@@ -23,7 +19,7 @@ std::string With(const std::string& text, std::size_t position, const std::strin
 
 std::string ExampleWith(std::size_t position, const std::string& digits)
 {
-    return With(ExampleSetup, position, digits);
+    return With(ReferenceSetup, position, digits);
 }
 
 // Position of channel n's mode code (1-based, as the layout counts characters).
@@ -54,7 +50,7 @@ std::string Encode(const TTransmissionSettings& settings, TChannelConfigs channe
 
 TEST(SetupDecoder, ReadsTheWorkedExample)
 {
-    const TDecodedString decoded = DecodeString(ExampleSetup);
+    const TDecodedString decoded = DecodeString(ReferenceSetup);
     ASSERT_EQ(decoded.Kind, TDecodedString::Setup) << decoded.Refusal;
     const TSetupSettings& s = decoded.SetupSettings;
     EXPECT_EQ(BaudText(s), "9600");
@@ -90,12 +86,12 @@ TEST(SetupDecoder, RefusesWhatBreaksEitherLayoutAndSaysWhere)
         {ExampleWith(50, " "),
          "character 50 (byte 0x20) is not a hexadecimal digit; a setup string is \"/\" and 176 upper-case "
          "hexadecimal digits"},
-        {ExampleSetup.substr(0, 176), "the setup string has 176 characters instead of 177"},
-        {ExampleSetup + "0", "the setup string has 178 characters instead of 177"},
-        {ExampleSetup + "\n", "the setup string has 178 characters instead of 177"},
+        {ReferenceSetup.substr(0, 176), "the setup string has 176 characters instead of 177"},
+        {ReferenceSetup + "0", "the setup string has 178 characters instead of 177"},
+        {ReferenceSetup + "\n", "the setup string has 178 characters instead of 177"},
         {"/", "the setup string has 1 character instead of 177"},
-        {ExampleSetup + "\u00e9", "the setup string has 178 characters instead of 177"},
-        {ExampleSetup.substr(1),
+        {ReferenceSetup + "\u00e9", "the setup string has 178 characters instead of 177"},
+        {ReferenceSetup.substr(1),
          "character 1 ('0') starts neither a setup string (\"/\") nor a configuration string (\"K5P:\" or \"K5S:\")"},
         {"k5p:TNNNNNNN",
          "character 1 ('k') starts neither a setup string (\"/\") nor a configuration string (\"K5P:\" or \"K5S:\")"},
@@ -281,7 +277,109 @@ TEST(SetupDecoder, RoundTripsGeneratedSettings)
             }
         }
 
-        const TWindowSettings again = SettingsOfSetup(s);
-        EXPECT_EQ(Encode(again.Settings, again.Channels), setup);
+        const TSetup again = SettingsOfSetup(s);
+        EXPECT_EQ(Encode(again.Transmission, again.Channels), setup);
+    }
+}
+
+namespace {
+
+// Channels 1-7 voltage, 8 frequency; channel 1 temperature, 3 a manual equation with a negative
+// offset, 5 pressure, 8 raw frequency; the rest not transmitted.
+std::vector<std::unique_ptr<TBaseChannelConfig>> MixedChannels()
+{
+    std::vector<std::unique_ptr<TBaseChannelConfig>> channels;
+    for (int k = 0; k < 7; ++k)
+        channels.push_back(std::make_unique<TVoltageChannelConfig>());
+    channels.push_back(std::make_unique<TFrequencyChannelConfig>());
+    channels[0]->Used = true;
+    channels[0]->CalcType = ctStandardTemperature;
+    channels[2]->Used = true;
+    channels[2]->CalcType = ctManual;
+    channels[2]->Multiplier = 38;
+    channels[2]->Offset = -3887;
+    channels[2]->Divisor = 311;
+    channels[4]->Used = true;
+    channels[4]->CalcType = ctStandardPressure;
+    channels[7]->Used = true;
+    return channels;
+}
+
+}  // namespace
+
+TEST(SetupDecoder, ReadsTheFieldsOfTheExample)
+{
+    const auto decoded = DecodeSetup(ReferenceSetup);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->BaudCode, 0x06);
+    EXPECT_EQ(decoded->DotTimeMs, 100);
+    EXPECT_EQ(decoded->DelayMs, 15000);
+    EXPECT_EQ(decoded->Constant, 0x19);
+    EXPECT_EQ(DecodeMorseCallsign(decoded->TextArea).Text, "TEST");
+    const TChannelSetup& first = decoded->Channels[0];
+    EXPECT_EQ(first.ModeCode, 0x0B);
+    EXPECT_EQ(first.SignCode, 0x02);
+    EXPECT_EQ(first.Multiplier, -50);
+    EXPECT_EQ(first.Offset, 50971);
+    EXPECT_EQ(first.Divisor, 117);
+    EXPECT_EQ(decoded->Channels[7].ModeCode, 0x00);
+    EXPECT_EQ(decoded->Channels[7].Multiplier, 1);
+
+}
+
+TEST(SetupDecoder, RefusesWhatIsNotASetupString)
+{
+    std::string lower = ReferenceSetup;
+    lower[7] = 'a';
+    std::string noSlash = ReferenceSetup;
+    noSlash[0] = '$';
+    for (const std::string& text : {lower, noSlash, ReferenceSetup.substr(0, 176), ReferenceSetup + "0", std::string()}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(DecodeSetup(text));
+    }
+}
+
+TEST(SetupDecoder, RoundTripsWhatTheGeneratorEncodes)
+{
+    struct Case {
+        const char* Name;
+        uint8_t Mode, Delimiter, BaudMode;
+        std::string Text;
+        uint8_t MiddleCode, LastCode;
+    };
+    const Case cases[] = {
+        {"radio", 0, 1, 0, "DL1ABC/P", 0x01, 0x0B},
+        {"serial, comma", 1, 1, 4, "Sonde 7", 0x02, 0x0C},
+        {"serial, tab", 1, 0, 5, "", 0x03, 0x0D},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto channels = MixedChannels();
+        TConfigStringGenerator generator;
+        generator.SetBaudMode(c.BaudMode);
+        generator.SetDelimiter(c.Delimiter);
+        ASSERT_EQ(generator.SetDelay("65535"), 0);
+        generator.SetTransmissionMode(c.Mode);
+        ASSERT_EQ(generator.SetMorseSpeed(c.Mode == 0 ? "255" : "100"), 0);
+        ASSERT_EQ(c.Mode == 0 ? generator.SetCallsign(c.Text) : generator.SetIdentifier(c.Text), 0);
+        ASSERT_EQ(generator.SetChannelConfigs(channels), 0);
+
+        const auto decoded = DecodeSetup(generator.GetSetupString());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->BaudCode, std::vector<uint8_t>({0x05, 0x06, 0x07, 0x01, 0x02, 0x03})[c.BaudMode]);
+        EXPECT_EQ(decoded->DotTimeMs, c.Mode == 0 ? 255 : 100);
+        EXPECT_EQ(decoded->DelayMs, 65535);
+        EXPECT_EQ(c.Mode == 0 ? DecodeMorseCallsign(decoded->TextArea).Text : DecodeIdentifier(decoded->TextArea).Text, c.Text);
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE("channel " + std::to_string(k + 1));
+            const TChannelSetup& channel = decoded->Channels[k];
+            const TBaseChannelConfig& config = *channels[k];
+            EXPECT_EQ(channel.ModeCode, !config.Used ? 0x00 : k == 7 ? c.LastCode : c.MiddleCode);
+            if (config.Used) {
+                EXPECT_EQ(channel.Multiplier, config.GetMultiplier());
+                EXPECT_EQ(channel.Offset, config.GetOffset());
+                EXPECT_EQ(channel.Divisor, config.GetDivisor());
+            }
+        }
     }
 }

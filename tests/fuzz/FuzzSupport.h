@@ -28,7 +28,7 @@ inline auto Fields(const TConfigStringGenerator& g)
 // "/" and 176 upper-case hexadecimal digits.
 inline bool IsSetupString(const std::string& s)
 {
-    if (s.size() != TConfigStringGenerator::SetupLength || s[0] != '/')
+    if (s.size() != SetupLayout::StringLength || s[0] != '/')
         return false;
     for (size_t i = 1; i < s.size(); ++i)
         if (!((s[i] >= '0' && s[i] <= '9') || (s[i] >= 'A' && s[i] <= 'F')))

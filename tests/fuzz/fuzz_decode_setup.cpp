@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(IsSetupString(text));
         if (!decoded.SetupSettings.Warnings.empty())
             break;
-        const TWindowSettings window = SettingsOfSetup(decoded.SetupSettings);
+        const TSetup window = SettingsOfSetup(decoded.SetupSettings);
         TConfigStringGenerator generator;
         TSettingsErrors errors;
-        ApplySettings(window.Settings, window.Channels, generator, errors);
+        ApplySettings(window.Transmission, window.Channels, generator, errors);
         FUZZ_CHECK(errors.Empty());
         FUZZ_CHECK(generator.GetSetupString() == text);
         break;

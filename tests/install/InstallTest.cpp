@@ -1,6 +1,7 @@
 // The install into a temporary DESTDIR: the files an operator's desktop needs, valid for the
 // desktop's own checkers, naming each other consistently, and programs that run from there.
 
+#include "ReferenceSetup.h"
 #include "InstalledFiles.h"
 
 #include <QFile>
@@ -150,10 +151,7 @@ TEST_F(Installed, ProgramsRunFromTheInstall)
         QStringList Arguments;
         std::string Out;
     };
-    // The sonde's reference setup string: start state, callsign TEST.
-    const std::string setup =
-        "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
-        "0001000000010000000100000001000000010000000100000001000000010000000100000001\nK5P:TNNNNNNN\n";
+    const std::string setup = ReferenceSetup + "\n" + ReferenceConfiguration + "\n";
     const Row rows[] = {
         {"nimbrel-k5", {"--version"}, "nimbrel-k5 " K5_VERSION "\n"},
         {"nimbrel-k5", {"encode", "--callsign", "TEST"}, setup},

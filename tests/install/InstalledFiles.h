@@ -67,8 +67,7 @@ inline QStringList FilesBelow(const QString& root)
 // The installed programs under a Qt platform that needs no display.
 inline TFinishedRun RunInstalled(const QString& program, const QStringList& arguments)
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
+    auto environment = ProgramEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("LC_ALL", "C");
     return RunToEnd(program, arguments, environment);
 }

@@ -33,28 +33,27 @@ const std::vector<TPackage>& Packages()
 {
     static const std::vector<TPackage> packages{
         // Found by dpkg-shlibdeps in the programs, with versions.
-        {"nimbrel-k5", CommandLineFiles(), ".*libc6 \\(>= [^)]+\\).*libqt6core6 \\(>= [^)]+\\).*libqt6serialport6.*"},
+        {"nimbrel-k5", CommandLineFiles(), ".*libc6 \\(>= [^)]+\\).*libqt6core6 \\(>= [^)]+\\).*libqt6serialport6.*libsqlite3-0 \\(>= [^)]+\\).*"},
         {"nimbrel-k5-programmer", DesktopFiles(),
          "nimbrel-k5 \\(= " K5_VERSION "\\), .*libqt6svg6 \\(>= [^)]+\\).*libqt6widgets6 \\(>= [^)]+\\).*"},
     };
     return packages;
 }
 
+// The packages are made once per test run, by the test fixture that runs CPack into K5_PACKAGE_DIR
+// before any of these tests: packing takes seconds, and every test runs as a process of its own.
 class Package : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Output = std::make_unique<QTemporaryDir>();
-        const auto packed = RunToEnd(K5_CPACK, {"-G", "DEB", "-B", Output->path(), "--config",
-                                                K5_BUILD_DIR "/CPackConfig.cmake"});
-        ASSERT_EQ(packed.ExitCode, 0) << packed.Out << packed.Err;
         Architecture = QString::fromStdString(Trimmed(RunToEnd("dpkg", {"--print-architecture"}).Out));
+        Unpacking = std::make_unique<QTemporaryDir>();
     }
-    static void TearDownTestSuite() { Output.reset(); }
+    static void TearDownTestSuite() { Unpacking.reset(); }
 
     static QString Deb(const QString& name)
     {
-        return Output->filePath(name + "_" K5_VERSION "_" + Architecture + ".deb");
+        return QStringLiteral(K5_PACKAGE_DIR "/") + name + "_" K5_VERSION "_" + Architecture + ".deb";
     }
     static std::string Field(const QString& name, const char* field)
     {
@@ -63,15 +62,15 @@ protected:
     // The package's files unpacked below a folder of their own.
     static QString Unpacked(const QString& name)
     {
-        const QString root = Output->filePath("unpacked-" + name);
+        const QString root = Unpacking->filePath(name);
         if (!QFileInfo::exists(root)) {
             EXPECT_EQ(RunToEnd("dpkg-deb", {"--extract", Deb(name), root}).ExitCode, 0);
         }
         return root;
     }
 
-    static inline std::unique_ptr<QTemporaryDir> Output;
     static inline QString Architecture;
+    static inline std::unique_ptr<QTemporaryDir> Unpacking;
 };
 
 bool Matches(const std::string& pattern, const std::string& text)
@@ -151,8 +150,9 @@ TEST_F(Package, DebiansCheckerFindsNeitherErrorsNorWarnings)
 
 // Every installed program with Debian's hardening: position-independent, stack protector, read-only
 // relocations bound at start (Debian 12's flags bring no control-flow protection). Fortification is
-// read from the compile commands: hardening-check cannot tell it in a program whose C library calls
-// all have sizes known only at run time, and its manual calls that a false alarm.
+// read from the compile commands: hardening-check cannot see it in a program whose C library calls
+// were all proven safe when compiled or cannot be checked when run (nimbrel-k5-sim), and its manual
+// calls that a false alarm.
 TEST_F(Package, EveryProgramIsHardened)
 {
     QStringList programs;

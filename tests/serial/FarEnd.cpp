@@ -92,35 +92,6 @@ void TFarEnd::SetDeviceSettings(const termios& settings)
         throw std::runtime_error(std::string("tcsetattr: ") + std::strerror(errno));
 }
 
-TTempFolder::TTempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "k5-serial-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    Folder = pattern;
-}
-
-TTempFolder::~TTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
-}
-
-TPortFolder::TPortFolder()
-{
-    setenv("NIMBREL_K5_PORT_DIR", Folder.Path().c_str(), 1);
-}
-
-TPortFolder::~TPortFolder()
-{
-    unsetenv("NIMBREL_K5_PORT_DIR");
-}
-
-void TPortFolder::Link(int comNumber, const std::string& target) const
-{
-    std::filesystem::create_symlink(target, Folder.Path() / ("COM" + std::to_string(comNumber)));
-}
-
 bool SameSettings(const termios& a, const termios& b)
 {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&

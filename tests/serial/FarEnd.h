@@ -1,6 +1,9 @@
 #pragma once
 // Test support: the other end of a serial line, made of a pseudo-terminal, and a folder of COMn links.
 
+#include "PortFolder.h"
+#include "ReferenceSetup.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -38,37 +41,6 @@ private:
     int Device = -1;
 };
 
-// A fresh temporary folder, removed with everything in it when the object goes.
-class TTempFolder {
-public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-    const std::filesystem::path& Path() const { return Folder; }
-
-private:
-    std::filesystem::path Folder;
-};
-
-// A temporary folder named by NIMBREL_K5_PORT_DIR while it lives, in which a test makes COMn links.
-class TPortFolder {
-public:
-    TPortFolder();
-    ~TPortFolder();
-    TPortFolder(const TPortFolder&) = delete;
-    TPortFolder& operator=(const TPortFolder&) = delete;
-
-    void Link(int comNumber, const std::string& target) const;
-
-private:
-    TTempFolder Folder;
-};
-
 // Whether two sets of line settings agree in every field a port open may touch.
 bool SameSettings(const termios& a, const termios& b);
 
-// The setup string of the start settings with the callsign TEST.
-inline const std::string ExampleSetup =
-    "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
-    "0001000000010000000100000001000000010000000100000001000000010000000100000001";

@@ -66,7 +66,7 @@ private:
 };
 
 // The sonde's echo of `setup`: "$", two digits and one more byte per group, two closing bytes.
-std::string Echo(const std::string& setup = ExampleSetup)
+std::string Echo(const std::string& setup = ReferenceSetup)
 {
     std::string echo;
     for (std::size_t i = 1; i + 1 < setup.size(); i += 2)
@@ -129,7 +129,7 @@ struct TAttempt {
         Results.clear();
         port.SetBaudRate(TProgramExchange::SondeBaudRate);
         port.SetPort(QString::fromStdString(name));
-        Exchange.Start(ExampleSetup, port);
+        Exchange.Start(ReferenceSetup, port);
     }
     void Ticks(int count)
     {
@@ -218,7 +218,7 @@ TEST(FaultInjection, FarEndThatStopsReadingFailsTheWriteInsteadOfHanging)
         attempt.Start(port, farEnd.Line.DevicePath());
         attempt.Ticks(1 + sentBefore);
         ASSERT_TRUE(port.IsOpen());
-        EXPECT_EQ(farEnd.Line.Receive(sentBefore + 1, std::chrono::milliseconds(200)), ExampleSetup.substr(0, sentBefore));
+        EXPECT_EQ(farEnd.Line.Receive(sentBefore + 1, std::chrono::milliseconds(200)), ReferenceSetup.substr(0, sentBefore));
 
         // The far end stops reading and its buffer fills up: the line takes no more bytes.
         const std::size_t filled = FillLine(filler);
@@ -284,7 +284,7 @@ TEST(FaultInjection, BurstsBeforeTheEchoCountOnlyWithoutADollar)
         ASSERT_EQ(attempt.Exchange.State(), esWaiting);
         farEnd.Line.Send(c.BeforeEcho + (c.SendEcho ? Echo() : ""));
         EXPECT_EQ(attempt.End(), c.Result);
-        EXPECT_EQ(farEnd.Line.Receive(1000, std::chrono::milliseconds(100)), ExampleSetup)
+        EXPECT_EQ(farEnd.Line.Receive(1000, std::chrono::milliseconds(100)), ReferenceSetup)
             << "nothing but the setup string goes out: received bytes are not echoed back";
         port.Close();
         EXPECT_TRUE(farEnd.SettingsPutBack());

@@ -14,7 +14,7 @@
 namespace {
 
 // The sonde's echo of the example setup string: "$", two digits, one more byte per group; two closing.
-std::string Echo(const std::string& setup = ExampleSetup, char fourth = ' ')
+std::string Echo(const std::string& setup = ReferenceSetup, char fourth = ' ')
 {
     std::string echo;
     for (std::size_t i = 1; i + 1 < setup.size(); i += 2)
@@ -25,7 +25,7 @@ std::string Echo(const std::string& setup = ExampleSetup, char fourth = ' ')
 bool Check(const std::string& received)
 {
     const TSerialBuffer buffer(received.begin(), received.end());
-    return TProgramExchange::CheckEcho(buffer, static_cast<int>(buffer.size()), ExampleSetup);
+    return TProgramExchange::CheckEcho(buffer, static_cast<int>(buffer.size()), ReferenceSetup);
 }
 
 // An attempt driven tick by tick, with what it reported.
@@ -74,7 +74,7 @@ TEST(ProgramExchange, FollowsTheTickTable)
     TFarEnd farEnd;
     TSerialPort port;
     TRecordedAttempt attempt;
-    attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+    attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
     EXPECT_EQ(attempt.Progress, std::vector<int>{0});
     EXPECT_EQ(attempt.Exchange.State(), esOpening);
 
@@ -86,7 +86,7 @@ TEST(ProgramExchange, FollowsTheTickTable)
 
     for (int position = 1; position <= 177; ++position) {  // ticks 2 to 178
         attempt.Exchange.Tick();
-        ASSERT_EQ(farEnd.Receive(1), ExampleSetup.substr(position - 1, 1)) << "tick " << position + 1;
+        ASSERT_EQ(farEnd.Receive(1), ReferenceSetup.substr(position - 1, 1)) << "tick " << position + 1;
         ASSERT_EQ(attempt.Progress.back(), ProgressPercent(position, 177));
     }
     EXPECT_EQ(attempt.Progress.back(), 100);
@@ -137,7 +137,7 @@ TEST(ProgramExchange, EndsInTheResultOfWhatTheFarEndDoes)
         TFarEnd farEnd;
         TSerialPort port;
         TRecordedAttempt attempt;
-        attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+        attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
         for (int tick = 0; tick < 179; ++tick)
             attempt.Exchange.Tick();
         farEnd.Send(c.Answer);
@@ -151,7 +151,7 @@ TEST(ProgramExchange, PortThatDoesNotOpenEndsAtTheFirstTick)
     TSerialPort missing;
     missing.SetPort("/dev/pts/no-such-port");
     TRecordedAttempt attempt;
-    attempt.Exchange.Start(ExampleSetup, missing);
+    attempt.Exchange.Start(ReferenceSetup, missing);
     EXPECT_EQ(attempt.TickToEnd(), 1);
     EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{prOpenFailed});
     EXPECT_EQ(attempt.Actions, std::vector<QString>{"Sending configuration"});
@@ -166,7 +166,7 @@ TEST(ProgramExchange, PortThatDoesNotOpenEndsAtTheFirstTick)
     TSerialPort open;
     PortOn(open, farEnd).Open();
     TRecordedAttempt second;
-    second.Exchange.Start(ExampleSetup, open);
+    second.Exchange.Start(ReferenceSetup, open);
     EXPECT_EQ(second.TickToEnd(), 1);
     EXPECT_EQ(second.Results, std::vector<TProgramResult>{prOpenFailed});
     EXPECT_TRUE(open.IsOpen());
@@ -180,10 +180,10 @@ TEST(ProgramExchange, FarEndHangingUpMidSendEndsTheAttemptAtOnce)
         TFarEnd farEnd;
         TSerialPort port;
         TRecordedAttempt attempt;
-        attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+        attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
         for (int tick = 0; tick < 1 + sent; ++tick)
             attempt.Exchange.Tick();
-        EXPECT_EQ(farEnd.Receive(sent + 1, std::chrono::milliseconds(100)), ExampleSetup.substr(0, sent));
+        EXPECT_EQ(farEnd.Receive(sent + 1, std::chrono::milliseconds(100)), ReferenceSetup.substr(0, sent));
         farEnd.HangUp();
 
         EXPECT_EQ(attempt.TickToEnd(), 1) << "the next character fails";
@@ -202,7 +202,7 @@ TEST(ProgramExchange, CheckLooksOnlyAtTheCurrentRead)
     for (const auto& [answer, result] : {std::pair{Echo(), prSuccess}, std::pair{Echo().substr(0, 40), prInvalidResponse}}) {
         port.Close();
         attempt.Results.clear();
-        attempt.Exchange.Start(ExampleSetup, PortOn(port, farEnd));
+        attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
         for (int tick = 0; tick < 179; ++tick)
             attempt.Exchange.Tick();
         farEnd.Send(answer);
@@ -213,7 +213,7 @@ TEST(ProgramExchange, CheckLooksOnlyAtTheCurrentRead)
 
 TEST(CheckEcho, FollowsTheEchoRules)
 {
-    std::string wrongFourth = Echo(ExampleSetup, '\0');
+    std::string wrongFourth = Echo(ReferenceSetup, '\0');
     std::string missingLaterDollar = Echo();
     missingLaterDollar[4 * 87] = '#';
     std::string lastDigitWrong = Echo();
@@ -250,8 +250,8 @@ TEST(CheckEcho, CountsOnlyTheBytesRead)
 {
     const std::string echo = Echo();
     const TSerialBuffer buffer(echo.begin(), echo.end());
-    EXPECT_TRUE(TProgramExchange::CheckEcho(buffer, 354, ExampleSetup));
-    EXPECT_FALSE(TProgramExchange::CheckEcho(buffer, 353, ExampleSetup))
+    EXPECT_TRUE(TProgramExchange::CheckEcho(buffer, 354, ReferenceSetup));
+    EXPECT_FALSE(TProgramExchange::CheckEcho(buffer, 353, ReferenceSetup))
         << "the byte past the count is in the buffer but was not read this time";
 }
 
@@ -263,8 +263,8 @@ TEST(ProgramExchange, TimerDrivesTheAttemptAtTheGivenInterval)
     TProgramExchange exchange(1);
     EXPECT_EQ(exchange.TickInterval(), 1);
     // Nobody answers: the whole attempt runs on the timer and ends after its wait.
-    EXPECT_EQ(exchange.Run(ExampleSetup, PortOn(port, farEnd)), prNoResponse);
-    EXPECT_EQ(farEnd.Receive(200, std::chrono::milliseconds(100)), ExampleSetup);
+    EXPECT_EQ(exchange.Run(ReferenceSetup, PortOn(port, farEnd)), prNoResponse);
+    EXPECT_EQ(farEnd.Receive(200, std::chrono::milliseconds(100)), ReferenceSetup);
     EXPECT_EQ(exchange.WaitTicks(), 250);
     EXPECT_FALSE(exchange.IsRunning());
 }

@@ -71,10 +71,10 @@ TEST(QuitSignals, AnInterruptedAttemptClosesThePortAsFoundAndWritesNothingMore)
         TProgramExchange exchange;
         std::vector<TProgramResult> results;
         QObject::connect(&exchange, &TProgramExchange::Finished, [&](TProgramResult r) { results.push_back(r); });
-        exchange.Start(ExampleSetup, port);
+        exchange.Start(ReferenceSetup, port);
         for (int tick = 0; tick < ticks; ++tick)
             exchange.Tick();
-        farEnd.Receive(ExampleSetup.size(), std::chrono::milliseconds(50));
+        farEnd.Receive(ReferenceSetup.size(), std::chrono::milliseconds(50));
 
         exchange.Interrupt();
         EXPECT_EQ(results, std::vector<TProgramResult>{prNone});

@@ -158,15 +158,44 @@ TEST(OpenFailureGuidance, BusyPortNamesTheOtherProgram)
     const ESerialPortException failure = OpenFailure(Path(farEnd.DevicePath()));
     const QStringList lines = OpenFailureGuidance(failure, Path(farEnd.DevicePath()), {});
 
-    ASSERT_GE(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 2) << "a pseudo-terminal is neither a USB adapter nor a modem: " << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith("Cannot open port: " + Path(farEnd.DevicePath()) + " (")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains("another program has the port open")) << lines[1].toStdString();
-    EXPECT_FALSE(lines.join('\n').contains("ModemManager")) << "not a ttyACM device";
-    EXPECT_TRUE(lines.last().contains("brltty"));
+}
 
-    const QStringList acm =
-        OpenFailureGuidance(ESerialPortException("Cannot open port", EBUSY), "/dev/ttyACM0", {});
-    EXPECT_TRUE(acm.join('\n').contains("ModemManager may be probing /dev/ttyACM0")) << acm.join('\n').toStdString();
+// ModemManager's probing concerns modem-class devices, brltty USB serial adapters: each is named only
+// for the device the port name leads to, links followed; its command stands alone on its line.
+TEST(OpenFailureGuidance, BusyAdviceFitsTheKindOfDevice)
+{
+    TTempFolder folder;
+    const auto linkTo = [&folder](const char* device, const char* link) {
+        std::ofstream(folder.Path() / device).put('\n');
+        std::filesystem::create_symlink(folder.Path() / device, folder.Path() / link);
+        return Path((folder.Path() / link).string());
+    };
+    const QString brltty = "An adapter that vanishes right after plug-in may be claimed by brltty (the braille "
+                           "display service); without a braille display, remove it:\n   sudo apt remove brltty";
+    struct Case {
+        const char* Name;
+        QString Port;
+        bool ModemManager;
+        bool Brltty;
+    };
+    const Case cases[] = {
+        {"USB serial adapter", "/dev/ttyUSB0", false, true},
+        {"modem-class device", "/dev/ttyACM0", true, false},
+        {"on-board UART", "/dev/ttyS0", false, false},
+        {"link to a USB serial adapter", linkTo("ttyUSB5", "usb-FTDI_FT232R-if00-port0"), false, true},
+        {"link to a modem-class device", linkTo("ttyACM3", "COM4"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString text = OpenFailureGuidance(ESerialPortException("Cannot open port", EBUSY), c.Port, {}).join('\n');
+        EXPECT_EQ(text.contains("ModemManager may be probing " + c.Port + " for a few seconds"), c.ModemManager)
+            << text.toStdString();
+        EXPECT_EQ(text.endsWith(brltty), c.Brltty) << text.toStdString();
+        EXPECT_EQ(text.contains("brltty"), c.Brltty) << text.toStdString();
+    }
 }
 
 TEST(OpenFailureGuidance, MissingDeviceListsTheMachinesDevicesOrSaysThereAreNone)
@@ -180,7 +209,8 @@ TEST(OpenFailureGuidance, MissingDeviceListsTheMachinesDevicesOrSaysThereAreNone
                            "The serial devices of this machine:", "   /dev/ttyS0",
                            "   /dev/ttyUSB0 - FT232R USB UART (FTDI, A50285BI)",
                            "An adapter that vanishes right after plug-in may be claimed by brltty (the braille "
-                           "display service); without a braille display, remove it: sudo apt remove brltty"}));
+                           "display service); without a braille display, remove it:",
+                           "   sudo apt remove brltty"}));
     const QStringList none = OpenFailureGuidance(failure, "", {});
     EXPECT_EQ(none.first(), "Cannot open port: no port name given (No such file or directory)");
     EXPECT_EQ(none.size(), 2);

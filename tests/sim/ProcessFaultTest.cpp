@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ReferenceSetup.h"
 #include "Processes.h"
 #include "ProgramExchange.h"
 
@@ -23,21 +24,13 @@ namespace {
 
 QProcessEnvironment Environment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    environment.remove("NIMBREL_K5_PORT_DIR");
-    return environment;
+    return ProgramEnvironment();
 }
 
 QStringList ProgramArguments(const QString& port, int tickMs)
 {
     return {"program", "--port", port, "--tick-ms", QString::number(tickMs), "--callsign", "TEST"};
 }
-
-// The setup string of the start settings with the callsign TEST.
-const std::string ExampleSetup =
-    "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000"
-    "0001000000010000000100000001000000010000000100000001000000010000000100000001";
 
 }  // namespace
 
@@ -73,7 +66,7 @@ TEST(ProcessFault, TwoProgramsRacingForOneSondeExactlyOneWins)
             << loser.Err;
 
         const TFinishedRun simEnd = sim.Stop(SIGTERM);
-        EXPECT_NE(simEnd.Err.find("received setup string 1: " + ExampleSetup), std::string::npos) << simEnd.Err;
+        EXPECT_NE(simEnd.Err.find("received setup string 1: " + ReferenceSetup), std::string::npos) << simEnd.Err;
         EXPECT_EQ(simEnd.Err.find("received setup string 2"), std::string::npos) << "the loser sent nothing";
         EXPECT_EQ(simEnd.Err.find("ignored"), std::string::npos) << simEnd.Err;
     }
@@ -99,7 +92,7 @@ TEST(ProcessFault, SondeProcessDyingBeforeTheFirstCharacterFailsTheWriteAndLeave
                 if (exchange.State() == esSending && exchange.SendPosition() == 1)
                     dying.Stop(signal);
             });
-            EXPECT_EQ(exchange.Run(ExampleSetup, port), prWriteFailed);
+            EXPECT_EQ(exchange.Run(ReferenceSetup, port), prWriteFailed);
             QObject::disconnect(connection);
             EXPECT_EQ(exchange.SendPosition(), 1) << "no further character is tried";
             EXPECT_FALSE(exchange.IsRunning());
@@ -112,10 +105,10 @@ TEST(ProcessFault, SondeProcessDyingBeforeTheFirstCharacterFailsTheWriteAndLeave
         // The same port and exchange program a sonde that stays.
         TSimProcess sim;
         port.SetPort(sim.Port());
-        EXPECT_EQ(exchange.Run(ExampleSetup, port), prSuccess);
+        EXPECT_EQ(exchange.Run(ReferenceSetup, port), prSuccess);
         port.Close();
         const TFinishedRun simEnd = sim.Stop(SIGTERM);
-        EXPECT_NE(simEnd.Err.find("received setup string 1: " + ExampleSetup), std::string::npos) << simEnd.Err;
+        EXPECT_NE(simEnd.Err.find("received setup string 1: " + ReferenceSetup), std::string::npos) << simEnd.Err;
     }
 }
 

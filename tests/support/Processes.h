@@ -1,5 +1,5 @@
 #pragma once
-// Test support: the simulator and the command-line programmer run as processes.
+// Test support: the simulator, the command-line programmer and the desktop program run as processes.
 
 #include <csignal>
 #include <string>
@@ -52,6 +52,22 @@ private:
     std::string Path;
 };
 
+// The environment in which a test runs one of the programs: this process's, with the C locale (or
+// `locale`, compiled into `localePath` when that is given) so that texts are the ones compared, and
+// NIMBREL_K5_PORT_DIR naming `portFolder`, or unset when that is empty.
+inline QProcessEnvironment ProgramEnvironment(const QString& portFolder = {}, const QString& locale = "C",
+                                              const QString& localePath = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    if (!localePath.isEmpty())
+        environment.insert("LOCPATH", localePath);
+    environment.remove("NIMBREL_K5_PORT_DIR");
+    if (!portFolder.isEmpty())
+        environment.insert("NIMBREL_K5_PORT_DIR", portFolder);
+    return environment;
+}
+
 // Runs `program` with `arguments` to its end.
 inline TFinishedRun RunToEnd(const QString& program, const QStringList& arguments,
                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
@@ -62,4 +78,11 @@ inline TFinishedRun RunToEnd(const QString& program, const QStringList& argument
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+// Runs nimbrel-k5 with `arguments` to its end.
+inline TFinishedRun RunCli(const QStringList& arguments,
+                           const QProcessEnvironment& environment = ProgramEnvironment())
+{
+    return RunToEnd(NIMBREL_K5_CLI, arguments, environment);
 }

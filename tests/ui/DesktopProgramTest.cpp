@@ -20,11 +20,10 @@
 namespace {
 
 // Offscreen, with an empty port folder and a runtime folder of its own (so Qt has nothing to say).
-QProcessEnvironment ProgramEnvironment(const QTemporaryDir& folder)
+QProcessEnvironment DesktopEnvironment(const QTemporaryDir& folder)
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
+    auto environment = ProgramEnvironment(folder.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("NIMBREL_K5_PORT_DIR", folder.path());
     environment.insert("XDG_RUNTIME_DIR", folder.path());
     return environment;
 }
@@ -32,7 +31,7 @@ QProcessEnvironment ProgramEnvironment(const QTemporaryDir& folder)
 // No window system at all, as over ssh: what the command line alone answers needs none.
 QProcessEnvironment WithoutDisplay(const QTemporaryDir& folder)
 {
-    auto environment = ProgramEnvironment(folder);
+    auto environment = ProgramEnvironment(folder.path());
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
     return environment;
@@ -94,7 +93,7 @@ TEST(DesktopProgram, APortNameThatIsNotTextIsRefusedNotChanged)
     // "port" and the byte 0xFF: as text it would become "port" and U+FFFD, another device's name.
     QTemporaryDir folder;
     const TFinishedRun run = RunToEnd("bash", {"-c", "exec \"$0\" --port port$'\\xff'", NIMBREL_K5_PROGRAMMER},
-                                      ProgramEnvironment(folder));
+                                      DesktopEnvironment(folder));
     EXPECT_EQ(run.ExitCode, 64);
     EXPECT_EQ(run.Err, "nimbrel-k5-programmer: argument 2 is not UTF-8 text and cannot be passed on unchanged\n");
 }
@@ -117,7 +116,7 @@ TEST(DesktopProgram, QuitSignalsEndItWithTheShellsCode)
     for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signalNumber);
         QProcess program;
-        program.setProcessEnvironment(ProgramEnvironment(folder));
+        program.setProcessEnvironment(DesktopEnvironment(folder));
         program.start(NIMBREL_K5_PROGRAMMER, {});
         ASSERT_TRUE(program.waitForStarted());
         // The signal is sent once the program has taken it over, never before.

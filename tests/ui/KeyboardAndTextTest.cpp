@@ -13,6 +13,7 @@
 #include "VoltageChannelWizard.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,11 @@
 #include <QStyle>
 #include <QScrollBar>
 #include <QTest>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 
@@ -161,6 +166,33 @@ TEST_F(KeyboardAndText, InstructionsWrapToTheWindowAndScrollWhenItIsSmall)
     dialog->hide();
 }
 
+TEST_F(KeyboardAndText, InstructionsFitAtTheDefaultSizeAndWrappedLinesKeepTheirHangingIndent)
+{
+    TProgrammingInstructionsDlg* dialog = Windows->ProgrammingInstructionsDlg;
+    dialog->show();
+    QApplication::processEvents();
+    QTextEdit* text = dialog->RichEdit1;
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << "the whole text shows at the size the window opens with";
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+
+    // Narrow: a step's further lines stand under its text, a note's under the note.
+    dialog->resize(240, 400);
+    QApplication::processEvents();
+    const QRegularExpression hanging(QStringLiteral("^ *(\\d+\\. )?"));
+    int wrapped = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        SCOPED_TRACE(block.text().toStdString());
+        const qreal indent = text->fontMetrics().horizontalAdvance(hanging.match(block.text()).captured(0));
+        const QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 0);
+        EXPECT_NEAR(layout->lineAt(0).x(), 0, 0.5) << "the first line starts at the edge, blanks and all";
+        for (int i = 1; i < layout->lineCount(); ++i, ++wrapped)
+            EXPECT_NEAR(layout->lineAt(i).x(), indent, 0.5);
+    }
+    EXPECT_GT(wrapped, 5);
+    dialog->hide();
+}
+
 // Whether `a` stands before `b` in reading order: at the first ancestor where they part, the upper
 // one first, and of two at the same height the left one.
 bool StandsBefore(const QWidget* a, const QWidget* b)
@@ -203,6 +235,55 @@ TEST_F(KeyboardAndText, TabVisitsEveryWindowsControlsInTheOrderTheyStand)
                 << Describe(chain[i - 1]) << " comes before " << Describe(chain[i]);
         window->hide();
     }
+}
+
+// What a screen reader reads of every control the keyboard reaches, in every window and both modes.
+TEST_F(KeyboardAndText, EveryFocusableControlHasAnAccessibleNameAndDescription)
+{
+    for (const char* mode : {"SerialTransmissionRBtn", "RadioTransmissionRBtn"}) {
+        Find<QRadioButton>(*Form, mode)->setChecked(true);
+        for (QWidget* window : AllWindows(*Windows)) {
+            SCOPED_TRACE(window->windowTitle().toStdString());
+            window->show();
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (control->window() != window || control->focusPolicy() == Qt::NoFocus || control->focusProxy() ||
+                    !control->isVisibleTo(window))
+                    continue;
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+                ASSERT_NE(reader, nullptr) << Describe(control);
+                EXPECT_FALSE(reader->text(QAccessible::Name).trimmed().isEmpty()) << Describe(control);
+                EXPECT_FALSE(reader->text(QAccessible::Description).trimmed().isEmpty()) << Describe(control);
+            }
+            window->hide();
+        }
+    }
+}
+
+// Every control Tab reaches in the main window (serial mode: all of them enabled) looks different
+// while it has the focus, the baud list too: each is photographed with the focus, then after the
+// next real Tab press.
+TEST_F(KeyboardAndText, EveryControlShowsWhenItHasTheFocus)
+{
+    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->setChecked(true);
+    Form->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Form; }));
+    auto* first = Find<QWidget>(*Form, "TxDelayEdit");
+    first->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return first->hasFocus(); }));
+    std::vector<QWidget*> visited;
+    do {
+        QWidget* control = QApplication::focusWidget();
+        ASSERT_NE(control, nullptr);
+        visited.push_back(control);
+        SCOPED_TRACE(Describe(control));
+        const QImage focused = control->grab().toImage();
+        QTest::keyClick(control, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(control->grab().toImage(), focused);
+    } while (QApplication::focusWidget() != first && visited.size() < 40);
+    EXPECT_NE(std::find_if(visited.begin(), visited.end(),
+                           [](const QWidget* w) { return w->objectName() == "BaudList"; }),
+              visited.end());
 }
 
 TEST_F(KeyboardAndText, CalculationPanelsFollowTheirCheckBoxAndActOnSpaceAndEnter)

@@ -15,24 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "ProgrammingDialog.h"
+#include "ReferenceSetup.h"
 #include "SerialPortDialog.h"
 #include "UiTestSupport.h"
-
-namespace {
-
-// The setup string of the start settings with the callsign TEST.
-std::string StartSetup()
-{
-    TTransmissionSettings settings;
-    settings.Callsign = "TEST";
-    TConfigStringGenerator generator;
-    TSettingsErrors errors;
-    ApplySettings(settings, MakeStartChannelConfigs(), generator, errors);
-    EXPECT_TRUE(errors.Empty());
-    return generator.GetSetupString();
-}
-
-}  // namespace
 
 TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
 {
@@ -58,8 +43,7 @@ TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
     QObject::connect(&dialog.Exchange(), &TProgramExchange::ActionChanged, [&] { actions.push_back(action->text()); });
 
     QSignalSpy finished(&dialog.Exchange(), &TProgramExchange::Finished);
-    const std::string setup = StartSetup();
-    dialog.StartProgramming(setup, port);
+    dialog.StartProgramming(ReferenceSetup, port);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(progress->value(), 0);
@@ -74,7 +58,7 @@ TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
     // Without a receiver the attempt still runs to its end and the window hides.
     QObject::disconnect(&dialog, &TProgramDlg::Finished, nullptr, nullptr);
     port.Close();
-    dialog.StartProgramming(setup, port);
+    dialog.StartProgramming(ReferenceSetup, port);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(results.size(), 1u);

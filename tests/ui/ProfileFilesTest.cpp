@@ -166,7 +166,8 @@ TEST_F(ProfileFiles, RefusedFileIsReportedOnceAndChangesNothing)
         ASSERT_EQ(boxes.Shown.size(), 2u);
         EXPECT_EQ(boxes.Shown[0].Kind, TMessageKind::SaveQuestion);
         EXPECT_EQ(boxes.Shown[1].Kind, TMessageKind::Error);
-        const QString named = path + ": " + QString::fromStdString(refused.Key.empty() ? "" : refused.Key + ": ");
+        const QString named = path + ": " + QString::fromStdString(refused.Key.empty() ? "" : refused.Key + ": ") +
+                              QString::fromStdString(refused.Reason);
         EXPECT_TRUE(boxes.Shown[1].Text.contains(named)) << boxes.Shown[1].Text.toStdString();
         EXPECT_EQ(Shown(), shown);
         EXPECT_EQ(Form->windowTitle(), title);
@@ -273,7 +274,7 @@ TEST_F(ProfileFiles, FileMenuOffersTheLastFiveProfiles)
     for (QAction* action : Form->menuBar()->actions().first()->menu()->actions())
         actions << action->text() + (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
     EXPECT_EQ(actions, QStringList({"&New Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                    "Recent Profiles", "", "E&xit"}));
+                                    "Recent Profiles", "", "Programming &History...", "", "E&xit"}));
     EXPECT_FALSE(Profiles().RecentProfiles1->isEnabled());
 
     for (int i = 1; i <= 6; ++i) {
@@ -293,4 +294,31 @@ TEST_F(ProfileFiles, FileMenuOffersTheLastFiveProfiles)
     recent[1]->trigger();
     EXPECT_EQ(Form->windowTitle(), "site6.k5p - " + Title);
     EXPECT_EQ(Find<QLineEdit>(*Form, "CallSignEdit")->text(), "SITE6");
+}
+
+// A name shows as it is, "&" and all; an entry whose file is gone leaves the list after its message.
+TEST_F(ProfileFiles, RecentProfilesShowNamesAsTheyAreAndDropFilesThatAreGone)
+{
+    const QString ampersand = File("R&D Sued.k5p");
+    const QString gone = File("gone.k5p");
+    ASSERT_TRUE(SaveAs(gone));
+    ASSERT_TRUE(SaveAs(ampersand));
+    QMenu* recent = Profiles().RecentProfiles1;
+    ASSERT_EQ(recent->actions().size(), 2);
+    // What the menu shows: the text with its shortcut marks taken out.
+    EXPECT_EQ(recent->actions()[0]->iconText(), "1 " + ampersand);
+
+    ASSERT_TRUE(QFile::remove(gone));
+    TMessageBoxRecorder boxes;
+    recent->actions()[1]->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(gone)) << boxes.Shown[0].Text.toStdString();
+    EXPECT_EQ(Profiles().RecentFiles(), QStringList{ampersand});
+    ASSERT_EQ(recent->actions().size(), 1);
+
+    // A refused file is still there to be mended: it stays.
+    Write("R&D Sued.k5p", "{}");
+    recent->actions()[0]->trigger();
+    EXPECT_EQ(boxes.Shown.size(), 2u);
+    EXPECT_EQ(Profiles().RecentFiles(), QStringList{ampersand});
 }

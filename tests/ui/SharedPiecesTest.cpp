@@ -3,13 +3,20 @@
 #include "Colours.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
+#include "OpenFailureGuidance.h"
 #include "Product.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cerrno>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
@@ -135,6 +142,46 @@ TEST(Colours, BackgroundHoldsWhetherEnabledOrNot)
     EXPECT_EQ(Background(&panel), Colours::ButtonFace());
     EXPECT_TRUE(panel.autoFillBackground());
     EXPECT_EQ(Background(box), Colours::Window()) << "a panel's colour must not spill into its fields";
+}
+
+// A port error box as the operator sees it, laid out at this machine's font: every path and command
+// stands whole on one line, each command alone on its own, and the text can be selected.
+TEST(MessageBox, PathsAndCommandsStandWholeAndCanBeSelected)
+{
+    const QString byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    const QString text = "Error programming sonde:\n\n   There was an error opening the COM port named \"" + byId +
+                         "\"\n\n" +
+                         OpenFailureGuidance(ESerialPortException("Cannot open port", EBUSY), "/dev/ttyUSB0", {}).join('\n') +
+                         "\nThe group \"dialout\" may read and write /dev/ttyUSB0; add your user to it:\n"
+                         "   sudo usermod -aG dialout $USER\nthen log out and in again.";
+    ASSERT_TRUE(text.contains("sudo apt remove brltty")) << text.toStdString();
+    const auto box = MakeMessageBox({TMessageKind::Error, "Error", text}, nullptr);
+    box->show();
+    QApplication::processEvents();
+    const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+
+    QTextDocument shown;
+    shown.setDefaultFont(label->font());
+    shown.setHtml(label->text());
+    shown.setTextWidth(label->contentsRect().width());
+    QStringList lines;
+    (void)shown.size(); // lays the text out
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines.append(block.text().mid(line.textStart(), line.textLength()).trimmed());
+        }
+    const auto lineHolding = [&lines](const QString& part) {
+        return std::count_if(lines.begin(), lines.end(), [&part](const QString& line) { return line.contains(part); });
+    };
+    for (const QString& path : {byId, QStringLiteral("/dev/ttyUSB0")})
+        EXPECT_GT(lineHolding(path), 0) << path.toStdString() << " broken apart in:\n" << lines.join('\n').toStdString();
+    for (const QString& command : {QStringLiteral("sudo apt remove brltty"), QStringLiteral("sudo usermod -aG dialout $USER")})
+        EXPECT_TRUE(lines.contains(command)) << command.toStdString() << " not alone on a line:\n"
+                                             << lines.join('\n').toStdString();
+    EXPECT_EQ(shown.toPlainText().count("sudo"), 2) << "nothing of the text is lost";
 }
 
 } // namespace

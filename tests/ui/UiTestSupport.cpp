@@ -6,26 +6,29 @@
 #include <QTest>
 #include <filesystem>
 
-TPortFolder::TPortFolder() : Previous(qgetenv("NIMBREL_K5_PORT_DIR"))
-{
-    qputenv("NIMBREL_K5_PORT_DIR", Folder.path().toLocal8Bit());
-}
-
-TPortFolder::~TPortFolder()
-{
-    qputenv("NIMBREL_K5_PORT_DIR", Previous);
-}
-
-void TPortFolder::Link(int comNumber, const std::string& target) const
-{
-    std::filesystem::create_symlink(target, Folder.path().toStdString() + "/COM" + std::to_string(comNumber));
-}
-
 void WindowTest::TypeCallsign(const QString& callsign)
 {
     QLineEdit* edit = Find<QLineEdit>(*Form, "CallSignEdit");
     edit->clear();
     QTest::keyClicks(edit, callsign);
+}
+
+bool Press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    return true;
+}
+
+bool Type(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keyClicks(focus, text);
+    return true;
 }
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs)

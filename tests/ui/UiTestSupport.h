@@ -2,6 +2,7 @@
 // Test support for the windows: a fresh set of windows per test, widgets found by name, modal
 // dialogs closed through their OK button, and a folder of COMn links to pseudo-terminals.
 
+#include "PortFolder.h"
 #include "ApplicationWindows.h"
 #include "ChannelConfigFrame.h"
 #include "FormMain.h"
@@ -34,16 +35,25 @@ inline TChannelConfigDisplay* ChannelRow(const QObject& form, int n)
     return Find<TChannelConfigDisplay>(form, QStringLiteral("ChannelConfig%1").arg(n).toLatin1().constData());
 }
 
-// Once `dialog` shows modally (now or later), runs `inspect` and presses its OkButton.
-inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {})
+// Once `dialog` shows (now or later), runs `steps` from the event loop that shows it.
+inline void WhenShown(QWidget* dialog, std::function<void()> steps)
 {
     auto* watch = new QTimer(dialog);
     watch->setInterval(1);
-    QObject::connect(watch, &QTimer::timeout, dialog, [dialog, inspect, watch] {
+    QObject::connect(watch, &QTimer::timeout, dialog, [dialog, steps, watch] {
         if (!dialog->isVisible())
             return;
         watch->stop();
         watch->deleteLater();
+        steps();
+    });
+    watch->start();
+}
+
+// Once `dialog` shows modally (now or later), runs `inspect` and presses its OkButton.
+inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {})
+{
+    WhenShown(dialog, [dialog, inspect] {
         if (inspect)
             inspect();
         if (auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("OkButton")))
@@ -51,8 +61,13 @@ inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {}
         else
             dialog->accept();
     });
-    watch->start();
 }
+
+// Presses `key` where the keyboard focus is, as the user's keyboard would; false when no window has
+// the focus.
+bool Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types `text` key by key where the keyboard focus is.
+bool Type(const QString& text);
 
 // While it lives, every modal dialog that shows is closed at once with Cancel (reject).
 class TCancelModalDialogs {
@@ -74,18 +89,6 @@ private:
 // Handles events until `done` holds or `timeoutMs` pass; answers `done()`. Unlike QTest::qWaitFor it
 // does not sleep between rounds, so a 1 ms tick runs at its pace.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-
-// NIMBREL_K5_PORT_DIR names a fresh folder while it lives: COMn exists only where a test links it.
-class TPortFolder {
-public:
-    TPortFolder();
-    ~TPortFolder();
-    void Link(int comNumber, const std::string& target) const;
-
-private:
-    QTemporaryDir Folder;
-    QByteArray Previous;
-};
 
 // A simulated sonde on a pseudo-terminal, answered from the event loop while it lives; Log holds
 // what it received and decoded.

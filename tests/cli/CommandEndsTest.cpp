@@ -21,12 +21,7 @@ namespace {
 
 QProcessEnvironment Environment(const QString& portFolder = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    environment.remove("NIMBREL_K5_PORT_DIR");
-    if (!portFolder.isEmpty())
-        environment.insert("NIMBREL_K5_PORT_DIR", portFolder);
-    return environment;
+    return ProgramEnvironment(portFolder);
 }
 
 QStringList ProgramArguments(const QString& port, int tickMs)
@@ -266,7 +261,7 @@ TEST(CommandEnds, HelpVersionAndJsonThatCannotBePrintedExit74WithTheReason)
             const int writeEnd = pipeEnds[1];
             QProcess command;
             command.setProcessEnvironment(Environment());
-            command.setChildProcessModifier([output, writeEnd] {
+            command.setChildProcessModifier([output = output, writeEnd] {
                 if (output == Closed)
                     close(STDOUT_FILENO);
                 else if (output == Full)

@@ -17,13 +17,7 @@ namespace {
 
 QProcessEnvironment Environment(const QString& portFolder = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    if (portFolder.isEmpty())
-        environment.remove("NIMBREL_K5_PORT_DIR");
-    else
-        environment.insert("NIMBREL_K5_PORT_DIR", portFolder);
-    return environment;
+    return ProgramEnvironment(portFolder);
 }
 
 // `program` on `port` with a short tick and the callsign TEST, plus `more`.
@@ -84,7 +78,8 @@ TEST(ProgramCommand, ProgramsAgainAndInSerialMode)
     EXPECT_EQ(Program(sim.Port()).Out, "K5P:TNNNNNNN\n");
     const TFinishedRun serial = Program(sim.Port(), {"--mode", "serial", "--identifier", "K5-01"});
     EXPECT_EQ(serial.ExitCode, 0) << serial.Err;
-    EXPECT_EQ(serial.Out, "<Serial port not yet supported in Skyledger>\n");
+    EXPECT_EQ(serial.Out, "K5S:TNNNNNNN\n");
+    EXPECT_TRUE(serial.Err.ends_with("\n<Serial port not yet supported in Skyledger>\n")) << serial.Err;
     const TFinishedRun simEnd = sim.Stop(SIGTERM);
     EXPECT_NE(simEnd.Err.find("received setup string 2"), std::string::npos) << simEnd.Err;
     EXPECT_NE(simEnd.Err.find("identifier \"K5-01\" (serial)"), std::string::npos) << simEnd.Err;

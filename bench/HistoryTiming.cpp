@@ -1,0 +1,166 @@
+// history-timing: what the programming history costs, with a history of many attempts.
+//
+//   history-timing NIMBREL_K5 [ROWS [RUNS]]      (defaults: 100000 rows, 21 runs)
+//
+// Fills a history in a temporary folder with ROWS finished attempts, then takes the medians of RUNS
+// runs each of:
+//   - recording one attempt as `program` does: open the history, write the row, complete it;
+//   - the process `NIMBREL_K5 history --limit 20` beside `NIMBREL_K5 encode --callsign TEST`, run
+//     alternately so that a change of machine load hits both alike, from spawn to end;
+//   - the history window: from show() (which reads the history afresh) to the list's first paint.
+
+#include "HistoryRecorder.h"
+#include "HistoryListModel.h"
+#include "HistoryWindow.h"
+#include "Sqlite.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double Ms(TClock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+struct TFigures {
+    double Median = 0, Low = 0, High = 0;
+};
+
+TFigures Figures(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return {samples[samples.size() / 2], samples.front(), samples.back()};
+}
+
+void Print(const char* what, const TFigures& f)
+{
+    std::printf("%-40s median %8.2f ms  (%.2f to %.2f)\n", what, f.Median, f.Low, f.High);
+}
+
+// `rows` finished attempts, as programmers write them: the table set up by the library, the rows
+// added in one transaction.
+void Fill(const std::string& path, int rows)
+{
+    THistoryWriter(path).End(0, "success", "");
+    TSqliteDatabase database(path, TSqliteDatabase::TAccess::ReadWrite);
+    TSqliteStatement insert(database, R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+        INSERT INTO attempts (started, ended, program, version, port, device, result, message, mode, callsign,
+                              identifier, setup, configuration, profile)
+        SELECT strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-' || (? - i) || ' minutes'),
+               strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-' || (? - i) || ' minutes', '+9 seconds'),
+               'command line', '1.1', 'COM1', '/dev/ttyS0', 'success', '', 'radio', 'DL' || i, NULL,
+               '/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000000100000001000000010000000100000001000000010000000100000001000000010000000100000001',
+               'K5P:TNNNNNNN', '/home/op/site.k5p' FROM n)");
+    insert.Bind(1, std::int64_t{rows});
+    insert.Bind(2, std::int64_t{rows});
+    insert.Bind(3, std::int64_t{rows});
+    database.Execute("BEGIN");
+    insert.Step();
+    database.Execute("COMMIT");
+}
+
+double RunProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const auto start = TClock::now();
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    const auto end = TClock::now();
+    if (process.exitCode() != 0)
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(arguments.join(' ')), process.readAllStandardError().constData());
+    return Ms(end - start);
+}
+
+// Notes the first paint of the list's viewport.
+class TPaintWatch : public QObject {
+public:
+    bool Painted = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted = true;
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: history-timing NIMBREL_K5 [ROWS [RUNS]]\n");
+        return 64;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString cli = QString::fromLocal8Bit(argv[1]);
+    const int rows = argc > 2 ? std::atoi(argv[2]) : 100000;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("history.sqlite").toStdString();
+    qputenv("NIMBREL_K5_HISTORY", QByteArray::fromStdString(path));
+    const auto filling = TClock::now();
+    Fill(path, rows);
+    std::printf("history of %d attempts written in %.0f ms\n", rows, Ms(TClock::now() - filling));
+
+    std::vector<double> recording;
+    const THistoryAttempt attempt{"command line", "1.1", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
+                                  std::string(177, '0'), "K5P:TNNNNNNN", std::nullopt};
+    for (int i = 0; i < runs; ++i) {
+        const auto start = TClock::now();
+        THistoryRecorder record(path, attempt);
+        record.End(prSuccess, "");
+        recording.push_back(Ms(TClock::now() - start));
+        if (const std::string failure = record.TakeFailure(); !failure.empty())
+            std::fprintf(stderr, "%s\n", failure.c_str());
+    }
+    Print("recording one attempt", Figures(recording));
+
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::vector<double> history, encode;
+    RunProcess(cli, {"history", "--limit", "20"}, environment);  // fills the file cache
+    RunProcess(cli, {"encode", "--callsign", "TEST"}, environment);
+    for (int i = 0; i < runs; ++i) {
+        history.push_back(RunProcess(cli, {"history", "--limit", "20"}, environment));
+        encode.push_back(RunProcess(cli, {"encode", "--callsign", "TEST"}, environment));
+    }
+    const TFigures historyFigures = Figures(history), encodeFigures = Figures(encode);
+    Print("nimbrel-k5 history --limit 20", historyFigures);
+    Print("nimbrel-k5 encode --callsign TEST", encodeFigures);
+    std::printf("%-40s %.2f\n", "ratio of the medians", historyFigures.Median / encodeFigures.Median);
+
+    THistoryWindow window;
+    TPaintWatch watch;
+    window.HistoryList->viewport()->installEventFilter(&watch);
+    std::vector<double> shown;
+    for (int i = 0; i < runs; ++i) {
+        watch.Painted = false;
+        const auto start = TClock::now();
+        window.show();
+        while (!watch.Painted)
+            QCoreApplication::processEvents();
+        shown.push_back(Ms(TClock::now() - start));
+        window.hide();
+        QCoreApplication::processEvents();
+    }
+    Print("history window shown and painted", Figures(shown));
+    std::printf("%-40s %d\n", "rows in the window's list", window.Model->rowCount());
+    return 0;
+}

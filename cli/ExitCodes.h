@@ -1,0 +1,21 @@
+#pragma once
+// Every exit code of nimbrel-k5, with the commands that end with it. Scripts rely on these numbers.
+// A command stopped by the quit signal N ends with 128 + N, as a shell reports it.
+
+enum TExitCode : int {
+    ExitSuccess = 0,          // every command
+    ExitRefused = 2,          // encode, program: settings refused; fit: calibration refused
+    ExitNoEquation = 3,       // fit: no integer equation
+    ExitOpenFailed = 3,       // program: the port did not open
+    ExitWriteFailed = 4,      // program: writing to the port failed
+    ExitNoResponse = 5,       // program: the sonde did not answer
+    ExitInvalidResponse = 6,  // program: the sonde's echo was wrong
+    ExitUsage = 64,           // every command: unknown option, missing or malformed value, a word too many,
+                              // an argument that is not UTF-8
+    ExitDataError = 65,       // decode: neither a setup string nor a configuration string;
+                              // encode, program --profile: the file is not a profile this program takes
+    ExitNoInput = 66,         // encode, program --profile: the file cannot be read
+    ExitInternal = 70,        // every command: a check of the programmer's own failed
+    ExitCannotCreate = 73,    // encode --save-profile: the file cannot be written
+    ExitOutputFailed = 74,    // every command: the result could not be written to standard output
+};

@@ -1,0 +1,91 @@
+// nimbrel-k5 history: the recorded programming attempts, newest first.
+
+#include "CommandLine.h"
+#include "Commands.h"
+#include "JsonOutput.h"
+
+#include "HistoryFields.h"
+#include "ProgrammingHistory.h"
+
+#include <iostream>
+#include <limits>
+
+namespace {
+
+// Attempts are read this many at a time, so that a long history is never held whole.
+constexpr std::int64_t PageSize = 1000;
+
+std::int64_t Limit(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    if (!parser.isSet(option))
+        return std::numeric_limits<std::int64_t>::max();
+    bool isNumber = false;
+    const qlonglong limit = parser.value(option).toLongLong(&isNumber);
+    if (!isNumber || limit < 0)
+        throw TUsageError("invalid value for --limit: '" + parser.value(option).toStdString() +
+                          "' (expected a whole number from 0)");
+    return limit;
+}
+
+// One object, its keys in HistoryKeys' order; the id a number, what was not recorded null.
+QCborMap EntryJson(const THistoryEntry& entry)
+{
+    const THistoryValues values = HistoryValues(entry);
+    QCborMap object{{HistoryKeys[0], static_cast<qint64>(entry.Id)}};
+    for (std::size_t i = 1; i < values.size(); ++i)
+        object.insert(QString::fromLatin1(HistoryKeys[i]),
+                      values[i] ? QCborValue(QString::fromStdString(*values[i])) : QCborValue());
+    return object;
+}
+
+// Time, result, port, callsign or identifier and configuration string, separated by tabs.
+std::string EntryLine(const THistoryEntry& entry)
+{
+    return LocalTimeText(entry.Started).toStdString() + "\t" + ShownResult(entry) + "\t" + entry.Attempt.Port + "\t" +
+           ShownName(entry) + "\t" + entry.Attempt.Configuration;
+}
+
+}  // namespace
+
+int RunHistory(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Prints the programming attempts recorded in the programming history, newest first, one per line: the "
+        "local time, the result (\"unfinished\" for an attempt that never ended), the port, the callsign or "
+        "identifier and the configuration string, separated by tabs. The history is the file named by "
+        "NIMBREL_K5_HISTORY, else history.sqlite in the user's data folder.");
+    const QCommandLineOption limitOption("limit", "Print only the N newest attempts.", "N");
+    const QCommandLineOption csvOption("csv", "Print CSV (RFC 4180) with a header row and every recorded field.");
+    parser.addOptions({limitOption, csvOption, JsonOption});
+    if (!ParseCommandLine(parser, arguments))
+        return ExitSuccess;
+    const bool json = parser.isSet(JsonOption);
+    const bool csv = parser.isSet(csvOption);
+    if (json && csv)
+        throw TUsageError("--json and --csv cannot be used together");
+    const std::int64_t limit = Limit(parser, limitOption);
+
+    QCborArray array;
+    try {
+        THistoryReader reader(HistoryPath());
+        if (csv && reader.Count() > 0)
+            std::cout << HistoryCsvHeader();
+        for (std::int64_t offset = 0; offset < std::min(limit, reader.Count()); offset += PageSize) {
+            for (const THistoryEntry& entry : reader.Newest(offset, std::min(PageSize, limit - offset))) {
+                if (json)
+                    array.append(EntryJson(entry));
+                else if (csv)
+                    std::cout << CsvRecord(HistoryValues(entry));
+                else
+                    std::cout << EntryLine(entry) << "\n";
+            }
+        }
+    } catch (const EHistoryUnavailable& e) {
+        std::cerr << "nimbrel-k5 history: " << e.what() << "\n";
+        return ExitNoInput;
+    }
+    if (json)
+        PrintJson(array);
+    return ExitSuccess;
+}

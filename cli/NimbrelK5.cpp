@@ -1,0 +1,95 @@
+#include "NimbrelK5.h"
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "Exception.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+namespace {
+
+const std::map<QString, TCommand> Commands{
+    {"encode", RunEncode},
+    {"fit", RunFit},
+    {"decode", RunDecode},
+    {"program", RunProgram},
+    {"ports", RunPorts},
+    {"history", RunHistory},
+};
+
+const char* const Usage =
+    "Usage: nimbrel-k5 <command> [options]\n"
+    "\n"
+    "Commands:\n"
+    "  encode [settings]                  print the setup string and the Skyledger configuration string\n"
+    "  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration\n"
+    "  program --port NAME [settings]     program the sonde and print the Skyledger configuration string\n"
+    "  ports [--all]                      list the serial ports COM1 to COM31 that open;\n"
+    "                                     with --all every serial device of the machine\n"
+    "  decode TEXT                        tell what a setup string or a configuration string says\n"
+    "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
+    "\n"
+    "\n"
+    "With --json a command prints one JSON document on standard output.\n"
+    "nimbrel-k5 <command> --help describes a command's options.\n";
+
+// Flushes standard output; answers the system's reason when what was printed did not get through.
+std::string OutputFailure()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout)
+        return {};
+    return errno != 0 ? std::strerror(errno) : "write failed";
+}
+
+} // namespace
+
+int RunNimbrelK5(QStringList arguments)
+{
+    const QString first = arguments.value(1);
+    // At the top level --help-all is --help: the program has no further options to list.
+    const bool help = first == "--help" || first == "-h" || first == "--help-all";
+    const bool version = first == "--version" || first == "-v";
+    const auto command = Commands.find(first);
+    if (!help && !version && command == Commands.end()) {
+        std::cerr << "nimbrel-k5: " << (first.isEmpty() ? "missing command" : "unknown command '" + first.toStdString() + "'")
+                  << "; try nimbrel-k5 --help\n";
+        return ExitUsage;
+    }
+    // Messages name the command, or the program alone for its own help and version.
+    const std::string speaker = help || version ? "nimbrel-k5" : "nimbrel-k5 " + first.toStdString();
+    if ((help || version) && arguments.size() > 2) {
+        std::cerr << speaker << ": unexpected argument '" << arguments[2].toStdString() << "'\n";
+        return ExitUsage;
+    }
+
+    // The command's own parser sees "nimbrel-k5 <command>" as its program name.
+    arguments[0] = QCoreApplication::applicationName() + " " + arguments.takeAt(1);
+    try {
+        int exitCode = ExitSuccess;
+        if (help)
+            std::cout << Usage;
+        else if (version)
+            std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
+        else
+            exitCode = command->second(arguments);
+        if (const std::string failure = OutputFailure(); !failure.empty()) {
+            std::cerr << speaker << ": cannot write the result to standard output (" << failure << ")\n";
+            return ExitOutputFailed;
+        }
+        return exitCode;
+    } catch (const TUsageError& e) {
+        std::cerr << speaker << ": " << e.what() << "\n";
+        return ExitUsage;
+    } catch (const Exception& e) {
+        std::cerr << speaker << ": " << e.what() << "\n";
+        return ExitInternal;
+    }
+}

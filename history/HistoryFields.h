@@ -1,0 +1,36 @@
+#pragma once
+// How an attempt is written out: the keys of --json, --csv and the window's export in their order,
+// RFC 4180 CSV, and the few words the list and the command line show.
+
+#include "ProgrammingHistory.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The keys of an attempt, in this order (only ever added to, at the end).
+inline constexpr std::array<const char*, 15> HistoryKeys{
+    "id",   "started", "ended",    "program",    "version", "port",          "device", "result",
+    "message", "mode", "callsign", "identifier", "setup",   "configuration", "profile"};
+
+using THistoryValues = std::array<std::optional<std::string>, HistoryKeys.size()>;
+
+// The entry's values in key order, the id as its digits; nothing for what was not recorded.
+THistoryValues HistoryValues(const THistoryEntry& entry);
+
+// One CSV record (RFC 4180): fields separated by commas, a field holding a comma, a double quote, CR or
+// LF enclosed in double quotes with its double quotes doubled, the record ended by CR LF. A missing
+// value is an empty field.
+std::string CsvRecord(const THistoryValues& values);
+// The header record: the keys.
+std::string HistoryCsvHeader();
+
+// The result as the list shows it: ProgramResultName's words, or "unfinished" when the attempt never
+// ended (the programmer was killed or crashed).
+std::string ShownResult(const THistoryEntry& entry);
+// The callsign in radio mode, the identifier in serial mode.
+std::string ShownName(const THistoryEntry& entry);
+// A recorded UTC time in local time with the date: "2026-12-16 08:41:09".
+QString LocalTimeText(const std::string& utc);

@@ -1,0 +1,116 @@
+#include "HistoryListModel.h"
+
+#include "HistoryFields.h"
+
+#include <QSaveFile>
+
+#include <limits>
+
+THistoryListModel::THistoryListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+THistoryListModel::~THistoryListModel() = default;
+
+QString THistoryListModel::Refresh(const std::string& path)
+{
+    beginResetModel();
+    Pages.clear();
+    Reader.reset();
+    Rows = 0;
+    QString failure;
+    try {
+        Reader = std::make_unique<THistoryReader>(path);
+        Rows = static_cast<int>(std::min<std::int64_t>(Reader->Count(), std::numeric_limits<int>::max()));
+    } catch (const EHistoryUnavailable& e) {
+        failure = QString::fromStdString(e.what());
+    }
+    endResetModel();
+    return failure;
+}
+
+int THistoryListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Rows;
+}
+
+int THistoryListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : hcColumnCount;
+}
+
+const THistoryEntry* THistoryListModel::Entry(int row) const
+{
+    if (!Reader || row < 0 || row >= Rows)
+        return nullptr;
+    const int page = row / PageRows;
+    auto found = Pages.find(page);
+    if (found == Pages.end()) {
+        if (Pages.size() >= KeptPages)
+            Pages.clear();
+        try {
+            found = Pages.emplace(page, Reader->Newest(std::int64_t{page} * PageRows, PageRows)).first;
+        } catch (const EHistoryUnavailable&) {
+            return nullptr;
+        }
+    }
+    const std::size_t at = static_cast<std::size_t>(row % PageRows);
+    return at < found->second.size() ? &found->second[at] : nullptr;
+}
+
+QVariant THistoryListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    const THistoryEntry* entry = Entry(index.row());
+    if (entry == nullptr)
+        return {};
+    switch (index.column()) {
+    case hcTime: return LocalTimeText(entry->Started);
+    case hcResult: return QString::fromStdString(ShownResult(*entry));
+    case hcPort: return QString::fromStdString(entry->Attempt.Port);
+    case hcName: return QString::fromStdString(ShownName(*entry));
+    case hcConfiguration: return QString::fromStdString(entry->Attempt.Configuration);
+    default: return {};
+    }
+}
+
+QVariant THistoryListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case hcTime: return QStringLiteral("Time");
+    case hcResult: return QStringLiteral("Result");
+    case hcPort: return QStringLiteral("Port");
+    case hcName: return QStringLiteral("Callsign / Identifier");
+    case hcConfiguration: return QStringLiteral("Configuration String");
+    default: return {};
+    }
+}
+
+void THistoryListModel::ExportCsv(const QString& target) const
+{
+    QSaveFile file(target);
+    const auto notExported = [&target](const QString& reason) {
+        return EHistoryNotExported((target + QStringLiteral(": ") + reason).toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw notExported(file.errorString());
+    const auto write = [&](const std::string& text) {
+        if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+            throw notExported(file.errorString());
+    };
+    try {
+        write(HistoryCsvHeader());
+        for (std::int64_t offset = 0; offset < Rows; offset += PageRows)
+            for (const THistoryEntry& entry : Reader->Newest(offset, PageRows))
+                write(CsvRecord(HistoryValues(entry)));
+    } catch (const EHistoryUnavailable& e) {
+        file.cancelWriting();
+        throw EHistoryNotExported(e.what());
+    } catch (const EHistoryNotExported&) {
+        file.cancelWriting();
+        throw;
+    }
+    if (!file.commit())
+        throw notExported(file.errorString());
+}

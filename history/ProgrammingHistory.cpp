@@ -1,0 +1,225 @@
+#include "ProgrammingHistory.h"
+
+#include "Sqlite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace {
+
+// How long a write waits for another programmer's write to end before the history gives up on this
+// attempt. Each write holds the lock for well under a millisecond.
+constexpr int BusyTimeoutMs = 5000;
+
+// Now, in UTC with milliseconds, as SQLite writes it: 2026-12-16T07:41:09.512Z.
+#define K5_HISTORY_NOW "strftime('%Y-%m-%dT%H:%M:%fZ', 'now')"
+
+constexpr const char* CreateTable = R"(
+CREATE TABLE attempts (
+    id            INTEGER PRIMARY KEY,
+    started       TEXT NOT NULL,
+    ended         TEXT,
+    program       TEXT NOT NULL,
+    version       TEXT NOT NULL,
+    port          TEXT NOT NULL,
+    device        TEXT NOT NULL,
+    result        TEXT,
+    message       TEXT,
+    mode          TEXT NOT NULL,
+    callsign      TEXT,
+    identifier    TEXT,
+    setup         TEXT NOT NULL,
+    configuration TEXT NOT NULL,
+    profile       TEXT
+))";
+
+constexpr const char* SelectColumns =
+    "SELECT id, started, ended, program, version, port, device, result, message, mode, callsign, identifier, "
+    "setup, configuration, profile FROM attempts";
+
+// The table's version in the file at `path`: 0 for an empty file (nothing set up yet),
+// HistorySchemaVersion for a history. Raises an Exception with the reason for anything else, and
+// ESqliteError when the file is no database or a damaged one (the first read of its header finds out).
+int SchemaVersion(TSqliteDatabase& database, const std::string& path)
+{
+    const std::int64_t version = database.Integer("PRAGMA user_version");
+    // SQLite itself refuses a file with fewer pages than its header counts, but takes a last page cut
+    // short as if the rest were zeros, and writing there would change the file.
+    const std::int64_t pageSize = database.Integer("PRAGMA page_size");
+    std::error_code error;
+    if (const auto bytes = std::filesystem::file_size(path, error); !error && pageSize > 0 && bytes % pageSize != 0)
+        throw Exception("the database is cut short (" + std::to_string(bytes) + " bytes, not a whole number of " +
+                        std::to_string(pageSize) + "-byte pages)");
+    if (version > HistorySchemaVersion)
+        throw Exception("written by a newer version of the programmer (history version " + std::to_string(version) +
+                        ", this program knows " + std::to_string(HistorySchemaVersion) + ")");
+    if (version == 0 && database.Integer("SELECT count(*) FROM sqlite_schema") != 0)
+        throw Exception("not a programming history (a database with other tables)");
+    if (version < 0)
+        throw Exception("not a programming history (history version " + std::to_string(version) + ")");
+    return static_cast<int>(version);
+}
+
+// Creates the file with mode 0600 unless it exists; the folders above it as needed.
+void CreateIfMissing(const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    if (QFileInfo::exists(name))
+        return;
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile file(name);
+    // Another programmer may create it at the same moment: then it exists, and that is as good.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        !QFileInfo::exists(name))
+        throw Exception("cannot create the file (" + file.errorString().toStdString() + ")");
+}
+
+[[noreturn]] void Unavailable(const std::string& path, const std::exception& e)
+{
+    throw EHistoryUnavailable(path + ": " + e.what());
+}
+
+}  // namespace
+
+std::string HistoryPath()
+{
+    const QByteArray named = qgetenv("NIMBREL_K5_HISTORY");
+    if (!named.isEmpty())
+        return named.toStdString();
+    // The same folder as QStandardPaths::AppDataLocation with the maker as organisation and the
+    // program's name as application, whichever names a program set on its application object.
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/" K5_MAKER "/" K5_PROGRAM_NAME "/history.sqlite"))
+        .toStdString();
+}
+
+// ---- Writing ---------------------------------------------------------------------------------
+
+THistoryWriter::THistoryWriter(const std::string& path) : Path(path)
+{
+    try {
+        CreateIfMissing(path);
+        Database = std::make_unique<TSqliteDatabase>(path, TSqliteDatabase::TAccess::ReadWrite);
+        Database->SetBusyTimeout(BusyTimeoutMs);
+        // Judged before anything is written: a file refused here is left exactly as it was.
+        if (SchemaVersion(*Database, Path) == 0) {
+            Database->Execute("PRAGMA journal_mode = WAL");
+            // Several programmers may find the empty file at once; the first one sets it up.
+            Database->Execute("BEGIN IMMEDIATE");
+            if (SchemaVersion(*Database, Path) == 0) {
+                Database->Execute(CreateTable);
+                Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
+            }
+            Database->Execute("COMMIT");
+        }
+        // A crash of the programmer loses nothing committed; only a power cut may lose the last rows.
+        Database->Execute("PRAGMA synchronous = NORMAL");
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+THistoryWriter::~THistoryWriter() = default;
+
+void THistoryWriter::Fail(const std::exception& e) const
+{
+    Unavailable(Path, e);
+}
+
+std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt)
+{
+    try {
+        TSqliteStatement insert(*Database,
+                                "INSERT INTO attempts (started, program, version, port, device, mode, callsign, "
+                                "identifier, setup, configuration, profile) VALUES (" K5_HISTORY_NOW
+                                ", ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insert.Bind(1, attempt.Program);
+        insert.Bind(2, attempt.Version);
+        insert.Bind(3, attempt.Port);
+        insert.Bind(4, attempt.Device);
+        insert.Bind(5, attempt.Mode);
+        insert.BindOrNull(6, attempt.Callsign);
+        insert.BindOrNull(7, attempt.Identifier);
+        insert.Bind(8, attempt.Setup);
+        insert.Bind(9, attempt.Configuration);
+        insert.BindOrNull(10, attempt.Profile);
+        insert.Step();
+        return Database->LastInsertRowId();
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_view message)
+{
+    try {
+        TSqliteStatement update(*Database,
+                                "UPDATE attempts SET ended = " K5_HISTORY_NOW ", result = ?, message = ? WHERE id = ?");
+        update.Bind(1, result);
+        update.Bind(2, message);
+        update.Bind(3, id);
+        update.Step();
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+THistoryReader::THistoryReader(const std::string& path) : Path(path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        return;
+    try {
+        Database = std::make_unique<TSqliteDatabase>(path, TSqliteDatabase::TAccess::ReadOnly);
+        Database->SetBusyTimeout(BusyTimeoutMs);
+        if (SchemaVersion(*Database, Path) == 0)
+            return;
+        TSqliteStatement count(*Database, "SELECT count(*), ifnull(max(id), 0) FROM attempts");
+        count.Step();
+        Rows = count.Integer(0);
+        NewestId = count.Integer(1);
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+THistoryReader::~THistoryReader() = default;
+
+void THistoryReader::Fail(const std::exception& e) const
+{
+    Unavailable(Path, e);
+}
+
+std::vector<THistoryEntry> THistoryReader::Newest(std::int64_t offset, std::int64_t count)
+{
+    std::vector<THistoryEntry> entries;
+    if (Rows == 0)
+        return entries;
+    try {
+        TSqliteStatement select(*Database,
+                                std::string(SelectColumns) + " WHERE id <= ? ORDER BY id DESC LIMIT ? OFFSET ?");
+        select.Bind(1, NewestId);
+        select.Bind(2, count);
+        select.Bind(3, offset);
+        while (select.Step()) {
+            THistoryEntry& entry = entries.emplace_back();
+            entry.Id = select.Integer(0);
+            entry.Started = select.Text(1);
+            entry.Ended = select.OptionalText(2);
+            entry.Attempt = {select.Text(3), select.Text(4), select.Text(5), select.Text(6), select.Text(9),
+                             select.OptionalText(10), select.OptionalText(11), select.Text(12), select.Text(13),
+                             select.OptionalText(14)};
+            entry.Result = select.OptionalText(7);
+            entry.Message = select.OptionalText(8);
+        }
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+    return entries;
+}

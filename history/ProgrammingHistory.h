@@ -1,0 +1,98 @@
+#pragma once
+// The programming history: one row per attempt that reaches the port, in one SQLite database per
+// user. A row is written when the attempt starts and completed when it ends, so an attempt cut short
+// by a crash stays visible as unfinished. WAL journal and a busy timeout let the window and several
+// command-line programmers on other ports write at once. A file that is not a history this program
+// writes (not a database, damaged, another schema, a newer version) is refused and never changed.
+
+#include "Exception.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TSqliteDatabase;
+
+// What is known of an attempt when it starts.
+struct THistoryAttempt {
+    std::string Program;  // HistoryProgramWindow or HistoryProgramCommandLine
+    std::string Version;
+    std::string Port;     // the port as given
+    std::string Device;   // the device path it resolved to
+    std::string Mode;     // "radio" or "serial"
+    std::optional<std::string> Callsign;    // radio mode
+    std::optional<std::string> Identifier;  // serial mode
+    std::string Setup;
+    std::string Configuration;
+    std::optional<std::string> Profile;  // the profile file open when the attempt started
+};
+
+inline constexpr const char* HistoryProgramWindow = "window";
+inline constexpr const char* HistoryProgramCommandLine = "command line";
+
+// One recorded attempt. An unfinished one has no end, result or message.
+struct THistoryEntry {
+    std::int64_t Id = 0;
+    std::string Started;  // UTC, ISO 8601 with milliseconds: 2026-12-16T07:41:09.512Z
+    std::optional<std::string> Ended;
+    THistoryAttempt Attempt;
+    std::optional<std::string> Result;  // ProgramResultName's words
+    std::optional<std::string> Message;
+};
+
+// The history cannot be opened, read or written. Message: "PATH: reason".
+class EHistoryUnavailable : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The version of the table layout this program writes, kept in PRAGMA user_version.
+inline constexpr int HistorySchemaVersion = 1;
+
+// The file: NIMBREL_K5_HISTORY when it is set and not empty, else history.sqlite in the user's data
+// folder (~/.local/share/Veltrona/Nimbrel-K5 Programmer/history.sqlite).
+std::string HistoryPath();
+
+// Records attempts. Opening creates a missing file with mode 0600 (and, for the user's data folder,
+// the folders above it), sets up the table in an empty file and refuses any other file it would have
+// to change. Every operation raises EHistoryUnavailable.
+class THistoryWriter {
+public:
+    explicit THistoryWriter(const std::string& path);
+    ~THistoryWriter();
+
+    // Writes the row of an attempt that starts now; answers its id.
+    std::int64_t Begin(const THistoryAttempt& attempt);
+    // Completes row `id`: ended now, with `result` and `message`.
+    void End(std::int64_t id, std::string_view result, std::string_view message);
+
+private:
+    [[noreturn]] void Fail(const std::exception& e) const;
+
+    std::string Path;
+    std::unique_ptr<TSqliteDatabase> Database;
+};
+
+// Reads the attempts newest first as of the moment it was opened: attempts begun later are not
+// counted. A missing file reads as an empty history. Every operation raises EHistoryUnavailable.
+class THistoryReader {
+public:
+    explicit THistoryReader(const std::string& path);
+    ~THistoryReader();
+
+    // How many attempts there were when it was opened.
+    std::int64_t Count() const { return Rows; }
+    // At most `count` attempts, skipping the `offset` newest.
+    std::vector<THistoryEntry> Newest(std::int64_t offset, std::int64_t count);
+
+private:
+    [[noreturn]] void Fail(const std::exception& e) const;
+
+    std::string Path;
+    std::unique_ptr<TSqliteDatabase> Database;
+    std::int64_t Rows = 0;
+    std::int64_t NewestId = 0;
+};

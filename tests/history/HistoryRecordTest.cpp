@@ -1,0 +1,380 @@
+// The programming history as the operator meets it: nimbrel-k5 program records each attempt in a real
+// database file and nimbrel-k5 history reads it back, run as processes against nimbrel-k5-sim.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "HistoryRecorder.h"
+#include "Processes.h"
+#include "Sqlite.h"
+
+namespace {
+
+const std::string NotRecorded = "nimbrel-k5 program: Nothing was recorded in the programming history (";
+
+QProcessEnvironment Environment(const QString& history)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    environment.remove("NIMBREL_K5_PORT_DIR");
+    environment.insert("NIMBREL_K5_HISTORY", history);
+    return environment;
+}
+
+QStringList ProgramArguments(const QString& port, int tickMs = 1)
+{
+    return {"program", "--port", port, "--tick-ms", QString::number(tickMs), "--callsign", "TEST"};
+}
+
+TFinishedRun Program(const QString& history, const QString& port, const QStringList& more = {})
+{
+    return RunToEnd(NIMBREL_K5_CLI, ProgramArguments(port) + more, Environment(history));
+}
+
+TFinishedRun History(const QString& history, const QStringList& arguments = {})
+{
+    return RunToEnd(NIMBREL_K5_CLI, QStringList{"history"} + arguments, Environment(history));
+}
+
+QJsonArray HistoryJson(const QString& history)
+{
+    const TFinishedRun run = History(history, {"--json"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).array();
+}
+
+// The file's bytes, or "(none)" when there is no file.
+std::string Bytes(const QString& path)
+{
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    if (!file)
+        return "(none)";
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string IntegrityCheck(const QString& path)
+{
+    TSqliteDatabase database(path.toStdString(), TSqliteDatabase::TAccess::ReadOnly);
+    TSqliteStatement check(database, "PRAGMA integrity_check");
+    return check.Step() ? check.Text(0) : std::string();
+}
+
+// A history with `rows` finished attempts, written through the library as a programmer writes it.
+void WriteHistory(const QString& path, int rows)
+{
+    THistoryWriter writer(path.toStdString());
+    for (int i = 0; i < rows; ++i)
+        writer.End(writer.Begin({"command line", "1.0", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
+                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt}),
+                   "success", "");
+}
+
+// Waits until the running `process` has written `text` on standard error.
+bool WaitForError(QProcess& process, const std::string& text)
+{
+    process.setReadChannel(QProcess::StandardError);
+    std::string err;
+    for (int i = 0; i < 100 && err.find(text) == std::string::npos; ++i)
+        if (process.waitForReadyRead(100))
+            err += process.readAllStandardError().toStdString();
+    return err.find(text) != std::string::npos;
+}
+
+const std::regex UtcTime(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+
+}  // namespace
+
+TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    TSimProcess sim;
+    std::filesystem::create_symlink(sim.DevicePath(), folder.filePath("COM3").toStdString());
+    const QString profile = folder.filePath("site.k5p");
+    ASSERT_EQ(RunToEnd(NIMBREL_K5_CLI, {"encode", "--callsign", "SITE", "--save-profile", profile}).ExitCode, 0);
+
+    // Success through a COM name and a profile, then each way an attempt can fail.
+    QProcessEnvironment comEnvironment = Environment(history);
+    comEnvironment.insert("NIMBREL_K5_PORT_DIR", folder.path());
+    const TFinishedRun success = RunToEnd(
+        NIMBREL_K5_CLI, {"program", "--port", "COM3", "--tick-ms", "1", "--profile", profile, "--callsign", "DL1ABC"},
+        comEnvironment);
+    ASSERT_EQ(success.ExitCode, 0) << success.Err;
+    EXPECT_EQ(success.Err.find("programming history"), std::string::npos) << success.Err;
+    struct Failure {
+        const char* Fault;
+        int ExitCode;
+        const char* Result;
+        const char* Message;
+    };
+    const Failure failures[] = {
+        {"silent", 5, "no response", "Error!  The Nimbrel is not responding"},
+        {"lowercase", 6, "invalid response", "Error!  The Nimbrel's response was invalid"},
+        {"hangup-after=40", 4, "write failed", "There was an error writing to the COM port"},
+    };
+    for (const Failure& f : failures) {
+        TSimProcess faulty({"--fault", f.Fault});
+        EXPECT_EQ(Program(history, faulty.Port(), {"--mode", "serial", "--identifier", "K5-01"}).ExitCode, f.ExitCode);
+    }
+    const QString missing = folder.filePath("ttyGone");
+    EXPECT_EQ(Program(history, missing).ExitCode, 3);
+    QProcess stopped;
+    stopped.setProcessEnvironment(Environment(history));
+    stopped.start(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 20));
+    ASSERT_TRUE(WaitForError(stopped, "Sending configuration"));
+    kill(static_cast<pid_t>(stopped.processId()), SIGTERM);
+    stopped.waitForFinished(10000);
+    EXPECT_EQ(stopped.exitCode(), 128 + SIGTERM);
+
+    const QJsonArray rows = HistoryJson(history);
+    ASSERT_EQ(rows.size(), 6);
+    // Newest first; every row whole and finished.
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject row = rows[i].toObject();
+        EXPECT_EQ(row.keys().size(), 15);
+        EXPECT_EQ(row["id"].toInt(), 6 - i);
+        EXPECT_TRUE(std::regex_match(row["started"].toString().toStdString(), UtcTime)) << row["started"].toString().toStdString();
+        EXPECT_TRUE(std::regex_match(row["ended"].toString().toStdString(), UtcTime)) << row["ended"].toString().toStdString();
+        EXPECT_LE(row["started"].toString(), row["ended"].toString());
+        EXPECT_EQ(row["program"], "command line");
+        EXPECT_EQ(row["version"], K5_VERSION);
+        EXPECT_EQ(row["setup"].toString().size(), 177);
+    }
+    const QJsonObject first = rows[5].toObject();
+    EXPECT_EQ(first["port"], "COM3");
+    EXPECT_EQ(first["device"], folder.filePath("COM3"));
+    EXPECT_EQ(first["result"], "success");
+    EXPECT_EQ(first["message"], "");
+    EXPECT_EQ(first["mode"], "radio");
+    EXPECT_EQ(first["callsign"], "DL1ABC");
+    EXPECT_TRUE(first["identifier"].isNull());
+    EXPECT_EQ(first["configuration"].toString().toStdString() + "\n", success.Out);
+    EXPECT_EQ(first["profile"], profile);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(failures[i].Fault);
+        const QJsonObject row = rows[4 - i].toObject();
+        EXPECT_EQ(row["result"], failures[i].Result);
+        EXPECT_EQ(row["message"], failures[i].Message);
+        EXPECT_EQ(row["mode"], "serial");
+        EXPECT_TRUE(row["callsign"].isNull());
+        EXPECT_EQ(row["identifier"], "K5-01");
+        EXPECT_TRUE(row["profile"].isNull());
+    }
+    const QJsonObject openFailed = rows[1].toObject();
+    EXPECT_EQ(openFailed["result"], "open failed");
+    EXPECT_EQ(openFailed["message"], "There was an error opening the COM port named \"" + missing +
+                                         "\" (Cannot open port: No such file or directory)");
+    EXPECT_EQ(rows[0].toObject()["result"], "interrupted");
+    EXPECT_TRUE(rows[0].toObject()["message"].toString().startsWith("Interrupted by SIGTERM: "));
+
+    // The plain list and CSV: the same attempts, newest first.
+    const TFinishedRun list = History(history, {"--limit", "2"});
+    EXPECT_EQ(list.ExitCode, 0) << list.Err;
+    EXPECT_TRUE(std::regex_match(list.Out, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\tinterrupted\t" +
+                                                      sim.DevicePath() + "\tTEST\tK5P:TNNNNNNN\n"
+                                                      "[^\n]*\topen failed\t[^\t]*ttyGone\tTEST\tK5P:TNNNNNNN\n")))
+        << list.Out;
+    const TFinishedRun csv = History(history, {"--csv"});
+    EXPECT_TRUE(csv.Out.starts_with("id,started,ended,program,version,port,device,result,message,mode,callsign,"
+                                    "identifier,setup,configuration,profile\r\n6,"))
+        << csv.Out;
+    EXPECT_NE(csv.Out.find(",open failed,\"There was an error opening the COM port named \"\"" + missing.toStdString() +
+                           "\"\" (Cannot open port: No such file or directory)\",radio,TEST,,"),
+              std::string::npos)
+        << csv.Out;
+    EXPECT_EQ(std::count(csv.Out.begin(), csv.Out.end(), '\n'), 7);
+}
+
+TEST(HistoryRecord, TheUsersFileIsCreatedPrivateAndNoHistoryLeavesNone)
+{
+    QTemporaryDir data;
+    TSimProcess sim;
+    QProcessEnvironment environment = Environment({});
+    environment.remove("NIMBREL_K5_HISTORY");
+    environment.insert("XDG_DATA_HOME", data.path());
+
+    const TFinishedRun without = RunToEnd(NIMBREL_K5_CLI, ProgramArguments(sim.Port()) << "--no-history", environment);
+    EXPECT_EQ(without.ExitCode, 0) << without.Err;
+    EXPECT_TRUE(QDir(data.path()).isEmpty()) << "--no-history records nothing";
+
+    EXPECT_EQ(RunToEnd(NIMBREL_K5_CLI, ProgramArguments(sim.Port()), environment).ExitCode, 0);
+    const QString file = data.filePath("Veltrona/Nimbrel-K5 Programmer/history.sqlite");
+    struct stat status {};
+    ASSERT_EQ(stat(file.toLocal8Bit().constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+    const TFinishedRun list = RunToEnd(NIMBREL_K5_CLI, {"history", "--json"}, environment);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(list.Out)).array().size(), 1) << list.Out;
+}
+
+TEST(HistoryRecord, EightProgrammersAtOnceLoseNoRow)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    constexpr int Programmers = 8;
+    constexpr int Attempts = 3;
+    std::vector<std::unique_ptr<TSimProcess>> sims;
+    std::vector<std::unique_ptr<QProcess>> programmers;
+    std::set<QString> expected;
+    // Each programmer runs its attempts one after the other, all eight at once, starting on a missing file.
+    for (int p = 1; p <= Programmers; ++p) {
+        sims.push_back(std::make_unique<TSimProcess>());
+        QString script;
+        for (int a = 1; a <= Attempts; ++a) {
+            const QString callsign = QStringLiteral("DL%1X%2").arg(p).arg(a);
+            expected.insert(callsign);
+            script += QStringLiteral("\"$0\" program --port %1 --tick-ms 2 --callsign %2 || exit 1\n")
+                          .arg(sims.back()->Port(), callsign);
+        }
+        auto& programmer = programmers.emplace_back(std::make_unique<QProcess>());
+        programmer->setProcessEnvironment(Environment(history));
+        programmer->start("sh", {"-c", script, NIMBREL_K5_CLI});
+    }
+    for (auto& programmer : programmers) {
+        ASSERT_TRUE(programmer->waitForFinished(60000));
+        EXPECT_EQ(programmer->exitCode(), 0) << programmer->readAllStandardError().toStdString();
+    }
+
+    EXPECT_EQ(IntegrityCheck(history), "ok");
+    std::set<QString> recorded;
+    for (const QJsonValue& value : HistoryJson(history)) {
+        const QJsonObject row = value.toObject();
+        EXPECT_EQ(row["result"], "success") << row["callsign"].toString().toStdString();
+        EXPECT_FALSE(row["ended"].isNull());
+        recorded.insert(row["callsign"].toString());
+    }
+    EXPECT_EQ(recorded, expected);
+}
+
+TEST(HistoryRecord, AProgrammerKilledMidAttemptLeavesAnIntactFileAndAnUnfinishedRow)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    TSimProcess sim;
+    ASSERT_EQ(Program(history, sim.Port()).ExitCode, 0);
+    QProcess killed;
+    killed.setProcessEnvironment(Environment(history));
+    killed.start(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 20));
+    ASSERT_TRUE(WaitForError(killed, "Sending configuration"));
+    kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    killed.waitForFinished(5000);
+
+    EXPECT_EQ(IntegrityCheck(history), "ok");
+    const QJsonArray rows = HistoryJson(history);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].toObject()["ended"].isNull());
+    EXPECT_TRUE(rows[0].toObject()["result"].isNull());
+    EXPECT_EQ(rows[1].toObject()["result"], "success");
+    const TFinishedRun list = History(history);
+    EXPECT_NE(list.Out.find("\tunfinished\t" + sim.DevicePath() + "\tTEST\tK5P:TNNNNNNN\n"), std::string::npos)
+        << list.Out;
+    // The next programmer records on top of it.
+    ASSERT_EQ(Program(history, sim.Port()).ExitCode, 0);
+    EXPECT_EQ(HistoryJson(history).size(), 3);
+}
+
+TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
+{
+    QTemporaryDir folder;
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0755), 0);
+    const auto at = [&folder](const char* name) { return folder.filePath(name); };
+    {
+        std::ofstream(at("text.sqlite").toStdString()) << "Launch log, 16 December\n";
+        WriteHistory(at("cut.sqlite"), 3);
+        std::filesystem::resize_file(at("cut.sqlite").toStdString(), 6000);
+        WriteHistory(at("cut-at-page.sqlite"), 300);
+        std::filesystem::resize_file(at("cut-at-page.sqlite").toStdString(), 8192);
+        WriteHistory(at("newer.sqlite"), 1);
+        TSqliteDatabase(at("newer.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
+            .Execute("PRAGMA user_version = 2");
+        WriteHistory(at("other.sqlite"), 1);
+        TSqliteDatabase(at("other.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
+            .Execute("DROP TABLE attempts; CREATE TABLE launches (site TEXT); PRAGMA user_version = 0");
+    }
+    QDir().mkdir(at("locked"));
+    ASSERT_EQ(chmod(at("locked").toLocal8Bit().constData(), 0555), 0);
+
+    struct Case {
+        QString Path;
+        const char* Reason;  // of nimbrel-k5 history; none: it lists nothing
+    };
+    const Case cases[] = {
+        {at("text.sqlite"), "file is not a database"},
+        {at("cut.sqlite"), "the database is cut short (6000 bytes, not a whole number of 4096-byte pages)"},
+        {at("cut-at-page.sqlite"), "database disk image is malformed"},
+        {at("newer.sqlite"), "written by a newer version of the programmer (history version 2, this program knows 1)"},
+        {at("other.sqlite"), "not a programming history (a database with other tables)"},
+        {at("locked/history.sqlite"), nullptr},
+    };
+    TSimProcess sim;
+    ASSERT_EQ(chmod(sim.DevicePath().c_str(), 0666), 0);
+    // A folder without write permission stops everyone but root: root tries as nobody.
+    const auto run = [](const QStringList& arguments, const QString& history) {
+        if (geteuid() != 0)
+            return RunToEnd(NIMBREL_K5_CLI, arguments, Environment(history));
+        return RunToEnd("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", NIMBREL_K5_CLI} + arguments,
+                        Environment(history));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        const std::string before = Bytes(c.Path);
+        for (const QString& port : {sim.Port(), at("ttyGone")}) {
+            const TFinishedRun without = run(ProgramArguments(port) << "--no-history", c.Path);
+            const TFinishedRun with = run(ProgramArguments(port), c.Path);
+            EXPECT_EQ(with.ExitCode, without.ExitCode);
+            EXPECT_EQ(with.Out, without.Out);
+            EXPECT_TRUE(with.Err.starts_with(NotRecorded + c.Path.toStdString() + ": ")) << with.Err;
+            EXPECT_EQ(with.Err.substr(with.Err.find('\n') + 1), without.Err) << "said once, the rest as without";
+        }
+        EXPECT_EQ(Bytes(c.Path), before);
+        EXPECT_FALSE(QFileInfo::exists(c.Path + "-wal"));
+
+        const TFinishedRun list = History(c.Path);
+        if (c.Reason == nullptr) {
+            EXPECT_EQ(list.ExitCode, 0);
+            EXPECT_EQ(list.Out, "");
+            continue;
+        }
+        EXPECT_EQ(list.ExitCode, 66);
+        EXPECT_EQ(list.Out, "");
+        EXPECT_EQ(list.Err, "nimbrel-k5 history: " + c.Path.toStdString() + ": " + c.Reason + "\n");
+    }
+}
+
+TEST(HistoryRecord, AnEmptyOrMissingHistoryListsNothing)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("none.sqlite");
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--csv"}, QStringList{"--limit", "5"}}) {
+        const TFinishedRun run = History(missing, arguments);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+    EXPECT_EQ(History(missing, {"--json"}).Out, "[]\n");
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "reading creates nothing";
+    const QString empty = folder.filePath("empty.sqlite");
+    WriteHistory(empty, 0);
+    EXPECT_EQ(History(empty, {"--json"}).Out, "[]\n");
+
+    const TFinishedRun both = History(missing, {"--json", "--csv"});
+    EXPECT_EQ(both.ExitCode, 64);
+    EXPECT_EQ(both.Err, "nimbrel-k5 history: --json and --csv cannot be used together\n");
+    const TFinishedRun negative = History(missing, {"--limit", "-1"});
+    EXPECT_EQ(negative.ExitCode, 64);
+    EXPECT_EQ(negative.Err, "nimbrel-k5 history: invalid value for --limit: '-1' (expected a whole number from 0)\n");
+}

@@ -1,0 +1,133 @@
+#include "HistoryWindow.h"
+
+#include "DialogLook.h"
+#include "HistoryListModel.h"
+#include "MessageBoxes.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(QStringLiteral("Programming History"));
+    SetDialogFace(this);
+    resize(760, 420);
+
+    Model = new THistoryListModel(this);
+    HistoryList = new QTableView(this);
+    HistoryList->setObjectName(QStringLiteral("HistoryList"));
+    HistoryList->setModel(Model);
+    HistoryList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    HistoryList->setSelectionMode(QAbstractItemView::SingleSelection);
+    HistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    HistoryList->setTabKeyNavigation(false);
+    HistoryList->verticalHeader()->hide();
+    // Rows of one height, set once: the view then never measures rows it does not show, and a long
+    // history opens at once.
+    HistoryList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    HistoryList->horizontalHeader()->setStretchLastSection(true);
+    const int widths[] = {150, 120, 130, 150};
+    for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
+        HistoryList->setColumnWidth(column, widths[column]);
+
+    HistoryStatus = new QLabel(this);
+    HistoryStatus->setObjectName(QStringLiteral("HistoryStatus"));
+    HistoryStatus->setWordWrap(true);
+    HistoryStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setToolTip(QStringLiteral("Copy the selected attempt's configuration string (Ctrl+C)"));
+    ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    ExportButton->setObjectName(QStringLiteral("ExportButton"));
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(CopyButton, &QPushButton::clicked, this, &THistoryWindow::CopyClick);
+    connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ExportClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &THistoryWindow::CopyClick);
+    HistoryList->installEventFilter(this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(ExportButton);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(HistoryList);
+    layout->addWidget(HistoryStatus);
+    layout->addLayout(buttons);
+
+    AskExportPath = [this] {
+        QFileDialog dialog(this, QStringLiteral("Export Programming History"),
+                           QDir::home().filePath(QStringLiteral("programming-history.csv")),
+                           QStringLiteral("CSV files (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+}
+
+void THistoryWindow::Refresh()
+{
+    const QString failure = Model->Refresh(HistoryPath());
+    if (!failure.isEmpty())
+        HistoryStatus->setText(QStringLiteral("The programming history cannot be read (%1)").arg(failure));
+    else if (Model->rowCount() == 0)
+        HistoryStatus->setText(QStringLiteral("No programming attempt recorded yet"));
+    else
+        HistoryStatus->setText(Model->rowCount() == 1 ? QStringLiteral("1 attempt")
+                                                       : QStringLiteral("%1 attempts").arg(Model->rowCount()));
+    if (Model->rowCount() > 0)
+        HistoryList->selectRow(0);
+    HistoryList->setFocus();
+}
+
+void THistoryWindow::CopyClick()
+{
+    const QModelIndexList rows = HistoryList->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    if (const THistoryEntry* entry = Model->Entry(rows.first().row()))
+        QGuiApplication::clipboard()->setText(QString::fromStdString(entry->Attempt.Configuration));
+}
+
+void THistoryWindow::ExportClick()
+{
+    const QString target = AskExportPath();
+    if (target.isEmpty())
+        return;
+    try {
+        Model->ExportCsv(target);
+    } catch (const EHistoryNotExported& e) {
+        ShowErrorBox(QStringLiteral("The programming history was not exported:\n\n   ") + QString::fromStdString(e.what()),
+                     this);
+    }
+}
+
+bool THistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HistoryList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void THistoryWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Refresh();
+}

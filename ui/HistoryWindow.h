@@ -1,0 +1,42 @@
+#pragma once
+// "File > Programming History...": the recorded attempts, newest first, read from the programming
+// history each time the window is shown. "Copy" (or Ctrl+C) puts the selected attempt's configuration
+// string on the clipboard; "Export..." writes the whole list as CSV.
+
+#include <functional>
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class THistoryListModel;
+
+class THistoryWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit THistoryWindow(QWidget* parent = nullptr);
+
+    // Reads the history again and selects the newest attempt; a history that cannot be read leaves
+    // the list empty and says why below it.
+    void Refresh();
+    void CopyClick();
+    void ExportClick();
+
+    // Where Export asks for the file: a file dialog, replaceable by tests. An empty answer means the
+    // user cancelled.
+    std::function<QString()> AskExportPath;
+
+    QTableView* HistoryList;
+    QLabel* HistoryStatus;
+    QPushButton* CopyButton;
+    QPushButton* ExportButton;
+    QPushButton* CloseButton;
+    THistoryListModel* Model;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Ctrl+C in the list copies the configuration string, not the list's current cell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
