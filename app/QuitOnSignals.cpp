@@ -9,6 +9,6 @@ void QuitOnSignals(TQuitSignals& quitSignals, TApplicationWindows& windows, std:
     QObject::connect(&quitSignals, &TQuitSignals::Received, &quitSignals, [&windows, quit](int signalNumber) {
         // The attempt reports as any attempt does (no result to show), so the main window is free.
         windows.ProgramDlg->Interrupt();
-        quit(128 + signalNumber);
+        quit(QuitExitCode(signalNumber));
     });
 }

@@ -4,6 +4,7 @@
 #include "ApplicationWindows.h"
 #include "FormMain.h"
 #include "QuitOnSignals.h"
+#include "ProgramArguments.h"
 #include "QuitSignals.h"
 #include "WindowSystemOptions.h"
 #include "SerialPort.h"
@@ -29,14 +30,11 @@ int UsageError(const QString& what)
 int main(int argc, char** argv)
 {
     // A port name that a QString would change could lead to another device.
+    if (RefuseArgumentsNotText(argc, argv, CommandName))
+        return EX_USAGE;
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && !KeptThroughText(argv[i])) {
-            std::cerr << CommandName << ": argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return EX_USAGE;
-        }
+    for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    }
 
     // The command line is read before the application object exists: help, the version and a
     // malformed command line are answered without a window system, which may be absent. Qt's own

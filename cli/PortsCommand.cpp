@@ -65,7 +65,7 @@ int RunPorts(const QStringList& arguments)
         std::cerr << message << "\n";
         if (parser.isSet(JsonOption))
             PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
-        return 128 + quit.Signal();
+        return QuitExitCode(quit.Signal());
     }
     if (parser.isSet(JsonOption))
         PrintJson(JsonStrings(names));

@@ -19,8 +19,9 @@ namespace {
 
 const QCommandLineOption PortOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
 const QCommandLineOption NoHistoryOption("no-history", "Record nothing in the programming history.");
-const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is 20).", "N",
-                                    "20");
+const QString SondeTickMs = QString::number(TProgramExchange::DefaultTickMs);
+const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is " + SondeTickMs + ").",
+                                    "N", SondeTickMs);
 
 // Says on standard error why the attempt was not recorded, once.
 void ReportHistoryFailure(std::optional<THistoryRecorder>& record)
@@ -139,5 +140,5 @@ int RunProgram(const QStringList& arguments)
     // Skyledger cannot take it yet.
     if (outcome.Result == prSuccess && !generator.SkyledgerReadsOutput())
         std::cerr << generator.SuccessText() << "\n";
-    return outcome.QuitSignal != 0 ? 128 + outcome.QuitSignal : ProgramExitCode(outcome.Result);
+    return outcome.QuitSignal != 0 ? QuitExitCode(outcome.QuitSignal) : ProgramExitCode(outcome.Result);
 }

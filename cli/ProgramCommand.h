@@ -1,7 +1,7 @@
 #pragma once
 // nimbrel-k5 program: the programming attempt without a window.
 
-#include "ProgramResult.h"
+#include "ProgramExchange.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ int ProgramExitCode(TProgramResult result);
 struct TProgramRequest {
     std::string SetupString;
     QString PortName;
-    int TickMs = 20;
+    int TickMs = TProgramExchange::DefaultTickMs;
 };
 
 struct TProgramOutcome {

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <cstring>
 
-TQuitWatch::TQuitWatch(std::function<void()> stop) : Signals(QuitSignalNumbers)
+TQuitWatch::TQuitWatch(std::function<void()> stop) : Signals(TQuitSignals::EndingByDefault)
 {
     QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {
         if (First == 0)

@@ -5,7 +5,7 @@
 #include "NimbrelK5.h"
 #include "QuitWatch.h"
 
-#include "SerialPort.h"
+#include "ProgramArguments.h"
 
 #include <QCoreApplication>
 
@@ -32,11 +32,8 @@ int Run(int argc, char* argv[])
     ReserveClosedStandardDescriptors();
     // A reader that went away shows as a failed write, reported below, not as a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    for (int i = 1; i < argc; ++i)
-        if (!KeptThroughText(argv[i])) {
-            std::cerr << "nimbrel-k5: argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return ExitUsage;
-        }
+    if (RefuseArgumentsNotText(argc, argv, "nimbrel-k5"))
+        return ExitUsage;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("nimbrel-k5");
     QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));
@@ -49,7 +46,7 @@ int main(int argc, char* argv[])
 {
     // Before anything else: a signal in the first milliseconds of `program` still ends it the clean way,
     // with its one line, its document and 128 + N.
-    TQuitSignals::CatchFromStart(QuitSignalNumbers);
+    TQuitSignals::CatchFromStart(TQuitSignals::EndingByDefault);
     const int exitCode = Run(argc, argv);
     std::cout.flush();
     TQuitSignals::EndCatchFromStart();

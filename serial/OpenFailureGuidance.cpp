@@ -111,11 +111,11 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
         reason += QStringLiteral(" (") + QString::fromStdString(failure.SystemReason()) + QLatin1Char(')');
 
     QStringList lines{reason};
+    if (IsBusyError(failure.SystemError()))
+        return lines + BusyAdvice(path);
     switch (failure.SystemError()) {
     case EACCES:
     case EPERM: lines += PermissionAdvice(path); break;
-    case EBUSY:
-    case EWOULDBLOCK: lines += BusyAdvice(path); break;
     case ENOENT:
     case ENODEV:
     case ENXIO: lines += MissingDeviceAdvice(path, devices); break;

@@ -23,8 +23,18 @@ std::string DevicePathForPort(const std::string& name)
     const int com = ComPortNumber(name);
     if (com == 0)
         return "/dev/" + name;
-    const char* folder = std::getenv("NIMBREL_K5_PORT_DIR");
-    if (folder != nullptr && *folder != '\0')
-        return std::string(folder) + "/COM" + std::to_string(com);
+    if (const std::string folder = ComPortFolder(); !folder.empty())
+        return folder + "/" + ComPortName(com);
     return "/dev/ttyS" + std::to_string(com - 1);
+}
+
+std::string ComPortName(int number)
+{
+    return "COM" + std::to_string(number);
+}
+
+std::string ComPortFolder()
+{
+    const char* folder = std::getenv("NIMBREL_K5_PORT_DIR");
+    return folder != nullptr ? folder : "";
 }

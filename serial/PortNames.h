@@ -13,3 +13,14 @@ std::string DevicePathForPort(const std::string& name);
 
 // The number n of a name "COMn" as above, or 0 when the name is not of that form.
 int ComPortNumber(const std::string& name);
+
+// The name "COMn" of number n.
+std::string ComPortName(int number);
+
+// The start-up poll tries COM1 to COM20, the port search COM1 to COM31.
+inline constexpr int PolledComCount = 20;
+inline constexpr int SearchedComCount = 31;
+
+// The folder of the COMn entries, named by NIMBREL_K5_PORT_DIR; empty when the variable is unset or
+// empty, and COMn then is /dev/ttyS<n-1>.
+std::string ComPortFolder();

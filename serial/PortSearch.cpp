@@ -50,12 +50,6 @@ void TPortSearch::Tick()
         emit Finished();
         return;
     }
-    const QString name = QStringLiteral("COM%1").arg(Number);
-    try {
-        TargetPort->OpenPort(name);
-    } catch (const ESerialPortException&) {
-        return;
-    }
-    TargetPort->Close();
-    emit PortFound(name);
+    if (const QString name = QString::fromStdString(ComPortName(Number)); TargetPort->Opens(name))
+        emit PortFound(name);
 }

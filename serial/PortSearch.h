@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "PortNames.h"
 #include "SerialPort.h"
 
 class TPortSearch : public QObject {
@@ -13,8 +14,8 @@ class TPortSearch : public QObject {
 
 public:
     static constexpr int DefaultTickMs = 1;
-    // Ticks of one search: the names COM1..COM31, then one tick that ends it.
-    static constexpr int TickCount = 32;
+    // Ticks of one search: one per name COM1..COM31, then one tick that ends it.
+    static constexpr int TickCount = SearchedComCount + 1;
 
     explicit TPortSearch(int tickMs = DefaultTickMs, QObject* parent = nullptr);
 

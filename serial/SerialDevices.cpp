@@ -66,7 +66,7 @@ TSerialDeviceList SystemDevices()
 
 TSerialDeviceList PortFolderDevices()
 {
-    const QString folder = qEnvironmentVariable("NIMBREL_K5_PORT_DIR");
+    const QString folder = QString::fromLocal8Bit(ComPortFolder());
     if (folder.isEmpty())
         return {};
     TSerialDeviceList devices;

@@ -10,12 +10,6 @@ std::string ESerialPortException::SystemReason() const
     return SystemErrorNumber != 0 ? std::strerror(SystemErrorNumber) : std::string();
 }
 
-bool KeptThroughText(std::string_view bytes)
-{
-    const QByteArray given(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return QString::fromUtf8(given).toUtf8() == given;
-}
-
 TSerialPort::TSerialPort(QObject* owner) : QObject(owner) {}
 
 TSerialPort::~TSerialPort()
@@ -71,15 +65,19 @@ const QStringList& TSerialPort::PollPorts()
     if (IsOpen())
         throw ESerialPortException("Cannot poll ports while a port is open");
     PortList.clear();
-    for (int number = 1; number <= PolledPortCount; ++number) {
-        const QString name = QStringLiteral("COM%1").arg(number);
-        try {
-            OpenPort(name);
-        } catch (const ESerialPortException&) {
-            continue;
-        }
-        Close();
-        PortList.append(name);
-    }
+    for (int number = 1; number <= PolledComCount; ++number)
+        if (const QString name = QString::fromStdString(ComPortName(number)); Opens(name))
+            PortList.append(name);
     return PortList;
+}
+
+bool TSerialPort::Opens(const QString& name)
+{
+    try {
+        OpenPort(name);
+    } catch (const ESerialPortException&) {
+        return false;
+    }
+    Close();
+    return true;
 }

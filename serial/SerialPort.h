@@ -11,11 +11,6 @@
 #include "SerialPortException.h"
 #include "TermiosPort.h"
 
-// Whether `bytes` (a port name as a program's argument gives it) come out of a QString unchanged. Only
-// UTF-8 text does; other bytes would be changed on the way and could name another device, so a
-// program refuses such an argument instead of passing it on.
-bool KeptThroughText(std::string_view bytes);
-
 // Bytes read from a port; Read fills it in place and never changes its length.
 using TSerialBuffer = std::vector<char>;
 
@@ -28,9 +23,6 @@ class TSerialPort : public QObject {
 public:
     // Reads ask for at most this many bytes at a time.
     static constexpr int MaxReadLength = 1000;
-    // PollPorts tries COM1 to this number.
-    static constexpr int PolledPortCount = 20;
-
     explicit TSerialPort(QObject* owner = nullptr);
     ~TSerialPort() override;
 
@@ -61,6 +53,10 @@ public:
     int Read(TSerialBuffer& buffer);
     // Writes all bytes of `text`; false when closed or when the write failed.
     bool Write(std::string_view text);
+
+    // Whether the port `name` opens at BaudRate: it is opened and closed again at once. Exceptions other
+    // than ESerialPortException from the open pass through.
+    bool Opens(const QString& name);
 
     // The names among COM1..COM20 that open, in ascending order; each is opened at BaudRate and closed
     // again at once. The list is this component's own and is refilled by the next call.

@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "QuitSignals.h"
 #include "SimulatedSonde.h"
 
 namespace {
@@ -34,12 +35,12 @@ sigset_t CatchStopSignals()
     sigemptyset(&action.sa_mask);
     sigset_t stops, waiting;
     sigemptyset(&stops);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signalNumber : TQuitSignals::Usual) {
         sigaction(signalNumber, &action, nullptr);
         sigaddset(&stops, signalNumber);
     }
     sigprocmask(SIG_BLOCK, &stops, &waiting);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+    for (const int signalNumber : TQuitSignals::Usual)
         sigdelset(&waiting, signalNumber);
     return waiting;
 }

@@ -533,7 +533,7 @@ void TMainForm::BeginProgramming(const std::string& setup)
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
-void TMainForm::ProgrammingFinished(const TProgramOutcome& outcome)
+void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
 {
     OperationRunning = false;
     setEnabled(true);
@@ -558,7 +558,7 @@ void TMainForm::ShowHistoryFailure()
         StatusBar1->showMessage(QString::fromStdString(failure));
 }
 
-void TMainForm::ShowProgramOutcome(const TProgramOutcome& outcome)
+void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
 {
     const TProgramResult result = outcome.Result;
     ShowPortNormal(PortNormalHint);

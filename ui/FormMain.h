@@ -32,7 +32,7 @@ class TSerialDeviceSource;
 class TSerialPort;
 class TSerialPortDlg;
 class THistoryRecorder;
-struct TProgramOutcome;
+struct TAttemptOutcome;
 struct TPortSearchOutcome;
 
 class TMainForm : public QMainWindow, public TSetupView {
@@ -115,8 +115,8 @@ private:
     // The programming command.
     void ProgramButtonClick();
     void BeginProgramming(const std::string& setup);
-    void ProgrammingFinished(const TProgramOutcome& outcome);
-    void ShowProgramOutcome(const TProgramOutcome& outcome);
+    void ProgrammingFinished(const TAttemptOutcome& outcome);
+    void ShowProgramOutcome(const TAttemptOutcome& outcome);
     void ShowPortNormal(const QString& hint);
     void ShowPortError(const QString& hint);
     void ShowProgramError(const QString& message);

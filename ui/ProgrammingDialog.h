@@ -12,7 +12,7 @@ class QLabel;
 class QProgressBar;
 
 // How an attempt ended, all a receiver needs to show it.
-struct TProgramOutcome {
+struct TAttemptOutcome {
     TProgramResult Result = prNone;
     // Why the port did not open; set only with prOpenFailed.
     std::optional<ESerialPortException> OpenFailure;
@@ -39,7 +39,7 @@ public:
 
 signals:
     // Once per attempt, after the window has hidden.
-    void Finished(const TProgramOutcome& outcome);
+    void Finished(const TAttemptOutcome& outcome);
 
 private:
     void AttemptFinished(TProgramResult result);

@@ -35,7 +35,7 @@ TEST(ProgramDlg, ShowsTheAttemptAndReportsOnceAfterHiding)
     port.SetPort(QString::fromStdString(sonde.Sonde.DevicePath()));
     std::vector<TProgramResult> results;
     bool visibleAtReport = true;
-    QObject::connect(&dialog, &TProgramDlg::Finished, [&](const TProgramOutcome& outcome) {
+    QObject::connect(&dialog, &TProgramDlg::Finished, [&](const TAttemptOutcome& outcome) {
         results.push_back(outcome.Result);
         visibleAtReport = dialog.isVisible();
     });

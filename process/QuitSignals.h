@@ -12,12 +12,24 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+// The exit code of a program that ended on `signalNumber`: 128 + its number, the way a shell reports
+// a program stopped by that signal.
+constexpr int QuitExitCode(int signalNumber)
+{
+    return 128 + signalNumber;
+}
+
 class TQuitSignals : public QObject {
     Q_OBJECT
 
 public:
     // The signals a program on a terminal or under a service manager is stopped with.
     static constexpr std::initializer_list<int> Usual{SIGINT, SIGTERM, SIGHUP};
+    // Those, SIGQUIT (the quit key of a terminal) and every other signal that ends a process by
+    // default: a command that holds a port closes it all the same, whichever of them comes.
+    static constexpr std::initializer_list<int> EndingByDefault{SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,
+                                                                SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM,
+                                                                SIGPROF, SIGXCPU, SIGXFSZ};
 
     // Catches `signalNumbers` while the object lives; their earlier handling comes back when it goes.
     // One object at a time per process; a second one raises std::logic_error. Raises std::system_error
