@@ -132,7 +132,7 @@ Json ParseJson(const QByteArray& bytes)
         switch (event) {
         case Json::parse_event_t::object_start:
         case Json::parse_event_t::array_start:
-            open.push_back({nextPath(), event == Json::parse_event_t::object_start});
+            open.push_back({nextPath(), event == Json::parse_event_t::object_start, {}, {}, 0});
             break;
         case Json::parse_event_t::object_end:
         case Json::parse_event_t::array_end:

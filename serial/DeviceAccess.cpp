@@ -1,8 +1,12 @@
 #include "DeviceAccess.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +25,21 @@ bool ProcessIsInGroup(gid_t group)
     return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
 }
 
+// Whether descriptor `fd` of the process at `process` (a /proc entry) was made with O_PATH: it names the
+// device without having it open, as this layer does while it checks a name. False when it cannot be told
+// (the process has gone).
+bool OnlyNamesIt(const std::filesystem::path& process, const std::string& fd)
+{
+    std::ifstream info(process / "fdinfo" / fd);
+    for (std::string key; info >> key;)
+        if (key == "flags:") {
+            unsigned long flags = 0;
+            info >> std::oct >> flags;
+            return (flags & O_PATH) != 0;
+        }
+    return false;
+}
+
 }  // namespace
 
 std::string PermissionGroupToJoin(const std::string& path)
@@ -33,4 +52,27 @@ std::string PermissionGroupToJoin(const std::string& path)
         return {};
     const group* owner = getgrgid(device.st_gid);
     return owner != nullptr ? owner->gr_name : std::string();
+}
+
+bool HeldByAnotherProcess(dev_t device)
+{
+    namespace fs = std::filesystem;
+    const std::string self = std::to_string(getpid());
+    // Processes come and go while they are listed: whatever cannot be read any more holds nothing.
+    // Another user's descriptors cannot be listed without privileges.
+    std::error_code error;
+    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
+        const std::string pid = process->path().filename();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code unreadable;
+        for (fs::directory_iterator descriptor(process->path() / "fd", unreadable);
+             !unreadable && descriptor != end; descriptor.increment(unreadable)) {
+            struct stat opened {};
+            if (stat(descriptor->path().c_str(), &opened) == 0 && S_ISCHR(opened.st_mode) &&
+                opened.st_rdev == device && !OnlyNamesIt(process->path(), descriptor->path().filename()))
+                return true;
+        }
+    }
+    return false;
 }

@@ -1,11 +1,10 @@
 #include "TermiosPort.h"
 
+#include "DeviceAccess.h"
+
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -95,45 +94,124 @@ void Restore(int fd, const termios& settings)
     }
 }
 
-// Whether descriptor `fd` of the process at `process` (a /proc entry) was made with O_PATH: it names the
-// device without having it open, as this layer does while it checks a name. False when it cannot be told
-// (the process has gone).
-bool OnlyNamesIt(const std::filesystem::path& process, const std::string& fd)
+// An open descriptor, closed when it goes unless it has been handed on: each step of an open closes
+// what it opened, once, whichever way it fails.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : Fd(fd) {}
+    ~TDescriptor()
+    {
+        if (Fd >= 0)
+            close(Fd);
+    }
+    TDescriptor(TDescriptor&& other) noexcept : Fd(std::exchange(other.Fd, -1)) {}
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    TDescriptor& operator=(TDescriptor&&) = delete;
+
+    int Get() const { return Fd; }
+    int Release() { return std::exchange(Fd, -1); }
+
+private:
+    int Fd;
+};
+
+// Why a step of an open failed; Error is peNone when it did not.
+struct TOpenFailure {
+    TPortError Error = peNone;
+    int SystemError = 0;
+};
+
+// A step that leads to a descriptor: the descriptor (-1 on failure), or why not.
+struct TOpenStep {
+    TDescriptor Descriptor{-1};
+    TOpenFailure Failure;
+};
+
+TOpenStep Failed(TPortError error, int systemError)
 {
-    std::ifstream info(process / "fdinfo" / fd);
-    for (std::string key; info >> key;)
-        if (key == "flags:") {
-            unsigned long flags = 0;
-            info >> std::oct >> flags;
-            return (flags & O_PATH) != 0;
-        }
-    return false;
+    return {TDescriptor(-1), {error, systemError}};
+}
+
+// Resolves `path` once, to an object nothing has opened yet (O_PATH), and checks that object: a
+// character device that may be a terminal and that no other process holds open. What is checked is
+// what is opened next, even when the name is changed meanwhile.
+TOpenStep Resolve(const std::string& path)
+{
+    TDescriptor resolved(open(path.c_str(), O_PATH | O_CLOEXEC));
+    if (resolved.Get() < 0)
+        return Failed(peCannotOpen, errno);
+    struct stat device {};
+    if (fstat(resolved.Get(), &device) != 0)
+        return Failed(peCannotOpen, errno);
+    if (!MayBeTerminal(device))
+        return Failed(peCannotReadState, ENOTTY);
+    if (HeldByAnotherProcess(device.st_rdev))
+        return Failed(peCannotOpen, EBUSY);
+    return {std::move(resolved), {}};
+}
+
+// Opens the resolved object for reading and writing, without waiting for modem lines, and makes sure
+// no one else uses it: the lock keeps out every other user of this program, root or not; root passes
+// another holder's TIOCEXCL, so that is asked for.
+TOpenStep TakeExclusiveUse(const TDescriptor& resolved)
+{
+    TDescriptor fd(open(("/proc/self/fd/" + std::to_string(resolved.Get())).c_str(),
+                        O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return Failed(peCannotOpen, errno);
+    if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return Failed(peCannotOpen, errno);
+    int heldExclusively = 0;
+    if (ioctl(fd.Get(), TIOCGEXCL, &heldExclusively) == 0 && heldExclusively != 0)
+        return Failed(peCannotOpen, EBUSY);
+    return {std::move(fd), {}};
+}
+
+// The settings found on a line before it was set up, or why it could not be set up.
+struct TLineSetUp {
+    termios Found{};
+    TOpenFailure Failure;
+};
+
+// Sets the line of `fd` up: raw 8N1 at `baudRate` without handshaking, read back; reads that return at
+// once; the terminal's exclusive mode; input that waited in the driver dropped, so that a read gives
+// only what arrived since. A failure after the line was touched puts the settings found back.
+TLineSetUp SetUp(int fd, int baudRate)
+{
+    TLineSetUp line;
+    const auto failed = [&line, fd](TPortError error, int systemError, bool touched) {
+        if (touched)
+            Restore(fd, line.Found);
+        line.Failure = {error, systemError};
+        return line;
+    };
+    if (tcgetattr(fd, &line.Found) != 0)
+        return failed(peCannotReadState, errno, false);
+    const speed_t speed = SpeedFor(baudRate);
+    if (speed == B0)
+        return failed(peInvalidSettings, 0, false);
+
+    const termios wanted = LineSettings(line.Found, speed);
+    termios taken{};
+    if (!Apply(fd, wanted, taken) || !LineSettingsTaken(wanted, taken))
+        return failed(peFailedToSetState, errno, true);
+
+    // The descriptor stays non-blocking: a write waits for the line itself, for a bounded time.
+    termios timed = taken;
+    timed.c_cc[VMIN] = 0;
+    timed.c_cc[VTIME] = 0;
+    if (!Apply(fd, timed, taken) || taken.c_cc[VMIN] != 0 || taken.c_cc[VTIME] != 0)
+        return failed(peFailedToSetTimeouts, errno, true);
+
+    if (ioctl(fd, TIOCEXCL) != 0)
+        return failed(peCannotOpen, errno, true);
+
+    tcflush(fd, TCIFLUSH);
+    return line;
 }
 
 }  // namespace
-
-bool HeldByAnotherProcess(dev_t device)
-{
-    namespace fs = std::filesystem;
-    const std::string self = std::to_string(getpid());
-    // Processes come and go while they are listed: whatever cannot be read any more holds nothing.
-    // Another user's descriptors cannot be listed without privileges.
-    std::error_code error;
-    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
-        const std::string pid = process->path().filename();
-        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::error_code unreadable;
-        for (fs::directory_iterator descriptor(process->path() / "fd", unreadable);
-             !unreadable && descriptor != end; descriptor.increment(unreadable)) {
-            struct stat opened {};
-            if (stat(descriptor->path().c_str(), &opened) == 0 && S_ISCHR(opened.st_mode) &&
-                opened.st_rdev == device && !OnlyNamesIt(process->path(), descriptor->path().filename()))
-                return true;
-        }
-    }
-    return false;
-}
 
 bool IsBusyError(int systemError)
 {
@@ -170,81 +248,19 @@ bool TTermiosPort::Open(const std::string& path, int baudRate)
     // The system would read such a name only up to its NUL, which may be another device.
     if (path.find('\0') != std::string::npos)
         return Fail(peCannotOpen, ENOENT);
-    // The name is resolved once, to an object nothing has opened yet; what is checked is what is opened,
-    // even when the name is changed meanwhile.
-    const int resolved = open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (resolved < 0)
-        return Fail(peCannotOpen, errno);
-    struct stat device {};
-    if (fstat(resolved, &device) != 0) {
-        const int reason = errno;
-        close(resolved);
-        return Fail(peCannotOpen, reason);
-    }
-    if (!MayBeTerminal(device)) {
-        close(resolved);
-        return Fail(peCannotReadState, ENOTTY);
-    }
-    if (HeldByAnotherProcess(device.st_rdev)) {
-        close(resolved);
-        return Fail(peCannotOpen, EBUSY);
-    }
-    const int fd = open(("/proc/self/fd/" + std::to_string(resolved)).c_str(),
-                        O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    const int openError = errno;
-    close(resolved);
-    if (fd < 0)
-        return Fail(peCannotOpen, openError);
-    // From here every failure closes `fd` (which also drops the lock) before it reports.
-    const auto failClosed = [fd, this](TPortError error, int systemError) {
-        close(fd);
-        return Fail(error, systemError);
-    };
+    const TOpenStep resolved = Resolve(path);
+    if (resolved.Failure.Error != peNone)
+        return Fail(resolved.Failure.Error, resolved.Failure.SystemError);
+    TOpenStep opened = TakeExclusiveUse(resolved.Descriptor);
+    if (opened.Failure.Error != peNone)
+        return Fail(opened.Failure.Error, opened.Failure.SystemError);
+    const TLineSetUp line = SetUp(opened.Descriptor.Get(), baudRate);
+    if (line.Failure.Error != peNone)
+        return Fail(line.Failure.Error, line.Failure.SystemError);
 
-    // Root passes another holder's TIOCEXCL, so that is asked for; the lock keeps out every other user
-    // of this program, root or not.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return failClosed(peCannotOpen, errno);
-    int heldExclusively = 0;
-    if (ioctl(fd, TIOCGEXCL, &heldExclusively) == 0 && heldExclusively != 0)
-        return failClosed(peCannotOpen, EBUSY);
-    termios found{};
-    if (tcgetattr(fd, &found) != 0)
-        return failClosed(peCannotReadState, errno);
-    Saved = found;
-
-    const speed_t speed = SpeedFor(baudRate);
-    if (speed == B0)
-        return failClosed(peInvalidSettings, 0);
-
-    const termios line = LineSettings(found, speed);
-    termios taken{};
-    if (!Apply(fd, line, taken) || !LineSettingsTaken(line, taken)) {
-        const int reason = errno;
-        Restore(fd, Saved);
-        return failClosed(peFailedToSetState, reason);
-    }
-
-    // The descriptor stays non-blocking: a write waits for the line itself, for a bounded time.
-    termios timed = taken;
-    timed.c_cc[VMIN] = 0;
-    timed.c_cc[VTIME] = 0;
-    if (!Apply(fd, timed, taken) || taken.c_cc[VMIN] != 0 || taken.c_cc[VTIME] != 0) {
-        const int reason = errno;
-        Restore(fd, Saved);
-        return failClosed(peFailedToSetTimeouts, reason);
-    }
-
-    if (ioctl(fd, TIOCEXCL) != 0) {
-        const int reason = errno;
-        Restore(fd, Saved);
-        return failClosed(peCannotOpen, reason);
-    }
-
-    // A read gives what arrived since this open, not what waited in the driver before it.
-    tcflush(fd, TCIFLUSH);
-    Current = taken;
-    Fd = fd;
+    // Only an open that succeeded replaces what Close puts back.
+    Fd = opened.Descriptor.Release();
+    Saved = line.Found;
     Error = peNone;
     SystemError = 0;
     return true;

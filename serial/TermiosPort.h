@@ -74,25 +74,14 @@ public:
     TPortError LastError() const { return Error; }
     int LastSystemError() const { return SystemError; }
 
-    // The settings found at the latest successful open, and those in force while open.
-    const termios& SavedSettings() const { return Saved; }
-    const termios& CurrentSettings() const { return Current; }
-
 private:
     bool Fail(TPortError error, int systemError);
 
     int Fd = -1;
-    termios Saved{};
-    termios Current{};
+    termios Saved{};  // found at the latest successful open; Close puts them back
     TPortError Error = peNone;
     int SystemError = 0;
 };
-
-// Whether a process other than this one has `device` open: a descriptor in /proc/*/fd leads to it
-// (one made with O_PATH only names it and does not count).
-// Only the processes whose descriptors this user may list are seen: without privileges, those of
-// other users are invisible.
-bool HeldByAnotherProcess(dev_t device);
 
 // Whether a failed open's system error means that someone else has the port (EBUSY, EWOULDBLOCK).
 bool IsBusyError(int systemError);

@@ -140,8 +140,9 @@ TEST_F(Profile, RefusedFilesExit65NamingFileAndKey)
         const std::string prefix = path.toStdString() + ": " + (refused.Key.empty() ? "" : refused.Key + ": ");
         EXPECT_EQ(run.Err.substr(0, prefix.size()), prefix) << run.Err;
         EXPECT_GT(run.Err.size(), prefix.size() + 1) << "a reason follows";
-        if (!refused.Reason.empty())
+        if (!refused.Reason.empty()) {
             EXPECT_EQ(run.Err, prefix + refused.Reason + "\n");
+        }
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
         EXPECT_FALSE(QFile::exists(File("out.k5p")));
     }
@@ -250,8 +251,9 @@ TEST_F(Profile, SavingOverWhatIsNotARegularFileIsRefused)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString device = File("null");
     const bool root = geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
     ASSERT_TRUE(QFile::link(fifo, File("link")));
     ASSERT_TRUE(QDir().mkdir(File("folder")));
 

@@ -48,7 +48,7 @@ TEST_P(ProgramResultShown, WordedWithThePortFieldsLook)
     Form->setEnabled(false); // as while an attempt runs
 
     TMessageBoxRecorder boxes;
-    emit Windows->ProgramDlg->Finished({c.Result});
+    emit Windows->ProgramDlg->Finished({c.Result, std::nullopt, false});
 
     EXPECT_TRUE(Form->isEnabled());
     if (*c.Message) {
