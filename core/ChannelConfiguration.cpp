@@ -8,17 +8,17 @@
 #include <limits>
 #include <optional>
 
+struct TEquation {
+    const char* Description;
+    int32_t Multiplier, Offset, Divisor;
+};
+
 namespace {
 
 constexpr double Epsilon = 1e-5;
 constexpr double MaxMagnitude = 65535;
 constexpr int32_t NoEquation = std::numeric_limits<int32_t>::max();
 constexpr const char* InvalidCalcType = "Error! Invalid calculation type!";
-
-struct TEquation {
-    const char* Description;
-    int32_t Multiplier, Offset, Divisor;
-};
 
 constexpr TEquation RawEquation{"Raw ADC Value", 1, 0, 1};
 constexpr TEquation InvalidEquation{InvalidCalcType, 1, 0, 1};
@@ -60,6 +60,26 @@ void TDoubleSpan::Intersect(const TDoubleSpan& other)
         Low = other.Low;
     if (other.High < High)
         High = other.High;
+}
+
+std::string TBaseChannelConfig::GetDescription() const
+{
+    return CalcType == ctManual ? ManualDescription : BuiltInEquation().Description;
+}
+
+int32_t TBaseChannelConfig::GetMultiplier() const
+{
+    return CalcType == ctManual ? Multiplier : BuiltInEquation().Multiplier;
+}
+
+int32_t TBaseChannelConfig::GetOffset() const
+{
+    return CalcType == ctManual ? Offset : BuiltInEquation().Offset;
+}
+
+int32_t TBaseChannelConfig::GetDivisor() const
+{
+    return CalcType == ctManual ? Divisor : BuiltInEquation().Divisor;
 }
 
 void TBaseChannelConfig::Assign(const TBaseChannelConfig& source)
@@ -157,24 +177,9 @@ double TBaseChannelConfig::FitEquation(double x1, double x2, int32_t y1, int32_t
     return bestError;
 }
 
-std::string TVoltageChannelConfig::GetDescription() const
+const TEquation& TVoltageChannelConfig::BuiltInEquation() const
 {
-    return CalcType == ctManual ? ManualDescription : VoltageEquation(CalcType).Description;
-}
-
-int32_t TVoltageChannelConfig::GetMultiplier() const
-{
-    return CalcType == ctManual ? Multiplier : VoltageEquation(CalcType).Multiplier;
-}
-
-int32_t TVoltageChannelConfig::GetOffset() const
-{
-    return CalcType == ctManual ? Offset : VoltageEquation(CalcType).Offset;
-}
-
-int32_t TVoltageChannelConfig::GetDivisor() const
-{
-    return CalcType == ctManual ? Divisor : VoltageEquation(CalcType).Divisor;
+    return VoltageEquation(CalcType);
 }
 
 double TVoltageChannelConfig::CalculateEquation(std::string_view decimalSeparator)
@@ -192,24 +197,9 @@ double TVoltageChannelConfig::CalculateEquation(std::string_view decimalSeparato
     });
 }
 
-std::string TFrequencyChannelConfig::GetDescription() const
+const TEquation& TFrequencyChannelConfig::BuiltInEquation() const
 {
-    return CalcType == ctManual ? ManualDescription : FrequencyEquation(CalcType).Description;
-}
-
-int32_t TFrequencyChannelConfig::GetMultiplier() const
-{
-    return CalcType == ctManual ? Multiplier : FrequencyEquation(CalcType).Multiplier;
-}
-
-int32_t TFrequencyChannelConfig::GetOffset() const
-{
-    return CalcType == ctManual ? Offset : FrequencyEquation(CalcType).Offset;
-}
-
-int32_t TFrequencyChannelConfig::GetDivisor() const
-{
-    return CalcType == ctManual ? Divisor : FrequencyEquation(CalcType).Divisor;
+    return FrequencyEquation(CalcType);
 }
 
 double TFrequencyChannelConfig::CalculateEquation(std::string_view)

@@ -73,6 +73,9 @@ struct TDoubleSpan {
     void Intersect(const TDoubleSpan& other);
 };
 
+// A built-in equation of a channel kind, with the words the sonde's operators know it by.
+struct TEquation;
+
 class TBaseChannelConfig {
 public:
     TBaseChannelConfig() = default;
@@ -89,10 +92,11 @@ public:
     int32_t CalcType = ctRaw;
     bool Used = false;             // the channel is transmitted
 
-    virtual std::string GetDescription() const = 0;
-    virtual int32_t GetMultiplier() const { return Multiplier; }
-    virtual int32_t GetOffset() const { return Offset; }
-    virtual int32_t GetDivisor() const { return Divisor; }
+    // The equation in force: the manual one, or the built-in one that CalcType names.
+    std::string GetDescription() const;
+    int32_t GetMultiplier() const;
+    int32_t GetOffset() const;
+    int32_t GetDivisor() const;
 
     // Copies every field, ChannelNumber included; the kinds are not compared.
     void Assign(const TBaseChannelConfig& source);
@@ -104,6 +108,10 @@ public:
     virtual double CalculateEquation(std::string_view decimalSeparator = ".") = 0;
 
 protected:
+    // The built-in equation that CalcType names for this kind of channel; an "invalid" one for a code
+    // the kind has none for.
+    virtual const TEquation& BuiltInEquation() const = 0;
+
     // The check and fit shared by both kinds. `x1` and `x2` are the sensor range in readings, empty
     // when their text did not convert; `describe` words the fitted calibration from Y1 and Y2.
     double FitCalibration(std::optional<double> x1, std::optional<double> x2, double topReading,
@@ -120,11 +128,10 @@ public:
     static constexpr double TopReading = 1023;
     static constexpr double TopVolts = 5.0;
 
-    std::string GetDescription() const override;
-    int32_t GetMultiplier() const override;
-    int32_t GetOffset() const override;
-    int32_t GetDivisor() const override;
     double CalculateEquation(std::string_view decimalSeparator = ".") override;
+
+protected:
+    const TEquation& BuiltInEquation() const override;
 };
 
 // Channel 8: a frequency counter in Hz, raw or manual.
@@ -132,9 +139,8 @@ class TFrequencyChannelConfig : public TBaseChannelConfig {
 public:
     static constexpr double TopReading = 25000;
 
-    std::string GetDescription() const override;
-    int32_t GetMultiplier() const override;
-    int32_t GetOffset() const override;
-    int32_t GetDivisor() const override;
     double CalculateEquation(std::string_view decimalSeparator = ".") override;
+
+protected:
+    const TEquation& BuiltInEquation() const override;
 };

@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
+#include "Named.h"
 #include "RadioGroupStop.h"
 #include "TextConversion.h"
 #include "TransmissionSettings.h"
@@ -28,13 +29,6 @@ constexpr int EquationIndent = 30;
 constexpr int ButtonStripHeight = 53;
 constexpr int FieldWidth = 115;
 constexpr int FieldHeight = 21;
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLineEdit* CalibrationEdit(QWidget* parent, const char* name)
 {

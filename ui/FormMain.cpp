@@ -10,6 +10,7 @@
 #include "HistoryWindow.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
+#include "Named.h"
 #include "OpenFailureGuidance.h"
 #include "PortField.h"
 #include "ProfileFiles.h"
@@ -62,13 +63,6 @@ protected:
         return command;
     }
 };
-
-template <typename T>
-T* Named(T* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry)
 {

@@ -3,6 +3,7 @@
 #include "ChannelWizard.h"
 #include "TextConversion.h"
 #include "MessageBoxes.h"
+#include "Named.h"
 #include "Product.h"
 #include "Profile.h"
 #include "SetupView.h"
@@ -23,12 +24,6 @@ const QString LastFolderKey = QStringLiteral("Profiles/LastFolder");
 QSettings Store()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::MakerName, Product::ProgramName);
-}
-
-QAction* Named(QAction* action, const char* name)
-{
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
 }
 
 } // namespace

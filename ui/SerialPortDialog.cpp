@@ -7,15 +7,9 @@
 #include <QVBoxLayout>
 
 #include "DialogLook.h"
+#include "Named.h"
 
 namespace {
-
-template <typename TWidget>
-TWidget* Named(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A blank strip `height` pixels high.
 QWidget* Spacer(const char* name, int height)

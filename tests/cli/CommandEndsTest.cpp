@@ -61,6 +61,17 @@ bool SameLine(const termios& a, const termios& b)
            a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
 }
 
+// The write end of a pipe whose reader has gone: a write to it fails with EPIPE. -1 when no pipe
+// could be made.
+int PipeWithoutReader()
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return -1;
+    close(pipeEnds[0]);
+    return pipeEnds[1];
+}
+
 }  // namespace
 
 TEST(CommandEnds, AQuitSignalInAnyPhaseClosesThePortAsFoundAndExits128PlusItsNumber)
@@ -211,10 +222,8 @@ TEST(CommandEnds, AResultThatCannotBePrintedExits74)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TSimProcess sim;
-        int pipeEnds[2];
-        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-        close(pipeEnds[0]);
-        const int writeEnd = pipeEnds[1];
+        const int writeEnd = PipeWithoutReader();
+        ASSERT_GE(writeEnd, 0);
         QProcess command;
         command.setProcessEnvironment(Environment());
         command.setChildProcessModifier([&c, writeEnd] {
@@ -255,10 +264,8 @@ TEST(CommandEnds, HelpVersionAndJsonThatCannotBePrintedExit74WithTheReason)
     for (const auto& [output, reason] : outputs)
         for (const auto& [arguments, speaker] : commands) {
             SCOPED_TRACE(arguments.join(' ').toStdString() + " / " + reason);
-            int pipeEnds[2];
-            ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-            close(pipeEnds[0]);
-            const int writeEnd = pipeEnds[1];
+            const int writeEnd = PipeWithoutReader();
+            ASSERT_GE(writeEnd, 0);
             QProcess command;
             command.setProcessEnvironment(Environment());
             command.setChildProcessModifier([output = output, writeEnd] {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <thread>
@@ -97,6 +98,20 @@ bool WaitForError(QProcess& process, const std::string& text)
 
 const std::regex UtcTime(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
 
+// Runs `program` on `port` with ticks slow enough to be caught sending, sends it `signalNumber` once it
+// says it is sending, and answers its exit code; none when it did not get that far.
+std::optional<int> SignalWhileSending(const QString& history, const QString& port, int signalNumber)
+{
+    QProcess program;
+    program.setProcessEnvironment(Environment(history));
+    program.start(NIMBREL_K5_CLI, ProgramArguments(port, 20));
+    if (!WaitForError(program, "Sending configuration"))
+        return std::nullopt;
+    kill(static_cast<pid_t>(program.processId()), signalNumber);
+    program.waitForFinished(10000);
+    return program.exitCode();
+}
+
 }  // namespace
 
 TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
@@ -133,13 +148,7 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     }
     const QString missing = folder.filePath("ttyGone");
     EXPECT_EQ(Program(history, missing).ExitCode, 3);
-    QProcess stopped;
-    stopped.setProcessEnvironment(Environment(history));
-    stopped.start(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 20));
-    ASSERT_TRUE(WaitForError(stopped, "Sending configuration"));
-    kill(static_cast<pid_t>(stopped.processId()), SIGTERM);
-    stopped.waitForFinished(10000);
-    EXPECT_EQ(stopped.exitCode(), 128 + SIGTERM);
+    EXPECT_EQ(SignalWhileSending(history, sim.Port(), SIGTERM), 128 + SIGTERM);
 
     const QJsonArray rows = HistoryJson(history);
     ASSERT_EQ(rows.size(), 6);
@@ -267,12 +276,7 @@ TEST(HistoryRecord, AProgrammerKilledMidAttemptLeavesAnIntactFileAndAnUnfinished
     const QString history = folder.filePath("history.sqlite");
     TSimProcess sim;
     ASSERT_EQ(Program(history, sim.Port()).ExitCode, 0);
-    QProcess killed;
-    killed.setProcessEnvironment(Environment(history));
-    killed.start(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 20));
-    ASSERT_TRUE(WaitForError(killed, "Sending configuration"));
-    kill(static_cast<pid_t>(killed.processId()), SIGKILL);
-    killed.waitForFinished(5000);
+    ASSERT_TRUE(SignalWhileSending(history, sim.Port(), SIGKILL).has_value());
 
     EXPECT_EQ(IntegrityCheck(history), "ok");
     const QJsonArray rows = HistoryJson(history);
