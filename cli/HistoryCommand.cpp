@@ -69,10 +69,13 @@ int RunHistory(const QStringList& arguments)
     QCborArray array;
     try {
         THistoryReader reader(HistoryPath());
-        if (csv && reader.Count() > 0)
-            std::cout << HistoryCsvHeader();
-        for (std::int64_t offset = 0; offset < std::min(limit, reader.Count()); offset += PageSize) {
-            for (const THistoryEntry& entry : reader.Newest(offset, std::min(PageSize, limit - offset))) {
+        // Page by page from the newest, without counting the whole history first.
+        for (std::int64_t offset = 0; offset < limit; offset += PageSize) {
+            const std::int64_t wanted = std::min(PageSize, limit - offset);
+            const std::vector<THistoryEntry> page = reader.Newest(offset, wanted);
+            if (csv && offset == 0 && !page.empty())
+                std::cout << HistoryCsvHeader();
+            for (const THistoryEntry& entry : page) {
                 if (json)
                     array.append(EntryJson(entry));
                 else if (csv)
@@ -80,6 +83,8 @@ int RunHistory(const QStringList& arguments)
                 else
                     std::cout << EntryLine(entry) << "\n";
             }
+            if (static_cast<std::int64_t>(page.size()) < wanted)
+                break;
         }
     } catch (const EHistoryUnavailable& e) {
         std::cerr << "nimbrel-k5 history: " << e.what() << "\n";

@@ -180,13 +180,27 @@ THistoryReader::THistoryReader(const std::string& path) : Path(path)
         Database->SetBusyTimeout(BusyTimeoutMs);
         if (SchemaVersion(*Database, Path) == 0)
             return;
-        TSqliteStatement count(*Database, "SELECT count(*), ifnull(max(id), 0) FROM attempts");
-        count.Step();
-        Rows = count.Integer(0);
-        NewestId = count.Integer(1);
+        NewestId = Database->Integer("SELECT ifnull(max(id), 0) FROM attempts");
     } catch (const std::exception& e) {
         Fail(e);
     }
+}
+
+std::int64_t THistoryReader::Count()
+{
+    if (Rows)
+        return *Rows;
+    if (NewestId == 0)
+        return *(Rows = 0);
+    try {
+        TSqliteStatement count(*Database, "SELECT count(*) FROM attempts WHERE id <= ?");
+        count.Bind(1, NewestId);
+        count.Step();
+        Rows = count.Integer(0);
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+    return *Rows;
 }
 
 THistoryReader::~THistoryReader() = default;
@@ -199,7 +213,7 @@ void THistoryReader::Fail(const std::exception& e) const
 std::vector<THistoryEntry> THistoryReader::Newest(std::int64_t offset, std::int64_t count)
 {
     std::vector<THistoryEntry> entries;
-    if (Rows == 0)
+    if (NewestId == 0)
         return entries;
     try {
         TSqliteStatement select(*Database,

@@ -83,8 +83,9 @@ public:
     explicit THistoryReader(const std::string& path);
     ~THistoryReader();
 
-    // How many attempts there were when it was opened.
-    std::int64_t Count() const { return Rows; }
+    // How many attempts there were when it was opened. Counting reads the whole table: a caller that
+    // only pages through the newest attempts does without it.
+    std::int64_t Count();
     // At most `count` attempts, skipping the `offset` newest.
     std::vector<THistoryEntry> Newest(std::int64_t offset, std::int64_t count);
 
@@ -93,6 +94,6 @@ private:
 
     std::string Path;
     std::unique_ptr<TSqliteDatabase> Database;
-    std::int64_t Rows = 0;
+    std::optional<std::int64_t> Rows;  // counted on the first Count()
     std::int64_t NewestId = 0;
 };

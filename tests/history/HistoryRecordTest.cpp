@@ -52,9 +52,9 @@ TFinishedRun History(const QString& history, const QStringList& arguments = {})
     return RunToEnd(NIMBREL_K5_CLI, QStringList{"history"} + arguments, Environment(history));
 }
 
-QJsonArray HistoryJson(const QString& history)
+QJsonArray HistoryJson(const QString& history, const QStringList& more = {})
 {
-    const TFinishedRun run = History(history, {"--json"});
+    const TFinishedRun run = History(history, QStringList{"--json"} + more);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).array();
 }
@@ -358,6 +358,31 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
         EXPECT_EQ(list.Out, "");
         EXPECT_EQ(list.Err, "nimbrel-k5 history: " + c.Path.toStdString() + ": " + c.Reason + "\n");
     }
+}
+
+// The command reads the newest attempts page by page without counting them first: each form ends
+// exactly at the limit or at the oldest attempt, also where that falls on a page's edge.
+TEST(HistoryRecord, ListsUpToTheLimitAcrossPages)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    WriteHistory(history, 2001);
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    const std::pair<QStringList, long> cases[] = {
+        {{}, 2001},
+        {{"--limit", "1000"}, 1000},
+        {{"--limit", "2000"}, 2000},
+        {{"--limit", "5000"}, 2001},
+        {{"--csv", "--limit", "1000"}, 1001},
+        {{"--csv"}, 2002},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const TFinishedRun run = History(history, arguments);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(lines(run.Out), expected);
+    }
+    EXPECT_EQ(HistoryJson(history, {"--limit", "1001"}).size(), 1001);
 }
 
 TEST(HistoryRecord, AnEmptyOrMissingHistoryListsNothing)
