@@ -1,6 +1,7 @@
 #include "RadioGroupStop.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QEvent>
 
 #include <vector>
@@ -50,6 +51,15 @@ private:
 
 void KeepTabStopOnChecked(const QList<QAbstractButton*>& group)
 {
-    if (!group.isEmpty())
-        new TRadioGroupStop(group, group.front());
+    if (group.isEmpty())
+        return;
+    // Without a button group, Qt takes every auto-exclusive button below the same parent, nested
+    // boxes included, for one group when it moves the Tab stop, and a group inside another group's
+    // box (the delimiter inside the serial mode's panel) loses its stop.
+    if (group.front()->group() == nullptr) {
+        auto* buttons = new QButtonGroup(group.front());
+        for (QAbstractButton* button : group)
+            buttons->addButton(button);
+    }
+    new TRadioGroupStop(group, group.front());
 }

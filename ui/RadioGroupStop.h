@@ -11,5 +11,5 @@ class QAbstractButton;
 
 // From now on, whenever the focus is outside `group`, only its checked button takes the focus by
 // Tab (the others still take it by a click or an arrow key), whether the user or the program
-// checked it.
+// checked it. Buttons in no button group yet are put in one, exclusive, of their own.
 void KeepTabStopOnChecked(const QList<QAbstractButton*>& group);

@@ -261,7 +261,8 @@ TEST_F(KeyboardAndText, EveryFocusableControlHasAnAccessibleNameAndDescription)
 
 // Every control Tab reaches in the main window (serial mode: all of them enabled) looks different
 // while it has the focus, the baud list too: each is photographed with the focus, then after the
-// next real Tab press.
+// next real Tab press. Every choice of serial mode is among them, the delimiter too, whose buttons sit
+// inside the mode's box.
 TEST_F(KeyboardAndText, EveryControlShowsWhenItHasTheFocus)
 {
     Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->setChecked(true);
@@ -281,9 +282,11 @@ TEST_F(KeyboardAndText, EveryControlShowsWhenItHasTheFocus)
         QApplication::processEvents();
         EXPECT_NE(control->grab().toImage(), focused);
     } while (QApplication::focusWidget() != first && visited.size() < 40);
-    EXPECT_NE(std::find_if(visited.begin(), visited.end(),
-                           [](const QWidget* w) { return w->objectName() == "BaudList"; }),
-              visited.end());
+    std::vector<std::string> names;
+    for (const QWidget* w : visited)
+        names.push_back(w->objectName().toStdString());
+    for (const char* name : {"SerialTransmissionRBtn", "CommaRBtn", "BaudList", "IdentifierEdit"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is a Tab stop";
 }
 
 TEST_F(KeyboardAndText, CalculationPanelsFollowTheirCheckBoxAndActOnSpaceAndEnter)
