@@ -151,7 +151,7 @@ TEST(CommandLine, HelpTextIsTheSameUnderAnyProgramName)
 }
 
 // Every worked calibration of the fit, through the command line.
-TEST(Fit, WorkedCalibrations)
+TEST(FitCommand, WorkedCalibrations)
 {
     struct Case {
         QStringList Arguments;
@@ -180,7 +180,7 @@ TEST(Fit, WorkedCalibrations)
 
 // Volts are typed and shown with the decimal separator of the user's locale, as the channel dialog
 // does; a locale the machine has not installed counts as the C locale.
-TEST(Fit, VoltsUseTheUsersDecimalSeparator)
+TEST(FitCommand, VoltsUseTheUsersDecimalSeparator)
 {
     const TGeneratedLocales locales({"de_DE.UTF-8", "ps_AF.UTF-8"});
     struct Case {
@@ -202,7 +202,7 @@ TEST(Fit, VoltsUseTheUsersDecimalSeparator)
     }
 }
 
-TEST(Fit, NoEquationExits3)
+TEST(FitCommand, NoEquationExits3)
 {
     for (const QStringList& arguments : {QStringList{"frequency", "0", "25000", "0", "65535"},
                                          QStringList{"voltage", "1", "2", "0", "65535"}}) {
@@ -212,7 +212,7 @@ TEST(Fit, NoEquationExits3)
     }
 }
 
-TEST(Fit, BadParametersNameTheFlagsAndEveryFault)
+TEST(FitCommand, BadParametersNameTheFlagsAndEveryFault)
 {
     const auto run = Cli({"fit", "voltage", "--", "-1", "6", "70000", "x"});
     EXPECT_EQ(run.ExitCode, 2);
@@ -280,7 +280,7 @@ TEST(CommandLine, HelpAllPrintsTheHelpAndDoesNothingElse)
     }
 }
 
-TEST(Fit, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
+TEST(FitCommand, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
 {
     const auto huge = Cli({"fit", "voltage", "0", "1e309", "0", "100"});
     EXPECT_EQ(huge.ExitCode, 2);
