@@ -6,6 +6,7 @@
 #include "QuitOnSignals.h"
 #include "ProgramArguments.h"
 #include "QuitSignals.h"
+#include "WindowSystemOptions.h"
 #include "SerialPort.h"
 
 #include <QCommandLineParser>
@@ -32,9 +33,15 @@ int main(int argc, char** argv)
     // A port name that a QString would change could lead to another device.
     if (RefuseArgumentsNotText(argc, argv, CommandName))
         return ExitUsage;
-    TApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
+    // The command line is read before the application object exists: help, the version and a
+    // malformed command line are answered without a window system, which may be absent. Qt's own
+    // options (-platform and the like) are taken as its window system will take them.
     QCommandLineParser options;
+    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     options.setApplicationDescription(QStringLiteral("Programs a Nimbrel-K5 sonde over a serial port."));
     const QCommandLineOption help = options.addHelpOption();
     // The application's name is the window title; the version line names the program as typed.
@@ -44,13 +51,22 @@ int main(int argc, char** argv)
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port name to put in the port field."),
                                   QStringLiteral("NAME"));
     options.addOption(port);
+    options.addOptions(WindowSystemOptions());
     options.addPositionalArgument(QStringLiteral("profile"), QStringLiteral("A profile (.k5p) to open at start."),
                                   QStringLiteral("[FILE.k5p]"));
-    if (!options.parse(QApplication::arguments()))
+    if (!options.parse(arguments))
         return UsageError(options.errorText());
-    // process() prints the help asked for, with Qt's own options for --help-all, and ends the program.
-    if (options.isSet(help) || options.isSet(QStringLiteral("help-all")))
-        options.process(app);
+    if (options.isSet(help)) {
+        const QCoreApplication named(argc, argv);  // the usage line names the program as typed
+        std::cout << options.helpText().toStdString();
+        return 0;
+    }
+    if (options.isSet(QStringLiteral("help-all"))) {
+        // Qt lists its own options from the application object; offscreen it needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        TApplication app(argc, argv);
+        options.process(app);  // prints the help and ends the program
+    }
     if (options.isSet(version)) {
         std::cout << CommandName << " " << K5_VERSION << "\n";
         return 0;
@@ -59,6 +75,7 @@ int main(int argc, char** argv)
     if (options.positionalArguments().size() > 1)
         return UsageError(QStringLiteral("unexpected argument '%1'").arg(options.positionalArguments().at(1)));
 
+    TApplication app(argc, argv);
     // Closing the main window ends the program, whatever dialog is still open.
     app.setQuitOnLastWindowClosed(false);
     TApplicationWindows windows;

@@ -54,7 +54,8 @@ std::string OutputFailure()
 int RunNimbrelK5(QStringList arguments)
 {
     const QString first = arguments.value(1);
-    const bool help = first == "--help" || first == "-h";
+    // At the top level --help-all is --help: the program has no further options to list.
+    const bool help = first == "--help" || first == "-h" || first == "--help-all";
     const bool version = first == "--version" || first == "-v";
     const auto command = Commands.find(first);
     if (!help && !version && command == Commands.end()) {

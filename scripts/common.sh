@@ -10,9 +10,12 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              librsvg2-bin  # the icon's PNG renderings
              dpkg-dev file # the Debian package: dpkg-shlibdeps finds its dependencies
              desktop-file-utils appstream lintian man-db # the install's checkers, run by the tests
+             devscripts # hardening-check of the packaged programs
+             shared-mime-info gtk-update-icon-cache # the desktop caches a per-user install refreshes
+             xvfb xauth x11-utils xdotool # a virtual X server in which the tests read the window's class
              locales) # the sources from which the tests compile a comma-decimal locale with localedef
-# scripts/screenshot: a virtual X server, its camera and a hand on its keyboard
-K5_DISPLAY_PACKAGES=(xvfb xauth imagemagick x11-utils xdotool)
+# scripts/screenshot: the virtual X server's camera
+K5_DISPLAY_PACKAGES=(imagemagick)
 # The Windows build (scripts/test --windows, scripts/package --windows): the mingw-w64 cross compiler,
 # Wine to run what it builds, GoogleTest's sources, NSIS and zip for the installer and the archive, the
 # icon's renderings for its .ico, and make and tclsh, which join SQLite's sources into its amalgamation

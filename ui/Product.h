@@ -1,13 +1,14 @@
 #pragma once
 // The product's fixed words, in one place: the application title (task bar, caption of plain
 // message boxes), the program's name and version, and the maker's notice and web address shown in
-// the about box and the programming instructions. The version and the maker come from the build.
+// the about box and the programming instructions. The title, the version and the maker come from the
+// build, which also writes them into the desktop's files.
 
 #include <QString>
 
 namespace Product {
 
-inline const QString ApplicationTitle = QStringLiteral("Nimbrel-K5Programmer1_0");
+inline const QString ApplicationTitle = QStringLiteral(K5_APPLICATION_TITLE);
 inline const QString ProgramName = QStringLiteral(K5_PROGRAM_NAME);
 inline const QString Version = QStringLiteral(K5_VERSION);
 inline const QString MakerName = QStringLiteral(K5_MAKER);

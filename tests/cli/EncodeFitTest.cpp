@@ -122,11 +122,14 @@ TEST(CommandLine, MalformedArgumentsExit64WithOneLine)
 TEST(CommandLine, HelpAndVersion)
 {
     EXPECT_EQ(Cli({"--version"}).Out, "nimbrel-k5 1.1\n");
-    for (const QStringList& arguments : {QStringList{"--help"}, {"encode", "--help"}, {"fit", "--help"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, {"--help-all"}, {"encode", "--help"}, {"fit", "--help-all"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
         const auto run = Cli(arguments);
         EXPECT_EQ(run.ExitCode, 0);
         EXPECT_NE(run.Out.find("Usage"), std::string::npos) << run.Out;
     }
+    EXPECT_EQ(Cli({"--help-all"}).Out, Cli({"--help"}).Out);
 }
 
 // The usage line names the command; the rest of the text is the same under any name the program

@@ -5,6 +5,7 @@
 #include "InstalledFiles.h"
 
 #include <QFile>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -80,6 +81,8 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
     EXPECT_EQ(key("Exec"), "nimbrel-k5-programmer %f");
     EXPECT_EQ(key("Icon"), Id);
     EXPECT_EQ(key("MimeType"), "application/x-nimbrel-k5-profile;");
+    EXPECT_EQ(key("Categories"), "Science;Electronics;");
+    EXPECT_EQ(key("StartupWMClass"), K5_APPLICATION_TITLE);
 
     QXmlStreamReader mime(Text("share/mime/packages/" + Id + ".xml"));
     QStringList mimeFacts;
@@ -90,16 +93,20 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
                     mimeFacts << mime.name().toString() + "=" + mime.attributes().value(attribute).toString();
     EXPECT_FALSE(mime.hasError()) << mime.errorString().toStdString();
     EXPECT_EQ(mimeFacts.join(" ").toStdString(),
-              "mime-type=application/x-nimbrel-k5-profile sub-class-of=application/json glob=*.k5p");
+              "mime-type=application/x-nimbrel-k5-profile sub-class-of=application/json glob=*.k5p match=string");
 
     QXmlStreamReader metainfo(Text("share/metainfo/" + Id + ".metainfo.xml"));
-    QStringList binaries, releases;
+    QStringList binaries, releases, categories, keywords;
     QString launchable;
     while (!metainfo.atEnd()) {
         if (metainfo.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (metainfo.name() == u"binary")
             binaries << metainfo.readElementText();
+        else if (metainfo.name() == u"category")
+            categories << metainfo.readElementText();
+        else if (metainfo.name() == u"keyword")
+            keywords << metainfo.readElementText();
         else if (metainfo.name() == u"launchable")
             launchable = metainfo.readElementText();
         else if (metainfo.name() == u"release")
@@ -108,9 +115,32 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
     EXPECT_FALSE(metainfo.hasError()) << metainfo.errorString().toStdString();
     EXPECT_EQ(launchable, Id + ".desktop");
     EXPECT_EQ(releases.value(0), K5_VERSION);
-    for (const QString& binary : binaries)
-        EXPECT_TRUE(QFileInfo(File("bin/" + binary)).isExecutable()) << binary.toStdString();
-    EXPECT_EQ(binaries.size(), 3);
+    // The command line's programs come with their own package, which the desktop program's needs.
+    EXPECT_EQ(binaries, QStringList{"nimbrel-k5-programmer"});
+    // Menus and software centres find the program by the same words.
+    EXPECT_EQ(categories.join(';') + ';', key("Categories"));
+    EXPECT_EQ(keywords.join(';') + ';', key("Keywords"));
+    for (const char* word : {"radiosonde", "weather balloon", "sonde", "serial"})
+        EXPECT_TRUE(keywords.contains(word)) << word;
+}
+
+// The desktop ties the running window to its menu entry by the window's X11 class.
+TEST_F(Installed, RunningWindowHasTheEntrysWindowClass)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("LC_ALL", "C");
+    const auto run = RunToEnd("xvfb-run", {"-a", "sh", "-c", R"(
+        "$0" & program=$!
+        window=$(timeout 30 xdotool search --sync --onlyvisible --pid $program | head -n 1)
+        xprop -id "$window" WM_CLASS
+        kill $program; wait $program)",
+                                           File("bin/nimbrel-k5-programmer")},
+                              environment);
+    const QString entryClass = QRegularExpression("^StartupWMClass=(.*)$", QRegularExpression::MultilineOption)
+                                   .match(Text("share/applications/" + Id + ".desktop"))
+                                   .captured(1);
+    EXPECT_EQ(run.Out, "WM_CLASS(STRING) = \"nimbrel-k5-programmer\", \"" + entryClass.toStdString() + "\"\n") << run.Err;
 }
 
 // Run from the install, the programs work without anything of the build.
@@ -134,6 +164,34 @@ TEST_F(Installed, ProgramsRunFromTheInstall)
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, row.Out);
     }
+}
+
+// Installed straight into a user's prefix, as with --prefix ~/.local: the desktop's caches of that
+// prefix know the profile type, by name and by content, and the program that opens it, at once.
+TEST(InstalledForAUser, DesktopKnowsProfilesAtOnce)
+{
+    QTemporaryDir prefix;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DESTDIR");
+    const auto run = RunToEnd(K5_CMAKE, {"--install", K5_BUILD_DIR, "--prefix", prefix.path()}, environment);
+    ASSERT_EQ(run.ExitCode, 0) << run.Out << run.Err;
+    const QString share = prefix.filePath("share");
+    EXPECT_TRUE(QFileInfo::exists(share + "/icons/hicolor/icon-theme.cache"));
+    QFile associations(share + "/applications/mimeinfo.cache");
+    ASSERT_TRUE(associations.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(associations.readAll().contains("application/x-nimbrel-k5-profile=" + Id.toUtf8() + ".desktop;"));
+
+    // A profile that lost its name is known by its first bytes; an empty file by its name.
+    qputenv("XDG_DATA_DIRS", (share + ":/usr/share").toUtf8());
+    qputenv("XDG_DATA_HOME", prefix.filePath("nothing").toUtf8());
+    const QString profile = prefix.filePath("share/doc/nimbrel-k5/examples/radio.k5p");
+    const QString unnamed = prefix.filePath("launch");
+    ASSERT_TRUE(QFile::copy(profile, unnamed));
+    QFile empty(prefix.filePath("empty.k5p"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    const QMimeDatabase types;
+    for (const QString& file : {profile, unnamed, empty.fileName()})
+        EXPECT_EQ(types.mimeTypeForFile(file).name(), "application/x-nimbrel-k5-profile") << file.toStdString();
 }
 
 // --- Manual pages ---------------------------------------------------------------------------------

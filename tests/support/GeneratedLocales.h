@@ -26,7 +26,7 @@ public:
             const std::string command = "localedef -i " + source + " -f UTF-8 '" + (Folder / name).string() +
                                         "' >/dev/null 2>&1";
             // localedef may answer 1 for warnings alone; what counts is the compiled locale.
-            (void)std::system(command.c_str());
+            [[maybe_unused]] const int status = std::system(command.c_str());
         }
     }
     ~TGeneratedLocales()

@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -27,16 +28,63 @@ QProcessEnvironment DesktopEnvironment(const QTemporaryDir& folder)
     return environment;
 }
 
+// No window system at all, as over ssh: what the command line alone answers needs none.
+QProcessEnvironment WithoutDisplay(const QTemporaryDir& folder)
+{
+    auto environment = ProgramEnvironment(folder.path());
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    return environment;
+}
+
 TEST(DesktopProgram, MalformedCommandLineIsNamedAndRefusedWith64)
 {
     QTemporaryDir folder;
-    const QStringList lines[] = {{"--bogus"}, {"site.k5p", "extra"}, {"--port"}, {"--port", "COM1", "a.k5p", "more"}};
+    const QStringList lines[] = {{"--bogus"}, {"site.k5p", "extra"}, {"--port"}, {"--port", "COM1", "a.k5p", "more"},
+                                 {"-platform"}, {"--help", "--bogus"}};
     for (const QStringList& arguments : lines) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        const TFinishedRun run = RunToEnd(NIMBREL_K5_PROGRAMMER, arguments, DesktopEnvironment(folder));
+        const TFinishedRun run = RunToEnd(NIMBREL_K5_PROGRAMMER, arguments, WithoutDisplay(folder));
         EXPECT_EQ(run.ExitCode, 64);
         EXPECT_TRUE(run.Err.starts_with("nimbrel-k5-programmer: ")) << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    }
+}
+
+// Help and the version are answered without a display, whatever options of Qt's window system come
+// with them: every option that --help-all lists beyond --help is taken as Qt takes it.
+TEST(DesktopProgram, HelpAndVersionNeedNoDisplay)
+{
+    QTemporaryDir folder;
+    const TFinishedRun help = RunToEnd(NIMBREL_K5_PROGRAMMER, {"--help"}, WithoutDisplay(folder));
+    EXPECT_EQ(help.ExitCode, 0) << help.Err;
+    EXPECT_TRUE(help.Out.starts_with("Usage: " NIMBREL_K5_PROGRAMMER " [options] [FILE.k5p]\n")) << help.Out;
+    EXPECT_EQ(help.Err, "");
+
+    // Qt lists its X11 options only in an X11 session.
+    auto x11Session = WithoutDisplay(folder);
+    x11Session.insert("XDG_SESSION_TYPE", "x11");
+    const TFinishedRun helpAll = RunToEnd(NIMBREL_K5_PROGRAMMER, {"--help-all"}, x11Session);
+    EXPECT_EQ(helpAll.ExitCode, 0) << helpAll.Err;
+    static const QRegularExpression optionLine("^  --([a-z]+)( <[^>]+>)?", QRegularExpression::MultilineOption);
+    QList<QStringList> lines{{"--version"}, {"-v"}, {"--port", "COM1", "-v"}};
+    for (auto options = optionLine.globalMatch(QString::fromStdString(helpAll.Out)); options.hasNext();) {
+        const auto option = options.next();
+        if (help.Out.find("--" + option.captured(1).toStdString()) != std::string::npos)
+            continue;
+        lines.append({"-" + option.captured(1)});
+        if (!option.captured(2).isEmpty())
+            lines.back() << "value";
+        lines.back() << "--version";
+    }
+    EXPECT_TRUE(lines.contains(QStringList{"-platform", "value", "--version"})) << helpAll.Out;
+    EXPECT_TRUE(lines.contains(QStringList{"-display", "value", "--version"})) << helpAll.Out;
+    for (const QStringList& arguments : lines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const TFinishedRun run = RunToEnd(NIMBREL_K5_PROGRAMMER, arguments, WithoutDisplay(folder));
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, "nimbrel-k5-programmer " K5_VERSION "\n");
+        EXPECT_EQ(run.Err, "");
     }
 }
 
