@@ -23,7 +23,9 @@ K5_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis zip 
                      make tcl)
 
 k5_install_packages() {
-  local wanted=("$@") present
+  # Each package once: dpkg-query answers once for a package named twice by two lists.
+  local wanted present
+  mapfile -t wanted < <(printf '%s\n' "$@" | sort -u)
   present=$(dpkg-query -W -f='${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null | grep -c '^ii' || true)
   if [ "$present" -ne "${#wanted[@]}" ]; then
     echo "Installing missing packages: ${wanted[*]}" >&2
