@@ -358,6 +358,24 @@ std::string About(const QString& path, const std::string& reason)
     return path.toStdString() + ": " + reason;
 }
 
+// Why a profile file is refused before its text is read.
+const char* const NotRegularFile = "not a regular file";
+const char* const TooLargeForAProfile = "larger than 1 MiB, not a profile";
+
+// The bytes of the open `file`, at most MaxProfileBytes; the reason it could not give them raises
+// EProfileUnreadable for `path`.
+QByteArray BoundedBytes(QFile& file, const QString& path)
+{
+    if (file.size() > MaxProfileBytes)
+        throw EProfileUnreadable(About(path, TooLargeForAProfile));
+    const QByteArray bytes = file.read(MaxProfileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw EProfileUnreadable(About(path, file.errorString().toStdString()));
+    if (bytes.size() > MaxProfileBytes)
+        throw EProfileUnreadable(About(path, TooLargeForAProfile));
+    return bytes;
+}
+
 #ifdef _WIN32
 
 // The bytes of the regular file at `path`, at most MaxProfileBytes. Devices (COM1, NUL) are refused
@@ -366,25 +384,16 @@ std::string About(const QString& path, const std::string& reason)
 QByteArray ProfileFileBytes(const QString& path)
 {
     const auto unreadable = [&path](const std::string& reason) { return EProfileUnreadable(About(path, reason)); };
-    const std::string notRegular = "not a regular file";
-    const std::string tooLarge = "larger than 1 MiB, not a profile";
     if (!QFileInfo::exists(path))
         throw unreadable(std::strerror(ENOENT));
     if (!QFileInfo(path).isFile())
-        throw unreadable(notRegular);
+        throw unreadable(NotRegularFile);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw unreadable(file.errorString().toStdString());
     if (!QFileInfo(path).isFile())
-        throw unreadable(notRegular);
-    if (file.size() > MaxProfileBytes)
-        throw unreadable(tooLarge);
-    const QByteArray bytes = file.read(MaxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw unreadable(file.errorString().toStdString());
-    if (bytes.size() > MaxProfileBytes)
-        throw unreadable(tooLarge);
-    return bytes;
+        throw unreadable(NotRegularFile);
+    return BoundedBytes(file, path);
 }
 
 #else
@@ -406,22 +415,12 @@ QByteArray ProfileFileBytes(const QString& path)
     const int openError = errno;
     close(resolved);
     if (!regular)
-        throw unreadable("not a regular file");
+        throw unreadable(NotRegularFile);
     if (fd < 0)
         throw unreadable(std::strerror(openError));
-    const std::string tooLarge = "larger than 1 MiB, not a profile";
     QFile file;
-    if (status.st_size > MaxProfileBytes) {
-        close(fd);
-        throw unreadable(tooLarge);
-    }
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    const QByteArray bytes = file.read(MaxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw unreadable(file.errorString().toStdString());
-    if (bytes.size() > MaxProfileBytes)
-        throw unreadable(tooLarge);
-    return bytes;
+    return BoundedBytes(file, path);
 }
 
 #endif
@@ -432,7 +431,7 @@ void RequireRegularOrNew(const QString& path)
 {
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        throw EProfileNotSaved(About(path, "not a regular file"));
+        throw EProfileNotSaved(About(path, NotRegularFile));
 }
 
 } // namespace
