@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # The desktop program for Windows under Wine on a virtual X server: it starts, its main window shows
 # the program's title, and a picture of it is taken into PICTURE.
-#   WineWindow.sh WINE_RUN NIMBREL_K5_PROGRAMMER_EXE PICTURE
+#   WineWindow.sh WINE_RUN WINESERVER WINEPREFIX NIMBREL_K5_PROGRAMMER_EXE PICTURE
 set -euo pipefail
-export K5_WINE_RUN=$1 K5_WINDOWS_PROGRAMMER=$2 K5_PICTURE=$3
+export K5_WINE_RUN=$1 K5_WINDOWS_PROGRAMMER=$4 K5_PICTURE=$5
+wineserver=$2
+export WINEPREFIX=$3
+# Wine draws every window of a prefix through the desktop process its server started first, on the
+# display that process found. A server left from the console programs before has a desktop without any
+# display, where this window would never show: the prefix's server is ended before the window starts
+# and again after, when the virtual display is gone.
+end_wine_server() { "$wineserver" -k 2>/dev/null || true; "$wineserver" -w 2>/dev/null || true; }
+end_wine_server
+trap end_wine_server EXIT
 xvfb-run -a -s "-screen 0 900x760x24" bash -c '
   "$K5_WINE_RUN" "$K5_WINDOWS_PROGRAMMER" >/dev/null 2>&1 &
   program=$!
