@@ -2,8 +2,8 @@
 # The command-line programmer for Windows under Wine against the simulated sonde: the sonde's
 # pseudo-terminal is COM5 of the build's Wine prefix (a link in its dosdevices folder). A good sonde is
 # programmed with the setup the Linux programmer encodes; a silent sonde and one with a wrong echo give
-# the exit codes of no response and of an invalid response; the programming history (SQLite compiled
-# for Windows) holds every attempt with its result.
+# the exit codes of no response and of an invalid response; Ctrl+C during an attempt ends it the clean
+# way; the programming history (SQLite compiled for Windows) holds every attempt with its result.
 #   WineExchange.sh WINE_RUN WINEPREFIX NIMBREL_K5_EXE NIMBREL_K5_SIM NIMBREL_K5 (the Linux command line)
 set -euo pipefail
 wine_run=$1 prefix=$2 programmer=$3 simulator=$4 linux_cli=$5
@@ -62,6 +62,25 @@ if program_case "a good sonde" 0; then
 fi
 program_case "a silent sonde" 5 --fault silent || true
 program_case "a wrong echo" 6 --fault lowercase || true
+# Ctrl+C while the sonde is being programmed: Wine hands the terminal's SIGINT to the program as the
+# console's Ctrl+C event, and the attempt ends with its own exit code, message and history entry.
+start_sonde --fault silent
+code=0
+"$wine_run" "$programmer" program --port COM5 --callsign TEST >"$scratch/out" 2>"$scratch/err" &
+attempt=$!
+for _ in $(seq 200); do
+  grep -q "Sending configuration" "$scratch/err" && break
+  sleep 0.05
+done
+kill -INT "$attempt"
+wait "$attempt" || code=$?
+stop_sonde
+if [ "$code" -ne 130 ] || ! tr -d '\r' <"$scratch/err" | grep -qx "Interrupted by SIGINT: .*"; then
+  echo "FAIL: Ctrl+C during an attempt: exit code $code"; cat "$scratch/err"; failures=$((failures + 1))
+else
+  echo "ok: Ctrl+C during an attempt: exit code 130"
+fi
+
 # A port that leads nowhere: the open fails with the system's reason and the advice.
 code=0
 rm -f "$prefix/dosdevices/com9"
@@ -75,7 +94,7 @@ fi
 # Newest first, the result in the eighth column.
 "$wine_run" "$programmer" history --csv >"$scratch/history" 2>&1 || true
 results=$(tr -d '\r' <"$scratch/history" | sed 1d | cut -d, -f8 | paste -sd/)
-if [ "$results" != "open failed/invalid response/no response/success" ]; then
+if [ "$results" != "open failed/interrupted/invalid response/no response/success" ]; then
   echo "FAIL: the history's results: '$results'"; cat "$scratch/history"; failures=$((failures + 1))
 else
   echo "ok: the history holds every attempt: $results"
