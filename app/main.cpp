@@ -31,11 +31,9 @@ int UsageError(const QString& what)
 int main(int argc, char** argv)
 {
     // A port name that a QString would change could lead to another device.
-    if (RefuseArgumentsNotText(argc, argv, CommandName))
+    const std::optional<QStringList> arguments = ArgumentsAsText(argc, argv, CommandName);
+    if (!arguments)
         return ExitUsage;
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
 
     // The command line is read before the application object exists: help, the version and a
     // malformed command line are answered without a window system, which may be absent. Qt's own
@@ -54,7 +52,7 @@ int main(int argc, char** argv)
     options.addOptions(WindowSystemOptions());
     options.addPositionalArgument(QStringLiteral("profile"), QStringLiteral("A profile (.k5p) to open at start."),
                                   QStringLiteral("[FILE.k5p]"));
-    if (!options.parse(arguments))
+    if (!options.parse(*arguments))
         return UsageError(options.errorText());
     if (options.isSet(help)) {
         const QCoreApplication named(argc, argv);  // the usage line names the program as typed

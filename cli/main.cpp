@@ -38,12 +38,13 @@ int Run(int argc, char* argv[])
     // A reader that went away shows as a failed write, reported below, not as a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    if (RefuseArgumentsNotText(argc, argv, "nimbrel-k5"))
+    const std::optional<QStringList> arguments = ArgumentsAsText(argc, argv, "nimbrel-k5");
+    if (!arguments)
         return ExitUsage;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("nimbrel-k5");
     QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));
-    return RunNimbrelK5(QCoreApplication::arguments());
+    return RunNimbrelK5(*arguments);
 }
 
 } // namespace

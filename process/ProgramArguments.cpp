@@ -11,12 +11,17 @@ bool KeptThroughText(std::string_view bytes)
     return QString::fromUtf8(given).toUtf8() == given;
 }
 
-bool RefuseArgumentsNotText(int argc, const char* const* argv, std::string_view program)
+#ifndef _WIN32
+std::optional<QStringList> ArgumentsAsText(int argc, const char* const* argv, std::string_view program)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!KeptThroughText(argv[i])) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && !KeptThroughText(argv[i])) {
             std::cerr << program << ": argument " << i << " is not UTF-8 text and cannot be passed on unchanged\n";
-            return true;
+            return std::nullopt;
         }
-    return false;
+        arguments << QString::fromUtf8(argv[i]);
+    }
+    return arguments;
 }
+#endif

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The command-line programmer for Windows under Wine against the simulated sonde: the sonde's
 # pseudo-terminal is COM5 of the build's Wine prefix (a link in its dosdevices folder). A good sonde is
-# programmed with the setup the Linux programmer encodes; a silent sonde and one with a wrong echo give
-# the exit codes of no response and of an invalid response; Ctrl+C during an attempt ends it the clean
-# way; the programming history (SQLite compiled for Windows) holds every attempt with its result.
+# programmed from PROFILE (copied into a folder of Latin and Cyrillic letters) with the setup the Linux
+# programmer encodes from it; a silent sonde and one with a wrong echo give the exit codes of no
+# response and of an invalid response; Ctrl+C during an attempt ends it the clean way; the programming
+# history (SQLite compiled for Windows) holds every attempt with its result.
 #   WineExchange.sh WINE_RUN WINEPREFIX NIMBREL_K5_EXE NIMBREL_K5_SIM NIMBREL_K5 (the Linux command line)
+#                   PROFILE
 set -euo pipefail
-wine_run=$1 prefix=$2 programmer=$3 simulator=$4 linux_cli=$5
+wine_run=$1 prefix=$2 programmer=$3 simulator=$4 linux_cli=$5 example_profile=$6
 scratch=$(mktemp -d)
 sim=""
 trap '[ -z "$sim" ] || { kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null; }; rm -rf "$scratch"' EXIT
@@ -35,11 +37,14 @@ stop_sonde() {
   sim=""
 }
 
+# The sonde's settings the programmer is given, as its arguments.
+settings=(--callsign TEST)
+
 # program_case NAME EXPECTED_EXIT [simulator arguments...]
 program_case() {
   local name=$1 expected=$2 code=0; shift 2
   start_sonde "$@"
-  "$wine_run" "$programmer" program --port COM5 --callsign TEST >"$scratch/out" 2>"$scratch/err" || code=$?
+  "$wine_run" "$programmer" program --port COM5 "${settings[@]}" >"$scratch/out" 2>"$scratch/err" || code=$?
   stop_sonde
   if [ "$code" -ne "$expected" ]; then
     echo "FAIL: $name: exit code $code, expected $expected"; cat "$scratch/err"; failures=$((failures + 1))
@@ -48,10 +53,17 @@ program_case() {
   echo "ok: $name: exit code $code"
 }
 
-expected_setup=$("$linux_cli" encode --callsign TEST | sed -n 1p)
-expected_configuration=$("$linux_cli" encode --callsign TEST | sed -n 2p)
+# The good sonde is programmed from a profile in a folder named in letters that no ANSI code page holds
+# all of: the programmer must read its arguments as the system keeps them, not as argv's code page.
+folder="$scratch/Jürgen Дмитрий"
+mkdir "$folder"
+cp "$example_profile" "$folder/"
+profile="$folder/${example_profile##*/}"
+expected_setup=$("$linux_cli" encode --profile "$profile" | sed -n 1p)
+expected_configuration=$("$linux_cli" encode --profile "$profile" | sed -n 2p)
 
-if program_case "a good sonde" 0; then
+settings=(--profile "Z:$profile")
+if program_case "a good sonde, from a profile in a folder of Latin and Cyrillic letters" 0; then
   if [ "$(tr -d '\r' <"$scratch/out")" != "$expected_configuration" ]; then
     echo "FAIL: printed configuration string:"; cat "$scratch/out"; failures=$((failures + 1))
   fi
@@ -60,6 +72,7 @@ if program_case "a good sonde" 0; then
     echo "FAIL: the sonde did not receive $expected_setup:"; cat "$scratch/sim.err"; failures=$((failures + 1))
   fi
 fi
+settings=(--callsign TEST)
 program_case "a silent sonde" 5 --fault silent || true
 program_case "a wrong echo" 6 --fault lowercase || true
 # Ctrl+C while the sonde is being programmed: Wine hands the terminal's SIGINT to the program as the
