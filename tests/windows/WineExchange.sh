@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command-line programmer for Windows under Wine against the simulated sonde: the sonde's
-# pseudo-terminal is COM5 of the build's Wine prefix (a link in its dosdevices folder). A good sonde is
+# pseudo-terminal is COM5 of the build's Wine prefix (mapped in its registry). A good sonde is
 # programmed from PROFILE (copied into a folder of Latin and Cyrillic letters) with the setup the Linux
 # programmer encodes from it; a silent sonde and one with a wrong echo give the exit codes of no
 # response and of an invalid response; Ctrl+C during an attempt ends it the clean way; the programming
@@ -16,16 +16,23 @@ failures=0
 # The attempts are recorded in a history of this run's own (Wine's Z: drive is the Linux root).
 export NIMBREL_K5_HISTORY="Z:$scratch/history.sqlite"
 
-# The prefix is made on first use; its COM ports are links in dosdevices.
+# The prefix is made on first use.
 "$wine_run" cmd /c exit >/dev/null 2>&1 || true
-link="$prefix/dosdevices/com5"
+
+# The sonde's pseudo-terminal is COM5 the way Wine maps a device to a COM port: the registry's
+# HKLM\Software\Wine\Ports, read whenever Wine's server starts (without it Wine hands out COM names to
+# the machine's /dev/ttyS* devices in their order), names a link of the prefix's own that each sonde
+# points at its pseudo-terminal; dosdevices' link serves a server that is running already.
+sonde="$prefix/sonde-on-com5"
+"$wine_run" reg add 'HKLM\Software\Wine\Ports' /v COM5 /t REG_SZ /d "$sonde" /f >/dev/null 2>&1
+ln -sfn "$sonde" "$prefix/dosdevices/com5"
 
 start_sonde() {
-  rm -f "$link"
-  "$simulator" --link "$link" "$@" >"$scratch/sim.out" 2>"$scratch/sim.err" &
+  rm -f "$sonde"
+  "$simulator" --link "$sonde" "$@" >"$scratch/sim.out" 2>"$scratch/sim.err" &
   sim=$!
   for _ in $(seq 100); do
-    [ -L "$link" ] && return 0
+    [ -L "$sonde" ] && return 0
     sleep 0.05
   done
   echo "FAIL: the simulated sonde did not start"; cat "$scratch/sim.err"; exit 1
@@ -96,9 +103,9 @@ fi
 
 # A port that leads nowhere: the open fails with the system's reason and the advice.
 code=0
-rm -f "$prefix/dosdevices/com9"
-"$wine_run" "$programmer" program --port COM9 --callsign TEST >"$scratch/out" 2>"$scratch/err" || code=$?
-if [ "$code" -ne 3 ] || ! grep -q '^Cannot open port: \\\\.\\COM9 (' "$scratch/err"; then
+# (Wine gives COM names to the machine's serial devices from COM1 up; none has 99.)
+"$wine_run" "$programmer" program --port COM99 --callsign TEST >"$scratch/out" 2>"$scratch/err" || code=$?
+if [ "$code" -ne 3 ] || ! grep -q '^Cannot open port: \\\\.\\COM99 (' "$scratch/err"; then
   echo "FAIL: a missing port: exit code $code"; cat "$scratch/err"; failures=$((failures + 1))
 else
   echo "ok: a missing port: exit code 3"
