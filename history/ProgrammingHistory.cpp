@@ -98,9 +98,15 @@ void CreateIfMissing(const std::string& path)
 
 std::string HistoryPath()
 {
-    const QByteArray named = qgetenv("NIMBREL_K5_HISTORY");
-    if (!named.isEmpty())
-        return named.toStdString();
+#ifdef _WIN32
+    // Windows keeps the environment in UTF-16; its 8-bit copy is in the ANSI code page, which would name
+    // another file for a folder in other letters.
+    const std::string named = qEnvironmentVariable("NIMBREL_K5_HISTORY").toStdString();
+#else
+    const std::string named = qgetenv("NIMBREL_K5_HISTORY").toStdString();
+#endif
+    if (!named.empty())
+        return named;
     // The same folder as QStandardPaths::AppDataLocation with the maker as organisation and the
     // program's name as application, whichever names a program set on its application object.
     return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

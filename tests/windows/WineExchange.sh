@@ -4,7 +4,7 @@
 # programmed from PROFILE (copied into a folder of Latin and Cyrillic letters) with the setup the Linux
 # programmer encodes from it; a silent sonde and one with a wrong echo give the exit codes of no
 # response and of an invalid response; Ctrl+C during an attempt ends it the clean way; the programming
-# history (SQLite compiled for Windows) holds every attempt with its result.
+# history (SQLite compiled for Windows, in the same folder) holds every attempt with its result.
 #   WineExchange.sh WINE_RUN WINEPREFIX NIMBREL_K5_EXE NIMBREL_K5_SIM NIMBREL_K5 (the Linux command line)
 #                   PROFILE
 set -euo pipefail
@@ -13,8 +13,12 @@ scratch=$(mktemp -d)
 sim=""
 trap '[ -z "$sim" ] || { kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null; }; rm -rf "$scratch"' EXIT
 failures=0
+# Paths in a folder named in letters that no ANSI code page holds all of: the programmer must read its
+# arguments and its environment as the system keeps them, not in argv's code page.
+folder="$scratch/Jürgen Дмитрий"
+mkdir "$folder"
 # The attempts are recorded in a history of this run's own (Wine's Z: drive is the Linux root).
-export NIMBREL_K5_HISTORY="Z:$scratch/history.sqlite"
+export NIMBREL_K5_HISTORY="Z:$folder/history.sqlite"
 
 # The prefix is made on first use.
 "$wine_run" cmd /c exit >/dev/null 2>&1 || true
@@ -60,10 +64,7 @@ program_case() {
   echo "ok: $name: exit code $code"
 }
 
-# The good sonde is programmed from a profile in a folder named in letters that no ANSI code page holds
-# all of: the programmer must read its arguments as the system keeps them, not as argv's code page.
-folder="$scratch/Jürgen Дмитрий"
-mkdir "$folder"
+# The good sonde is programmed from a profile in that folder.
 cp "$example_profile" "$folder/"
 profile="$folder/${example_profile##*/}"
 expected_setup=$("$linux_cli" encode --profile "$profile" | sed -n 1p)
@@ -114,7 +115,8 @@ fi
 # Newest first, the result in the eighth column.
 "$wine_run" "$programmer" history --csv >"$scratch/history" 2>&1 || true
 results=$(tr -d '\r' <"$scratch/history" | sed 1d | cut -d, -f8 | paste -sd/)
-if [ "$results" != "open failed/interrupted/invalid response/no response/success" ]; then
+if [ ! -f "$folder/history.sqlite" ] ||
+   [ "$results" != "open failed/interrupted/invalid response/no response/success" ]; then
   echo "FAIL: the history's results: '$results'"; cat "$scratch/history"; failures=$((failures + 1))
 else
   echo "ok: the history holds every attempt: $results"
