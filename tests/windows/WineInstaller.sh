@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, silent (/S): it installs the programs, which then run from the
-# install folder with nothing but its own DLLs, the example profiles, the Start menu entry, the .k5p
-# association and Qt's licence texts; the uninstaller, silent too, leaves none of them.
+# install folder with nothing but its own DLLs, the example profiles, the users' README, the Start menu
+# entry, the .k5p association and Qt's licence texts; the uninstaller, silent too, leaves none of them.
 #   WineInstaller.sh WINE_RUN WINEPREFIX SETUP_EXE PROFILE_TYPE
 set -euo pipefail
 wine_run=$1 prefix=$2 setup=$3 profile_type=$4
@@ -18,8 +18,12 @@ association() { "$wine_run" reg query 'HKCR\.k5p' /ve 2>/dev/null | tr -d '\r' |
 [ "$(association)" = "$profile_type" ] || fail ".k5p is not associated with $profile_type"
 [ -f "$folder/licenses/Qt/LGPL-3.0.txt" ] && [ -f "$folder/licenses/Qt/qt-sources.txt" ] ||
   fail "Qt's licence texts are missing"
-# The installed command line finds every DLL it needs in its own folder, and reads an example profile.
-encoded=$(K5_WINEPATH= "$wine_run" "$folder/nimbrel-k5.exe" encode --profile "$folder/examples/radio.k5p" 2>&1 |
+# The users' README, in Windows' line ends, with the command run below.
+grep -qF 'nimbrel-k5.exe encode --profile examples\radio.k5p'$'\r' "$folder/README.txt" 2>/dev/null ||
+  fail "no users' README.txt in Windows' line ends"
+# The installed command line finds every DLL it needs in its own folder, and reads an example profile
+# as the users' README has it, from the install folder.
+encoded=$(cd "$folder" && K5_WINEPATH= "$wine_run" nimbrel-k5.exe encode --profile 'examples\radio.k5p' 2>&1 |
   tr -d '\r') || fail "the installed nimbrel-k5.exe does not encode the example profile: $encoded"
 [ $failures -eq 0 ] && echo "ok: installed; the example profile encodes to $(echo "$encoded" | tail -n 1)"
 
