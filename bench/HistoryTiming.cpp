@@ -4,7 +4,9 @@
 //
 // Fills a history in a temporary folder with ROWS finished attempts, then takes the medians of RUNS
 // runs each of:
-//   - recording one attempt as `program` does: open the history, write the row, complete it;
+//   - recording one attempt as `program` does: what the attempt waits for at its start (nothing: the
+//     row is written beside it), and all of it: open the history, check it, write the row, complete it;
+//   - SQLite's quick check of the history, which every recording makes before its first write;
 //   - the process `NIMBREL_K5 history --limit 20` beside `NIMBREL_K5 encode --callsign TEST`, run
 //     alternately so that a change of machine load hits both alike, from spawn to end;
 //   - the history window: from show() (which reads the history afresh) to the list's first paint.
@@ -120,18 +122,25 @@ int main(int argc, char** argv)
     Fill(path, rows);
     std::printf("history of %d attempts written in %.0f ms\n", rows, Ms(TClock::now() - filling));
 
-    std::vector<double> recording;
+    std::vector<double> starting, recording, checking;
     const THistoryAttempt attempt{"command line", "1.1", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
                                   std::string(177, '0'), "K5P:TNNNNNNN", std::nullopt};
     for (int i = 0; i < runs; ++i) {
         const auto start = TClock::now();
         THistoryRecorder record(path, attempt);
+        starting.push_back(Ms(TClock::now() - start));
         record.End(prSuccess, "");
         recording.push_back(Ms(TClock::now() - start));
         if (const std::string failure = record.TakeFailure(); !failure.empty())
             std::fprintf(stderr, "%s\n", failure.c_str());
+        TSqliteDatabase database(path, TSqliteDatabase::TAccess::ReadOnly);
+        const auto check = TClock::now();
+        database.Integer("PRAGMA quick_check(1)");
+        checking.push_back(Ms(TClock::now() - check));
     }
-    Print("recording one attempt", Figures(recording));
+    Print("the attempt's wait for its recorder", Figures(starting));
+    Print("recording one attempt, beside it", Figures(recording));
+    Print("of which the quick check", Figures(checking));
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     std::vector<double> history, encode;

@@ -121,13 +121,18 @@ int RunProgram(const QStringList& arguments)
         return refused;
     }
     const QString port = parser.value(PortOption);
+    // The row is written beside the exchange: the attempt never waits for the history, and a quit
+    // signal ends any wait for it at once.
     std::optional<THistoryRecorder> record;
     if (!parser.isSet(NoHistoryOption))
-        record.emplace(HistoryPath(), HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Transmission,
-                                                     generator, ProfileFile(parser)));
-    ReportHistoryFailure(record);
+        record.emplace(HistoryPath(),
+                       HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Transmission, generator,
+                                      ProfileFile(parser)),
+                       &TQuitSignals::QuitRequested);
     const TProgramOutcome outcome =
         ProgramSonde({generator.GetSetupString(), port, tickMs}, std::cerr, isatty(STDERR_FILENO) != 0);
+    // The sonde has its answer: a quit signal from now on must not tell the operator to program it again.
+    TQuitSignals::KeepExitCode();
     const TProgramResult endedAs = outcome.QuitSignal != 0 ? prNone : outcome.Result;
     if (record)
         record->End(endedAs, outcome.Message);

@@ -9,7 +9,7 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
     return {program,
             K5_VERSION,
             port,
-            DevicePathForPort(port),
+            DeviceForPort(port),
             TransmissionModeNames.at(static_cast<std::size_t>(settings.Mode)),
             radio ? std::optional(settings.Callsign) : std::nullopt,
             radio ? std::nullopt : std::optional(settings.Identifier),
@@ -18,21 +18,32 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
             profile};
 }
 
-THistoryRecorder::THistoryRecorder(const std::string& path, const THistoryAttempt& attempt)
+THistoryRecorder::THistoryRecorder(const std::string& path, const THistoryAttempt& attempt, std::function<bool()> stop)
+    : Beginning([this, path, attempt, stop = std::move(stop)] { Begin(path, attempt, stop); })
+{
+}
+
+THistoryRecorder::~THistoryRecorder()
+{
+    if (Beginning.joinable())
+        Beginning.join();
+}
+
+void THistoryRecorder::Begin(const std::string& path, const THistoryAttempt& attempt, const std::function<bool()>& stop)
 {
     try {
-        Writer = std::make_unique<THistoryWriter>(path);
-        Row = Writer->Begin(attempt);
+        auto writer = std::make_unique<THistoryWriter>(path, stop);
+        Row = writer->Begin(attempt);
+        Writer = std::move(writer);
     } catch (const EHistoryUnavailable& e) {
-        Writer.reset();
         Failed("Nothing was recorded", e);
     }
 }
 
-THistoryRecorder::~THistoryRecorder() = default;
-
 void THistoryRecorder::End(TProgramResult result, const std::string& message)
 {
+    if (Beginning.joinable())
+        Beginning.join();
     if (!Writer)
         return;
     try {
@@ -45,10 +56,12 @@ void THistoryRecorder::End(TProgramResult result, const std::string& message)
 
 std::string THistoryRecorder::TakeFailure()
 {
+    const std::lock_guard guard(FailureLock);
     return std::exchange(Failure, std::string());
 }
 
 void THistoryRecorder::Failed(const char* what, const std::exception& e)
 {
+    const std::lock_guard guard(FailureLock);
     Failure = std::string(what) + " in the programming history (" + e.what() + ")";
 }

@@ -1,14 +1,19 @@
 #pragma once
-// Records one programming attempt without ever standing in its way: when the history cannot be opened
-// or written, the attempt goes ahead and the recorder tells once why it was not recorded.
+// Records one programming attempt without ever standing in its way: the attempt's row is written on a
+// thread of its own, so that the attempt never waits for another programmer's write or the check of a
+// long history, and when the history cannot be opened or written, the attempt goes ahead and the
+// recorder tells once why it was not recorded.
 
 #include "ProgramResult.h"
 #include "ProgrammingHistory.h"
 #include "TransmissionSettings.h"
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 // The attempt of `program` (HistoryProgramWindow, HistoryProgramCommandLine) that sends the setup of
 // `generator`, to which `settings` were applied, to `port`; `profile` is the open profile's file.
@@ -17,23 +22,31 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
 
 class THistoryRecorder {
 public:
-    // Opens the history at `path` and writes the row of `attempt`, which starts now.
-    THistoryRecorder(const std::string& path, const THistoryAttempt& attempt);
+    // Starts writing the row of `attempt`, which starts now, into the history at `path`, and returns at
+    // once. `stop`, when given, ends every wait for the history at once when it answers true (asked
+    // from the writing thread).
+    THistoryRecorder(const std::string& path, const THistoryAttempt& attempt, std::function<bool()> stop = {});
+    // Waits for the row's writing to end.
     ~THistoryRecorder();
     THistoryRecorder(const THistoryRecorder&) = delete;
     THistoryRecorder& operator=(const THistoryRecorder&) = delete;
 
-    // Completes the row with `result` (prNone: the attempt was interrupted) and `message`.
+    // Completes the row with `result` (prNone: the attempt was interrupted) and `message`, once its
+    // start is written.
     void End(TProgramResult result, const std::string& message);
 
     // Why the attempt, or its end, was not recorded: "Nothing was recorded in the programming history
-    // (PATH: reason)". Each reason is answered once; then, and when all went well, the empty text.
+    // (PATH: reason)". Each reason is answered once; then, while the row is still being written, and
+    // when all went well, the empty text.
     std::string TakeFailure();
 
 private:
+    void Begin(const std::string& path, const THistoryAttempt& attempt, const std::function<bool()>& stop);
     void Failed(const char* what, const std::exception& e);
 
     std::unique_ptr<THistoryWriter> Writer;
     std::int64_t Row = 0;
+    std::mutex FailureLock;
     std::string Failure;
+    std::thread Beginning;
 };

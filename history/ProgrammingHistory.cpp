@@ -2,18 +2,32 @@
 
 #include "Sqlite.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#ifndef _WIN32
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 // How long a write waits for another programmer's write to end before the history gives up on this
 // attempt. Each write holds the lock for well under a millisecond.
-constexpr int BusyTimeoutMs = 5000;
+constexpr std::chrono::milliseconds BusyTimeout{5000};
+
+constexpr const char* NotRegularFile = "not a regular file";
+constexpr const char* IsFolder = "is a folder";
 
 // Now, in UTC with milliseconds, as SQLite writes it: 2026-12-16T07:41:09.512Z.
 #define K5_HISTORY_NOW "strftime('%Y-%m-%dT%H:%M:%fZ', 'now')"
@@ -75,6 +89,72 @@ int SchemaVersion(TSqliteDatabase& database, const std::string& path)
     return static_cast<int>(version);
 }
 
+// What lies at `path`: nothing, or a regular file, answered as the name SQLite is to open (links
+// followed once, here). Anything else is refused before SQLite sees it: its open of a FIFO blocks for
+// good, and beside a device or in a folder it would make journal files of its own.
+std::optional<std::string> RegularFileAt(const std::string& path)
+{
+#ifdef _WIN32
+    std::error_code error;
+    const auto status = std::filesystem::status(FileSystemPath(path), error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (error)
+        throw Exception(error.message());
+    if (std::filesystem::is_directory(status))
+        throw Exception(IsFolder);
+    if (!std::filesystem::is_regular_file(status))
+        throw Exception(NotRegularFile);
+    return path;
+#else
+    // O_PATH opens nothing: not a FIFO, which would block, nor a device.
+    const int resolved = open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (resolved < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw Exception(std::strerror(errno));
+    }
+    struct stat status {};
+    const bool known = fstat(resolved, &status) == 0;
+    const int statError = errno;
+    char target[PATH_MAX];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(resolved)).c_str(), target, sizeof target);
+    close(resolved);
+    if (!known)
+        throw Exception(std::strerror(statError));
+    if (S_ISDIR(status.st_mode))
+        throw Exception(IsFolder);
+    if (!S_ISREG(status.st_mode))
+        throw Exception(NotRegularFile);
+    return length > 0 && static_cast<std::size_t>(length) < sizeof target ? std::string(target, static_cast<std::size_t>(length))
+                                                                         : path;
+#endif
+}
+
+// A damaged history is not written into: a write could spread the damage over what still reads well.
+void RequireIntact(TSqliteDatabase& database)
+{
+    TSqliteStatement check(database, "PRAGMA quick_check(1)");
+    if (check.Step() && check.Text(0) != "ok")
+        throw Exception("the database is damaged (" + check.Text(0) + ")");
+}
+
+// The history at `file` opened for reading. Read-write where it may, so that closing it as the last
+// connection takes the -wal and -shm files away again; immutable where the folder takes no -shm.
+std::unique_ptr<TSqliteDatabase> OpenForReading(const std::string& file)
+{
+    auto database = std::make_unique<TSqliteDatabase>(file, TSqliteDatabase::TAccess::ReadWrite);
+    database->SetBusyTimeout(BusyTimeout);
+    try {
+        database->Integer("PRAGMA user_version");
+        return database;
+    } catch (const ESqliteError& e) {
+        if (e.PrimaryCode() != SQLITE_CANTOPEN && e.PrimaryCode() != SQLITE_READONLY)
+            throw;
+    }
+    return std::make_unique<TSqliteDatabase>(file, TSqliteDatabase::TAccess::Immutable);
+}
+
 // Creates the file with mode 0600 unless it exists; the folders above it as needed.
 void CreateIfMissing(const std::string& path)
 {
@@ -116,23 +196,31 @@ std::string HistoryPath()
 
 // ---- Writing ---------------------------------------------------------------------------------
 
-THistoryWriter::THistoryWriter(const std::string& path) : Path(path)
+THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> stop) : Path(path)
 {
     try {
-        CreateIfMissing(path);
-        Database = std::make_unique<TSqliteDatabase>(path, TSqliteDatabase::TAccess::ReadWrite);
-        Database->SetBusyTimeout(BusyTimeoutMs);
-        // Judged before anything is written: a file refused here is left exactly as it was.
-        if (SchemaVersion(*Database, Path) == 0) {
-            Database->Execute("PRAGMA journal_mode = WAL");
-            // Several programmers may find the empty file at once; the first one sets it up.
-            Database->Execute("BEGIN IMMEDIATE");
-            if (SchemaVersion(*Database, Path) == 0) {
-                Database->Execute(CreateTable);
-                Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
-            }
-            Database->Execute("COMMIT");
+        std::optional<std::string> file = RegularFileAt(path);
+        if (!file) {
+            CreateIfMissing(path);
+            if (!(file = RegularFileAt(path)))
+                throw Exception(std::strerror(ENOENT));
         }
+        Database = std::make_unique<TSqliteDatabase>(*file, TSqliteDatabase::TAccess::ReadWrite);
+        Database->SetBusyTimeout(BusyTimeout, std::move(stop));
+        // Judged before anything is written: a file refused here is left exactly as it was. Looking and
+        // setting up are one write transaction: several programmers may find the empty file at once,
+        // and the first one sets it up.
+        Database->Execute("BEGIN IMMEDIATE");
+        const int version = SchemaVersion(*Database, *file);
+        if (version == 0) {
+            Database->Execute(CreateTable);
+            Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
+        }
+        Database->Execute("COMMIT");
+        if (version != 0)
+            RequireIntact(*Database);
+        // SQLite answers this busy at once while another programmer reads or writes the file.
+        Database->ExecuteWaiting("PRAGMA journal_mode = WAL");
         // A crash of the programmer loses nothing committed; only a power cut may lose the last rows.
         Database->Execute("PRAGMA synchronous = NORMAL");
     } catch (const std::exception& e) {
@@ -189,15 +277,16 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
 
 THistoryReader::THistoryReader(const std::string& path) : Path(path)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(FileSystemPath(path), error) && !error)
-        return;
     try {
-        Database = std::make_unique<TSqliteDatabase>(path, TSqliteDatabase::TAccess::ReadOnly);
-        Database->SetBusyTimeout(BusyTimeoutMs);
-        if (SchemaVersion(*Database, Path) == 0)
+        const std::optional<std::string> file = RegularFileAt(path);
+        if (!file)
             return;
-        NewestId = Database->Integer("SELECT ifnull(max(id), 0) FROM attempts");
+        Database = OpenForReading(*file);
+        // One read: a history being set up by a programmer right now is seen before or after, whole.
+        Database->Execute("BEGIN");
+        if (SchemaVersion(*Database, *file) != 0)
+            NewestId = Database->Integer("SELECT ifnull(max(id), 0) FROM attempts");
+        Database->Execute("COMMIT");
     } catch (const std::exception& e) {
         Fail(e);
     }

@@ -3,11 +3,13 @@
 // user. A row is written when the attempt starts and completed when it ends, so an attempt cut short
 // by a crash stays visible as unfinished. WAL journal and a busy timeout let the window and several
 // command-line programmers on other ports write at once. A file that is not a history this program
-// writes (not a database, damaged, another schema, a newer version) is refused and never changed.
+// writes (not a regular file, not a database, damaged, another schema, a newer version) is refused and
+// never changed.
 
 #include "Exception.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +23,7 @@ struct THistoryAttempt {
     std::string Program;  // HistoryProgramWindow or HistoryProgramCommandLine
     std::string Version;
     std::string Port;     // the port as given
-    std::string Device;   // the device path it resolved to
+    std::string Device;   // the device it leads to, links followed
     std::string Mode;     // "radio" or "serial"
     std::optional<std::string> Callsign;    // radio mode
     std::optional<std::string> Identifier;  // serial mode
@@ -58,10 +60,12 @@ std::string HistoryPath();
 
 // Records attempts. Opening creates a missing file with mode 0600 (and, for the user's data folder,
 // the folders above it), sets up the table in an empty file and refuses any other file it would have
-// to change. Every operation raises EHistoryUnavailable.
+// to change, a damaged history among them (checked before this writer's first write). Every operation
+// raises EHistoryUnavailable. While another programmer writes, each operation waits up to 5 s, less
+// when `stop` answers true.
 class THistoryWriter {
 public:
-    explicit THistoryWriter(const std::string& path);
+    explicit THistoryWriter(const std::string& path, std::function<bool()> stop = {});
     ~THistoryWriter();
 
     // Writes the row of an attempt that starts now; answers its id.
@@ -77,7 +81,9 @@ private:
 };
 
 // Reads the attempts newest first as of the moment it was opened: attempts begun later are not
-// counted. A missing file reads as an empty history. Every operation raises EHistoryUnavailable.
+// counted. A missing file reads as an empty history. It leaves no journal file behind when no
+// programmer has the file open, and reads a history in a folder it may not write (read-only media, a
+// backup) as it stands. Every operation raises EHistoryUnavailable.
 class THistoryReader {
 public:
     explicit THistoryReader(const std::string& path);

@@ -2,14 +2,76 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// `path` as a URI that opens it immutable: "file:/var/k5/history%3f.sqlite?immutable=1".
+std::string ImmutableUri(const std::string& path)
+{
+    std::string uri = "file:";
+#ifdef _WIN32
+    if (path.size() > 1 && path[1] == ':')
+        uri += '/';
+#endif
+    for (const char c : path) {
+        switch (c) {
+        case '%': uri += "%25"; break;
+        case '?': uri += "%3f"; break;
+        case '#': uri += "%23"; break;
+#ifdef _WIN32
+        case '\\': uri += '/'; break;
+#endif
+        default: uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// The errno of the system call that failed for `db`. SQLite keeps it with the connection only for some
+// calls (an open); a failed write's errno stays with the file.
+int SystemError(sqlite3* db)
+{
+    if (db == nullptr)
+        return 0;
+    int error = sqlite3_system_errno(db);
+    if (error == 0 && sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+        error = 0;
+    return error;
+}
+
+// SQLite's message for `code` on `db`, and the system's reason where a read, write or open of a file
+// failed: "disk I/O error" alone says nothing of a full disk or a file-size limit.
+std::string Message(sqlite3* db, int code)
+{
+    std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    int systemError = 0;
+    switch (code & 0xff) {
+    case SQLITE_FULL: systemError = ENOSPC; break;  // SQLite keeps no errno for a full disk
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: systemError = SystemError(db); break;
+    default: break;
+    }
+    if (systemError != 0)
+        message += std::string(" (") + std::strerror(systemError) + ")";
+    return message;
+}
+
+}  // namespace
+
 TSqliteDatabase::TSqliteDatabase(const std::string& path, TAccess access)
 {
-    const int flags = (access == TAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int code = sqlite3_open_v2(path.c_str(), &Db, flags, nullptr);
+    int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    flags |= access == TAccess::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    if (access == TAccess::Immutable)
+        flags |= SQLITE_OPEN_URI;
+    const std::string name = access == TAccess::Immutable ? ImmutableUri(path) : path;
+    const int code = sqlite3_open_v2(name.c_str(), &Db, flags, nullptr);
     if (code != SQLITE_OK) {
         // The handle exists even when the open failed and holds the reason; it must still be closed.
-        const std::string message = Db != nullptr ? sqlite3_errmsg(Db) : sqlite3_errstr(code);
+        const std::string message = Message(Db, code);
         sqlite3_close(Db);
         Db = nullptr;
         throw ESqliteError(code, message);
@@ -21,9 +83,17 @@ TSqliteDatabase::~TSqliteDatabase()
     sqlite3_close(Db);
 }
 
+std::string TSqliteDatabase::FailureText(int code) const
+{
+    std::string message = Message(Db, code);
+    if ((code & 0xff) == SQLITE_BUSY && WaitStopped)
+        message += " (the wait for it was stopped)";
+    return message;
+}
+
 void TSqliteDatabase::Fail(int code) const
 {
-    throw ESqliteError(code, sqlite3_errmsg(Db));
+    throw ESqliteError(code, FailureText(code));
 }
 
 void TSqliteDatabase::Execute(const char* sql)
@@ -39,9 +109,44 @@ std::int64_t TSqliteDatabase::Integer(const char* sql)
     return statement.Step() ? statement.Integer(0) : 0;
 }
 
-void TSqliteDatabase::SetBusyTimeout(int milliseconds)
+void TSqliteDatabase::SetBusyTimeout(std::chrono::milliseconds timeout, std::function<bool()> stop)
 {
-    sqlite3_busy_timeout(Db, milliseconds);
+    BusyTimeout = timeout;
+    StopWaiting = std::move(stop);
+    sqlite3_busy_handler(Db, &TSqliteDatabase::OnBusy, this);
+}
+
+bool TSqliteDatabase::KeepWaiting(std::chrono::steady_clock::time_point since)
+{
+    if (StopWaiting && StopWaiting()) {
+        WaitStopped = true;
+        return false;
+    }
+    if (std::chrono::steady_clock::now() - since >= BusyTimeout)
+        return false;
+    // Another programmer's write holds the lock for well under a millisecond.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return true;
+}
+
+int TSqliteDatabase::OnBusy(void* database, int attempts)
+{
+    auto* self = static_cast<TSqliteDatabase*>(database);
+    if (attempts == 0)
+        self->BusySince = std::chrono::steady_clock::now();
+    return self->KeepWaiting(self->BusySince) ? 1 : 0;
+}
+
+void TSqliteDatabase::ExecuteWaiting(const char* sql)
+{
+    const auto since = std::chrono::steady_clock::now();
+    for (;;) {
+        const int code = sqlite3_exec(Db, sql, nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK)
+            return;
+        if ((code & 0xff) != SQLITE_BUSY || !KeepWaiting(since))
+            Fail(code);
+    }
 }
 
 std::int64_t TSqliteDatabase::LastInsertRowId() const
@@ -93,7 +198,7 @@ bool TSqliteStatement::Step()
     if (code == SQLITE_DONE)
         return false;
     // The statement must be reset before it can run again; the message is taken before that.
-    ESqliteError error(code, sqlite3_errmsg(Database.Handle()));
+    ESqliteError error(code, Database.FailureText(code));
     sqlite3_reset(Statement);
     throw error;
 }

@@ -16,13 +16,23 @@ namespace {
 // handler only.
 volatile std::sig_atomic_t WriteEnd = -1;
 
+// Set by the handler once a quit signal came.
+volatile std::sig_atomic_t AnyQuit = 0;
+
 // CatchFromStart's pipe (its read end, -1 when none) and its signals.
 int StartReadEnd = -1;
 std::vector<int> StartSignals;
 bool ObjectLives = false;
+bool ExitCodeKept = false;
 
-void Record(int signalNumber)
+void Record(int signalNumber, siginfo_t* info, void*)
 {
+    // The kernel sends SIGXFSZ in the name of the process whose write passed the file-size limit: that
+    // write fails with EFBIG and is reported as any failed write (a history that cannot grow); only
+    // SIGXFSZ sent by another process asks the program to end.
+    if (signalNumber == SIGXFSZ && info != nullptr && info->si_code == SI_USER && info->si_pid == getpid())
+        return;
+    AnyQuit = 1;
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signalNumber);
     // A full pipe drops the signal: dozens are already waiting to be handled.
@@ -49,9 +59,9 @@ struct sigaction Catch(int signalNumber)
     if (earlier.sa_handler == SIG_IGN)
         return earlier;
     struct sigaction action {};
-    action.sa_handler = Record;
+    action.sa_sigaction = Record;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
     sigaction(signalNumber, &action, nullptr);
     return earlier;
 }
@@ -105,8 +115,9 @@ void TQuitSignals::EndCatchFromStart()
 {
     if (StartReadEnd < 0 || ObjectLives)
         return;
+    // With the result out, a signal on the way out must not turn it into 128 + N.
     for (const int signalNumber : StartSignals)
-        std::signal(signalNumber, SIG_DFL);
+        std::signal(signalNumber, ExitCodeKept ? SIG_IGN : SIG_DFL);
     unsigned char number = 0;
     const bool caught = read(StartReadEnd, &number, 1) == 1;
     const int writeEnd = WriteEnd;
@@ -114,8 +125,18 @@ void TQuitSignals::EndCatchFromStart()
     close(writeEnd);
     close(StartReadEnd);
     StartReadEnd = -1;
-    if (caught)
+    if (caught && !ExitCodeKept)
         raise(number);
+}
+
+void TQuitSignals::KeepExitCode()
+{
+    ExitCodeKept = true;
+}
+
+bool TQuitSignals::QuitRequested()
+{
+    return AnyQuit != 0;
 }
 
 void TQuitSignals::Deliver()

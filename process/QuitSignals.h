@@ -56,8 +56,15 @@ public:
     // be made.
     static void CatchFromStart(std::initializer_list<int> signalNumbers);
     // Gives the signals of CatchFromStart their default handling back. A signal caught that no
-    // TQuitSignals received then takes its default course at once: the program ends by it.
+    // TQuitSignals received then takes its default course at once: the program ends by it; after
+    // KeepExitCode none ends it any more.
     static void EndCatchFromStart();
+    // The program's result is out: a quit signal from now on, or one caught and not yet taken, no
+    // longer ends it by that signal, and it exits with the code it returns.
+    static void KeepExitCode();
+    // Whether a quit signal has come since signals are caught: for a wait that does not run the event
+    // loop (a thread waiting for another programmer's write) to end at once. Answers from any thread.
+    static bool QuitRequested();
     ~TQuitSignals() override;
     TQuitSignals(const TQuitSignals&) = delete;
     TQuitSignals& operator=(const TQuitSignals&) = delete;

@@ -1,6 +1,7 @@
 #include "QuitSignals.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -17,6 +18,8 @@ const std::vector<int>* InstanceSignals = nullptr;
 bool CatchingFromStart = false;
 std::vector<int> StartSignals;
 std::vector<int> Pending;
+bool ExitCodeKept = false;
+std::atomic<bool> AnyQuit = false;
 
 int SignalFor(DWORD event)
 {
@@ -49,6 +52,7 @@ BOOL WINAPI ConsoleEvent(DWORD event)
         else
             return FALSE;
     }
+    AnyQuit = true;
     // After these the system ends the process as soon as the handler returns (or after its grace time):
     // the program ends itself meanwhile, its port closed and its settings put back.
     if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
@@ -99,9 +103,21 @@ void TQuitSignals::EndCatchFromStart()
         return;
     SetConsoleCtrlHandler(ConsoleEvent, FALSE);
     CatchingFromStart = false;
-    // An event no object took ends the program as the console's own handling would have.
-    if (!Pending.empty())
+    // An event no object took ends the program as the console's own handling would have, unless its
+    // result is out.
+    if (!Pending.empty() && !ExitCodeKept)
         ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
+void TQuitSignals::KeepExitCode()
+{
+    const std::lock_guard guard(Lock);
+    ExitCodeKept = true;
+}
+
+bool TQuitSignals::QuitRequested()
+{
+    return AnyQuit;
 }
 
 std::string SignalName(int signalNumber)

@@ -1,6 +1,7 @@
 #include "PortNames.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -35,6 +36,11 @@ std::string DevicePathForPort(const std::string& name)
     return "\\\\.\\" + name;
 }
 
+std::string DeviceForPort(const std::string& name)
+{
+    return DevicePathForPort(name);
+}
+
 #else
 
 std::string DevicePathForPort(const std::string& name)
@@ -47,6 +53,14 @@ std::string DevicePathForPort(const std::string& name)
     if (const std::string folder = ComPortFolder(); !folder.empty())
         return folder + "/" + ComPortName(com);
     return "/dev/ttyS" + std::to_string(com - 1);
+}
+
+std::string DeviceForPort(const std::string& name)
+{
+    const std::string path = DevicePathForPort(name);
+    std::error_code error;
+    const std::filesystem::path device = std::filesystem::canonical(path, error);
+    return error ? path : device.string();
 }
 
 #endif

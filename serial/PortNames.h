@@ -12,6 +12,11 @@
 // The empty name stays empty, which no open accepts.
 std::string DevicePathForPort(const std::string& name);
 
+// The device a port name leads to, as the port layer opens it: DevicePathForPort with every link
+// followed (COM7 in NIMBREL_K5_PORT_DIR is /dev/pts/3, a /dev/serial/by-id name is /dev/ttyUSB0); the
+// device path as it stands where it leads nowhere. On Windows the device path.
+std::string DeviceForPort(const std::string& name);
+
 // The number n of a name "COMn" as above, or 0 when the name is not of that form.
 int ComPortNumber(const std::string& name);
 

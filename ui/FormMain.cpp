@@ -523,7 +523,6 @@ void TMainForm::BeginProgramming(const std::string& setup)
         HistoryPath(), HistoryAttempt(HistoryProgramWindow, ProgramPortName->currentText().toStdString(),
                                       GatherSettings(), *ConfigGenerator,
                                       profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString())));
-    ShowHistoryFailure();
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 

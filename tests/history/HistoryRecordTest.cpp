@@ -21,96 +21,11 @@
 #include <gtest/gtest.h>
 
 #include "HistoryRecorder.h"
-#include "Processes.h"
-#include "Sqlite.h"
+#include "HistoryRuns.h"
 
 namespace {
 
-const std::string NotRecorded = "nimbrel-k5 program: Nothing was recorded in the programming history (";
-
-QProcessEnvironment Environment(const QString& history)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    environment.remove("NIMBREL_K5_PORT_DIR");
-    environment.insert("NIMBREL_K5_HISTORY", history);
-    return environment;
-}
-
-QStringList ProgramArguments(const QString& port, int tickMs = 1)
-{
-    return {"program", "--port", port, "--tick-ms", QString::number(tickMs), "--callsign", "TEST"};
-}
-
-TFinishedRun Program(const QString& history, const QString& port, const QStringList& more = {})
-{
-    return RunToEnd(NIMBREL_K5_CLI, ProgramArguments(port) + more, Environment(history));
-}
-
-TFinishedRun History(const QString& history, const QStringList& arguments = {})
-{
-    return RunToEnd(NIMBREL_K5_CLI, QStringList{"history"} + arguments, Environment(history));
-}
-
-QJsonArray HistoryJson(const QString& history, const QStringList& more = {})
-{
-    const TFinishedRun run = History(history, QStringList{"--json"} + more);
-    EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).array();
-}
-
-// The file's bytes, or "(none)" when there is no file.
-std::string Bytes(const QString& path)
-{
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    if (!file)
-        return "(none)";
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::string IntegrityCheck(const QString& path)
-{
-    TSqliteDatabase database(path.toStdString(), TSqliteDatabase::TAccess::ReadOnly);
-    TSqliteStatement check(database, "PRAGMA integrity_check");
-    return check.Step() ? check.Text(0) : std::string();
-}
-
-// A history with `rows` finished attempts, written through the library as a programmer writes it.
-void WriteHistory(const QString& path, int rows)
-{
-    THistoryWriter writer(path.toStdString());
-    for (int i = 0; i < rows; ++i)
-        writer.End(writer.Begin({"command line", "1.0", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
-                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt}),
-                   "success", "");
-}
-
-// Waits until the running `process` has written `text` on standard error.
-bool WaitForError(QProcess& process, const std::string& text)
-{
-    process.setReadChannel(QProcess::StandardError);
-    std::string err;
-    for (int i = 0; i < 100 && err.find(text) == std::string::npos; ++i)
-        if (process.waitForReadyRead(100))
-            err += process.readAllStandardError().toStdString();
-    return err.find(text) != std::string::npos;
-}
-
 const std::regex UtcTime(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
-
-// Runs `program` on `port` with ticks slow enough to be caught sending, sends it `signalNumber` once it
-// says it is sending, and answers its exit code; none when it did not get that far.
-std::optional<int> SignalWhileSending(const QString& history, const QString& port, int signalNumber)
-{
-    QProcess program;
-    program.setProcessEnvironment(Environment(history));
-    program.start(NIMBREL_K5_CLI, ProgramArguments(port, 20));
-    if (!WaitForError(program, "Sending configuration"))
-        return std::nullopt;
-    kill(static_cast<pid_t>(program.processId()), signalNumber);
-    program.waitForFinished(10000);
-    return program.exitCode();
-}
 
 }  // namespace
 
@@ -167,7 +82,7 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     }
     const QJsonObject first = rows[5].toObject();
     EXPECT_EQ(first["port"], "COM3");
-    EXPECT_EQ(first["device"], folder.filePath("COM3"));
+    EXPECT_EQ(first["device"], sim.Port()) << "the device the COM name led to";
     EXPECT_EQ(first["result"], "success");
     EXPECT_EQ(first["message"], "");
     EXPECT_EQ(first["mode"], "radio");
@@ -276,7 +191,7 @@ TEST(HistoryRecord, AProgrammerKilledMidAttemptLeavesAnIntactFileAndAnUnfinished
     const QString history = folder.filePath("history.sqlite");
     TSimProcess sim;
     ASSERT_EQ(Program(history, sim.Port()).ExitCode, 0);
-    ASSERT_TRUE(SignalWhileSending(history, sim.Port(), SIGKILL).has_value());
+    ASSERT_TRUE(SignalWhileSending(history, sim.Port(), SIGKILL, 2).has_value());
 
     EXPECT_EQ(IntegrityCheck(history), "ok");
     const QJsonArray rows = HistoryJson(history);
@@ -327,13 +242,7 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
     };
     TSimProcess sim;
     ASSERT_EQ(chmod(sim.DevicePath().c_str(), 0666), 0);
-    // A folder without write permission stops everyone but root: root tries as nobody.
-    const auto run = [](const QStringList& arguments, const QString& history) {
-        if (geteuid() != 0)
-            return RunToEnd(NIMBREL_K5_CLI, arguments, Environment(history));
-        return RunToEnd("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", NIMBREL_K5_CLI} + arguments,
-                        Environment(history));
-    };
+    const auto run = RunUnprivileged;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Path.toStdString());
         const std::string before = Bytes(c.Path);
@@ -342,8 +251,8 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
             const TFinishedRun with = run(ProgramArguments(port), c.Path);
             EXPECT_EQ(with.ExitCode, without.ExitCode);
             EXPECT_EQ(with.Out, without.Out);
-            EXPECT_TRUE(with.Err.starts_with(NotRecorded + c.Path.toStdString() + ": ")) << with.Err;
-            EXPECT_EQ(with.Err.substr(with.Err.find('\n') + 1), without.Err) << "said once, the rest as without";
+            EXPECT_EQ(WithoutLine(with.Err, NotRecorded + c.Path.toStdString() + ": "), without.Err)
+                << "said once, the rest as without: " << with.Err;
         }
         EXPECT_EQ(Bytes(c.Path), before);
         EXPECT_FALSE(QFileInfo::exists(c.Path + "-wal"));

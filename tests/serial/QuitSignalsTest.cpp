@@ -3,6 +3,9 @@
 #include <csignal>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -87,5 +90,34 @@ TEST(QuitSignals, AnInterruptedAttemptClosesThePortAsFoundAndWritesNothingMore)
 
         TSerialPort next;  // the exclusive hold is gone
         EXPECT_NO_THROW(next.OpenPort(QString::fromStdString(farEnd.DevicePath())));
+    }
+}
+
+// A signal caught from the start, before the result is out, ends the program by that signal; once
+// the program has said its result, neither that one nor a later one changes its exit code.
+TEST(QuitSignals, OnceTheResultIsOutASignalNoLongerEndsTheProgram)
+{
+    for (const bool resultOut : {false, true}) {
+        SCOPED_TRACE(resultOut);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TQuitSignals::CatchFromStart({SIGHUP});
+            std::raise(SIGHUP);
+            if (resultOut)
+                TQuitSignals::KeepExitCode();
+            TQuitSignals::EndCatchFromStart();
+            std::raise(SIGHUP);
+            _exit(TQuitSignals::QuitRequested() ? 7 : 8);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (resultOut) {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 7);
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), SIGHUP);
+        }
     }
 }
