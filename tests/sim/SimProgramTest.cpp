@@ -102,3 +102,24 @@ TEST(SimProgram, KeepsAnsweringWhenItsLogHasNobodyToReadIt)
     EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(sim.exitCode(), 0);
 }
+
+TEST(SimProgram, LogsABurstOfNoiseOnceTheLineFallsQuiet)
+{
+    QProcess sim;
+    sim.start(NIMBREL_K5_SIM, {});
+    ASSERT_TRUE(sim.waitForReadyRead(5000));
+    const std::string device = sim.readLine().trimmed().toStdString();
+    const int programmer = open(device.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(programmer, 0);
+    ASSERT_EQ(write(programmer, "\x1b[2J", 4), 4);
+
+    // The device stays open and nothing more comes: the quiet alone ends the burst.
+    sim.setReadChannel(QProcess::StandardError);
+    std::string log;
+    while (!log.ends_with('\n') && sim.waitForReadyRead(5000))
+        log += sim.readAll().toStdString();
+    EXPECT_EQ(log, "ignored 4 bytes outside a setup string: \"\\x1b[2J\"\n");
+    close(programmer);
+    kill(static_cast<pid_t>(sim.processId()), SIGTERM);
+    EXPECT_TRUE(sim.waitForFinished(5000));
+}
