@@ -14,6 +14,7 @@
 
 #include "LogText.h"
 #include "ReferenceSetup.h"
+#include "SetupLayout.h"
 #include "SimulatedSonde.h"
 
 namespace {
@@ -152,8 +153,8 @@ TEST(SondeLine, AnswersOnlyASetupStringSentAndHeardAtTheSondesSpeed)
             EXPECT_EQ(log.str().find("baud:"), std::string::npos) << log.str();
         } else {
             EXPECT_EQ(answer, std::string(echo.size(), '\0')) << "framing errors, nothing of the echo";
-            EXPECT_NE(log.str().find(std::string("  ") + c.Said + ": garbled, not decoded\n  answered with 354 NUL bytes\n"),
-                      std::string::npos)
+            const std::string said = std::string("  ") + c.Said + ": garbled, not decoded\n";
+            EXPECT_NE(log.str().find(said + "  answered with 354 NUL bytes\n"), std::string::npos)
                 << log.str();
             EXPECT_EQ(log.str().find("callsign"), std::string::npos) << "a garbled string is not decoded";
         }
@@ -211,11 +212,12 @@ TEST(SondeLine, LogsNoiseAsOneEscapedLinePerBurst)
 TEST(SondeLine, ShowsTheDecodedIdentifierAsPlainText)
 {
     // A serial setup string whose identifier carries an escape sequence instead of text.
+    const auto digitOf = [](std::size_t byte) { return 1 + 2 * byte; };
+    std::string area = "1B5B324A0D0A";  // ESC [ 2 J, then the closing line end
+    area.resize(2 * SetupLayout::TextAreaBytes, '0');
     std::string setup = ReferenceSetup;
-    const std::string identifier = "1B5B324A0D0A";  // ESC [ 2 J, then the closing line end
-    setup.replace(1 + 2 * 5, identifier.size(), identifier);
-    setup.replace(1 + 2 * 5 + identifier.size(), 2 * 19 - identifier.size(), std::string(2 * 19 - identifier.size(), '0'));
-    setup.replace(1 + 2 * 24, 2, "0C");  // channel 1 serial, comma, last
+    setup.replace(digitOf(SetupLayout::TextAreaAt), area.size(), area);
+    setup.replace(digitOf(SetupLayout::ChannelsAt), 2, "0C");  // channel 1 serial, comma, last
     std::ostringstream log;
     TSimulatedSonde sonde(TSondeFault{}, log);
     TLineEnd programmer(sonde);
