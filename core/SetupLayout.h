@@ -53,6 +53,10 @@ inline constexpr std::size_t CallsignSymbols = 4 * TextAreaBytes;
 // The identifier area holds the identifier and its closing "\r\n", one byte per character.
 inline constexpr std::size_t IdentifierCharacters = TextAreaBytes;
 
+// The line the setup string and its echo travel on runs at this rate, 8 data bits, no parity, 1 stop bit;
+// bytes sent at another rate reach the sonde as noise.
+inline constexpr int SondeBaudRate = 1200;
+
 // In serial mode the sonde sends no Morse but still takes a dot time: the programmer sends this one.
 inline constexpr int SerialDotTimeMs = 100;
 

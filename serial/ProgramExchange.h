@@ -30,7 +30,7 @@ class TProgramExchange : public QObject {
 
 public:
     // The line to the sonde runs at this rate (8N1); the port handed to Start should be set to it.
-    static constexpr int SondeBaudRate = 1200;
+    static constexpr int SondeBaudRate = SetupLayout::SondeBaudRate;
     static constexpr int DefaultTickMs = 20;
     static constexpr int WaitTickCount = 250;
     static constexpr int ResponseLength = 500;

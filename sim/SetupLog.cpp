@@ -1,5 +1,6 @@
 #include "SetupLog.h"
 
+#include "LogText.h"
 #include "TextConversion.h"
 
 #include <algorithm>
@@ -45,9 +46,9 @@ std::string DescribeSetup(const TDecodedSetup& setup)
          << "  delay " << setup.DelayMs << " ms\n"
          << "  constant byte " << HexByte(setup.Constant) << "\n";
     if (settings.Mode == TTransmissionMode::Radio)
-        text << "  callsign \"" << settings.Callsign << "\" (radio)\n";
+        text << "  callsign \"" << LogText(settings.Callsign) << "\" (radio)\n";
     else
-        text << "  identifier \"" << settings.Identifier << "\" (serial)\n";
+        text << "  identifier \"" << LogText(settings.Identifier) << "\" (serial)\n";
     for (std::size_t k = 0; k < setup.Channels.size(); ++k) {
         const TChannelSetup& channel = setup.Channels[k];
         text << "  channel " << k + 1 << ": mode " << HexByte(channel.ModeCode) << " ("

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "LogText.h"
 #include "SetupLog.h"
 
 namespace {
@@ -52,6 +53,7 @@ TSimulatedSonde::TSimulatedSonde(TSondeFault fault, std::ostream& log) : Fault(f
 
 TSimulatedSonde::~TSimulatedSonde()
 {
+    EndNoise();
     HangUp();
 }
 
@@ -65,6 +67,7 @@ void TSimulatedSonde::HangUp()
 bool TSimulatedSonde::Service()
 {
     char chunk[512];
+    bool tookAny = false;
     while (Master >= 0) {
         const ssize_t got = read(Master, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
@@ -72,13 +75,20 @@ bool TSimulatedSonde::Service()
         // EIO: nobody has the device side open.
         const bool wasClosed = Closed;
         Closed = got < 0 && errno == EIO;
-        if (Closed && !wasClosed)
+        if (Closed && !wasClosed) {
+            EndNoise();
             PutLineInOrder();
+        }
         if (got <= 0)
             break;
+        tookAny = true;
+        // The programmer's speed as these bytes arrive: it may change the line between two of them.
+        const TLineSpeed speed = ReadLineSpeed(Master);
         for (ssize_t i = 0; i < got && Master >= 0; ++i)
-            Take(chunk[i]);
+            Take(chunk[i], speed);
     }
+    if (!tookAny)
+        EndNoise();
     return Master >= 0;
 }
 
@@ -110,47 +120,77 @@ void TSimulatedSonde::PutLineInOrder()
     Log << "the last programmer left the line changed; put back as it was\n";
 }
 
-void TSimulatedSonde::Take(char c)
+void TSimulatedSonde::Take(char c, const TLineSpeed& speed)
 {
     ++Received;
-    if (c == '/') {
+    if (c == SetupLayout::Lead) {
+        EndNoise();
         if (!Pending.empty())
             Log << "incomplete setup string dropped after " << Pending.size() << " characters\n";
-        Pending = "/";
+        Pending = SetupLayout::Lead;
+        PendingOffSpeed.reset();
     } else if (!Pending.empty()) {
         Pending += c;
-        if (Pending.size() == SetupLayout::StringLength) {
-            Answer(Pending);
-            Pending.clear();
-        }
     } else {
-        Log << "ignored a character outside a setup string\n";
+        if (NoiseStart.size() < NoiseShown)
+            NoiseStart += c;
+        ++NoiseCount;
+    }
+    if (!Pending.empty() && !PendingOffSpeed && !AtSondeSpeed(speed))
+        PendingOffSpeed = speed;
+    if (Pending.size() == SetupLayout::StringLength) {
+        Answer(Pending);
+        Pending.clear();
     }
     if (Fault.Kind == fkHangupAfter && Received >= Fault.HangupAfter) {
+        EndNoise();
         Log << "hanging up after " << Received << " characters\n";
         HangUp();
     }
 }
 
+void TSimulatedSonde::EndNoise()
+{
+    if (NoiseCount == 0)
+        return;
+    Log << "ignored " << NoiseCount << (NoiseCount == 1 ? " byte" : " bytes") << " outside a setup string"
+        << (NoiseCount > NoiseStart.size() ? ", beginning \"" : ": \"") << LogText(NoiseStart) << "\"\n";
+    NoiseCount = 0;
+    NoiseStart.clear();
+}
+
 void TSimulatedSonde::Answer(const std::string& setup)
 {
     ++Setups;
-    Log << "received setup string " << Setups << ": " << setup << "\n";
+    Log << "received setup string " << Setups << ": " << LogText(setup) << "\n";
+    const std::string echo = MakeEcho(setup, Fault);
+    if (PendingOffSpeed) {
+        // The sonde's UART heard noise, and what it sends back the programmer's UART reads as framing
+        // errors: NUL bytes.
+        Log << "  sent at " << DescribeLineSpeed(*PendingOffSpeed) << ", but the sonde's line runs at "
+            << SetupLayout::SondeBaudRate << " baud: garbled, not decoded\n";
+        Log << "  answered with " << Send(std::string(echo.size(), '\0')) << " NUL bytes\n";
+        return;
+    }
     const std::optional<TDecodedSetup> decoded = DecodeSetup(setup);
     if (!decoded) {
         Log << "  not a setup string the sonde understands; no answer\n";
         return;
     }
     Log << DescribeSetup(*decoded);
-    const std::string echo = MakeEcho(setup, Fault);
+    Log << "  answered with " << Send(echo) << " bytes\n";
+}
+
+std::size_t TSimulatedSonde::Send(const std::string& bytes)
+{
     std::size_t written = 0;
-    while (written < echo.size()) {
-        const ssize_t count = write(Master, echo.data() + written, echo.size() - written);
+    while (written < bytes.size()) {
+        const ssize_t count = write(Master, bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             break;
         written += static_cast<std::size_t>(count);
     }
-    Log << "  answered with " << written << " bytes\n";
+    return written;
 }

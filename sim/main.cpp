@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include "QuitSignals.h"
+#include "SetupLayout.h"
 #include "SimulatedSonde.h"
 
 namespace {
@@ -46,14 +47,17 @@ sigset_t CatchStopSignals()
 }
 
 // Serves the sonde until a stop signal or until it hangs up. While nobody has the device open, the
-// sonde's end reads as ready without data, so then it looks again every 10 ms instead.
+// sonde's end reads as ready without data, so then it looks again every 10 ms instead; while a burst of
+// noise is pending, it looks again once the line has been quiet for the burst gap.
 void Serve(TSimulatedSonde& sonde, const sigset_t& waitMask)
 {
     constexpr timespec IdleLook{0, 10'000'000};
+    constexpr timespec BurstGap{0, TSimulatedSonde::BurstGapMs * 1'000'000L};
     while (!StopRequested) {
         pollfd input{sonde.Fd(), POLLIN, 0};
         const bool idle = sonde.DeviceClosed();
-        if (ppoll(&input, idle ? 0 : 1, idle ? &IdleLook : nullptr, &waitMask) < 0) {
+        const timespec* look = idle ? &IdleLook : sonde.NoisePending() ? &BurstGap : nullptr;
+        if (ppoll(&input, idle ? 0 : 1, look, &waitMask) < 0) {
             if (errno == EINTR)
                 continue;
             std::cerr << "nimbrel-k5-sim: " << std::generic_category().message(errno) << "\n";
@@ -97,10 +101,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(K5_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard\n"
-        "output, answers every setup string sent to it with its echo, and tells on standard error what it\n"
-        "received. Runs until interrupted (SIGINT, SIGTERM or SIGHUP)."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard\n"
+            "output, answers every setup string sent to it at %1 baud with its echo (one sent at another\n"
+            "speed with garble), and tells on standard error what it received. Runs until interrupted\n"
+            "(SIGINT, SIGTERM or SIGHUP).")
+            .arg(SetupLayout::SondeBaudRate));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption linkOption(QStringLiteral("link"),
@@ -126,6 +133,9 @@ int main(int argc, char* argv[])
     }
 
     const sigset_t waitMask = CatchStopSignals();
+    // A sonde keeps answering when nobody reads its log any more: a write to a closed standard error
+    // fails and is dropped instead of ending the process.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         TSimulatedSonde sonde(fault, std::cerr);
         const TDeviceLink link(parser.value(linkOption).toStdString(), sonde.DevicePath());

@@ -112,6 +112,38 @@ TEST(ProcessFault, SondeProcessDyingBeforeTheFirstCharacterFailsTheWriteAndLeave
     }
 }
 
+TEST(ProcessFault, AProgrammerAtAnotherSpeedThanTheSondesFindsNoValidEcho)
+{
+    int argc = 1;
+    char name[] = "sim_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+
+    TSimProcess sim;
+    TSerialPort port;
+    port.SetPort(sim.Port());
+    TProgramExchange exchange(1);
+    port.SetBaudRate(9600);
+    EXPECT_EQ(exchange.Run(ReferenceSetup, port), prInvalidResponse);
+    const TSerialBuffer& answer = exchange.Response();
+    EXPECT_TRUE(std::all_of(answer.begin(), answer.begin() + 354, [](auto byte) { return byte == 0; }))
+        << "the echo arrives as framing errors";
+    port.Close();
+    // The same sonde, at its speed.
+    port.SetBaudRate(TProgramExchange::SondeBaudRate);
+    EXPECT_EQ(exchange.Run(ReferenceSetup, port), prSuccess);
+    port.Close();
+
+    const TFinishedRun simEnd = sim.Stop(SIGTERM);
+    EXPECT_NE(simEnd.Err.find("received setup string 1: " + ReferenceSetup +
+                              "\n  sent at 9600 baud, but the sonde's line runs at 1200 baud: garbled, not decoded\n"
+                              "  answered with 354 NUL bytes\n"),
+              std::string::npos)
+        << simEnd.Err;
+    EXPECT_NE(simEnd.Err.find("received setup string 2: " + ReferenceSetup + "\n  baud code"), std::string::npos)
+        << simEnd.Err;
+}
+
 TEST(ProcessFault, CommandLineRefusesOddPortNamesWithTheSystemsReason)
 {
     QTemporaryDir folder;
