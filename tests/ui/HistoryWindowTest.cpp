@@ -99,7 +99,7 @@ TEST_F(HistoryWindowTest, ListsWhatTheWindowRecordedAndCopiesItsConfigurationStr
     const THistoryEntry* entry = window->Model->Entry(0);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Attempt.Program, "window");
-    EXPECT_EQ(entry->Attempt.Device, qgetenv("NIMBREL_K5_PORT_DIR").toStdString() + "/COM1");
+    EXPECT_EQ(entry->Attempt.Device, served.Sonde.DevicePath()) << "the device COM1 led to";
     EXPECT_EQ(entry->Result, "success");
     EXPECT_EQ(entry->Attempt.Setup.size(), 177u);
 
