@@ -2,6 +2,9 @@
 // The subcommands of nimbrel-k5; each takes its arguments after the command name and answers
 // the exit code.
 
+#include "ProgrammingHistory.h"
+
+#include <QCborMap>
 #include <QStringList>
 
 int RunEncode(const QStringList& arguments);
@@ -14,4 +17,8 @@ int RunProgram(const QStringList& arguments);
 // the same signals as program.
 int RunPorts(const QStringList& arguments);
 // nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
+// --json prints the attempts as they are read, page by page, one object each (HistoryEntryJson).
 int RunHistory(const QStringList& arguments);
+// One attempt as history --json prints it: its keys in HistoryKeys' order, the id a number, what was not
+// recorded null; every text exactly as recorded.
+QCborMap HistoryEntryJson(const THistoryEntry& entry);

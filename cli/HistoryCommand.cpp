@@ -6,6 +6,7 @@
 
 #include "HistoryFields.h"
 #include "ProgrammingHistory.h"
+#include "ShownText.h"
 
 #include <iostream>
 #include <limits>
@@ -27,8 +28,19 @@ std::int64_t Limit(const QCommandLineParser& parser, const QCommandLineOption& o
     return limit;
 }
 
-// One object, its keys in HistoryKeys' order; the id a number, what was not recorded null.
-QCborMap EntryJson(const THistoryEntry& entry)
+// Time, result, port, callsign or identifier and configuration string, separated by tabs; each shown
+// with its controls escaped, so that a recorded field can neither act on the terminal nor add a field or
+// a line.
+std::string EntryLine(const THistoryEntry& entry)
+{
+    return LocalTimeText(entry.Started).toStdString() + "\t" + ShownText(ShownResult(entry)) + "\t" +
+           ShownText(entry.Attempt.Port) + "\t" + ShownText(ShownName(entry)) + "\t" +
+           ShownText(entry.Attempt.Configuration);
+}
+
+}  // namespace
+
+QCborMap HistoryEntryJson(const THistoryEntry& entry)
 {
     const THistoryValues values = HistoryValues(entry);
     QCborMap object{{HistoryKeys[0], static_cast<qint64>(entry.Id)}};
@@ -37,15 +49,6 @@ QCborMap EntryJson(const THistoryEntry& entry)
                       values[i] ? QCborValue(QString::fromStdString(*values[i])) : QCborValue());
     return object;
 }
-
-// Time, result, port, callsign or identifier and configuration string, separated by tabs.
-std::string EntryLine(const THistoryEntry& entry)
-{
-    return LocalTimeText(entry.Started).toStdString() + "\t" + ShownResult(entry) + "\t" + entry.Attempt.Port + "\t" +
-           ShownName(entry) + "\t" + entry.Attempt.Configuration;
-}
-
-}  // namespace
 
 int RunHistory(const QStringList& arguments)
 {
@@ -66,7 +69,7 @@ int RunHistory(const QStringList& arguments)
         throw TUsageError("--json and --csv cannot be used together");
     const std::int64_t limit = Limit(parser, limitOption);
 
-    QCborArray array;
+    TJsonArrayStream array(std::cout);
     try {
         THistoryReader reader(HistoryPath());
         // Page by page from the newest, without counting the whole history first.
@@ -77,7 +80,7 @@ int RunHistory(const QStringList& arguments)
                 std::cout << HistoryCsvHeader();
             for (const THistoryEntry& entry : page) {
                 if (json)
-                    array.append(EntryJson(entry));
+                    array.Append(HistoryEntryJson(entry));
                 else if (csv)
                     std::cout << CsvRecord(HistoryValues(entry));
                 else
@@ -91,6 +94,6 @@ int RunHistory(const QStringList& arguments)
         return ExitNoInput;
     }
     if (json)
-        PrintJson(array);
+        array.End();
     return ExitSuccess;
 }

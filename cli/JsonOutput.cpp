@@ -30,6 +30,19 @@ void PrintJson(const QCborValue& value)
     std::cout << JsonText(value).toStdString() << "\n";
 }
 
+TJsonArrayStream::TJsonArrayStream(std::ostream& out) : Out(out) {}
+
+void TJsonArrayStream::Append(const QCborValue& element)
+{
+    Out << (Started ? "," : "[") << JsonText(element).toStdString();
+    Started = true;
+}
+
+void TJsonArrayStream::End()
+{
+    Out << (Started ? "]\n" : "[]\n");
+}
+
 QCborArray JsonStrings(const std::vector<std::string>& texts)
 {
     QCborArray array;

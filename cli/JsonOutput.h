@@ -8,6 +8,7 @@
 #include <QCommandLineOption>
 #include <QStringList>
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ QByteArray JsonText(const QCborValue& value);
 
 // Prints `value` as JSON and a line break on standard output.
 void PrintJson(const QCborValue& value);
+
+// A JSON array printed element by element as it is made, for lists too long to hold whole; the same
+// text PrintJson prints for the whole array. "[" comes with the first element (or at the end), so a
+// list that fails before its first element prints nothing.
+class TJsonArrayStream {
+public:
+    explicit TJsonArrayStream(std::ostream& out);
+    void Append(const QCborValue& element);
+    // "]" and the line break; "[]" for an empty list.
+    void End();
+
+private:
+    std::ostream& Out;
+    bool Started = false;
+};
 
 QCborArray JsonStrings(const std::vector<std::string>& texts);
 QCborArray JsonStrings(const QStringList& texts);

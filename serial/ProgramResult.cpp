@@ -35,7 +35,7 @@ QString ProgramResultDetail(TProgramResult result, const QString& portName,
     QString detail = ProgramResultMessage(result, portName);
     if (result == prOpenFailed && openFailure)
         detail += QStringLiteral(" (") + QString::fromStdString(openFailure->what()) +
-                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + QString::fromStdString(ShownText(openFailure->SystemReason()))
+                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + ShownQText(openFailure->SystemReason())
                                                    : QString()) +
                   QStringLiteral(")");
     return detail;

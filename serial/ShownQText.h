@@ -6,8 +6,14 @@
 
 #include <QString>
 
-// ShownText(text) as a QString: ShownQText("COM1\r") == "COM1\\x0d".
+// ShownText(text) as a QString: ShownQText("COM1\r") == "COM1\\x0d". From the bytes, so that what
+// is not UTF-8 is shown byte by byte.
+inline QString ShownQText(const std::string& text)
+{
+    return QString::fromStdString(ShownText(text));
+}
+
 inline QString ShownQText(const QString& text)
 {
-    return QString::fromStdString(ShownText(text.toStdString()));
+    return ShownQText(text.toStdString());
 }
