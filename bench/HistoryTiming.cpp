@@ -7,7 +7,9 @@
 //   - recording one attempt as `program` does: open the history, write the row, complete it;
 //   - the process `NIMBREL_K5 history --limit 20` beside `NIMBREL_K5 encode --callsign TEST`, run
 //     alternately so that a change of machine load hits both alike, from spawn to end;
-//   - the history window: from show() (which reads the history afresh) to the list's first paint.
+//   - the history window: from show() (which reads the history afresh) to the list's first paint;
+//   - `NIMBREL_K5 history --json` beside `NIMBREL_K5 history --csv` over the whole history, alternately,
+//     their output thrown away: the time from spawn to end and the peak resident memory (ru_maxrss).
 
 #include "HistoryRecorder.h"
 #include "HistoryListModel.h"
@@ -20,8 +22,15 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -84,6 +93,38 @@ double RunProcess(const QString& program, const QStringList& arguments, const QP
     if (process.exitCode() != 0)
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(arguments.join(' ')), process.readAllStandardError().constData());
     return Ms(end - start);
+}
+
+struct TChildRun {
+    double Ms = 0;
+    double PeakMiB = 0;
+};
+
+// `program` with `arguments`, its standard output thrown away: the time from spawn to end and its peak
+// resident memory.
+TChildRun RunMeasured(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = TClock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "%s cannot be started\n", program.c_str());
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const auto end = TClock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "%s failed (status %d)\n", program.c_str(), status);
+    return {Ms(end - start), usage.ru_maxrss / 1024.0};
 }
 
 // Notes the first paint of the list's viewport.
@@ -162,5 +203,24 @@ int main(int argc, char** argv)
     }
     Print("history window shown and painted", Figures(shown));
     std::printf("%-40s %d\n", "rows in the window's list", window.Model->rowCount());
+
+    // Each run reads the whole history, so fewer runs do.
+    const int wholeRuns = std::max(1, runs / 4);
+    std::vector<double> jsonMs, csvMs, jsonMiB, csvMiB;
+    for (int i = 0; i < wholeRuns; ++i) {
+        const TChildRun json = RunMeasured(cli.toStdString(), {"history", "--json"});
+        const TChildRun csv = RunMeasured(cli.toStdString(), {"history", "--csv"});
+        jsonMs.push_back(json.Ms);
+        csvMs.push_back(csv.Ms);
+        jsonMiB.push_back(json.PeakMiB);
+        csvMiB.push_back(csv.PeakMiB);
+    }
+    const TFigures jsonFigures = Figures(jsonMs), csvFigures = Figures(csvMs);
+    Print("nimbrel-k5 history --json (whole)", jsonFigures);
+    Print("nimbrel-k5 history --csv (whole)", csvFigures);
+    const double jsonPeak = Figures(jsonMiB).Median, csvPeak = Figures(csvMiB).Median;
+    std::printf("%-40s %.1f MiB and %.1f MiB\n", "peak memory, --json and --csv", jsonPeak, csvPeak);
+    std::printf("%-40s time %.2f, memory %.2f\n", "--json over --csv", jsonFigures.Median / csvFigures.Median,
+                jsonPeak / csvPeak);
     return 0;
 }

@@ -4,8 +4,9 @@
 
 #include "ProgrammingHistory.h"
 
-#include <QCborMap>
 #include <QStringList>
+
+#include <string>
 
 int RunEncode(const QStringList& arguments);
 int RunFit(const QStringList& arguments);
@@ -19,6 +20,8 @@ int RunPorts(const QStringList& arguments);
 // nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
 // --json prints the attempts as they are read, page by page, one object each (HistoryEntryJson).
 int RunHistory(const QStringList& arguments);
-// One attempt as history --json prints it: its keys in HistoryKeys' order, the id a number, what was not
-// recorded null; every text exactly as recorded.
-QCborMap HistoryEntryJson(const THistoryEntry& entry);
+// The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
+// its keys in HistoryKeys' order, the id a number, what was not recorded null; every text exactly as
+// recorded. Written without Qt's document for each value, so that a long history prints about as fast as
+// its CSV.
+std::string HistoryEntryJson(const THistoryEntry& entry);

@@ -5,6 +5,7 @@
 #include "JsonOutput.h"
 
 #include "HistoryFields.h"
+#include "JsonScalar.h"
 #include "ProgrammingHistory.h"
 #include "ShownText.h"
 
@@ -40,14 +41,13 @@ std::string EntryLine(const THistoryEntry& entry)
 
 }  // namespace
 
-QCborMap HistoryEntryJson(const THistoryEntry& entry)
+std::string HistoryEntryJson(const THistoryEntry& entry)
 {
     const THistoryValues values = HistoryValues(entry);
-    QCborMap object{{HistoryKeys[0], static_cast<qint64>(entry.Id)}};
+    std::string object = "{" + JsonStringText(HistoryKeys[0]) + ":" + std::to_string(entry.Id);
     for (std::size_t i = 1; i < values.size(); ++i)
-        object.insert(QString::fromLatin1(HistoryKeys[i]),
-                      values[i] ? QCborValue(QString::fromStdString(*values[i])) : QCborValue());
-    return object;
+        object += "," + JsonStringText(HistoryKeys[i]) + ":" + (values[i] ? JsonStringText(*values[i]) : "null");
+    return object + "}";
 }
 
 int RunHistory(const QStringList& arguments)

@@ -32,9 +32,9 @@ void PrintJson(const QCborValue& value)
 
 TJsonArrayStream::TJsonArrayStream(std::ostream& out) : Out(out) {}
 
-void TJsonArrayStream::Append(const QCborValue& element)
+void TJsonArrayStream::Append(std::string_view element)
 {
-    Out << (Started ? "," : "[") << JsonText(element).toStdString();
+    Out << (Started ? "," : "[") << element;
     Started = true;
 }
 

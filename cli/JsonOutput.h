@@ -10,6 +10,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern const QCommandLineOption JsonOption;
@@ -27,7 +28,8 @@ void PrintJson(const QCborValue& value);
 class TJsonArrayStream {
 public:
     explicit TJsonArrayStream(std::ostream& out);
-    void Append(const QCborValue& element);
+    // `element`, the JSON text of one value.
+    void Append(std::string_view element);
     // "]" and the line break; "[]" for an empty list.
     void End();
 
