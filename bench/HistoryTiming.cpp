@@ -9,7 +9,7 @@
 //     alternately so that a change of machine load hits both alike, from spawn to end;
 //   - the history window: from show() (which reads the history afresh) to the list's first paint;
 //   - `NIMBREL_K5 history --json` beside `NIMBREL_K5 history --csv` over the whole history, alternately,
-//     their output thrown away: the time from spawn to end and the peak resident memory (ru_maxrss).
+//     their output thrown away: the time from spawn to end and the peak resident memory (VmHWM).
 
 #include "HistoryRecorder.h"
 #include "HistoryListModel.h"
@@ -22,15 +22,16 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <string>
+
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -100,31 +101,55 @@ struct TChildRun {
     double PeakMiB = 0;
 };
 
+// The peak resident memory of the process `pid` so far (VmHWM), in MiB.
+double PeakMiB(pid_t pid)
+{
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    char line[256];
+    double kib = 0;
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %lf kB", &kib) == 1)
+            break;
+    if (status != nullptr)
+        std::fclose(status);
+    return kib / 1024.0;
+}
+
 // `program` with `arguments`, its standard output thrown away: the time from spawn to end and its peak
-// resident memory.
+// resident memory. The peak is read from the program's own memory just before it ends (traced to stop
+// there): the rusage of a child counts the memory of the process it was forked from, this one's.
 TChildRun RunMeasured(const std::string& program, const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = TClock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "%s cannot be started\n", program.c_str());
-        std::exit(1);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(127);
+        execv(program.c_str(), argv.data());
+        _exit(127);
     }
+    TChildRun run;
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const auto end = TClock::now();
-    posix_spawn_file_actions_destroy(&actions);
+    waitpid(child, &status, 0);  // stopped at its exec
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT);
+    ptrace(PTRACE_CONT, child, nullptr, nullptr);
+    while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        int signal = WSTOPSIG(status);
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            run.PeakMiB = PeakMiB(child);
+            signal = 0;
+        }
+        ptrace(PTRACE_CONT, child, nullptr, signal);
+    }
+    run.Ms = Ms(TClock::now() - start);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::fprintf(stderr, "%s failed (status %d)\n", program.c_str(), status);
-    return {Ms(end - start), usage.ru_maxrss / 1024.0};
+    return run;
 }
 
 // Notes the first paint of the list's viewport.
