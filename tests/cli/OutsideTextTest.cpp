@@ -3,6 +3,7 @@
 
 #include "Processes.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -20,11 +21,18 @@ TEST(OutsideText, CommandLineMessagesShowItEscaped)
     QTemporaryDir folder;
     const QString missing = folder.filePath("gone");
     const std::string shownMissing = missing.toStdString() + Shown;
+    // A history that is no database, and one below a regular file, which cannot be created.
+    const QString file = folder.filePath("file") + Hostile;
+    QFile junk(file);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly) && junk.write(QByteArray(4096, 'x')) == 4096);
+    junk.close();
+    const std::string shownFile = folder.filePath("file").toStdString() + Shown;
     struct Case {
         const char* Name;
         QStringList Arguments;
         int ExitCode;
-        std::string Err;  // a line of standard error, whole
+        std::string Err;  // the start of a line of standard error
+        QString History = {};
     };
     const Case cases[] = {
         {"unknown command", {Hostile}, 64, "nimbrel-k5: unknown command '" + Shown + "'; try nimbrel-k5 --help"},
@@ -34,10 +42,18 @@ TEST(OutsideText, CommandLineMessagesShowItEscaped)
         {"port that does not open", {"program", "--port", missing + Hostile, "--tick-ms", "1", "--no-history", "--callsign", "T"}, 3,
          "There was an error opening the COM port named \"" + shownMissing + "\""},
         {"profile that cannot be read", {"encode", "--profile", missing + Hostile}, 66, shownMissing + ": "},
+        {"history that cannot be read", {"history"}, 66, "nimbrel-k5 history: " + shownFile + ": ", file},
+        {"history that cannot be written",
+         {"program", "--port", missing, "--tick-ms", "1", "--callsign", "T"},
+         3,
+         "nimbrel-k5 program: Nothing was recorded in the programming history (" + shownFile + "/history.sqlite: ",
+         file + "/history.sqlite"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TFinishedRun run = RunCli(c.Arguments);
+        QProcessEnvironment environment = ProgramEnvironment();
+        environment.insert("NIMBREL_K5_HISTORY", c.History.isEmpty() ? folder.filePath("history.sqlite") : c.History);
+        const TFinishedRun run = RunCli(c.Arguments, environment);
         EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
         EXPECT_EQ(run.Err.find_first_of("\x1b\r\x07"), std::string::npos) << run.Err;
         EXPECT_NE(("\n" + run.Err).find("\n" + c.Err), std::string::npos) << run.Err;
