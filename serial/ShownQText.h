@@ -6,8 +6,8 @@
 
 #include <QString>
 
-// ShownText(text) as a QString: ShownQText("COM1\r") == "COM1\\x0d". From the bytes, so that what
-// is not UTF-8 is shown byte by byte.
+// ShownText(text) as a QString: a port named "COM1" and CR is shown "COM1\x0d". From the bytes, so
+// that what is not UTF-8 is shown byte by byte.
 inline QString ShownQText(const std::string& text)
 {
     return QString::fromStdString(ShownText(text));
