@@ -9,7 +9,9 @@
 //   - SQLite's quick check of the history, which every recording makes before its first write;
 //   - the process `NIMBREL_K5 history --limit 20` beside `NIMBREL_K5 encode --callsign TEST`, run
 //     alternately so that a change of machine load hits both alike, from spawn to end;
-//   - the history window: from show() (which reads the history afresh) to the list's first paint.
+//   - the history window: from show() (which reads the history afresh) to the list's first paint;
+//   - `NIMBREL_K5 history --json` beside `NIMBREL_K5 history --csv` over the whole history, alternately,
+//     their output thrown away: the time from spawn to end and the peak resident memory (VmHWM).
 
 #include "HistoryRecorder.h"
 #include "HistoryListModel.h"
@@ -21,6 +23,14 @@
 #include <QProcessEnvironment>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -86,6 +96,62 @@ double RunProcess(const QString& program, const QStringList& arguments, const QP
     if (process.exitCode() != 0)
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(arguments.join(' ')), process.readAllStandardError().constData());
     return Ms(end - start);
+}
+
+struct TChildRun {
+    double Ms = 0;
+    double PeakMiB = 0;
+};
+
+// The peak resident memory of the process `pid` so far (VmHWM), in MiB.
+double PeakMiB(pid_t pid)
+{
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    char line[256];
+    double kib = 0;
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %lf kB", &kib) == 1)
+            break;
+    if (status != nullptr)
+        std::fclose(status);
+    return kib / 1024.0;
+}
+
+// `program` with `arguments`, its standard output thrown away: the time from spawn to end and its peak
+// resident memory. The peak is read from the program's own memory just before it ends (traced to stop
+// there): the rusage of a child counts the memory of the process it was forked from, this one's.
+TChildRun RunMeasured(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto start = TClock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(127);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    TChildRun run;
+    int status = 0;
+    waitpid(child, &status, 0);  // stopped at its exec
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT);
+    ptrace(PTRACE_CONT, child, nullptr, nullptr);
+    while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        int signal = WSTOPSIG(status);
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            run.PeakMiB = PeakMiB(child);
+            signal = 0;
+        }
+        ptrace(PTRACE_CONT, child, nullptr, signal);
+    }
+    run.Ms = Ms(TClock::now() - start);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "%s failed (status %d)\n", program.c_str(), status);
+    return run;
 }
 
 // Notes the first paint of the list's viewport.
@@ -171,5 +237,24 @@ int main(int argc, char** argv)
     }
     Print("history window shown and painted", Figures(shown));
     std::printf("%-40s %d\n", "rows in the window's list", window.Model->rowCount());
+
+    // Each run reads the whole history, so fewer runs do.
+    const int wholeRuns = std::max(1, runs / 4);
+    std::vector<double> jsonMs, csvMs, jsonMiB, csvMiB;
+    for (int i = 0; i < wholeRuns; ++i) {
+        const TChildRun json = RunMeasured(cli.toStdString(), {"history", "--json"});
+        const TChildRun csv = RunMeasured(cli.toStdString(), {"history", "--csv"});
+        jsonMs.push_back(json.Ms);
+        csvMs.push_back(csv.Ms);
+        jsonMiB.push_back(json.PeakMiB);
+        csvMiB.push_back(csv.PeakMiB);
+    }
+    const TFigures jsonFigures = Figures(jsonMs), csvFigures = Figures(csvMs);
+    Print("nimbrel-k5 history --json (whole)", jsonFigures);
+    Print("nimbrel-k5 history --csv (whole)", csvFigures);
+    const double jsonPeak = Figures(jsonMiB).Median, csvPeak = Figures(csvMiB).Median;
+    std::printf("%-40s %.1f MiB and %.1f MiB\n", "peak memory, --json and --csv", jsonPeak, csvPeak);
+    std::printf("%-40s time %.2f, memory %.2f\n", "--json over --csv", jsonFigures.Median / csvFigures.Median,
+                jsonPeak / csvPeak);
     return 0;
 }

@@ -2,7 +2,11 @@
 // The subcommands of nimbrel-k5; each takes its arguments after the command name and answers
 // the exit code.
 
+#include "ProgrammingHistory.h"
+
 #include <QStringList>
+
+#include <string>
 
 int RunEncode(const QStringList& arguments);
 int RunFit(const QStringList& arguments);
@@ -14,4 +18,10 @@ int RunProgram(const QStringList& arguments);
 // the same signals as program.
 int RunPorts(const QStringList& arguments);
 // nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
+// --json prints the attempts as they are read, page by page, one object each (HistoryEntryJson).
 int RunHistory(const QStringList& arguments);
+// The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
+// its keys in HistoryKeys' order, the id a number, what was not recorded null; every text exactly as
+// recorded. Written without Qt's document for each value, so that a long history prints about as fast as
+// its CSV.
+std::string HistoryEntryJson(const THistoryEntry& entry);

@@ -3,35 +3,17 @@
 #include "JsonOutput.h"
 
 #include "SetupDecoder.h"
+#include "ShownText.h"
 
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 
 namespace {
 
-// The identifier in quotes, with what a terminal would not show as an escape: "K5\r\x01".
+// The identifier in quotes, shown as ShownText shows text from outside: "K5\x0d\x01".
 std::string QuotedIdentifier(const std::string& identifier)
 {
-    std::string quoted = "\"";
-    for (const char c : identifier) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\')
-            quoted += std::string("\\") + c;
-        else if (c == '\r')
-            quoted += "\\r";
-        else if (c == '\n')
-            quoted += "\\n";
-        else if (c == '\t')
-            quoted += "\\t";
-        else if (byte < 0x20 || byte >= 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            quoted += escape;
-        } else
-            quoted += c;
-    }
-    return quoted + "\"";
+    return '"' + ShownText(identifier) + '"';
 }
 
 std::string SetupText(const TSetupSettings& s)

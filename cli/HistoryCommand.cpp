@@ -5,7 +5,9 @@
 #include "JsonOutput.h"
 
 #include "HistoryFields.h"
+#include "JsonScalar.h"
 #include "ProgrammingHistory.h"
+#include "ShownText.h"
 
 #include <iostream>
 #include <limits>
@@ -27,25 +29,26 @@ std::int64_t Limit(const QCommandLineParser& parser, const QCommandLineOption& o
     return limit;
 }
 
-// One object, its keys in HistoryKeys' order; the id a number, what was not recorded null.
-QCborMap EntryJson(const THistoryEntry& entry)
-{
-    const THistoryValues values = HistoryValues(entry);
-    QCborMap object{{HistoryKeys[0], static_cast<qint64>(entry.Id)}};
-    for (std::size_t i = 1; i < values.size(); ++i)
-        object.insert(QString::fromLatin1(HistoryKeys[i]),
-                      values[i] ? QCborValue(QString::fromStdString(*values[i])) : QCborValue());
-    return object;
-}
-
-// Time, result, port, callsign or identifier and configuration string, separated by tabs.
+// Time, result, port, callsign or identifier and configuration string, separated by tabs; each shown
+// with its controls escaped, so that a recorded field can neither act on the terminal nor add a field or
+// a line.
 std::string EntryLine(const THistoryEntry& entry)
 {
-    return LocalTimeText(entry.Started).toStdString() + "\t" + ShownResult(entry) + "\t" + entry.Attempt.Port + "\t" +
-           ShownName(entry) + "\t" + entry.Attempt.Configuration;
+    return LocalTimeText(entry.Started).toStdString() + "\t" + ShownText(ShownResult(entry)) + "\t" +
+           ShownText(entry.Attempt.Port) + "\t" + ShownText(ShownName(entry)) + "\t" +
+           ShownText(entry.Attempt.Configuration);
 }
 
 }  // namespace
+
+std::string HistoryEntryJson(const THistoryEntry& entry)
+{
+    const THistoryValues values = HistoryValues(entry);
+    std::string object = "{" + JsonStringText(HistoryKeys[0]) + ":" + std::to_string(entry.Id);
+    for (std::size_t i = 1; i < values.size(); ++i)
+        object += "," + JsonStringText(HistoryKeys[i]) + ":" + (values[i] ? JsonStringText(*values[i]) : "null");
+    return object + "}";
+}
 
 int RunHistory(const QStringList& arguments)
 {
@@ -66,7 +69,7 @@ int RunHistory(const QStringList& arguments)
         throw TUsageError("--json and --csv cannot be used together");
     const std::int64_t limit = Limit(parser, limitOption);
 
-    QCborArray array;
+    TJsonArrayStream array(std::cout);
     try {
         THistoryReader reader(HistoryPath());
         // Page by page from the newest, without counting the whole history first.
@@ -77,7 +80,7 @@ int RunHistory(const QStringList& arguments)
                 std::cout << HistoryCsvHeader();
             for (const THistoryEntry& entry : page) {
                 if (json)
-                    array.append(EntryJson(entry));
+                    array.Append(HistoryEntryJson(entry));
                 else if (csv)
                     std::cout << CsvRecord(HistoryValues(entry));
                 else
@@ -91,6 +94,6 @@ int RunHistory(const QStringList& arguments)
         return ExitNoInput;
     }
     if (json)
-        PrintJson(array);
+        array.End();
     return ExitSuccess;
 }

@@ -30,6 +30,19 @@ void PrintJson(const QCborValue& value)
     std::cout << JsonText(value).toStdString() << "\n";
 }
 
+TJsonArrayStream::TJsonArrayStream(std::ostream& out) : Out(out) {}
+
+void TJsonArrayStream::Append(std::string_view element)
+{
+    Out << (Started ? "," : "[") << element;
+    Started = true;
+}
+
+void TJsonArrayStream::End()
+{
+    Out << (Started ? "]\n" : "[]\n");
+}
+
 QCborArray JsonStrings(const std::vector<std::string>& texts)
 {
     QCborArray array;

@@ -8,7 +8,9 @@
 #include <QCommandLineOption>
 #include <QStringList>
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern const QCommandLineOption JsonOption;
@@ -19,6 +21,22 @@ QByteArray JsonText(const QCborValue& value);
 
 // Prints `value` as JSON and a line break on standard output.
 void PrintJson(const QCborValue& value);
+
+// A JSON array printed element by element as it is made, for lists too long to hold whole; the same
+// text PrintJson prints for the whole array. "[" comes with the first element (or at the end), so a
+// list that fails before its first element prints nothing.
+class TJsonArrayStream {
+public:
+    explicit TJsonArrayStream(std::ostream& out);
+    // `element`, the JSON text of one value.
+    void Append(std::string_view element);
+    // "]" and the line break; "[]" for an empty list.
+    void End();
+
+private:
+    std::ostream& Out;
+    bool Started = false;
+};
 
 QCborArray JsonStrings(const std::vector<std::string>& texts);
 QCborArray JsonStrings(const QStringList& texts);

@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #include "Exception.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 
@@ -59,14 +60,14 @@ int RunNimbrelK5(QStringList arguments)
     const bool version = first == "--version" || first == "-v";
     const auto command = Commands.find(first);
     if (!help && !version && command == Commands.end()) {
-        std::cerr << "nimbrel-k5: " << (first.isEmpty() ? "missing command" : "unknown command '" + first.toStdString() + "'")
+        std::cerr << "nimbrel-k5: " << (first.isEmpty() ? "missing command" : "unknown command '" + ShownText(first.toStdString()) + "'")
                   << "; try nimbrel-k5 --help\n";
         return ExitUsage;
     }
     // Messages name the command, or the program alone for its own help and version.
     const std::string speaker = help || version ? "nimbrel-k5" : "nimbrel-k5 " + first.toStdString();
     if ((help || version) && arguments.size() > 2) {
-        std::cerr << speaker << ": unexpected argument '" << arguments[2].toStdString() << "'\n";
+        std::cerr << speaker << ": unexpected argument '" << ShownText(arguments[2].toStdString()) << "'\n";
         return ExitUsage;
     }
 
@@ -86,7 +87,8 @@ int RunNimbrelK5(QStringList arguments)
         }
         return exitCode;
     } catch (const TUsageError& e) {
-        std::cerr << speaker << ": " << e.what() << "\n";
+        // A usage error quotes the words it refuses, as typed.
+        std::cerr << speaker << ": " << ShownText(e.what()) << "\n";
         return ExitUsage;
     } catch (const Exception& e) {
         std::cerr << speaker << ": " << e.what() << "\n";

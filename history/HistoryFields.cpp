@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <string_view>
+
 THistoryValues HistoryValues(const THistoryEntry& entry)
 {
     const THistoryAttempt& a = entry.Attempt;
@@ -9,13 +11,31 @@ THistoryValues HistoryValues(const THistoryEntry& entry)
             entry.Result, entry.Message, a.Mode, a.Callsign, a.Identifier, a.Setup, a.Configuration, a.Profile};
 }
 
+namespace {
+
+// Whether the value under HistoryKeys[index] is a text: every key but the id and the two times.
+bool IsTextKey(std::size_t index)
+{
+    return index > 2;
+}
+
+// The text with a leading "'" when a spreadsheet would read it as a formula.
+std::string Neutralised(const std::string& text)
+{
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos ? "'" + text
+                                                                                                      : text;
+}
+
+}  // namespace
+
 std::string CsvRecord(const THistoryValues& values)
 {
     std::string record;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             record += ',';
-        const std::string& field = values[i] ? *values[i] : std::string();
+        const std::string value = values[i].value_or(std::string());
+        const std::string field = IsTextKey(i) ? Neutralised(value) : value;
         if (field.find_first_of(",\"\r\n") == std::string::npos) {
             record += field;
             continue;

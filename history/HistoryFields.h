@@ -22,7 +22,9 @@ THistoryValues HistoryValues(const THistoryEntry& entry);
 
 // One CSV record (RFC 4180): fields separated by commas, a field holding a comma, a double quote, CR or
 // LF enclosed in double quotes with its double quotes doubled, the record ended by CR LF. A missing
-// value is an empty field.
+// value is an empty field. A text beginning with "=", "+", "-", "@", TAB or CR, which a spreadsheet
+// would take for a formula, gets a leading "'" first (OWASP's advice against CSV injection):
+// "=1+1" is written '=1+1. The id and the times are written as they are.
 std::string CsvRecord(const THistoryValues& values);
 // The header record: the keys.
 std::string HistoryCsvHeader();

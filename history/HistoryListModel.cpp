@@ -1,6 +1,7 @@
 #include "HistoryListModel.h"
 
 #include "HistoryFields.h"
+#include "ShownQText.h"
 
 #include <QSaveFile>
 
@@ -65,10 +66,10 @@ QVariant THistoryListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case hcTime: return LocalTimeText(entry->Started);
-    case hcResult: return QString::fromStdString(ShownResult(*entry));
-    case hcPort: return QString::fromStdString(entry->Attempt.Port);
-    case hcName: return QString::fromStdString(ShownName(*entry));
-    case hcConfiguration: return QString::fromStdString(entry->Attempt.Configuration);
+    case hcResult: return ShownQText(ShownResult(*entry));
+    case hcPort: return ShownQText(entry->Attempt.Port);
+    case hcName: return ShownQText(ShownName(*entry));
+    case hcConfiguration: return ShownQText(entry->Attempt.Configuration);
     default: return {};
     }
 }
@@ -91,7 +92,7 @@ void THistoryListModel::ExportCsv(const QString& target) const
 {
     QSaveFile file(target);
     const auto notExported = [&target](const QString& reason) {
-        return EHistoryNotExported((target + QStringLiteral(": ") + reason).toStdString());
+        return EHistoryNotExported((ShownQText(target) + QStringLiteral(": ") + ShownQText(reason)).toStdString());
     };
     if (!file.open(QIODevice::WriteOnly))
         throw notExported(file.errorString());

@@ -1,5 +1,6 @@
 #include "ProgrammingHistory.h"
 
+#include "ShownText.h"
 #include "Sqlite.h"
 
 #include <sqlite3.h>
@@ -169,9 +170,11 @@ void CreateIfMissing(const std::string& path)
         throw Exception("cannot create the file (" + file.errorString().toStdString() + ")");
 }
 
+// The path and the reason (SQLite's or the system's words) shown with their controls escaped: the text
+// goes to the window's status bar and to standard error.
 [[noreturn]] void Unavailable(const std::string& path, const std::exception& e)
 {
-    throw EHistoryUnavailable(path + ": " + e.what());
+    throw EHistoryUnavailable(ShownText(path) + ": " + ShownText(e.what()));
 }
 
 }  // namespace

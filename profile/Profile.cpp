@@ -2,6 +2,7 @@
 
 #include "CalibrationRules.h"
 #include "JsonScalar.h"
+#include "ShownText.h"
 #include "TextConversion.h"
 
 #include <QFile>
@@ -54,24 +55,6 @@ std::string Join(const std::string& at, const std::string& key)
     return at.empty() ? key : at + '.' + key;
 }
 
-// A key or a text as the message shows it: control characters written as \uXXXX, so that a stray NUL
-// or line end in a file cannot cut or split the message.
-std::string Printable(const std::string& key)
-{
-    std::string printable;
-    for (const char c : key) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[7];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            printable += escaped;
-        } else {
-            printable += c;
-        }
-    }
-    return printable;
-}
-
 std::string Quoted(const std::string& text)
 {
     return '"' + text + '"';
@@ -93,7 +76,7 @@ std::string Found(const Json& value)
     switch (value.type()) {
     case Json::value_t::string: {
         const QString text = QString::fromStdString(value.get_ref<const std::string&>());
-        return "the text " + Quoted(Printable(text.left(Shown).toStdString()) + (text.size() > Shown ? "..." : ""));
+        return "the text " + Quoted(ShownText(text.left(Shown).toStdString()) + (text.size() > Shown ? "..." : ""));
     }
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
@@ -120,7 +103,7 @@ Json ParseJson(const QByteArray& bytes)
         std::string Path;
         bool IsObject = false;
         std::set<std::string> Keys;
-        std::string LastKey;  // printable
+        std::string LastKey;  // as shown
         size_t NextIndex = 0;
     };
     std::vector<TOpen> open;
@@ -146,7 +129,7 @@ Json ParseJson(const QByteArray& bytes)
         case Json::parse_event_t::key: {
             TOpen& object = open.back();
             const std::string& key = parsed.get_ref<const std::string&>();
-            object.LastKey = Printable(key);
+            object.LastKey = ShownText(key);
             if (!object.Keys.insert(key).second)
                 Refuse(Join(object.Path, object.LastKey), "the key appears twice");
             break;
@@ -184,7 +167,7 @@ void RequireKeys(const Json& object, const std::string& at, std::initializer_lis
     for (const auto& item : object.items()) {
         const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
-            Refuse(Join(at, Printable(key)), "unknown key");
+            Refuse(Join(at, ShownText(key)), "unknown key");
     }
 }
 
@@ -352,10 +335,12 @@ QByteArray ChannelLine(const TBaseChannelConfig& config, int number, std::string
     return line + " }";
 }
 
-// "FILE: reason" of a file that could not be read or written.
+// "FILE: reason" of a file that could not be read or written, both shown with their controls escaped
+// (keys and texts of the file are so already): a file's name or a stray NUL or line end in a file
+// cannot cut, split or paint over the message.
 std::string About(const QString& path, const std::string& reason)
 {
-    return path.toStdString() + ": " + reason;
+    return ShownText(path.toStdString()) + ": " + ShownText(reason);
 }
 
 // Why a profile file is refused before its text is read.

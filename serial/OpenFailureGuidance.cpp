@@ -2,6 +2,7 @@
 
 #include "PortError.h"
 #include "PortNames.h"
+#include "ShownQText.h"
 
 #ifndef _WIN32
 #include "DeviceAccess.h"
@@ -64,8 +65,8 @@ bool IsModemClass(const QString& kernelName) { return kernelName.startsWith(QStr
 
 QStringList PermissionAdvice(const std::string& path)
 {
-    const QString device = QString::fromStdString(path);
-    const QString group = QString::fromStdString(PermissionGroupToJoin(path));
+    const QString device = ShownQText(path);
+    const QString group = ShownQText(PermissionGroupToJoin(path));
     if (group.isEmpty())
         return {QStringLiteral("Ask the machine's administrator for read and write access to %1.").arg(device)};
     return {QStringLiteral("The group \"%1\" may read and write %2; add your user to it:").arg(group, device),
@@ -80,7 +81,7 @@ QStringList BusyAdvice(const std::string& path)
     if (IsModemClass(kernelName))
         advice.append(QStringLiteral("Right after plug-in, ModemManager may be probing %1 for a few seconds: "
                                      "wait a moment and try again.")
-                          .arg(QString::fromStdString(path)));
+                          .arg(ShownQText(path)));
     if (IsUsbSerial(kernelName))
         advice += BrlttyAdvice;
     return advice;
@@ -110,7 +111,7 @@ QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceL
     }
     return QStringList{QStringLiteral("%1 is %2, not a serial device: name the sonde's serial port, as COMn, a "
                                       "device name such as ttyUSB0, or its path.")
-                           .arg(QString::fromStdString(path), kind)} +
+                           .arg(ShownQText(path), kind)} +
            DeviceListAdvice(devices);
 }
 
@@ -122,15 +123,14 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
                                 const TSerialDeviceList& devices)
 {
     const std::string path = DevicePathForPort(portName.toStdString());
-    const QString device = QString::fromStdString(path);
     QString reason = QString::fromUtf8(failure.what()) + QStringLiteral(": ") +
-                     (path.empty() ? QStringLiteral("no port name given") : device);
+                     (path.empty() ? QStringLiteral("no port name given") : ShownQText(path));
     const TOpenFailureKind kind = OpenFailureKind(failure.SystemError());
     if (kind == TOpenFailureKind::Busy)
-        reason += QStringLiteral(" (in use by another program: ") + QString::fromStdString(failure.SystemReason()) +
+        reason += QStringLiteral(" (in use by another program: ") + ShownQText(failure.SystemReason()) +
                   QLatin1Char(')');
     else if (failure.SystemError() != 0)
-        reason += QStringLiteral(" (") + QString::fromStdString(failure.SystemReason()) + QLatin1Char(')');
+        reason += QStringLiteral(" (") + ShownQText(failure.SystemReason()) + QLatin1Char(')');
 
     QStringList lines{reason};
     switch (kind) {

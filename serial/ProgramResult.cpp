@@ -1,11 +1,12 @@
 #include "ProgramResult.h"
 
 #include "SerialPortException.h"
+#include "ShownQText.h"
 
 QString ProgramResultMessage(TProgramResult result, const QString& portName)
 {
     switch (result) {
-    case prOpenFailed: return QStringLiteral("There was an error opening the COM port named \"%1\"").arg(portName);
+    case prOpenFailed: return QStringLiteral("There was an error opening the COM port named \"%1\"").arg(ShownQText(portName));
     case prWriteFailed: return QStringLiteral("There was an error writing to the COM port");
     case prNoResponse: return QStringLiteral("Error!  The Nimbrel is not responding");
     case prInvalidResponse: return QStringLiteral("Error!  The Nimbrel's response was invalid");
@@ -34,7 +35,7 @@ QString ProgramResultDetail(TProgramResult result, const QString& portName,
     QString detail = ProgramResultMessage(result, portName);
     if (result == prOpenFailed && openFailure)
         detail += QStringLiteral(" (") + QString::fromStdString(openFailure->what()) +
-                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + QString::fromStdString(openFailure->SystemReason())
+                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + ShownQText(openFailure->SystemReason())
                                                    : QString()) +
                   QStringLiteral(")");
     return detail;

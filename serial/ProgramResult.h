@@ -17,7 +17,8 @@ enum TProgramResult : std::uint8_t {
     prSuccess = 5,          // the echo matches the setup string
 };
 
-// What the programmer tells the user about `result` on port `portName`:
+// What the programmer tells the user about `result` on port `portName` (shown through ShownText, as is
+// the system's reason in ProgramResultDetail):
 // "There was an error opening the COM port named "COM3"", "There was an error writing to the COM port",
 // "Error!  The Nimbrel is not responding", "Error!  The Nimbrel's response was invalid";
 // the empty text for prNone, prSuccess and any other value.

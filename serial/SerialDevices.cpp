@@ -1,6 +1,7 @@
 #include "SerialDevices.h"
 
 #include "PortNames.h"
+#include "ShownQText.h"
 
 #include <algorithm>
 
@@ -126,18 +127,19 @@ QString DeviceSummary(const TSerialDevice& device)
     QStringList maker;
     for (const QString& part : {device.Manufacturer, device.SerialNumber})
         if (!part.isEmpty())
-            maker.append(part);
+            maker.append(ShownQText(part));
     if (device.Description.isEmpty())
         return maker.join(QStringLiteral(", "));
     if (maker.isEmpty())
-        return device.Description;
-    return device.Description + QStringLiteral(" (") + maker.join(QStringLiteral(", ")) + QStringLiteral(")");
+        return ShownQText(device.Description);
+    return ShownQText(device.Description) + QStringLiteral(" (") + maker.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
 QString DeviceLabel(const TSerialDevice& device)
 {
     const QString summary = DeviceSummary(device);
-    return summary.isEmpty() ? device.Path : device.Path + QStringLiteral(" - ") + summary;
+    const QString path = ShownQText(device.Path);
+    return summary.isEmpty() ? path : path + QStringLiteral(" - ") + summary;
 }
 
 QString DeviceListLine(const TSerialDevice& device)
@@ -148,8 +150,9 @@ QString DeviceListLine(const TSerialDevice& device)
     if (device.VendorId && device.ProductId)
         known.append(Hex4(*device.VendorId) + QLatin1Char(':') + Hex4(*device.ProductId));
     if (!device.ById.isEmpty())
-        known.append(device.ById);
-    return known.isEmpty() ? device.Path : device.Path + QLatin1Char('\t') + known.join(QLatin1Char(' '));
+        known.append(ShownQText(device.ById));
+    const QString path = ShownQText(device.Path);
+    return known.isEmpty() ? path : path + QLatin1Char('\t') + known.join(QLatin1Char(' '));
 }
 
 TSerialDeviceList DevicesBeyond(const TSerialDeviceList& devices, const QStringList& portNames)

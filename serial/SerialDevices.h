@@ -41,7 +41,8 @@ public:
 };
 
 // "FT232R USB UART (FTDI, A50285BI)": the description with the manufacturer and serial number that are
-// known in brackets; without a description, those two alone; empty when none is known.
+// known in brackets; without a description, those two alone; empty when none is known. Here and in the
+// lines below, what the system tells (a device's own strings among it) is shown through ShownText.
 QString DeviceSummary(const TSerialDevice& device);
 
 // "/dev/ttyUSB0 - FT232R USB UART (FTDI, A50285BI)", or the path alone when nothing more is known.

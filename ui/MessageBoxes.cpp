@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "Product.h"
+#include "ShownQText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -39,6 +40,8 @@ TSaveAnswer AskModally(const TMessage& question, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, question.Caption, question.Text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    // The question names a file: a name that looks like markup is shown as it is.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -105,7 +108,7 @@ TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function)
 TSaveAnswer AskSaveChanges(const QString& name, QWidget* parent)
 {
     return QuestionSeam()({TMessageKind::SaveQuestion, Product::ProgramName,
-                           QStringLiteral("Save changes to %1?").arg(name)},
+                           QStringLiteral("Save changes to %1?").arg(ShownQText(name))},
                           parent);
 }
 

@@ -55,7 +55,8 @@ TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function);
 void ShowErrorBox(const QString& text, QWidget* parent = nullptr);
 // Plain box: the application title as caption, one "OK".
 void ShowPlainBox(const QString& text, QWidget* parent = nullptr);
-// "Save changes to NAME?" with Save, Discard and Cancel; closing the box is Cancel.
+// "Save changes to NAME?" with Save, Discard and Cancel, NAME shown through ShownText and as plain text;
+// closing the box is Cancel.
 TSaveAnswer AskSaveChanges(const QString& name, QWidget* parent = nullptr);
 
 // While it lives, boxes and questions are recorded in Shown instead of appearing, and every question

@@ -7,6 +7,7 @@
 #include "Product.h"
 #include "Profile.h"
 #include "SetupView.h"
+#include "ShownQText.h"
 
 #include <QAction>
 #include <QDir>
@@ -187,9 +188,9 @@ void TProfileFiles::RefreshRecentMenu()
     const QStringList recent = RecentFiles();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
-        // The name as it is: an "&" in it is no shortcut mark.
+        // The name as shown: an "&" in it is no shortcut mark.
         QAction* action = RecentProfiles1->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace(u'&', QStringLiteral("&&"))));
+            QStringLiteral("&%1 %2").arg(i + 1).arg(ShownQText(path).replace(u'&', QStringLiteral("&&"))));
         connect(action, &QAction::triggered, this, [this, path] { OpenAfterAsking(path); });
     }
     RecentProfiles1->setEnabled(!recent.isEmpty());
@@ -200,6 +201,6 @@ void TProfileFiles::RefreshTitle()
     if (Path.isEmpty())
         Window.setWindowTitle(Product::ProgramName);
     else
-        Window.setWindowTitle(QFileInfo(Path).fileName() + (Modified() ? QStringLiteral("*") : QString()) +
+        Window.setWindowTitle(ShownQText(QFileInfo(Path).fileName()) + (Modified() ? QStringLiteral("*") : QString()) +
                               QStringLiteral(" - ") + Product::ProgramName);
 }

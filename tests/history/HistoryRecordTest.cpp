@@ -316,3 +316,61 @@ TEST(HistoryRecord, AnEmptyOrMissingHistoryListsNothing)
     EXPECT_EQ(negative.ExitCode, 64);
     EXPECT_EQ(negative.Err, "nimbrel-k5 history: invalid value for --limit: '-1' (expected a whole number from 0)\n");
 }
+
+// Port names (any UTF-8) and identifiers (any ASCII) are recorded as given. Printed for a person each
+// stays one field of one line and acts on nothing; in CSV a text a spreadsheet would evaluate begins
+// with "'"; JSON and the database keep the bytes exactly.
+TEST(HistoryRecord, HostileFieldsAreShownAsTextInEveryForm)
+{
+    struct Case {
+        const char* Name;
+        std::string Port;
+        std::string Identifier;
+        std::string Line;  // port and identifier as the plain line shows them
+        std::string Csv;   // port, device and identifier as the CSV record holds them
+    };
+    const Case cases[] = {
+        {"a failed open painted as a success", "COM1\x1b[2K\r2026-12-16 08:41:09\tsuccess", "K5",
+         "COM1\\x1b[2K\\x0d2026-12-16 08:41:09\\x09success\tK5",
+         "\"COM1\x1b[2K\r2026-12-16 08:41:09\tsuccess\",/dev/ttyS0,open failed,"},
+        {"a line feed adds a line", "COM1\nfake", "K5\r\x07\x7f", "COM1\\x0afake\tK5\\x0d\\x07\\x7f",
+         "\"COM1\nfake\",/dev/ttyS0,open failed,"},
+        {"a port turned around", "\xE2\x80\xAE" "1MOC", "K5", "\\u202e1MOC\tK5", "\xE2\x80\xAE" "1MOC,/dev/ttyS0,"},
+        {"a formula as identifier", "COM1", "=1+1", "COM1\t=1+1", ",serial,,'=1+1,"},
+        {"a function as identifier", "COM1", "@SUM(1+9)", "COM1\t@SUM(1+9)", ",serial,,'@SUM(1+9),"},
+        {"a link as port", "=HYPERLINK(\"http://x.example\",\"COM1\")", "K5",
+         "=HYPERLINK(\"http://x.example\",\"COM1\")\tK5",
+         ",\"'=HYPERLINK(\"\"http://x.example\"\",\"\"COM1\"\")\",/dev/ttyS0,"},
+        {"a tab first", "\t-1", "+1", "\\x09-1\t+1", ",'\t-1,/dev/ttyS0,open failed,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir folder;
+        const QString history = folder.filePath("history.sqlite");
+        {
+            THistoryWriter writer(history.toStdString());
+            writer.End(writer.Begin({"command line", "1.1", c.Port, "/dev/ttyS0", "serial", std::nullopt, c.Identifier,
+                                     std::string(177, 'A'), "K5S:TNNNNNNN", std::nullopt}),
+                       "open failed", "no");
+        }
+
+        const TFinishedRun plain = History(history);
+        EXPECT_EQ(plain.ExitCode, 0) << plain.Err;
+        EXPECT_TRUE(std::regex_match(plain.Out, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\topen failed\t[^\n]*\n)")))
+            << plain.Out;
+        EXPECT_NE(plain.Out.find("\topen failed\t" + c.Line + "\tK5S:TNNNNNNN\n"), std::string::npos) << plain.Out;
+
+        const TFinishedRun csv = History(history, {"--csv"});
+        EXPECT_EQ(csv.ExitCode, 0) << csv.Err;
+        EXPECT_NE(csv.Out.find(c.Csv), std::string::npos) << csv.Out;
+        EXPECT_NE(csv.Out.find("\r\n1,20"), std::string::npos) << "the id and the time stay as they are: " << csv.Out;
+
+        const QJsonObject json = HistoryJson(history).at(0).toObject();
+        EXPECT_EQ(json["port"].toString().toStdString(), c.Port);
+        EXPECT_EQ(json["identifier"].toString().toStdString(), c.Identifier);
+        const std::vector<THistoryEntry> kept = THistoryReader(history.toStdString()).Newest(0, 1);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].Attempt.Port, c.Port);
+        EXPECT_EQ(kept[0].Attempt.Identifier, c.Identifier);
+    }
+}

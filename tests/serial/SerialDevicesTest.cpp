@@ -17,6 +17,7 @@
 #include "FarEnd.h"
 #include "OpenFailureGuidance.h"
 #include "PortNames.h"
+#include "ProgramResult.h"
 #include "SerialDevices.h"
 #include "SerialPort.h"
 
@@ -106,6 +107,13 @@ TEST(SerialDevices, ShownWithWhatIsKnown)
         {"description only", {"/dev/ttyUSB1", "CP2102", "", "", {}, {}, ""}, "/dev/ttyUSB1 - CP2102",
          "/dev/ttyUSB1\tCP2102"},
         {"nothing known", Uart, "/dev/ttyS0", "/dev/ttyS0"},
+        // A device's own strings come from the device: one that clears the line and writes its own
+        // cannot act on the terminal or add a field.
+        {"controls in the device's strings",
+         {"/dev/ttyUSB\t2", "UART\x1b[2K\r", QString::fromUtf8("\xE2\x80\xAE" "FTDI"), "A\nB", 0x0403, 0x6001,
+          "/dev/serial/by-id/x\x7f"},
+         "/dev/ttyUSB\\x092 - UART\\x1b[2K\\x0d (\\u202eFTDI, A\\x0aB)",
+         "/dev/ttyUSB\\x092\tUART\\x1b[2K\\x0d (\\u202eFTDI, A\\x0aB) 0403:6001 /dev/serial/by-id/x\\x7f"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -215,6 +223,35 @@ TEST(OpenFailureGuidance, MissingDeviceListsTheMachinesDevicesOrSaysThereAreNone
     EXPECT_EQ(none.first(), "Cannot open port: no port name given (No such file or directory)");
     EXPECT_EQ(none.size(), 2);
     EXPECT_TRUE(none[1].startsWith("This machine has no serial devices")) << none[1].toStdString();
+}
+
+// A port name is any text: one that erases the line and writes "success" over it, one that adds a line,
+// one that turns the text around. The lines and the message say what failed, each on its own line.
+TEST(OpenFailureGuidance, PortNamesAreShownNotObeyed)
+{
+    TTempFolder folder;
+    const QString at = Path(folder.Path().string());
+    struct Case {
+        const char* Name;
+        QString File;
+        QString Shown;
+    };
+    const Case cases[] = {
+        {"erase line and carriage return", "tty\x1b[2K\rsuccess", "tty\\x1b[2K\\x0dsuccess"},
+        {"line feed and tab", "tty\nCannot\tx", "tty\\x0aCannot\\x09x"},
+        {"right-to-left override", QString::fromUtf8("tty\xE2\x80\xAE" "0BSUytt"), "tty\\u202e0BSUytt"},
+        {"C1 control", QString::fromUtf8("tty\xC2\x9B" "2K"), "tty\\u009b2K"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString port = at + "/" + c.File;
+        const ESerialPortException failure = OpenFailure(port);
+        EXPECT_EQ(OpenFailureGuidance(failure, port, {}).first(),
+                  "Cannot open port: " + at + "/" + c.Shown + " (No such file or directory)");
+        EXPECT_EQ(ProgramResultDetail(prOpenFailed, port, failure),
+                  "There was an error opening the COM port named \"" + at + "/" + c.Shown +
+                      "\" (Cannot open port: No such file or directory)");
+    }
 }
 
 // A pseudo-terminal given to a group and a mode, then opened by a child that has dropped root to

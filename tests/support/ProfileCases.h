@@ -85,7 +85,7 @@ inline std::vector<TRefusedProfile> RefusedProfiles()
         {"missing key", ValidProfileWith("    \"dot\": \"100\",\n", ""), "transmission.dot", "missing"},
         {"extra key", ValidProfileWith(R"("version": 1,)", R"("version": 1, "comment": "",)"), "comment", "unknown key"},
         {"control character in an extra key", ValidProfileWith(R"("version": 1,)", R"("version": 1, "a\u0000b": 0,)"),
-         R"(a\u0000b)", "unknown key"},
+         R"(a\x00b)", "unknown key"},
         {"callsign twice", ValidProfileWith(R"("callsign": "TEST",)", R"("callsign": "TEST", "callsign": "X",)"),
          "transmission.callsign", "the key appears twice"},
         {"used twice", ValidProfileWith(R"("used": true,)", R"("used": true, "used": false,)"),

@@ -152,6 +152,35 @@ TEST_F(HistoryWindowTest, ExportWritesTheWholeListAsTheCommandLinesCsv)
     EXPECT_EQ(boxes.Shown.size(), 1u) << "a cancelled export does nothing";
 }
 
+// Recorded fields are text from outside: the list shows them escaped, the export keeps them with a
+// formula made harmless, and a target's name in the error box is escaped too.
+TEST_F(HistoryWindowTest, ShowsRecordedTextEscapedAndExportsFormulasNeutralised)
+{
+    THistoryAttempt hostile = SerialAttempt;
+    hostile.Port = "COM2\x1b[2K\r";
+    hostile.Identifier = "=1+1";
+    hostile.Configuration = "K5S:\xE2\x80\xAETNN";
+    Record(History, hostile, "open failed", "");
+    THistoryWindow* window = OpenHistory();
+    const QStringList cells{Cell(*window, 0, 1), Cell(*window, 0, 2), Cell(*window, 0, 3), Cell(*window, 0, 4)};
+    EXPECT_EQ(cells, (QStringList{"open failed", "COM2\\x1b[2K\\x0d", "=1+1", "K5S:\\u202eTNN"}));
+
+    const QString target = Folder.filePath("export.csv");
+    window->AskExportPath = [&] { return target; };
+    window->ExportButton->click();
+    QFile exported(target);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const std::string csv = exported.readAll().toStdString();
+    EXPECT_NE(csv.find(",serial,,'=1+1,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",\"COM2\x1b[2K\r\","), std::string::npos) << "the port as recorded: " << csv;
+
+    TMessageBoxRecorder boxes;
+    window->AskExportPath = [&] { return Folder.filePath("gone\r/export.csv"); };
+    window->ExportButton->click();
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.contains("gone\\x0d/export.csv: ")) << boxes.Shown[0].Text.toStdString();
+}
+
 TEST_F(HistoryWindowTest, ReadsTheHistoryAgainWhenShownAgain)
 {
     THistoryWindow* window = OpenHistory();

@@ -322,3 +322,20 @@ TEST_F(ProfileFiles, RecentProfilesShowNamesAsTheyAreAndDropFilesThatAreGone)
     EXPECT_EQ(boxes.Shown.size(), 2u);
     EXPECT_EQ(Profiles().RecentFiles(), QStringList{ampersand});
 }
+
+// A file's name is text from outside: the title, the menu and the boxes show its controls escaped.
+TEST_F(ProfileFiles, NamesWithControlsAreShownEscaped)
+{
+    ASSERT_TRUE(SaveAs(File("site\x1b[2K\r.k5p")));
+    const QString shown = File("site\\x1b[2K\\x0d.k5p");
+    EXPECT_EQ(Form->windowTitle(), "site\\x1b[2K\\x0d.k5p - " + Title);
+    QMenu* recent = Profiles().RecentProfiles1;
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions()[0]->iconText(), "1 " + shown);
+
+    Write("site\x1b[2K\r.k5p", "{}");
+    TMessageBoxRecorder boxes;
+    recent->actions()[0]->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_TRUE(boxes.Shown[0].Text.contains(shown + ": ")) << boxes.Shown[0].Text.toStdString();
+}
