@@ -1,0 +1,116 @@
+#include "ScreenFit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Fits its window each time it shows.
+class TScreenFitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            Fit(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void Fit(QWidget* window)
+    {
+        const QScreen* screen = window->screen();
+        if (!screen)
+            return;
+        if (const int title = TitleBarWidth(*window); title > window->width()) {
+            if (window->minimumWidth() == window->maximumWidth())
+                window->setFixedWidth(title);
+            else
+                window->setMinimumWidth(title);
+        }
+        QMargins frame;
+        if (const QWindow* handle = window->windowHandle())
+            frame = handle->frameMargins();
+        const QRect room = screen->availableGeometry().marginsRemoved(frame);
+        const QSize size =
+            FittedSize(window->size(), room.size(), window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
+                .expandedTo(window->minimumSize())
+                .boundedTo(window->maximumSize());
+        // Centred where its owner placed it, as far as the room allows; the top left corner first.
+        QRect placed(QPoint(), size);
+        placed.moveCenter(window->geometry().center());
+        if (size != window->size())
+            window->resize(size);
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+        window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+    }
+};
+
+} // namespace
+
+int TitleBarWidth(const QWidget& window)
+{
+    // Under Wayland the window draws its own title bar (Qt's decoration): the title in 14 pixels of
+    // the application's face, centred over the whole width, cut where the three 18-pixel buttons
+    // (5 apart, 8 from the right edge) begin.
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return 0;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(14);
+    constexpr int buttons = 3 * 18 + 2 * 5 + 8;
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 2 * buttons + 2;
+}
+
+TScrollFrame::TScrollFrame(QWidget* content, bool resizable)
+{
+    setFrameShape(QFrame::NoFrame);
+    // The content's controls take the focus, and the area scrolls to the one that has it.
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(resizable);
+    setWidget(content);
+    // The content's own background shows through, not the scroll area's.
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+}
+
+QSize TScrollFrame::sizeHint() const
+{
+    return widgetResizable() ? widget()->sizeHint() : widget()->size();
+}
+
+QSize TScrollFrame::minimumSizeHint() const
+{
+    // Small enough for any screen: the scroll bars show the rest.
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return QSize(4 * extent, 4 * extent);
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    window->installEventFilter(new TScreenFitter(window));
+}
+
+QSize FittedSize(QSize full, QSize room, int scrollBarExtent)
+{
+    QSize size = full.boundedTo(room);
+    // A cut height brings a vertical scroll bar, which wants room beside the content, and the other
+    // way round.
+    if (size.height() < full.height())
+        size.setWidth(std::min(room.width(), full.width() + scrollBarExtent));
+    if (size.width() < full.width())
+        size.setHeight(std::min(room.height(), full.height() + scrollBarExtent));
+    return size;
+}
