@@ -41,6 +41,12 @@ private:
         QMargins frame;
         if (const QWindow* handle = window->windowHandle())
             frame = handle->frameMargins();
+        // Before it first shows, an X11 window manager has not told its frame yet: room for a title
+        // bar and a thin border.
+        if (frame.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            const int border = 4;
+            frame = QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+        }
         const QRect room = screen->availableGeometry().marginsRemoved(frame);
         const QSize size =
             FittedSize(window->size(), room.size(), window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
