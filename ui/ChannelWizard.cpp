@@ -28,6 +28,7 @@ constexpr int TitleHeight = 41;
 constexpr int TitleGap = 18;
 constexpr int EquationIndent = 30;
 constexpr int ButtonStripHeight = 53;
+constexpr int ButtonWidth = 75;
 constexpr int FieldWidth = 115;
 constexpr int FieldHeight = 21;
 
@@ -121,6 +122,9 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
                    "Cancel");
     SetHint(Cancel, QStringLiteral("Forget changes|Forget these changes"));
     auto* buttons = new QHBoxLayout;
+    // The design's 75-pixel buttons at least, which grow with the font as the dialog does.
+    for (QPushButton* button : {Ok, Cancel})
+        button->setMinimumWidth(ButtonWidth);
     buttons->addStretch();
     buttons->addWidget(Ok);
     buttons->addSpacing(12);

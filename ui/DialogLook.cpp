@@ -51,12 +51,17 @@ QRect Grown(const QRect& rect, qreal growth)
                  QPoint(Grown(rect.left() + rect.width(), growth) - 1, Grown(rect.top() + rect.height(), growth) - 1));
 }
 
-void GrowFixedSize(QWidget* widget, qreal growth)
+// Fixed sizes and minimum sizes grow.
+void GrowSizeLimits(QWidget* widget, qreal growth)
 {
     if (widget->minimumWidth() == widget->maximumWidth())
         widget->setFixedWidth(Grown(widget->width(), growth));
+    else if (widget->minimumWidth() > 0)
+        widget->setMinimumWidth(Grown(widget->minimumWidth(), growth));
     if (widget->minimumHeight() == widget->maximumHeight())
         widget->setFixedHeight(Grown(widget->height(), growth));
+    else if (widget->minimumHeight() > 0)
+        widget->setMinimumHeight(Grown(widget->minimumHeight(), growth));
 }
 
 void GrowLayout(QLayout* layout, qreal growth)
@@ -122,7 +127,7 @@ void GrowWithFont(QWidget* window)
             continue;
         const QRect design = child->geometry();
         const bool sizedToText = SizedToText(child);
-        GrowFixedSize(child, growth);
+        GrowSizeLimits(child, growth);
         if (!LaidOut(child))
             child->setGeometry(sizedToText ? QRect(Grown(design.topLeft(), growth), child->sizeHint())
                                            : Grown(design, growth));
@@ -133,7 +138,7 @@ void GrowWithFont(QWidget* window)
         if (widget->layout() && widget->window() == window)
             GrowLayout(widget->layout(), growth);
     if (window->minimumSize() == window->maximumSize())
-        GrowFixedSize(window, growth);
+        GrowSizeLimits(window, growth);
     else
         window->resize(Grown(window->width(), growth), Grown(window->height(), growth));
 }

@@ -28,8 +28,8 @@ QFont TahomaFont(int pixels, bool bold = false);
 qreal FontGrowth();
 
 // Grows `window`, built at the design's pixel positions and sizes, by FontGrowth(): its own size, the
-// positions and sizes of the children it places itself, fixed sizes, and its layouts' margins and
-// spacing. A label sized to its text keeps that size, now in the larger font.
+// positions and sizes of the children it places itself, fixed and minimum sizes, and its layouts'
+// margins and spacing. A label sized to its text keeps that size, now in the larger font.
 void GrowWithFont(QWidget* window);
 
 // A label with `text` in Tahoma `pixels`, named `name`, at x,y sized to its text.
