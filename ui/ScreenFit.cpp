@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -27,6 +28,17 @@ protected:
     }
 
 private:
+    // The least size of `window` with its scroll frames `cut` or not.
+    static QSize MinimumSize(QWidget& window, bool cut)
+    {
+        for (TScrollFrame* frame : window.findChildren<TScrollFrame*>())
+            if (frame->window() == &window)
+                frame->SetCut(cut);
+        if (window.layout())
+            window.layout()->activate();
+        return window.minimumSize();
+    }
+
     static void Fit(QWidget* window)
     {
         const QScreen* screen = window->screen();
@@ -48,10 +60,13 @@ private:
             frame = QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
         }
         const QRect room = screen->availableGeometry().marginsRemoved(frame);
-        const QSize size =
-            FittedSize(window->size(), room.size(), window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
-                .expandedTo(window->minimumSize())
-                .boundedTo(window->maximumSize());
+        // The whole content where the screen has room for it; where it has not, scroll bars.
+        const QSize whole = MinimumSize(*window, false);
+        const QSize minimum = whole.boundedTo(room.size()) == whole ? whole : MinimumSize(*window, true);
+        const QSize size = FittedSize(window->size().expandedTo(minimum), room.size(),
+                                      window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
+                               .expandedTo(minimum)
+                               .boundedTo(window->maximumSize());
         // Centred where its owner placed it, as far as the room allows; the top left corner first.
         QRect placed(QPoint(), size);
         placed.moveCenter(window->geometry().center());
@@ -99,9 +114,27 @@ QSize TScrollFrame::sizeHint() const
 
 QSize TScrollFrame::minimumSizeHint() const
 {
+    if (!Cut)
+        return widgetResizable() ? widget()->minimumSizeHint() : widget()->size();
     // Small enough for any screen: the scroll bars show the rest.
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return QSize(4 * extent, 4 * extent);
+}
+
+bool TScrollFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The content's layout changed (its fonts polished, a control shown): the window's layout asks
+    // this area's sizes again.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TScrollFrame::SetCut(bool cut)
+{
+    // Asked again even when unchanged: the content may have changed since its last answer.
+    Cut = cut;
+    updateGeometry();
 }
 
 void KeepOnScreen(QWidget* window)

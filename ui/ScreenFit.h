@@ -6,15 +6,23 @@
 
 class QWidget;
 
-// A frameless scroll area around `content`. Resizable, the content follows its size and scrolls only
-// below its minimum; not resizable, the content keeps its own size. The area asks for the whole
-// content, so a window shows it all where the screen has room.
+// A frameless scroll area around `content`. Resizable, the content follows its size; not resizable,
+// the content keeps its own size. The area asks for the whole content and needs at least the
+// content's minimum, so a window shows it all where the screen has room; cut for a smaller screen,
+// it needs little and scrolls.
 class TScrollFrame : public QScrollArea {
 public:
     TScrollFrame(QWidget* content, bool resizable);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void SetCut(bool cut);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Cut = false;
 };
 
 // From now on, whenever `window` shows, it is cut to the free area of the screen it opens on (as far

@@ -75,6 +75,12 @@ TEST_F(ScreenFit, EveryWindowLiesWithinTheFreeAreaOfItsScreen)
             const QSize hidden = area->widget()->size() - area->viewport()->size();
             EXPECT_GE(area->horizontalScrollBar()->maximum(), hidden.width());
             EXPECT_GE(area->verticalScrollBar()->maximum(), hidden.height());
+            // Scroll bars only in a window the screen cut.
+            const QSize frame = window->frameGeometry().size();
+            if (frame.width() < room.width() && frame.height() < room.height()) {
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+                EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+            }
         }
         if (window != Form)
             window->hide();
@@ -88,12 +94,14 @@ TEST_F(ScreenFit, TheMainWindowShowsItsWholeClientWhereTheScreenHasRoomAndScroll
     auto* client = Form->findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->parentWidget();
     auto* area = qobject_cast<QScrollArea*>(Form->centralWidget());
     ASSERT_NE(area, nullptr);
-    if (client->height() + Form->menuBar()->height() + Form->statusBar()->height() + 8 <= room.height())
+    if (client->height() + Form->menuBar()->height() + Form->statusBar()->height() + 8 <= room.height()) {
         EXPECT_EQ(area->viewport()->size(), client->size()) << "all of it, without scroll bars";
-    else
+        EXPECT_EQ(Form->minimumSize(), Form->size()) << "never smaller than its client";
+    } else {
         EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-    // The window can be made smaller than its client, and no larger than it with scroll bars.
-    EXPECT_LT(Form->minimumSizeHint().height(), 300);
+        EXPECT_LT(Form->minimumHeight(), Form->height() / 2) << "it can be made smaller still";
+    }
+    // No larger than its client with scroll bars.
     EXPECT_LE(Form->maximumHeight(), Form->sizeHint().height() + Form->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
