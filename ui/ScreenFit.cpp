@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,8 +23,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType())
-            Fit(static_cast<QWidget*>(watched));
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        // Before its first showing, the size the program gave it, before its layout first takes
+        // the content's sizes (some of them not yet in the style's measures).
+        if (event->type() == QEvent::Polish)
+            Requested = window->size();
+        if (event->type() == QEvent::Show)
+            Fit(window, std::exchange(Requested, QSize()));
         return false;
     }
 
@@ -39,7 +47,8 @@ private:
         return window.minimumSize();
     }
 
-    static void Fit(QWidget* window)
+    // `requested`: the size it opens with where the screen has room (invalid: as it is).
+    static void Fit(QWidget* window, QSize requested)
     {
         const QScreen* screen = window->screen();
         if (!screen)
@@ -63,7 +72,8 @@ private:
         // The whole content where the screen has room for it; where it has not, scroll bars.
         const QSize whole = MinimumSize(*window, false);
         const QSize minimum = whole.boundedTo(room.size()) == whole ? whole : MinimumSize(*window, true);
-        const QSize size = FittedSize(window->size().expandedTo(minimum), room.size(),
+        const QSize wanted = requested.isValid() ? requested : window->size();
+        const QSize size = FittedSize(wanted.expandedTo(minimum), room.size(),
                                       window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
                                .expandedTo(minimum)
                                .boundedTo(window->maximumSize());
@@ -78,6 +88,8 @@ private:
         placed.moveTop(std::max(placed.top(), room.top()));
         window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
     }
+
+    QSize Requested;
 };
 
 } // namespace
