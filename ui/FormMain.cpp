@@ -18,8 +18,8 @@
 #include "RadioGroupStop.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
-#include "SerialPort.h"
 #include "ScreenFit.h"
+#include "SerialPort.h"
 #include "SerialPortDialog.h"
 #include "VoltageChannelWizard.h"
 
