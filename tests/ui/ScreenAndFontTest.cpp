@@ -21,12 +21,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QStyle>
 #include <QWindow>
 
@@ -94,7 +92,8 @@ TEST_F(ScreenFit, TheMainWindowShowsItsWholeClientWhereTheScreenHasRoomAndScroll
     auto* client = Form->findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->parentWidget();
     auto* area = qobject_cast<QScrollArea*>(Form->centralWidget());
     ASSERT_NE(area, nullptr);
-    if (client->height() + Form->menuBar()->height() + Form->statusBar()->height() + 8 <= room.height()) {
+    const int frame = Form->frameGeometry().height() - Form->height();
+    if (Form->sizeHint().height() + frame <= room.height()) {
         EXPECT_EQ(area->viewport()->size(), client->size()) << "all of it, without scroll bars";
         EXPECT_EQ(Form->minimumSize(), Form->size()) << "never smaller than its client";
     } else {
