@@ -1,12 +1,14 @@
 #include "ApplicationWindows.h"
 
 #include "AboutDialog.h"
+#include "DialogLook.h"
 #include "FormMain.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
+#include "ScreenFit.h"
 #include "SerialPortDialog.h"
 #include "VoltageChannelWizard.h"
 
@@ -22,6 +24,16 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
     HistoryWindow = new THistoryWindow(MainForm.get());
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
+    // The dialogs grow with the user's font as the main window did when it was built; every window
+    // keeps to its screen.
+    const std::initializer_list<QWidget*> dialogs = {VoltageWizardForm, FrequencyWizardForm, ProgramDlg.get(),
+                                                     ProgramSuccessfulDlg, SerialPortDlg.get(), AboutDlg,
+                                                     ProgrammingInstructionsDlg, HistoryWindow};
+    for (QWidget* dialog : dialogs)
+        GrowWithFont(dialog);
+    KeepOnScreen(MainForm.get());
+    for (QWidget* dialog : dialogs)
+        KeepOnScreen(dialog);
 }
 
 TApplicationWindows::~TApplicationWindows() = default;

@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "Named.h"
 #include "RadioGroupStop.h"
+#include "ScreenFit.h"
 #include "TextConversion.h"
 #include "TransmissionSettings.h"
 
@@ -27,6 +28,7 @@ constexpr int TitleHeight = 41;
 constexpr int TitleGap = 18;
 constexpr int EquationIndent = 30;
 constexpr int ButtonStripHeight = 53;
+constexpr int ButtonWidth = 75;
 constexpr int FieldWidth = 115;
 constexpr int FieldHeight = 21;
 
@@ -47,7 +49,9 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     SetDialogFace(this);
     resize(look.ClientWidth, look.ClientHeight);
 
-    auto* root = new QVBoxLayout(this);
+    // Everything above the status bar, which scrolls where the screen is smaller than the dialog.
+    auto* page = new QWidget(this);
+    auto* root = new QVBoxLayout(page);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
@@ -118,6 +122,9 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
                    "Cancel");
     SetHint(Cancel, QStringLiteral("Forget changes|Forget these changes"));
     auto* buttons = new QHBoxLayout;
+    // The design's 75-pixel buttons at least, which grow with the font as the dialog does.
+    for (QPushButton* button : {Ok, Cancel})
+        button->setMinimumWidth(ButtonWidth);
     buttons->addStretch();
     buttons->addWidget(Ok);
     buttons->addSpacing(12);
@@ -133,7 +140,11 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
 
     StatusBar1 = Named(new QStatusBar, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
-    root->addWidget(StatusBar1);
+    auto* scrolled = new QVBoxLayout(this);
+    scrolled->setContentsMargins(0, 0, 0, 0);
+    scrolled->setSpacing(0);
+    scrolled->addWidget(new TScrollFrame(page, true));
+    scrolled->addWidget(StatusBar1);
 
     // A change of either radio button, by the user or by the program outside UpdateControls, runs
     // its handler once.

@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Controls whose face is painted with the Base role.
@@ -33,12 +36,37 @@ QColor GreyText() { return QApplication::palette().color(QPalette::Disabled, QPa
 
 } // namespace Colours
 
+double Contrast(const QColor& a, const QColor& b)
+{
+    // Relative luminance of an sRGB colour.
+    auto luminance = [](const QColor& colour) {
+        auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 void SetBackground(QWidget* control, const QColor& colour)
 {
-    // Only the role the control paints with: children of a panel keep their own faces.
-    QPalette palette = control->palette();
+    // Only the role the control paints with, and the text roles where they must change: everything
+    // else, and the text again once it reads, follows the parent (children of a panel keep their own
+    // faces).
+    QPalette palette;
+    palette.setResolveMask(0);
     const bool base = PaintsWithBase(control);
     SetRoleInAllGroups(palette, base ? QPalette::Base : QPalette::Window, colour);
+    const QPalette inherited = control->parentWidget() ? control->parentWidget()->palette() : QApplication::palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        if (Contrast(inherited.color(QPalette::Active, role), colour) >= ReadableContrast)
+            continue;
+        const QColor black(Qt::black), white(Qt::white);
+        // The enabled groups only: disabled, the control greys out like every other.
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, role, Contrast(black, colour) >= Contrast(white, colour) ? black : white);
+    }
     control->setPalette(palette);
     if (!base)
         control->setAutoFillBackground(true);

@@ -18,8 +18,15 @@ QColor GreyText();
 
 } // namespace Colours
 
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (alike) to 21 (black and white).
+double Contrast(const QColor& a, const QColor& b);
+// The least contrast of text against its background (WCAG 2, level AA, normal text).
+inline constexpr double ReadableContrast = 4.5;
+
 // Paints `control`'s background in `colour`, enabled or not: an edit field, combo box or list
-// (Base role) as well as a panel or label (Window role, filled).
+// (Base role) as well as a panel or label (Window role, filled). Its text keeps the colour it takes
+// from its parent where that reads on `colour`, else is black or white, whichever reads better (black
+// on the error red).
 void SetBackground(QWidget* control, const QColor& colour);
 // The colour SetBackground gave, read back from the role the control paints with.
 QColor Background(const QWidget* control);

@@ -18,6 +18,7 @@
 #include "RadioGroupStop.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
+#include "ScreenFit.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
 #include "VoltageChannelWizard.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace {
 
@@ -115,8 +117,14 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     StatusBar1->setSizeGripEnabled(false);
     WatchEdits();
 
-    // Client area 614 x 599 under the menu; fixed border.
-    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // Client area 614 x 599 under the menu, status bar included, grown with the user's font. Where
+    // the screen is smaller the window is too, and the client scrolls above the status bar.
+    client->setFixedSize(ClientWidth, ClientHeight - StatusBar1->sizeHint().height());
+    setCentralWidget(new TScrollFrame(takeCentralWidget(), false));
+    GrowWithFont(this);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMaximumSize(sizeHint() + QSize(scrollBar, scrollBar));
+    resize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -4,9 +4,7 @@
 #include "Product.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,13 +55,12 @@ TProgrammingInstructionsDlg::TProgrammingInstructionsDlg(QWidget* parent) : QDia
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
 
-    // Large enough for the whole text unwrapped at this machine's font, never smaller than the design.
+    // Large enough for the whole text unwrapped at this machine's font, never smaller than the design;
+    // cut to the screen when it shows.
     const std::unique_ptr<QTextDocument> unwrapped(RichEdit1->document()->clone());
     unwrapped->setTextWidth(-1);
     const int frame = 2 * RichEdit1->frameWidth();
-    QSize size = QSize(380, 213).expandedTo(unwrapped->size().toSize() + QSize(frame + 2, frame + 2));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
+    const QSize size = QSize(380, 213).expandedTo(unwrapped->size().toSize() + QSize(frame + 2, frame + 2));
     resize(size);
 }
 

@@ -36,7 +36,6 @@ TVoltageWizardForm::TVoltageWizardForm(QWidget* parent)
     : TChannelWizardForm(std::make_unique<TVoltageChannelConfig>(), VoltageLook, parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setFixedSize(ClientWidth, ClientHeight);
 
     SensorTypeRadioBox = new QGroupBox;
     SensorTypeRadioBox->setObjectName(QStringLiteral("SensorTypeRadioBox"));

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "MessageBoxes.h"
 
+#include <QFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,12 @@ int main(int argc, char** argv)
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     TApplication app(argc, argv);
+    // The user's desktop font, as a desktop's settings give it to the application.
+    if (const double points = qEnvironmentVariable("K5_TEST_FONT_POINTS").toDouble(); points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     // A box no test expected fails that test instead of waiting for a click that never comes.
     SetMessageBoxFunction([](const TMessage& message, QWidget*) {

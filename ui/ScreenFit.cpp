@@ -1,0 +1,167 @@
+#include "ScreenFit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Fits its window each time it shows.
+class TScreenFitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        // Before its first showing, the size the program gave it, before its layout first takes
+        // the content's sizes (some of them not yet in the style's measures).
+        if (event->type() == QEvent::Polish)
+            Requested = window->size();
+        if (event->type() == QEvent::Show)
+            Fit(window, std::exchange(Requested, QSize()));
+        return false;
+    }
+
+private:
+    // The least size of `window` with its scroll frames `cut` or not.
+    static QSize MinimumSize(QWidget& window, bool cut)
+    {
+        for (TScrollFrame* frame : window.findChildren<TScrollFrame*>())
+            if (frame->window() == &window)
+                frame->SetCut(cut);
+        if (window.layout())
+            window.layout()->activate();
+        return window.minimumSize();
+    }
+
+    // `requested`: the size it opens with where the screen has room (invalid: as it is).
+    static void Fit(QWidget* window, QSize requested)
+    {
+        const QScreen* screen = window->screen();
+        if (!screen)
+            return;
+        if (const int title = TitleBarWidth(*window); title > window->width()) {
+            if (window->minimumWidth() == window->maximumWidth())
+                window->setFixedWidth(title);
+            else
+                window->setMinimumWidth(title);
+        }
+        QMargins frame;
+        if (const QWindow* handle = window->windowHandle())
+            frame = handle->frameMargins();
+        // Before it first shows, an X11 window manager has not told its frame yet: room for a title
+        // bar and a thin border.
+        if (frame.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            const int border = 4;
+            frame = QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+        }
+        const QRect room = screen->availableGeometry().marginsRemoved(frame);
+        // The whole content where the screen has room for it; where it has not, scroll bars.
+        const QSize whole = MinimumSize(*window, false);
+        const QSize minimum = whole.boundedTo(room.size()) == whole ? whole : MinimumSize(*window, true);
+        const QSize wanted = requested.isValid() ? requested : window->size();
+        const QSize size = FittedSize(wanted.expandedTo(minimum), room.size(),
+                                      window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
+                               .expandedTo(minimum)
+                               .boundedTo(window->maximumSize());
+        // Centred where its owner placed it, as far as the room allows; the top left corner first.
+        QRect placed(QPoint(), size);
+        placed.moveCenter(window->geometry().center());
+        if (size != window->size())
+            window->resize(size);
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+        window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+    }
+
+    QSize Requested;
+};
+
+} // namespace
+
+int TitleBarWidth(const QWidget& window)
+{
+    // Under Wayland the window draws its own title bar (Qt's decoration): the title in 14 pixels of
+    // the application's face, centred over the whole width, cut where the three 18-pixel buttons
+    // (5 apart, 8 from the right edge) begin.
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return 0;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(14);
+    constexpr int buttons = 3 * 18 + 2 * 5 + 8;
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 2 * buttons + 2;
+}
+
+TScrollFrame::TScrollFrame(QWidget* content, bool resizable)
+{
+    setFrameShape(QFrame::NoFrame);
+    // The content's controls take the focus, and the area scrolls to the one that has it.
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(resizable);
+    setWidget(content);
+    // The content's own background shows through, not the scroll area's.
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+}
+
+QSize TScrollFrame::sizeHint() const
+{
+    return widgetResizable() ? widget()->sizeHint() : widget()->size();
+}
+
+QSize TScrollFrame::minimumSizeHint() const
+{
+    if (!Cut)
+        return widgetResizable() ? widget()->minimumSizeHint() : widget()->size();
+    // Small enough for any screen: the scroll bars show the rest.
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return QSize(4 * extent, 4 * extent);
+}
+
+bool TScrollFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The content's layout changed (its fonts polished, a control shown): the window's layout asks
+    // this area's sizes again.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TScrollFrame::SetCut(bool cut)
+{
+    // Asked again even when unchanged: the content may have changed since its last answer.
+    Cut = cut;
+    updateGeometry();
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    window->installEventFilter(new TScreenFitter(window));
+}
+
+QSize FittedSize(QSize full, QSize room, int scrollBarExtent)
+{
+    QSize size = full.boundedTo(room);
+    // A cut height brings a vertical scroll bar, which wants room beside the content, and the other
+    // way round.
+    if (size.height() < full.height())
+        size.setWidth(std::min(room.width(), full.width() + scrollBarExtent));
+    if (size.width() < full.width())
+        size.setHeight(std::min(room.height(), full.height() + scrollBarExtent));
+    return size;
+}
