@@ -6,6 +6,7 @@
 
 #include <QColor>
 
+class QAction;
 class QWidget;
 
 namespace Colours {
@@ -19,8 +20,16 @@ QColor GreyText();
 } // namespace Colours
 
 // Paints `control`'s background in `colour`, enabled or not: an edit field, combo box or list
-// (Base role) as well as a panel or label (Window role, filled).
+// (Base role) as well as a panel or label (Window role, filled). Red, the look of a refused field, comes
+// with its second sign (ShowRefusedSign); any other colour takes that sign away.
 void SetBackground(QWidget* control, const QColor& colour);
+
+// A refused text field's sign beside its colour, for an operator who cannot tell red: an error icon at
+// the field's end (the text field of an editable combo box), which a screen reader reads as "Invalid
+// entry". `refused` false takes it away. Controls without a text field get none.
+void ShowRefusedSign(QWidget* control, bool refused);
+// The icon ShowRefusedSign put on `control`, or nullptr.
+QAction* RefusedSign(const QWidget* control);
 // The colour SetBackground gave, read back from the role the control paints with.
 QColor Background(const QWidget* control);
 
