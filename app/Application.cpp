@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "FormMain.h"
 #include "MessageBoxes.h"
 #include "Product.h"
@@ -17,6 +18,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(Product::Version);
     setDesktopFileName(QStringLiteral(K5_APP_ID));
     setWindowIcon(ProgramIcon());
+    // Before any window: the accessibility bus may ask for the program's name from the first one on.
+    InstallAccessibleFaces();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

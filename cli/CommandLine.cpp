@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include "TextConversion.h"
-
 #include <QCoreApplication>
 
 #include <iostream>
@@ -73,16 +71,4 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
     if (words.size() > positionalCount)
         throw TUsageError("unexpected argument '" + words[positionalCount].toStdString() + "'");
     return true;
-}
-
-std::string SeparatorAdvice(const std::vector<std::string>& texts)
-{
-    const std::string wanted = UserDecimalSeparator();
-    const std::string other = wanted == "," ? "." : ",";
-    std::string advice;
-    for (const std::string& text : texts)
-        if (!TextToDecimal(text, wanted) && TextToDecimal(text, other))
-            advice += "\"" + text + "\" is written with \"" + other + "\"; this locale writes decimals with \"" +
-                      wanted + "\".\n";
-    return advice;
 }

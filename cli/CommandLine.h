@@ -1,5 +1,5 @@
 #pragma once
-// What every command of nimbrel-k5 shares: parsing, usage errors, the decimal separator advice.
+// What every command of nimbrel-k5 shares: parsing and usage errors.
 
 #include "ExitCodes.h"
 
@@ -8,7 +8,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 // A malformed command line; its message is printed as one line and the program exits with ExitUsage.
 class TUsageError : public std::runtime_error {
@@ -25,7 +24,3 @@ using TCommand = int (*)(const QStringList& arguments);
 // `positionalCount` ("unexpected argument 'ABC'"). Answers false when help was printed and the command
 // should end successfully.
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount = 0);
-
-// One line for each of `texts` that is not a number only because it is written with the other decimal
-// separator than this locale's, saying which one the locale wants; the empty text when there is none.
-std::string SeparatorAdvice(const std::vector<std::string>& texts);

@@ -74,7 +74,7 @@ int RunFit(const QStringList& arguments)
         std::snprintf(flags, sizeof flags, "%04X", e.ErrorFlags);
         const auto lines = CalibrationFaultLines(KindOf(*config), e.ErrorFlags);
         std::cerr << e.Message() << " (flags 0x" << flags << ")\n" << ErrorListText(lines) << "\n"
-                  << SeparatorAdvice({config->X1, config->X2, config->Y1, config->Y2});
+                  << SeparatorAdvice({config->X1, config->X2, config->Y1, config->Y2}, UserDecimalSeparator());
         if (json)
             PrintJson(QCborMap{{"flags", e.ErrorFlags}, {"errors", JsonStrings(lines)}});
         return ExitRefused;

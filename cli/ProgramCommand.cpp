@@ -86,9 +86,9 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     if (outcome.Result == prSuccess)
         return outcome;
     errors << ProgramResultMessage(outcome.Result, request.PortName).toStdString() << "\n";
-    if (const auto& failure = exchange.OpenFailure())
-        for (const QString& line : OpenFailureGuidance(*failure, request.PortName, TSystemSerialDevices().Devices()))
-            errors << line.toStdString() << "\n";
+    for (const QString& line :
+         ResultGuidance(outcome.Result, exchange.OpenFailure(), request.PortName, TSystemSerialDevices().Devices()))
+        errors << line.toStdString() << "\n";
     outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure()).toStdString();
     return outcome;
 }

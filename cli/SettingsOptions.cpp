@@ -141,7 +141,7 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
     case TManualFitOutcome::BadParameters: {
         const auto lines = CalibrationFaultLines(KindOf(config), outcome.ErrorFlags);
         refusal.Text = channel + "\n" + ErrorListText(lines) + "\n" +
-                       SeparatorAdvice({config.X1, config.X2, config.Y1, config.Y2});
+                       SeparatorAdvice({config.X1, config.X2, config.Y1, config.Y2}, UserDecimalSeparator());
         for (const std::string& line : lines)
             refusal.Messages.push_back(channel + " " + line);
         return false;

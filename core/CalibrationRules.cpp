@@ -105,7 +105,7 @@ const std::array<const char*, 4>& CalibrationFieldHints(TChannelKind kind)
     };
     static constexpr std::array<const char*, 4> frequency{
         "The sensor minimum frequency|Enter the sensors minimum frequency 0 <= F < 25,000",
-        "The sensor maximum frequency|Enter the sensors maximum frequency 0 < V <= 25,000",
+        "The sensor maximum frequency|Enter the sensors maximum frequency 0 < F <= 25,000",
         "Measurement value at minimum frequency|Enter the measured value at the sensor minimum frequency",
         "Measurement value at maximum frequency|Enter the measured value at the sensor maximum frequency",
     };

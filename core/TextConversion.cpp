@@ -148,6 +148,31 @@ std::string FormatDecimal(double value, int decimals, std::string_view decimalSe
     return text;
 }
 
+std::string SeparatorAdvice(const std::vector<std::string>& texts, std::string_view wanted)
+{
+    const std::string_view other = wanted == "," ? "." : ",";
+    std::string advice;
+    for (const std::string& text : texts)
+        if (!TextToDecimal(text, wanted) && TextToDecimal(text, other))
+            advice += "\"" + text + "\" is written with \"" + std::string(other) +
+                      "\"; this locale writes decimals with \"" + std::string(wanted) + "\".\n";
+    return advice;
+}
+
+std::string WithDecimalSeparator(std::string_view text, std::string_view decimalSeparator)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string written;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool decimalPoint = text[i] == '.' && i > 0 && i + 1 < text.size() && digit(text[i - 1]) && digit(text[i + 1]);
+        if (decimalPoint)
+            written += decimalSeparator;
+        else
+            written += text[i];
+    }
+    return written;
+}
+
 std::string ReplaceDecimalSeparator(std::string_view text, std::string_view from, std::string_view to)
 {
     if (from.empty() || from == to)

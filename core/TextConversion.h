@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A 32-bit signed integer: leading blanks, an optional "+" or "-", then decimal digits or a
 // hexadecimal prefix ("$", "x" or "0x", either case) and hexadecimal digits; nothing may follow.
@@ -31,6 +32,16 @@ std::string FormatDecimal(double value, int decimals, std::string_view decimalSe
 // `text` with every `from` replaced by `to`: how volts typed with the locale's decimal separator are kept
 // with "." in a file and shown again with the locale's. ReplaceDecimalSeparator("4,5", ",", ".") == "4.5".
 std::string ReplaceDecimalSeparator(std::string_view text, std::string_view from, std::string_view to);
+
+// One line for each of `texts` that is not a number only because it is written with the other decimal
+// separator than `wanted`, saying which one the locale wants; the empty text when there is none. The
+// window's error list and the command line give the same advice:
+// SeparatorAdvice({"0.5"}, ",") == "\"0.5\" is written with \".\"; this locale writes decimals with \",\".\n"
+std::string SeparatorAdvice(const std::vector<std::string>& texts, std::string_view wanted);
+
+// `text` with every "." that stands between two digits written as `decimalSeparator`: how a hint's
+// numbers ("0.0 <= V < 5.0") read in the user's locale. Grouped thousands ("25,000") stay as written.
+std::string WithDecimalSeparator(std::string_view text, std::string_view decimalSeparator);
 
 // The nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -0.5 -> 0.
 double RoundHalfEven(double value);

@@ -14,6 +14,7 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              shared-mime-info gtk-update-icon-cache # the desktop caches a per-user install refreshes
              xvfb xauth x11-utils xdotool # a virtual X server in which the tests read the window's class
              weston qt6-wayland # a headless Wayland compositor in which the window test programs a sonde
+             dbus-daemon at-spi2-core python3-pyatspi # the screen reader's test: a D-Bus session, the accessibility bus, its client
              locales) # the sources from which the tests compile a comma-decimal locale with localedef
 # scripts/screenshot: the virtual X server's camera
 K5_DISPLAY_PACKAGES=(imagemagick)

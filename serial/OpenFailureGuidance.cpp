@@ -142,3 +142,22 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
     }
     return lines;
 }
+
+QStringList NoResponseGuidance(const QString& portName)
+{
+    return {QStringLiteral("Check that the sonde is switched on and that its programming cable is seated at both ends."),
+            QStringLiteral("Check that \"%1\" is the port the cable is plugged into; this lists the machine's serial "
+                           "devices:")
+                .arg(portName),
+            Indent + QStringLiteral("nimbrel-k5 ports --all")};
+}
+
+QStringList ResultGuidance(TProgramResult result, const std::optional<ESerialPortException>& openFailure,
+                           const QString& portName, const TSerialDeviceList& devices)
+{
+    if (result == prOpenFailed && openFailure)
+        return OpenFailureGuidance(*openFailure, portName, devices);
+    if (result == prNoResponse)
+        return NoResponseGuidance(portName);
+    return {};
+}

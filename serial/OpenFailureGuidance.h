@@ -1,10 +1,14 @@
 #pragma once
-// What to tell a user whose port did not open: the system's reason and what to do about it. The window's
-// message box and the command line show the same lines.
+// What to tell a user whose attempt failed: for a port that did not open the system's reason and what to
+// do about it, for a sonde that did not answer the checks a person can make. The window's message box
+// and the command line show the same lines.
+
+#include <optional>
 
 #include <QStringList>
 
 #include "SerialDevices.h"
+#include "ProgramResult.h"
 #include "SerialPortException.h"
 
 // The lines that explain `failure` of the port named `portName`:
@@ -23,3 +27,13 @@
 // only the advice to close the other program, and a missing port lists `devices`.
 QStringList OpenFailureGuidance(const ESerialPortException& failure, const QString& portName,
                                 const TSerialDeviceList& devices);
+
+// The checks after a sonde that did not answer on the port named `portName`: that it is switched on,
+// that its programming cable is seated, that the port is the cable's (with the command that lists
+// the machine's serial devices, on a line of its own).
+QStringList NoResponseGuidance(const QString& portName);
+
+// The advice below the message of `result`: OpenFailureGuidance after a failed open (when `openFailure`
+// says why), NoResponseGuidance after no answer, nothing after any other result.
+QStringList ResultGuidance(TProgramResult result, const std::optional<ESerialPortException>& openFailure,
+                           const QString& portName, const TSerialDeviceList& devices);

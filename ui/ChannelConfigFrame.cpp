@@ -1,5 +1,6 @@
 #include "ChannelConfigFrame.h"
 
+#include "Accessibility.h"
 #include "Colours.h"
 #include "DialogLook.h"
 #include "Hints.h"
@@ -68,6 +69,8 @@ void TClickPanel::paintEvent(QPaintEvent* event)
 TChannelConfigDisplay::TChannelConfigDisplay(QWidget* parent, int width) : QFrame(parent)
 {
     setFixedSize(width, RowHeight);
+    // The row and the box's panel only place the controls, which name their channel themselves.
+    MarkLayoutOnly(this);
 
     CheckBoxPanel = new QFrame(this);
     CheckBoxPanel->setObjectName(QStringLiteral("CheckBoxPanel"));
@@ -80,6 +83,7 @@ TChannelConfigDisplay::TChannelConfigDisplay(QWidget* parent, int width) : QFram
     ChannelUsedCheckbox->setChecked(true);
     boxLayout->addWidget(ChannelUsedCheckbox);
     SetBackground(CheckBoxPanel, Colours::ButtonFace());
+    MarkLayoutOnly(CheckBoxPanel);
 
     ChannelNumberLabel = new QLabel(QStringLiteral("0"), this);
     ChannelNumberLabel->setObjectName(QStringLiteral("ChannelNumberLabel"));
@@ -99,6 +103,7 @@ void TChannelConfigDisplay::SetTag(int tag)
     const QString channel = QString::number(tag);
     // The box has no caption; a screen reader names it by the row's heading and number.
     ChannelUsedCheckbox->setAccessibleName(QStringLiteral("Channel %1").arg(channel));
+    CalculationPanel->setAccessibleName(QStringLiteral("Channel %1 calculation").arg(channel));
     SetHint(CalculationPanel, QStringLiteral("Click to change the calculation of channel %1|Click, or press Space, "
                                              "to choose how channel %1 is calculated")
                                   .arg(channel));

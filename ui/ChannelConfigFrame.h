@@ -10,7 +10,8 @@ class QCheckBox;
 
 // The calculation panel: a bordered, centred caption that reports a click of the left button. It
 // takes the keyboard focus by Tab or a click, shows it with a focus frame, and Space or Enter on it
-// does what a click does.
+// does what a click does. A screen reader meets it as a push button whose Press does the same
+// (InstallAccessibleFaces).
 class TClickPanel : public QLabel {
     Q_OBJECT
 
@@ -42,7 +43,8 @@ public:
 
     // The channel number, 1 to 8 in the main window; also the index of the channel's configuration.
     int Tag() const { return ChannelTag; }
-    // Sets the tag and with it the calculation panel's hint, which names the channel.
+    // Sets the tag and with it the calculation panel's hint and accessible name ("Channel 3
+    // calculation"), which name the channel.
     void SetTag(int tag);
 
     QFrame* CheckBoxPanel;

@@ -1,5 +1,6 @@
 #include "ChannelWizard.h"
 
+#include "Accessibility.h"
 #include "Colours.h"
 #include "DialogLook.h"
 #include "Hints.h"
@@ -31,6 +32,12 @@ constexpr int ButtonStripHeight = 53;
 constexpr int ButtonWidth = 75;
 constexpr int FieldWidth = 115;
 constexpr int FieldHeight = 21;
+
+// A calibration hint with its numbers' decimals as the user's locale writes them.
+QString LocalHint(const char* hint)
+{
+    return QString::fromStdString(WithDecimalSeparator(hint, UserDecimalSeparator()));
+}
 
 QLineEdit* CalibrationEdit(QWidget* parent, const char* name)
 {
@@ -66,6 +73,7 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     title->addWidget(Channel);
     title->addStretch();
     auto* titleStrip = new QWidget;
+    MarkLayoutOnly(titleStrip);
     titleStrip->setFixedHeight(TitleHeight);
     titleStrip->setLayout(title);
     root->addWidget(titleStrip);
@@ -86,6 +94,7 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
 
     // The two calibration points.
     ManualValuesGroupBox = Named(new QGroupBox, "ManualValuesGroupBox");
+    ManualValuesGroupBox->setAccessibleName(QStringLiteral("Calibration points"));
     auto* grid = new QGridLayout(ManualValuesGroupBox);
     grid->setHorizontalSpacing(12);
     grid->addWidget(new QLabel(QStringLiteral("Sensor Min")), 0, 1, Qt::AlignHCenter);
@@ -131,6 +140,7 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     buttons->addWidget(Cancel);
     buttons->addStretch();
     auto* buttonStrip = new QWidget;
+    MarkLayoutOnly(buttonStrip);
     buttonStrip->setFixedHeight(ButtonStripHeight);
     buttonStrip->setLayout(buttons);
     root->addWidget(buttonStrip);
@@ -138,8 +148,8 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     // field means OK, and only a focused Cancel takes Enter for itself while it has the focus.
     Ok->setDefault(true);
 
-    StatusBar1 = Named(new QStatusBar, "StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = new QStatusBar;
+    MakeHintBar(StatusBar1);
     auto* scrolled = new QVBoxLayout(this);
     scrolled->setContentsMargins(0, 0, 0, 0);
     scrolled->setSpacing(0);
@@ -176,6 +186,8 @@ void TChannelWizardForm::LoadConfig(const TBaseChannelConfig& config)
 {
     WorkingConfig->Assign(config);
     Channel->setText(QString::fromStdString(WorkingConfig->ChannelNumber));
+    // The window's caption says which kind of channel; a screen reader also hears which one.
+    setAccessibleName(QStringLiteral("%1, channel %2").arg(windowTitle(), Channel->text()));
     ShowConfigValues();
     UpdateControls();
 }
@@ -252,7 +264,7 @@ void TChannelWizardForm::ResetFieldHints()
     const auto& hints = CalibrationFieldHints(ChannelKind);
     const auto fields = Fields();
     for (size_t i = 0; i < fields.size(); ++i)
-        ResetField(fields[i], QString::fromUtf8(hints[i]));
+        ResetField(fields[i], LocalHint(hints[i]));
 }
 
 void TChannelWizardForm::OkClick()
@@ -284,16 +296,20 @@ void TChannelWizardForm::OkClick()
                 continue;
             for (size_t i = 0; i < fields.size(); ++i)
                 if (fault.Hints[i])
-                    MarkFieldError(fields[i], QString::fromUtf8(fault.Hints[i]));
+                    MarkFieldError(fields[i], LocalHint(fault.Hints[i]));
             lines.emplace_back(fault.Line);
         }
-        ShowErrorList(lines);
+        ShowErrorList(lines, SeparatorAdvice({WorkingConfig->X1, WorkingConfig->X2, WorkingConfig->Y1, WorkingConfig->Y2},
+                                             UserDecimalSeparator()));
         break;
     }
     }
 }
 
-void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines)
+void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines, const std::string& advice)
 {
-    ShowErrorBox(QString::fromStdString(ErrorListText(lines)), this);
+    QString text = QString::fromStdString(ErrorListText(lines));
+    if (!advice.empty())
+        text += QStringLiteral("\n\n") + QString::fromStdString(advice).trimmed();
+    ShowErrorBox(text, this);
 }

@@ -63,7 +63,8 @@ public:
     void ResetField(QLineEdit* edit, const QString& hint);
     void MarkFieldError(QLineEdit* edit, const QString& hint);
     void ResetFieldHints();
-    void ShowErrorList(const std::vector<std::string>& lines);
+    // The error list of `lines`, then `advice` (the decimal separator's, SeparatorAdvice) below it.
+    void ShowErrorList(const std::vector<std::string>& lines, const std::string& advice = {});
 
     const TBaseChannelConfig& Working() const { return *WorkingConfig; }
     TChannelKind Kind() const { return ChannelKind; }

@@ -1,10 +1,12 @@
 #include "Colours.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -70,6 +72,41 @@ void SetBackground(QWidget* control, const QColor& colour)
     control->setPalette(palette);
     if (!base)
         control->setAutoFillBackground(true);
+    ShowRefusedSign(control, colour == Colours::Red());
+}
+
+namespace {
+
+const QString RefusedSignName = QStringLiteral("RefusedSign");
+
+QLineEdit* TextField(const QWidget* control)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->lineEdit();
+    return const_cast<QLineEdit*>(qobject_cast<const QLineEdit*>(control));
+}
+
+} // namespace
+
+QAction* RefusedSign(const QWidget* control)
+{
+    const QLineEdit* field = TextField(control);
+    return field ? field->findChild<QAction*>(RefusedSignName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ShowRefusedSign(QWidget* control, bool refused)
+{
+    QLineEdit* field = TextField(control);
+    if (!field)
+        return;
+    QAction* sign = RefusedSign(control);
+    if (refused && !sign) {
+        sign = field->addAction(field->style()->standardIcon(QStyle::SP_MessageBoxCritical), QLineEdit::TrailingPosition);
+        sign->setObjectName(RefusedSignName);
+        sign->setText(QStringLiteral("Invalid entry"));
+    } else if (!refused) {
+        delete sign;
+    }
 }
 
 QColor Background(const QWidget* control)

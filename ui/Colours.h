@@ -6,6 +6,7 @@
 
 #include <QColor>
 
+class QAction;
 class QWidget;
 
 namespace Colours {
@@ -26,8 +27,15 @@ inline constexpr double ReadableContrast = 4.5;
 // Paints `control`'s background in `colour`, enabled or not: an edit field, combo box or list
 // (Base role) as well as a panel or label (Window role, filled). Its text keeps the colour it takes
 // from its parent where that reads on `colour`, else is black or white, whichever reads better (black
-// on the error red).
+// on the error red). Red, the look of a refused field, comes with its second sign (ShowRefusedSign); any other colour takes that sign away.
 void SetBackground(QWidget* control, const QColor& colour);
+
+// A refused text field's sign beside its colour, for an operator who cannot tell red: an error icon at
+// the field's end (the text field of an editable combo box), which a screen reader reads as "Invalid
+// entry". `refused` false takes it away. Controls without a text field get none.
+void ShowRefusedSign(QWidget* control, bool refused);
+// The icon ShowRefusedSign put on `control`, or nullptr.
+QAction* RefusedSign(const QWidget* control);
 // The colour SetBackground gave, read back from the role the control paints with.
 QColor Background(const QWidget* control);
 

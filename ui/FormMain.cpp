@@ -1,6 +1,7 @@
 #include "FormMain.h"
 
 #include "AboutDialog.h"
+#include "Accessibility.h"
 #include "ApplicationWindows.h"
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
@@ -23,6 +24,7 @@
 #include "SerialPortDialog.h"
 #include "VoltageChannelWizard.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -98,6 +100,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
                      QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Windows(windows)
 {
+    InstallAccessibleFaces();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel-K5 Programmer"));
     setFont(TahomaFont(11));
@@ -108,13 +111,12 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     BuildMenu();
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    TitleLabel = MakeLabel(client, QStringLiteral("TitleLabel"), QStringLiteral("Configure an Nimbrel-K5"), 21, 8, 8);
+    TitleLabel = MakeLabel(client, QStringLiteral("TitleLabel"), QStringLiteral("Configure a Nimbrel-K5"), 21, 8, 8);
     BuildTransmissionGroup();
     BuildChannelGroup();
     BuildProgramGroup(std::move(devices));
     StatusBar1 = statusBar();
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    MakeHintBar(StatusBar1);
     WatchEdits();
 
     // Client area 614 x 599 under the menu, status bar included, grown with the user's font. Where
@@ -175,12 +177,13 @@ void TMainForm::BuildTransmissionGroup()
         GroupBox2, "RadioTransmissionRBtn", QStringLiteral("Radio"), {12, 78, 120, 17},
         "Transmit data via radio|Select Radio to enable data transmissions in Morse Code via radio");
     RadioPanel = SunkenPanel(GroupBox2, "RadioPanel", {12, 98, 233, 112});
+    MarkGroup(RadioPanel, QStringLiteral("Radio settings"));
     MakeLabel(RadioPanel, {}, QStringLiteral("Morse Speed"), 11, 8, 8);
     MakeLabel(RadioPanel, {}, QStringLiteral("dot ="), 11, 8, 34);
     MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21});
     MorseTimeEdit->setAccessibleName(QStringLiteral("Morse Speed: dot (msec)"));
     MakeLabel(RadioPanel, {}, QStringLiteral("msec (1-255)"), 11, 100, 34);
-    QLabel* callsignLabel = MakeLabel(RadioPanel, {}, QStringLiteral("Callsign: "), 11, 8, 72);
+    QLabel* callsignLabel = MakeLabel(RadioPanel, {}, QStringLiteral("Callsign:"), 11, 8, 72);
     CallSignEdit = Edit(RadioPanel, "CallSignEdit", {66, 69, 153, 21});
     callsignLabel->setBuddy(CallSignEdit);
 
@@ -188,6 +191,7 @@ void TMainForm::BuildTransmissionGroup()
         GroupBox2, "SerialTransmissionRBtn", QStringLiteral("Serial Port"), {12, 222, 120, 17},
         "Transmit data via serial port|Select serial port to transmit data digitally via the serial port");
     SerialPanel = SunkenPanel(GroupBox2, "SerialPanel", {12, 242, 233, 270});
+    MarkGroup(SerialPanel, QStringLiteral("Serial port settings"));
     CommaRBtn = RadioButton(SerialPanel, "CommaRBtn", QStringLiteral("Comma  Delimited"), {8, 8, 160, 17},
                             "Separates data points with commas|Separates data points with commas in serial data "
                             "transmission");
@@ -250,6 +254,11 @@ void TMainForm::BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> dev
     QLabel* portLabel = MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
     ProgramPortName = Named(new TPortField(std::move(devices), ProgramGroupBox), "ProgramPortName");
     portLabel->setBuddy(ProgramPortName);
+    // Named by its label, not by the port it holds; its text field, which takes the focus, and its
+    // drop-down list alike.
+    for (QWidget* part : std::initializer_list<QWidget*>{ProgramPortName, ProgramPortName->lineEdit(),
+                                                         ProgramPortName->view()})
+        part->setAccessibleName(portLabel->text());
     ProgramPortName->setGeometry(12, 40, 309, 22);
     ProgramButton = Named(new QPushButton(QStringLiteral("Program Sonde"), ProgramGroupBox), "ProgramButton");
     ProgramButton->setFont(TahomaFont(16));
@@ -347,7 +356,7 @@ void TMainForm::RefreshPortList()
     OperationRunning = true;
     setEnabled(false);
     ProgramPort->Close();
-    Windows.SerialPortDlg->StartSearch(*ProgramPort);
+    Windows.SerialPortDlg->StartSearch(*ProgramPort, ProgramPortName->currentText());
 }
 
 void TMainForm::PortSearchFinished(const TPortSearchOutcome& outcome)
@@ -577,11 +586,11 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
         break;
     }
     QString message = ProgramResultMessage(result, ProgramPortName->currentText());
-    // Below the failed open: the system's reason and what to do about it.
-    if (result == prOpenFailed && outcome.OpenFailure)
-        message += QStringLiteral("\n\n") +
-                   OpenFailureGuidance(*outcome.OpenFailure, ProgramPortName->currentText(), ProgramPortName->Devices())
-                       .join(QLatin1Char('\n'));
+    // Below the failure: the system's reason and what to do about it.
+    if (const QStringList advice =
+            ResultGuidance(result, outcome.OpenFailure, ProgramPortName->currentText(), ProgramPortName->Devices());
+        !advice.isEmpty())
+        message += QStringLiteral("\n\n") + advice.join(QLatin1Char('\n'));
     if (!message.isEmpty())
         ShowProgramError(message);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVariant>
@@ -11,20 +12,52 @@ namespace {
 
 constexpr const char* HintProperty = "k5Hint";
 
+// The window whose status bar shows the tips of `control`: its own, or for a menu (a popup, never
+// active) the active window's.
+QWidget* TipWindow(const QWidget* control)
+{
+    QWidget* window = control->window();
+    return window->windowType() == Qt::Popup ? QApplication::activeWindow() : window;
+}
+
 class TApplicationHint : public QObject {
 public:
     using QObject::QObject;
 
+    // The control whose long hint the status bar shows, while it does.
+    QPointer<QWidget> Showing;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::StatusTip || !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
-        ShowInStatusBar(QApplication::activeWindow(), static_cast<QStatusTipEvent*>(event)->tip());
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && widget->isWindow()) {
+            // A window that goes takes its hints along.
+            ShowInStatusBar(widget, {});
+            if (Showing && Showing->window() == widget)
+                Showing = nullptr;
+            return false;
+        }
+        if (event->type() != QEvent::StatusTip)
+            return false;
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        QWidget* window = TipWindow(widget);
+        // A control that is left clears its own window's bar; a tip shows only in the active window.
+        if (tip.isEmpty()) {
+            ShowInStatusBar(window, {});
+            Showing = nullptr;
+        } else if (window == QApplication::activeWindow()) {
+            ShowInStatusBar(window, tip);
+            Showing = widget;
+        }
         // Taken here, so the tip travels no further up and a QMainWindow does not show it twice.
         return true;
     }
 };
+
+TApplicationHint* Handler = nullptr;
 
 } // namespace
 
@@ -35,6 +68,9 @@ void SetHint(QWidget* control, const QString& hint)
     control->setStatusTip(LongHint(hint));
     // A screen reader reads the long part as the control's description: the error, while it has one.
     control->setAccessibleDescription(LongHint(hint));
+    // The bar follows a hint that changes under the pointer ("Channel data will be IGNORED" after a tick).
+    if (Handler && Handler->Showing == control)
+        ShowInStatusBar(TipWindow(control), LongHint(hint));
 }
 
 QString Hint(const QWidget* control)
@@ -65,6 +101,14 @@ QWidget* FindStatusBar(QWidget* window)
     return nullptr;
 }
 
+void MakeHintBar(QStatusBar* bar)
+{
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setAccessibleName(QStringLiteral("Status"));
+    QObject::connect(bar, &QStatusBar::messageChanged, bar, &QWidget::setAccessibleDescription);
+}
+
 bool ShowInStatusBar(QWidget* window, const QString& text)
 {
     QWidget* bar = FindStatusBar(window);
@@ -84,9 +128,8 @@ bool ShowInStatusBar(QWidget* window, const QString& text)
 
 void InstallApplicationHint()
 {
-    static TApplicationHint* handler = nullptr;
-    if (handler)
+    if (Handler)
         return;
-    handler = new TApplicationHint(qApp);
-    qApp->installEventFilter(handler);
+    Handler = new TApplicationHint(qApp);
+    qApp->installEventFilter(Handler);
 }

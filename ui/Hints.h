@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class QStatusBar;
 class QWidget;
 
 // Tool tip := short part, status tip and accessible description := long part; the whole text stays
@@ -25,11 +26,17 @@ QString LongHint(const QString& hint);
 // `window` is a window of its own and is not searched.
 QWidget* FindStatusBar(QWidget* window);
 
+// Makes `bar` its window's StatusBar1, without a size grip. A screen reader knows it by the name
+// "Status" and reads its message as its description, which follows every message.
+void MakeHintBar(QStatusBar* bar);
+
 // Writes `text` into the StatusBar1 of `window`; false when there is no window or no such child.
 bool ShowInStatusBar(QWidget* window, const QString& text);
 
 // ApplicationHint: installs one handler on the application that takes every status tip (a control
 // with a long hint entered, left, or a menu item hovered) and shows it with ShowInStatusBar in the
-// active window, QDialog or QMainWindow alike. If no window is active, or the active window has no
-// StatusBar1, nothing is shown. Calling it again does nothing; a QApplication must exist.
+// active window, QDialog or QMainWindow alike, when the control is in that window (or in a menu). If no
+// window is active, or the active window has no StatusBar1, nothing is shown. The bar is cleared when
+// the control is left or its window hides, and follows SetHint while the control's hint shows.
+// Calling it again does nothing; a QApplication must exist.
 void InstallApplicationHint();

@@ -27,6 +27,7 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     Model = new THistoryListModel(this);
     HistoryList = new QTableView(this);
     HistoryList->setObjectName(QStringLiteral("HistoryList"));
+    HistoryList->setAccessibleName(windowTitle());
     HistoryList->setModel(Model);
     HistoryList->setSelectionBehavior(QAbstractItemView::SelectRows);
     HistoryList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -126,7 +126,7 @@ void ShowErrorBox(const QString& text, QWidget* parent)
 
 void ShowPlainBox(const QString& text, QWidget* parent)
 {
-    Seam()({TMessageKind::Plain, Product::ApplicationTitle, text}, parent);
+    Seam()({TMessageKind::Plain, Product::ProgramName, text}, parent);
 }
 
 TMessageBoxRecorder::TMessageBoxRecorder()

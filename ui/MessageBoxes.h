@@ -3,7 +3,7 @@
 // modally; a test replaces the function and records what would have been shown instead.
 //
 //   ShowErrorBox("Please fix ...");   // error symbol, caption "Error", one "OK"
-//   ShowPlainBox("Internal error ..."); // caption = application title, one "OK"
+//   ShowPlainBox("Internal error ..."); // caption = the program's name, one "OK"
 //   AskSaveChanges("site.k5p");         // "Save changes to site.k5p?" with Save, Discard, Cancel
 
 #include <functional>
@@ -20,7 +20,7 @@ enum class TMessageKind { Error, Plain, SaveQuestion };
 
 struct TMessage {
     TMessageKind Kind;
-    QString Caption; // "Error" for error boxes, the application title for plain ones
+    QString Caption; // "Error" for error boxes, the program's name for plain ones and questions
     QString Text;
     friend bool operator==(const TMessage&, const TMessage&) = default;
 };
@@ -53,7 +53,7 @@ TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function);
 
 // Error box: error symbol, caption "Error", one "OK".
 void ShowErrorBox(const QString& text, QWidget* parent = nullptr);
-// Plain box: the application title as caption, one "OK".
+// Plain box: the program's name ("Nimbrel-K5 Programmer") as caption, one "OK".
 void ShowPlainBox(const QString& text, QWidget* parent = nullptr);
 // "Save changes to NAME?" with Save, Discard and Cancel, NAME shown through ShownText and as plain text;
 // closing the box is Cancel.

@@ -1,6 +1,6 @@
 #pragma once
-// The product's fixed words, in one place: the application title (task bar, caption of plain
-// message boxes), the program's name and version, and the maker's notice and web address shown in
+// The product's fixed words, in one place: the application's internal name (the window's class), the
+// program's name (window and box captions, the name a screen reader announces) and version, and the maker's notice and web address shown in
 // the about box and the programming instructions. The title, the version and the maker come from the
 // build, which also writes them into the desktop's files.
 

@@ -17,7 +17,7 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("Congratulations"));
     SetDialogFace(this);
 
-    CongratsLabel = MakeLabel(this, QStringLiteral("CongratsLabel"), QStringLiteral("Congratulations! "), 16, 136, 33);
+    CongratsLabel = MakeLabel(this, QStringLiteral("CongratsLabel"), QStringLiteral("Congratulations!"), 16, 136, 33);
     ProgrammedLabel = MakeLabel(this, QStringLiteral("ProgrammedLabel"),
                                 QStringLiteral("The Nimbrel has been successfully programmed."), 16, 24, 73);
     ConfigLabel1 = MakeLabel(this, QStringLiteral("ConfigLabel1"),

@@ -20,6 +20,11 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
+    // While the attempt runs the bar has the focus: a screen reader reads its name, how far the attempt
+    // has come and, as its description, what it does now.
+    ProgressBar->setAccessibleName(QStringLiteral("Programming progress"));
+    ProgressBar->setAccessibleDescription(QStringLiteral("How far the setup string has been sent and checked"));
+    ProgressBar->setFocusPolicy(Qt::TabFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 30);
@@ -29,6 +34,7 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     setFixedSize(312, 105);
 
     connect(&Attempt, &TProgramExchange::ActionChanged, ActionLabel, &QLabel::setText);
+    connect(&Attempt, &TProgramExchange::ActionChanged, ProgressBar, &QWidget::setAccessibleDescription);
     connect(&Attempt, &TProgramExchange::ProgressChanged, ProgressBar, &QProgressBar::setValue);
     connect(&Attempt, &TProgramExchange::Finished, this, &TProgramDlg::AttemptFinished);
 }
@@ -36,6 +42,8 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
 void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
 {
     ShowOverOwner();
+    activateWindow();
+    ProgressBar->setFocus(Qt::OtherFocusReason);
     Attempt.Start(setup, port);
 }
 

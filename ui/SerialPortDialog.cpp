@@ -39,6 +39,7 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
     OkButton->setFixedSize(75, 25);
     // What a screen reader reads: the list by the label above it.
     ResultList->setAccessibleName(ResultLabel->text());
+    ProgressBar->setAccessibleName(QStringLiteral("Search progress"));
     ResultList->setAccessibleDescription(QStringLiteral("The ports that opened; the one selected goes to the port field"));
     OkButton->setAccessibleDescription(QStringLiteral("Take the selected port into the port field"));
 
@@ -64,16 +65,25 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
     connect(&Searcher, &TPortSearch::PortFound, ResultList, [this](const QString& name) {
         ResultList->addItem(name);
     });
-    connect(&Searcher, &TPortSearch::Finished, OkButton, [this] { OkButton->setEnabled(true); });
+    connect(&Searcher, &TPortSearch::Finished, this, &TSerialPortDlg::SearchFinished);
     connect(OkButton, &QPushButton::clicked, this, &TSerialPortDlg::OkButtonClick);
 }
 
-void TSerialPortDlg::StartSearch(TSerialPort& port)
+void TSerialPortDlg::StartSearch(TSerialPort& port, const QString& current)
 {
+    Current = current;
     ShowOverOwner();
     OkButton->setEnabled(false);
     ResultList->clear();
     Searcher.Start(port);
+}
+
+void TSerialPortDlg::SearchFinished()
+{
+    const QList<QListWidgetItem*> same = ResultList->findItems(Current, Qt::MatchExactly);
+    if (QListWidgetItem* chosen = same.isEmpty() ? ResultList->item(0) : same.first())
+        ResultList->setCurrentItem(chosen);
+    OkButton->setEnabled(true);
 }
 
 void TSerialPortDlg::OkButtonClick()

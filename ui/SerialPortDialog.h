@@ -26,8 +26,10 @@ public:
     explicit TSerialPortDlg(QWidget* owner = nullptr, int tickMs = TPortSearch::DefaultTickMs);
 
     // Shows the window over its owner without making it modal, disables OK, empties the list and starts the search;
-    // returns at once. `port` should be closed.
-    void StartSearch(TSerialPort& port);
+    // returns at once. `port` should be closed. When the search ends, the entry equal to `current` (the port
+    // field's text) is selected if it was found, else the first found, so that OK alone keeps a working
+    // port; with nothing found nothing is selected.
+    void StartSearch(TSerialPort& port, const QString& current = {});
 
     // The search's steps, to watch them.
     const TPortSearch& Search() const { return Searcher; }
@@ -38,8 +40,10 @@ signals:
 
 private:
     void OkButtonClick();
+    void SearchFinished();
 
     TPortSearch Searcher;
+    QString Current;
     QLabel* ActionLabel;
     QWidget* Spacer1;
     QProgressBar* ProgressBar;

@@ -21,6 +21,9 @@ const TChannelWizardLook VoltageLook{
     30,
 };
 
+// The sensor types' group, as its items' hint and a screen reader name it.
+const QString SensorTypeCaption = QStringLiteral("Sensor type");
+
 // In the order of their calculation type codes.
 constexpr const char* SensorTypeNames[] = {
     "Raw ADC Value",
@@ -39,12 +42,13 @@ TVoltageWizardForm::TVoltageWizardForm(QWidget* parent)
 
     SensorTypeRadioBox = new QGroupBox;
     SensorTypeRadioBox->setObjectName(QStringLiteral("SensorTypeRadioBox"));
+    SensorTypeRadioBox->setAccessibleName(SensorTypeCaption);
     SensorTypes = new QButtonGroup(SensorTypeRadioBox);
     auto* items = new QVBoxLayout(SensorTypeRadioBox);
     for (int code = ctRaw; code <= ctStandardHumidity; ++code) {
         auto* item = new QRadioButton(QString::fromLatin1(SensorTypeNames[code]));
         item->setObjectName(QStringLiteral("SensorType%1").arg(code));
-        SetHint(item, QStringLiteral("Sensor type|The sensor whose standard equation calculates this channel"));
+        SetHint(item, SensorTypeCaption + QStringLiteral("|The sensor whose standard equation calculates this channel"));
         SensorTypes->addButton(item, code);
         items->addWidget(item);
     }

@@ -56,7 +56,11 @@ TEST(ProgramCommand, ExitsWithTheResultOfAFaultySonde)
         const char* Message;
     };
     const Case cases[] = {
-        {"silent", 5, "Error!  The Nimbrel is not responding\n"},
+        {"silent", 5,
+         "Error!  The Nimbrel is not responding\n"
+         "Check that the sonde is switched on and that its programming cable is seated at both ends.\n"
+         "Check that \"PORT\" is the port the cable is plugged into; this lists the machine's serial devices:\n"
+         "   nimbrel-k5 ports --all\n"},
         {"lowercase", 6, "Error!  The Nimbrel's response was invalid\n"},
         {"stray-dollar", 6, "Error!  The Nimbrel's response was invalid\n"},
         {"short", 6, "Error!  The Nimbrel's response was invalid\n"},
@@ -68,7 +72,9 @@ TEST(ProgramCommand, ExitsWithTheResultOfAFaultySonde)
         const TFinishedRun run = Program(sim.Port());
         EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
         EXPECT_EQ(run.Out, "");
-        EXPECT_TRUE(run.Err.ends_with(c.Message)) << run.Err;
+        QString message = c.Message;
+        message.replace("PORT", sim.Port());
+        EXPECT_TRUE(run.Err.ends_with(message.toStdString())) << run.Err;
     }
 }
 
@@ -225,7 +231,9 @@ TEST(ProgramCommand, JsonNamesEveryOutcome)
         EXPECT_EQ(json.ExitCode, c.ExitCode) << json.Err;
         EXPECT_EQ(json.Out, c.Out + "\n");
         TSimProcess again(c.SimArguments);
-        EXPECT_EQ(Program(again.Port(), c.More).Err, json.Err);
+        // The same lines, the advice naming the other simulator's port.
+        EXPECT_EQ(QString::fromStdString(Program(again.Port(), c.More).Err).replace(again.Port(), sim.Port()),
+                  QString::fromStdString(json.Err));
     }
 
     TSimProcess sim;

@@ -168,7 +168,7 @@ TEST(CalibrationFieldHints, NormalHintsOfTheFourFields)
     EXPECT_STREQ(CalibrationFieldHints(TChannelKind::Voltage)[3],
                  "Measurement value at maximum voltage|Enter the measured value at the sensor maximum voltage");
     EXPECT_STREQ(CalibrationFieldHints(TChannelKind::Frequency)[1],
-                 "The sensor maximum frequency|Enter the sensors maximum frequency 0 < V <= 25,000");
+                 "The sensor maximum frequency|Enter the sensors maximum frequency 0 < F <= 25,000");
     EXPECT_STREQ(CalibrationFieldHints(TChannelKind::Frequency)[2],
                  "Measurement value at minimum frequency|Enter the measured value at the sensor minimum frequency");
 }

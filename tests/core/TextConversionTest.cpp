@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,6 +225,40 @@ TEST(Assert, FormsTheMessageFromTextModuleAndLine)
         EXPECT_STREQ(e.what(), "Delay Length is 5 (ConfigStringGenerator, line 457)");
         EXPECT_EQ(e.Message(), e.what());
     }
+}
+
+
+TEST(SeparatorAdvice, NamesOnlyTextsThatAreNumbersWithTheOtherSeparator)
+{
+    struct TRow {
+        std::vector<std::string> Texts;
+        const char* Wanted;
+        const char* Advice;
+    };
+    const TRow rows[] = {
+        {{"0.5", "4,5", "abc", ""}, ",", "\"0.5\" is written with \".\"; this locale writes decimals with \",\".\n"},
+        {{"0,5", "1.5e-1", "0,5e"}, ".", "\"0,5\" is written with \",\"; this locale writes decimals with \".\".\n"},
+        {{"0.5", "4.5"}, ".", ""},
+        {{"100", "-3"}, ",", ""}, // whole numbers read the same with either separator
+        {{"1.5", "2.5"}, ",",
+         "\"1.5\" is written with \".\"; this locale writes decimals with \",\".\n"
+         "\"2.5\" is written with \".\"; this locale writes decimals with \",\".\n"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Advice);
+        EXPECT_EQ(SeparatorAdvice(row.Texts, row.Wanted), row.Advice);
+    }
+}
+
+TEST(WithDecimalSeparator, WritesOnlyPointsBetweenDigits)
+{
+    EXPECT_EQ(WithDecimalSeparator("Enter the sensors minimum voltage 0.0 <= V < 5.0", ","),
+              "Enter the sensors minimum voltage 0,0 <= V < 5,0");
+    EXPECT_EQ(WithDecimalSeparator("Error! Minimum voltage must be < 5.0", "\xd9\xab"),
+              "Error! Minimum voltage must be < 5\xd9\xab" "0");
+    // A sentence's full stop, a path's dot and grouped thousands stay.
+    EXPECT_EQ(WithDecimalSeparator("Must be 5. See a.b and 25,000.", ","), "Must be 5. See a.b and 25,000.");
+    EXPECT_EQ(WithDecimalSeparator("0.0 <= V < 5.0", "."), "0.0 <= V < 5.0");
 }
 
 } // namespace

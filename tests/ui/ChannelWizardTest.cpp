@@ -37,7 +37,7 @@ const std::map<TDialog, std::array<QString, 4>> DefaultHints{
       "Measurement value at maximum voltage|Enter the measured value at the sensor maximum voltage"}},
     {TDialog::Frequency,
      {"The sensor minimum frequency|Enter the sensors minimum frequency 0 <= F < 25,000",
-      "The sensor maximum frequency|Enter the sensors maximum frequency 0 < V <= 25,000",
+      "The sensor maximum frequency|Enter the sensors maximum frequency 0 < F <= 25,000",
       "Measurement value at minimum frequency|Enter the measured value at the sensor minimum frequency",
       "Measurement value at maximum frequency|Enter the measured value at the sensor maximum frequency"}},
 };
@@ -203,6 +203,22 @@ TEST_F(ChannelWizard, VoltsAreReadWithTheUsersDecimalSeparator)
         EXPECT_EQ(VoltageConfig.GetDescription(), row.Description);
         Boxes.Shown.clear();
     }
+}
+
+// In a comma locale a volts text typed with "." is refused with the command line's word about the
+// separator below the error list, and the hints write their decimals with ",".
+TEST_F(ChannelWizard, PointInACommaLocaleIsNamedAsTheWrongSeparator)
+{
+    const TGeneratedLocales locales({"de_DE.UTF-8"});
+    const TScopedLocale locale(locales, "de_DE.UTF-8");
+    TChannelWizardForm& dialog = OpenManual(TDialog::Voltage, {"0.5", "4,5", "0", "100"});
+    dialog.Ok->click();
+    EXPECT_EQ(Hint(dialog.X2Edit), "The sensor maximum voltage|Enter the sensors maximum voltage 0,0 < V <= 5,0");
+    EXPECT_EQ(Hint(dialog.X1Edit), "Invalid number|Error! Minimum voltage is not a number");
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Please fix the following error:\n\n   Minimum voltage is not a number\n\n"
+                                   "\"0.5\" is written with \".\"; this locale writes decimals with \",\".");
+    EXPECT_EQ(dialog.result(), 0) << "stays open";
 }
 
 struct TRefusedFitCase {

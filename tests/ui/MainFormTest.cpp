@@ -49,7 +49,7 @@ std::vector<TMessage> PressProgram(TMainForm& form)
 TEST_F(MainForm, StartsInRadioModeWithDefaults)
 {
     EXPECT_EQ(Form->windowTitle(), "Nimbrel-K5 Programmer");
-    EXPECT_EQ(Find<QLabel>(*Form, "TitleLabel")->text(), "Configure an Nimbrel-K5");
+    EXPECT_EQ(Find<QLabel>(*Form, "TitleLabel")->text(), "Configure a Nimbrel-K5");
     EXPECT_EQ(Form->centralWidget()->height() + Form->statusBar()->sizeHint().height(), 599);
     EXPECT_EQ(Form->width(), 614);
 
@@ -361,7 +361,7 @@ TEST_F(MainForm, InternalErrorShowsPlainBoxAndStartsNothing)
     const auto boxes = PressProgram(*Form);
 
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], (TMessage{TMessageKind::Plain, "Nimbrel-K5Programmer1_0", "Internal error: channel sign error"}));
+    EXPECT_EQ(boxes[0], (TMessage{TMessageKind::Plain, "Nimbrel-K5 Programmer", "Internal error: channel sign error"}));
     EXPECT_TRUE(Form->isEnabled());
     EXPECT_FALSE(Windows->ProgramDlg->isVisible());
 }
@@ -388,6 +388,35 @@ TEST_F(MainForm, StatusBarShowsLongHintOfControlUnderMouse)
 
     QApplication::sendEvent(Row(*Form, 2)->ChannelUsedCheckbox, &enter);
     EXPECT_EQ(bar->currentMessage(), LongHint(NotUsedHint));
+    // Ticked under the pointer: the bar follows the box's new hint.
+    Row(*Form, 2)->ChannelUsedCheckbox->click();
+    EXPECT_EQ(bar->currentMessage(), "Channel data will be sent by the Nimbrel");
+}
+
+// A dialog's hint goes with the dialog: neither its own bar nor the main window's keeps it.
+TEST_F(MainForm, StatusBarForgetsTheHintOfADialogThatClosed)
+{
+    Form->show();
+    auto* bar = Find<QStatusBar>(*Form, "StatusBar1");
+    TVoltageWizardForm* dialog = Windows->VoltageWizardForm;
+    dialog->LoadConfig(Form->ChannelConfig(1));
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_EQ(QApplication::activeWindow(), dialog);
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(dialog->SensorType(ctStandardTemperature), &enter);
+    EXPECT_EQ(dialog->StatusBar1->currentMessage(), "The sensor whose standard equation calculates this channel");
+    EXPECT_EQ(bar->currentMessage(), "");
+
+    dialog->hide();
+    QApplication::setActiveWindow(Form);
+    EXPECT_EQ(dialog->StatusBar1->currentMessage(), "");
+    // The control is left only now, after its window went; its tip reaches no other window.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(dialog->SensorType(ctStandardTemperature), &leave);
+    QApplication::sendEvent(dialog->SensorType(ctStandardTemperature), &enter);
+    EXPECT_EQ(bar->currentMessage(), "");
 }
 
 TEST_F(MainForm, ExitClosesTheWindowAndEndsTheProgram)

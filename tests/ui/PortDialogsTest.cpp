@@ -102,14 +102,18 @@ TEST(SerialPortDlg, ListsThePortsFoundAndReportsTheSelection)
     });
     QSignalSpy finished(&dialog.Search(), &TPortSearch::Finished);
 
+    // The search ends with the port field's entry selected, else the first found: OK alone never
+    // empties a working port field. A pick of the user's wins.
     struct Case {
-        int SelectedRow;  // -1: none
+        QString Field;    // the port field's text when the search starts
+        int SelectedRow;  // the user's pick, -1: none
         QString Selected;
     };
-    for (const Case& c : {Case{-1, ""}, Case{1, "COM17"}}) {
-        SCOPED_TRACE(c.SelectedRow);
+    for (const Case& c : {Case{"", -1, "COM2"}, Case{"COM17", -1, "COM17"}, Case{"COM9", -1, "COM2"},
+                          Case{"COM17", 0, "COM2"}, Case{"", 1, "COM17"}}) {
+        SCOPED_TRACE(c.Field.toStdString() + " " + std::to_string(c.SelectedRow));
         reports.clear();
-        dialog.StartSearch(port);
+        dialog.StartSearch(port, c.Field);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(ok->isEnabled());
         EXPECT_EQ(list->count(), 0) << "a new search empties the list";
@@ -124,6 +128,18 @@ TEST(SerialPortDlg, ListsThePortsFoundAndReportsTheSelection)
         EXPECT_EQ(reports[0].first, (QStringList{"COM2", "COM17"}));
         EXPECT_EQ(reports[0].second, c.Selected);
         EXPECT_EQ(list->count(), 2) << "the list keeps its entries after the window hides";
+    }
+
+    // Nothing found: OK reports the empty name, as the written behaviour says.
+    {
+        const TPortFolder empty;
+        reports.clear();
+        dialog.StartSearch(port, "COM17");
+        ASSERT_TRUE(finished.wait(5000));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(reports[0].first.isEmpty());
+        EXPECT_EQ(reports[0].second, "");
     }
 
     QObject::disconnect(&dialog, &TSerialPortDlg::Finished, nullptr, nullptr);

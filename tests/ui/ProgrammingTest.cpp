@@ -69,12 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
                     &PortOpenErrorHint},
         TResultCase{"WriteFailed", prWriteFailed, "There was an error writing to the COM port", true,
                     &PortWriteErrorHint},
-        TResultCase{"NoResponse", prNoResponse, "Error!  The Nimbrel is not responding", false, &PortNormalHint},
+        TResultCase{"NoResponse", prNoResponse,
+                    "Error!  The Nimbrel is not responding\n\n"
+                    "Check that the sonde is switched on and that its programming cable is seated at both ends.\n"
+                    "Check that \"COM7\" is the port the cable is plugged into; this lists the machine's serial "
+                    "devices:\n   nimbrel-k5 ports --all",
+                    false, &PortNormalHint},
         TResultCase{"InvalidResponse", prInvalidResponse, "Error!  The Nimbrel's response was invalid", false,
                     &PortNormalHint},
         TResultCase{"None", prNone, "", false, &PortNormalHint},
         TResultCase{"OutOfRange", static_cast<TProgramResult>(9), "", false, &PortNormalHint}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The box after a sonde on COM4 that does not answer: the result, then the checks a person can make.
+const QString NoResponseOnCom4 =
+    "Error programming sonde:\n\n   Error!  The Nimbrel is not responding\n\n"
+    "Check that the sonde is switched on and that its programming cable is seated at both ends.\n"
+    "Check that \"COM4\" is the port the cable is plugged into; this lists the machine's serial devices:\n"
+    "   nimbrel-k5 ports --all";
 
 // Presses "Program Sonde" and waits until the attempt has reported, answering its boxes.
 std::vector<TMessage> ProgramAndWait(TMainForm& form)
@@ -148,7 +160,7 @@ TEST(ProgrammingBeforeFirstShow, AttemptReportsToTheWindow)
 
     EXPECT_FALSE(form.Busy());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, "Error programming sonde:\n\n   Error!  The Nimbrel is not responding");
+    EXPECT_EQ(boxes[0].Text, NoResponseOnCom4);
 }
 
 // Below the failed open: the system's reason and the serial devices the machine does have.
@@ -192,7 +204,7 @@ TEST_F(Programming, SilentSondeIsNotResponding)
     const auto boxes = ProgramAndWait(*Form);
 
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, "Error programming sonde:\n\n   Error!  The Nimbrel is not responding");
+    EXPECT_EQ(boxes[0].Text, NoResponseOnCom4);
     EXPECT_EQ(Background(Find<QComboBox>(*Form, "ProgramPortName")), Colours::Window());
 }
 
@@ -245,7 +257,13 @@ TEST_F(Programming, PortSearchOffersWhatOpensAndTakesTheSelection)
     EXPECT_EQ(port->itemText(1), "COM5");
     EXPECT_EQ(port->currentText(), "COM5");
 
-    // Nothing selected: the field is emptied.
+    // A new search with COM5 in the field ends with COM5 selected: OK alone keeps it.
+    Find<QAction>(*Form, "Searchforcomports1")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return ok->isEnabled(); }, 5000));
+    ok->click();
+    EXPECT_EQ(port->currentText(), "COM5");
+
+    // Nothing selected (nothing found): the field is emptied.
     emit search->Finished({{"COM3"}, QString()});
     EXPECT_EQ(port->currentText(), "");
     EXPECT_EQ(port->count(), 1);

@@ -112,7 +112,7 @@ TEST(MessageBoxes, ErrorAndPlainBoxesCarryTheirCaptions)
     ASSERT_EQ(boxes.Shown.size(), 2u);
     EXPECT_EQ(boxes.Shown[0], (TMessage{TMessageKind::Error, "Error", "bad delay"}));
     EXPECT_EQ(boxes.Shown[1],
-              (TMessage{TMessageKind::Plain, "Nimbrel-K5Programmer1_0", "Internal error: wrong # channels"}));
+              (TMessage{TMessageKind::Plain, "Nimbrel-K5 Programmer", "Internal error: wrong # channels"}));
 }
 
 TEST(MessageBoxes, RecorderPutsBackTheSeamItFound)

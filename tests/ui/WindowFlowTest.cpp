@@ -49,7 +49,7 @@ TEST_F(WindowFlow, AttemptShowsUntilItsResultAndTheMainWindowWaitsForIt)
     ASSERT_TRUE(WaitUntil([&] { return Form->isEnabled(); }));
     EXPECT_FALSE(progress->isVisible());
     ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_EQ(boxes.Shown[0].Text, "Error programming sonde:\n\n   Error!  The Nimbrel is not responding");
+    EXPECT_TRUE(boxes.Shown[0].Text.startsWith("Error programming sonde:\n\n   Error!  The Nimbrel is not responding\n\n"));
     EXPECT_TRUE(Form->close());
     EXPECT_TRUE(closed);
 }

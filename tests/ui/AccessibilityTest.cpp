@@ -1,0 +1,159 @@
+// What a screen reader is told, read through Qt's accessibility interfaces as the bus reads them:
+// the calculations are buttons that open their dialog, every control that takes the focus has a name
+// without trailing blanks, layout frames carry none, a refused field has a sign besides its colour,
+// and the program is known by its name.
+#include "AboutDialog.h"
+#include "Colours.h"
+#include "FrequencyChannelWizard.h"
+#include "HistoryWindow.h"
+#include "MessageBoxes.h"
+#include "ProgramSuccessDialog.h"
+#include "ProgrammingDialog.h"
+#include "ProgrammingInstructionsDialog.h"
+#include "SerialPortDialog.h"
+#include "UiTestSupport.h"
+#include "VoltageChannelWizard.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using Accessibility = WindowTest;
+
+QAccessibleInterface* Face(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(face, nullptr);
+    return face;
+}
+
+QString NameOf(QObject* object) { return Face(object)->text(QAccessible::Name); }
+
+// Every interface below `face`, depth first, with the path of names that leads to it.
+void Walk(QAccessibleInterface* face, const QString& path, std::vector<std::pair<QAccessibleInterface*, QString>>& all)
+{
+    all.emplace_back(face, path);
+    for (int i = 0; i < face->childCount(); ++i)
+        if (QAccessibleInterface* child = face->child(i))
+            Walk(child, path + " / " + child->text(QAccessible::Name), all);
+}
+
+TEST_F(Accessibility, TheProgramIsKnownByItsName)
+{
+    EXPECT_EQ(NameOf(qApp), "Nimbrel-K5 Programmer");
+}
+
+TEST_F(Accessibility, CalculationsAreButtonsNamedByChannelThatOpenTheirDialog)
+{
+    for (int n : {3, 8}) {
+        SCOPED_TRACE(n);
+        TClickPanel* panel = ChannelRow(*Form, n)->CalculationPanel;
+        QAccessibleInterface* face = Face(panel);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Channel %1 calculation").arg(n));
+        EXPECT_EQ(face->text(QAccessible::Description), panel->text()) << "the calculation it shows";
+        QAccessibleActionInterface* actions = face->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        QDialog* dialog = n == 8 ? static_cast<QDialog*>(Windows->FrequencyWizardForm)
+                                 : static_cast<QDialog*>(Windows->VoltageWizardForm);
+        QString shownAs;
+        WhenShown(dialog, [&] {
+            shownAs = NameOf(dialog);
+            dialog->reject();
+        });
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(WaitUntil([&] { return !shownAs.isEmpty(); }, 5000)) << "Press opens the channel's dialog";
+        EXPECT_EQ(shownAs, dialog->windowTitle() + QStringLiteral(", channel %1").arg(n));
+        EXPECT_TRUE(Form->ChannelConfig(n).Used) << "Press switches the channel on, as a click does";
+    }
+}
+
+// Every control of every window that takes the focus is named (labels by their text), no name has
+// blanks around it, and the frames that only place controls are fillers without a name.
+TEST_F(Accessibility, EveryFocusableControlOfEveryWindowIsNamed)
+{
+    const std::vector<QWidget*> windows{Form, Windows->VoltageWizardForm, Windows->FrequencyWizardForm,
+                                        Windows->ProgramDlg.get(), Windows->ProgramSuccessfulDlg,
+                                        Windows->SerialPortDlg.get(), Windows->AboutDlg,
+                                        Windows->ProgrammingInstructionsDlg, Windows->HistoryWindow};
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        std::vector<std::pair<QAccessibleInterface*, QString>> all;
+        Walk(Face(window), window->windowTitle(), all);
+        for (const auto& [face, path] : all) {
+            SCOPED_TRACE(path.toStdString());
+            const QString name = face->text(QAccessible::Name);
+            EXPECT_EQ(name, name.trimmed()) << "no blanks around a name";
+            // A label is read by its text; an empty one (a status line with nothing to say) is no control.
+            if (face->state().focusable && face->role() != QAccessible::StaticText) {
+                EXPECT_FALSE(name.isEmpty()) << "role " << face->role();
+            }
+            if (face->role() == QAccessible::Border)
+                ADD_FAILURE() << "a bare frame: mark it as layout or as a named group";
+        }
+    }
+    QAccessibleInterface* row = Face(ChannelRow(*Form, 2));
+    EXPECT_EQ(row->role(), QAccessible::Client);
+    EXPECT_EQ(row->text(QAccessible::Name), "");
+    EXPECT_EQ(NameOf(ChannelRow(*Form, 2)->CheckBoxPanel), "");
+    auto* port = Find<QComboBox>(*Form, "ProgramPortName");
+    EXPECT_EQ(NameOf(port), "Com Port");
+    EXPECT_EQ(NameOf(port->lineEdit()), "Com Port") << "the text field that takes the focus";
+    EXPECT_EQ(NameOf(Find<QWidget>(*Form, "RadioPanel")), "Radio settings");
+    EXPECT_EQ(Face(Find<QWidget>(*Form, "RadioPanel"))->role(), QAccessible::Grouping);
+    EXPECT_EQ(NameOf(Find<QProgressBar>(*Windows->ProgramDlg, "ProgressBar")), "Programming progress");
+    EXPECT_EQ(NameOf(Find<QProgressBar>(*Windows->SerialPortDlg, "ProgressBar")), "Search progress");
+    EXPECT_EQ(NameOf(Find<QWidget>(*Windows->HistoryWindow, "HistoryList")), "Programming History");
+}
+
+// A refused field is red and shows an error icon that a screen reader reads; both go when it is
+// judged again and accepted.
+TEST_F(Accessibility, RefusedFieldHasASignBesidesItsColour)
+{
+    auto* delay = Find<QLineEdit>(*Form, "TxDelayEdit");
+    auto* port = Find<QComboBox>(*Form, "ProgramPortName");
+    EXPECT_EQ(RefusedSign(delay), nullptr);
+    delay->setText("x");
+    {
+        TMessageBoxRecorder boxes;
+        Find<QPushButton>(*Form, "ProgramButton")->click();
+        EXPECT_EQ(boxes.Shown.size(), 1u);
+    }
+    EXPECT_EQ(Background(delay), Colours::Red());
+    QAction* sign = RefusedSign(delay);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->text(), "Invalid entry");
+    EXPECT_FALSE(sign->icon().isNull());
+
+    SetBackground(port, Colours::Red());
+    EXPECT_NE(RefusedSign(port), nullptr) << "the port field's text field";
+    SetBackground(port, Colours::Window());
+    EXPECT_EQ(RefusedSign(port), nullptr);
+
+    delay->setText("15000");
+    Form->ShowSetup(StartSetup());
+    EXPECT_EQ(RefusedSign(delay), nullptr);
+}
+
+// The status bar keeps its name; its message is its description.
+TEST_F(Accessibility, StatusBarIsNamedAndReadsItsMessageAsDescription)
+{
+    auto* bar = Find<QStatusBar>(*Form, "StatusBar1");
+    bar->showMessage("Channel data will be sent by the Nimbrel");
+    EXPECT_EQ(NameOf(bar), "Status");
+    EXPECT_EQ(Face(bar)->text(QAccessible::Description), "Channel data will be sent by the Nimbrel");
+    bar->clearMessage();
+    EXPECT_EQ(Face(bar)->text(QAccessible::Description), "");
+}
+
+} // namespace
