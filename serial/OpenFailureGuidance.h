@@ -2,10 +2,15 @@
 // What to tell a user whose port did not open: the system's reason and what to do about it. The window's
 // message box and the command line show the same lines.
 
+#include <string>
+
 #include <QStringList>
 
 #include "SerialDevices.h"
 #include "SerialPortException.h"
+
+// A command stands on a line of its own, indented by this, so that it is read, selected and copied whole.
+inline const QString AdviceIndent = QStringLiteral("   ");
 
 // The lines that explain `failure` of the port named `portName`:
 // "Cannot open port: /dev/ttyUSB0 (Permission denied)" ("... (in use by another program: Device or
@@ -23,3 +28,13 @@
 // only the advice to close the other program, and a missing port lists `devices`.
 QStringList OpenFailureGuidance(const ESerialPortException& failure, const QString& portName,
                                 const TSerialDeviceList& devices);
+
+// "The serial devices of this machine:" and each one's DeviceLabel on a line of its own, indented; or
+// that the machine has none, with the advice to plug the cable and adapter in.
+QStringList SerialDeviceListAdvice(const TSerialDeviceList& devices);
+
+#ifndef _WIN32
+// For a user who may not open the device at `path`: the group that may, with the command that joins it
+// and "then log out and in again", or to ask the machine's administrator when no group may be joined.
+QStringList PermissionAdvice(const std::string& path);
+#endif
