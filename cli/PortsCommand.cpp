@@ -47,10 +47,12 @@ int FindPort(int seconds, bool json)
 {
     const TSystemSerialDevices devices;
     TPortFinder finder(devices);
+    // The prompt comes once the devices are recorded: a cable pulled before would never be seen going.
+    QObject::connect(&finder, &TPortFinder::Watching,
+                     [] { std::cerr << PlugAgainText().toStdString() << std::endl; });
     QObject::connect(&finder, &TPortFinder::Went,
                      [](const QString& path) { std::cerr << DeviceWentText(path).toStdString() << std::endl; });
     const TQuitWatch quit([&finder] { finder.Interrupt(); });
-    std::cerr << PlugAgainText().toStdString() << std::endl;
     const QString found = finder.Run(seconds * 1000 / TPortFinder::DefaultPollMs);
     if (quit.Signal() != 0) {
         const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");

@@ -49,6 +49,7 @@ void TPortFinder::Start(int pollCount)
     Gone = false;
     LooksLeft = pollCount;
     Timer.start();
+    emit Watching();
 }
 
 QString TPortFinder::Run(int pollCount)

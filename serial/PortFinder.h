@@ -30,7 +30,7 @@ public:
     // Watches the devices of `devices`, looking at them every `pollMs`.
     explicit TPortFinder(const TSerialDeviceSource& devices, int pollMs = DefaultPollMs, QObject* parent = nullptr);
 
-    // Records the devices there are now and returns at once; the timer then drives Poll, which gives up
+    // Records the devices there are now, emits Watching and returns at once; the timer then drives Poll, which gives up
     // after `pollCount` looks.
     void Start(int pollCount);
     // Start, then handles events in a local loop until it ends; answers what Finished gave.
@@ -46,6 +46,8 @@ public:
     bool IsRunning() const { return Timer.isActive(); }
 
 signals:
+    // The devices there are have been recorded: the user may unplug the cable now.
+    void Watching();
     void Went(const QString& path);
     // Once per Start: the stable name of the device that came, or the empty text when the looks ran out
     // or the search was interrupted.

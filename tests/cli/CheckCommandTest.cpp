@@ -39,6 +39,7 @@ QString FolderOf(const TTempFolder& folder)
 // Reads standard error of `process` until a line holding `text` came; false if it ended first.
 bool WaitForError(QProcess& process, const std::string& text, std::string& seen)
 {
+    process.setReadChannel(QProcess::StandardError);
     while (!Contains(seen, text)) {
         if (!process.waitForReadyRead(30000))
             return false;
@@ -214,7 +215,8 @@ TEST(PortsFind, TheDeviceThatWentAndCameIsFoundByItsNewName)
     std::string err;
     ASSERT_TRUE(WaitForError(finder, "Unplug the programming cable, then plug it in again.\n", err)) << err;
     plugged.reset();  // the cable is pulled: the link goes with the simulator
-    ASSERT_TRUE(WaitForError(finder, first.toStdString() + " went; now plug the cable in again.\n", err)) << err;
+    ASSERT_TRUE(WaitForError(finder, first.toStdString() + " went; now plug the cable in again.\n", err))
+        << err;
     const TSimProcess again({"--link", second});
     ASSERT_TRUE(finder.waitForFinished(60000));
     EXPECT_EQ(finder.exitCode(), ExitSuccess) << err << finder.readAllStandardError().toStdString();
