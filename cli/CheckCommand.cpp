@@ -78,11 +78,7 @@ int RunCheck(const QStringList& arguments)
     if (parser.isSet(JsonOption)) {
         PrintJson(ReportJson(report));
     } else {
-        for (const QString& line : report.Passed)
-            std::cout << line.toStdString() << "\n";
-        if (report.Failed != TCheckStep::None)
-            std::cout << report.Verdict.toStdString() << "\n";
-        for (const QString& line : report.Advice)
+        for (const QString& line : PortCheckLines(report))
             std::cout << line.toStdString() << "\n";
     }
     return CheckExitCode(report.Failed);

@@ -134,6 +134,13 @@ TCheckOutcome OpenAtSondeSpeed(TSerialPort& port, const QString& name, const TSe
 
 }  // namespace
 
+QStringList PortCheckLines(const TPortCheckReport& report)
+{
+    if (report.Failed == TCheckStep::None)
+        return report.Passed;
+    return report.Passed + QStringList{report.Verdict} + report.Advice;
+}
+
 std::string LoopbackPattern()
 {
     std::string pattern(256, '\0');

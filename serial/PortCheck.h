@@ -51,6 +51,10 @@ struct TPortCheckReport {
     bool Interrupted = false;  // stopped from outside before it ended; Failed is then None
 };
 
+// The report as the command line prints it and the window shows it: the lines of the steps passed, then
+// the verdict and the advice of the one that failed.
+QStringList PortCheckLines(const TPortCheckReport& report);
+
 // A byte that came back, and when: milliseconds after the test pattern was handed to the line.
 struct TArrival {
     unsigned char Byte = 0;
