@@ -50,6 +50,10 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs, std::shared_ptr<const
     FindLabel->setAccessibleName(QStringLiteral("Finding by cable"));
     FindLabel->setWordWrap(true);
     FindLabel->setFixedWidth(256);
+    // Room for the longest of the finder's texts, as the window's size is fixed below.
+    FindLabel->setText(NothingPluggedText(FindSeconds));
+    FindLabel->setFixedHeight(FindLabel->heightForWidth(FindLabel->width()));
+    FindLabel->clear();
 
     // Full-width lines from the top, then the list and OK centred under them. The window has its
     // design size, 296 x 298, and grows only where a text needs more room.
