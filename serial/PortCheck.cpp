@@ -30,13 +30,6 @@ QString Hex(unsigned char byte)
     return QStringLiteral("0x") + QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-// The name as given, and the device it leads to when that reads otherwise: "COM3 (/dev/ttyS2)".
-QString Named(const QString& name, const std::string& path)
-{
-    const QString device = QString::fromStdString(path);
-    return name == device ? device : name + QStringLiteral(" (") + device + QLatin1Char(')');
-}
-
 // The setup string of the start state, as the window and `program` send it before anything is changed.
 std::string StartSetupString()
 {
@@ -73,6 +66,13 @@ QStringList AttemptAdvice(TProgramResult result)
 }
 
 #ifndef _WIN32
+
+// The name as given, and the device it leads to when that reads otherwise: "COM3 (/dev/ttyS2)".
+QString Named(const QString& name, const std::string& path)
+{
+    const QString device = QString::fromStdString(path);
+    return name == device ? device : name + QStringLiteral(" (") + device + QLatin1Char(')');
+}
 
 TCheckOutcome CheckDevice(const QString& name, const std::string& path, const TSerialDeviceList& devices)
 {
