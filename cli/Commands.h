@@ -17,6 +17,9 @@ int RunProgram(const QStringList& arguments);
 // of the machine (DeviceListLine), opening none; --json prints either list as one JSON array. Ended by
 // the same signals as program.
 int RunPorts(const QStringList& arguments);
+// nimbrel-k5 check --port NAME [--loopback | --sonde]: what is wrong with the port, step by step
+// (TPortCheck); the exit code names the step that failed.
+int RunCheck(const QStringList& arguments);
 // nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
 // --json prints the attempts as they are read, page by page, one object each (HistoryEntryJson).
 int RunHistory(const QStringList& arguments);

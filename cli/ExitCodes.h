@@ -10,6 +10,13 @@ enum TExitCode : int {
     ExitWriteFailed = 4,      // program: writing to the port failed
     ExitNoResponse = 5,       // program: the sonde did not answer
     ExitInvalidResponse = 6,  // program: the sonde's echo was wrong
+    ExitCheckNoDevice = 11,      // check: the name leads to no device
+    ExitCheckNotAllowed = 12,    // check: the user may not read and write the device
+    ExitCheckHeld = 13,          // check: another process holds the device open
+    ExitCheckLineSettings = 14,  // check: the port did not open at 1200 baud 8N1 or did not read it back
+    ExitCheckLoopback = 15,      // check --loopback: the test pattern came back lost, changed or late
+    ExitCheckSonde = 16,         // check --sonde: the sonde did not answer the start setup with its echo
+    ExitNothingPlugged = 20,     // ports --find: no device went and came before the time was up
     ExitUsage = 64,           // every command: unknown option, missing or malformed value, a word too many,
                               // an argument that is not UTF-8
     ExitDataError = 65,       // decode: neither a setup string nor a configuration string;

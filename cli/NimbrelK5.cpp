@@ -22,6 +22,7 @@ const std::map<QString, TCommand> Commands{
     {"program", RunProgram},
     {"ports", RunPorts},
     {"history", RunHistory},
+    {"check", RunCheck},
 };
 
 const char* const Usage =
@@ -31,8 +32,11 @@ const char* const Usage =
     "  encode [settings]                  print the setup string and the Skyledger configuration string\n"
     "  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration\n"
     "  program --port NAME [settings]     program the sonde and print the Skyledger configuration string\n"
-    "  ports [--all]                      list the serial ports COM1 to COM31 that open;\n"
-    "                                     with --all every serial device of the machine\n"
+    "  ports [--all|--find]               list the serial ports COM1 to COM31 that open;\n"
+    "                                     with --all every serial device of the machine;\n"
+    "                                     with --find the one whose cable is plugged in again\n"
+    "  check --port NAME [--loopback|--sonde]\n"
+    "                                     tell what is wrong with a port, step by step\n"
     "  decode TEXT                        tell what a setup string or a configuration string says\n"
     "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
     "\n"

@@ -3,6 +3,7 @@
 #include "JsonOutput.h"
 #include "QuitWatch.h"
 
+#include "PortFinder.h"
 #include "PortSearch.h"
 #include "ProgramExchange.h"
 #include "SerialDevices.h"
@@ -30,6 +31,49 @@ QCborArray DevicesJson(const TSerialDeviceList& devices)
     return array;
 }
 
+// The seconds --timeout allows the cable to go and come: 1 to 3600.
+int FindSeconds(const QCommandLineParser& parser, const QCommandLineOption& timeout)
+{
+    bool isNumber = false;
+    const int seconds = parser.value(timeout).toInt(&isNumber);
+    if (!isNumber || seconds < 1 || seconds > 3600)
+        throw TUsageError("invalid value for --timeout: '" + parser.value(timeout).toStdString() +
+                          "' (expected 1 to 3600)");
+    return seconds;
+}
+
+// ports --find: the device whose cable is unplugged and plugged in again, by its stable name.
+int FindPort(int seconds, bool json)
+{
+    const TSystemSerialDevices devices;
+    TPortFinder finder(devices);
+    // The prompt comes once the devices are recorded: a cable pulled before would never be seen going.
+    QObject::connect(&finder, &TPortFinder::Watching,
+                     [] { std::cerr << PlugAgainText().toStdString() << std::endl; });
+    QObject::connect(&finder, &TPortFinder::Went,
+                     [](const QString& path) { std::cerr << DeviceWentText(path).toStdString() << std::endl; });
+    const TQuitWatch quit([&finder] { finder.Interrupt(); });
+    const QString found = finder.Run(seconds * 1000 / TPortFinder::DefaultPollMs);
+    if (quit.Signal() != 0) {
+        const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
+        std::cerr << message << "\n";
+        if (json)
+            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
+        return QuitExitCode(quit.Signal());
+    }
+    if (found.isEmpty()) {
+        std::cerr << NothingPluggedText(seconds).toStdString() << "\n";
+        if (json)
+            PrintJson(QCborMap{{"result", "nothing plugged"}, {"message", NothingPluggedText(seconds)}});
+        return ExitNothingPlugged;
+    }
+    if (json)
+        PrintJson(QCborMap{{"result", "found"}, {"port", found}});
+    else
+        std::cout << found.toStdString() << "\n";
+    return ExitSuccess;
+}
+
 }  // namespace
 
 int RunPorts(const QStringList& arguments)
@@ -40,10 +84,21 @@ int RunPorts(const QStringList& arguments)
     const QCommandLineOption all("all", "List every serial device of the machine: its path, a tab, then what the "
                                         "system tells of it (description, manufacturer, serial number, VID:PID, "
                                         "by-id name).");
+    const QCommandLineOption find("find", "Find the sonde's port by its cable: unplug it, then plug it in again; "
+                                          "prints the device that came, by its /dev/serial/by-id/ name where it "
+                                          "has one.");
+    const QCommandLineOption timeout("timeout", "With --find, give up after SECONDS (default 60).", "SECONDS",
+                                     "60");
     parser.addOption(all);
+    parser.addOption(find);
+    parser.addOption(timeout);
     parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
+    if (parser.isSet(all) && parser.isSet(find))
+        throw TUsageError("--all and --find exclude each other");
+    if (parser.isSet(find))
+        return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption));
 
     if (parser.isSet(all)) {
         const TSerialDeviceList devices = TSystemSerialDevices().Devices();

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "JsonOutput.h"
+#include "PortOptions.h"
 #include "ProgressDisplay.h"
 #include "QuitWatch.h"
 #include "SettingsOptions.h"
@@ -17,15 +18,7 @@
 
 namespace {
 
-#ifdef _WIN32
-const QCommandLineOption PortOption("port", "Serial port: COMn.", "NAME");
-#else
-const QCommandLineOption PortOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
-#endif
 const QCommandLineOption NoHistoryOption("no-history", "Record nothing in the programming history.");
-const QString SondeTickMs = QString::number(TProgramExchange::DefaultTickMs);
-const QCommandLineOption TickOption("tick-ms", "Milliseconds per tick of the exchange (the sonde's is " + SondeTickMs + ").",
-                                    "N", SondeTickMs);
 
 // Says on standard error why the attempt was not recorded, once.
 void ReportHistoryFailure(std::optional<THistoryRecorder>& record)
@@ -33,16 +26,6 @@ void ReportHistoryFailure(std::optional<THistoryRecorder>& record)
     if (record)
         if (const std::string failure = record->TakeFailure(); !failure.empty())
             std::cerr << "nimbrel-k5 program: " << failure << "\n";
-}
-
-int TickInterval(const QCommandLineParser& parser)
-{
-    bool isNumber = false;
-    const int tickMs = parser.value(TickOption).toInt(&isNumber);
-    if (!isNumber || tickMs < 1 || tickMs > 1000)
-        throw TUsageError("invalid value for --tick-ms: '" + parser.value(TickOption).toStdString() +
-                          "' (expected 1 to 1000)");
-    return tickMs;
 }
 
 }  // namespace
@@ -98,16 +81,16 @@ int RunProgram(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription("Programs the sonde on a serial port: sends the setup string, checks the "
                                      "echo and prints the configuration string for Skyledger.");
-    parser.addOption(PortOption);
-    parser.addOption(TickOption);
+    parser.addOption(PortNameOption);
+    parser.addOption(TickMsOption);
     parser.addOption(NoHistoryOption);
     AddSettingsOptions(parser);
     parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    if (!parser.isSet(PortOption))
+    if (!parser.isSet(PortNameOption))
         throw TUsageError("missing --port NAME");
-    const int tickMs = TickInterval(parser);
+    const int tickMs = TickMsValue(parser);
     const bool json = parser.isSet(JsonOption);
 
     TConfigStringGenerator generator;
@@ -120,7 +103,7 @@ int RunProgram(const QStringList& arguments)
                                {"message", QString::fromStdString(refusal.Text).trimmed()}});
         return refused;
     }
-    const QString port = parser.value(PortOption);
+    const QString port = parser.value(PortNameOption);
     // The row is written beside the exchange: the attempt never waits for the history, and a quit
     // signal ends any wait for it at once.
     std::optional<THistoryRecorder> record;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -40,6 +41,16 @@ bool OnlyNamesIt(const std::filesystem::path& process, const std::string& fd)
     return false;
 }
 
+// The command name of the process at `process` (a /proc entry), without its line end; empty when it
+// has gone.
+std::string CommandName(const std::filesystem::path& process)
+{
+    std::ifstream comm(process / "comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
 }  // namespace
 
 std::string PermissionGroupToJoin(const std::string& path)
@@ -54,10 +65,11 @@ std::string PermissionGroupToJoin(const std::string& path)
     return owner != nullptr ? owner->gr_name : std::string();
 }
 
-bool HeldByAnotherProcess(dev_t device)
+std::vector<TDeviceHolder> DeviceHolders(dev_t device)
 {
     namespace fs = std::filesystem;
     const std::string self = std::to_string(getpid());
+    std::vector<TDeviceHolder> holders;
     // Processes come and go while they are listed: whatever cannot be read any more holds nothing.
     // Another user's descriptors cannot be listed without privileges.
     std::error_code error;
@@ -70,9 +82,18 @@ bool HeldByAnotherProcess(dev_t device)
              !unreadable && descriptor != end; descriptor.increment(unreadable)) {
             struct stat opened {};
             if (stat(descriptor->path().c_str(), &opened) == 0 && S_ISCHR(opened.st_mode) &&
-                opened.st_rdev == device && !OnlyNamesIt(process->path(), descriptor->path().filename()))
-                return true;
+                opened.st_rdev == device && !OnlyNamesIt(process->path(), descriptor->path().filename())) {
+                holders.push_back({static_cast<pid_t>(std::stol(pid)), CommandName(process->path())});
+                break;
+            }
         }
     }
-    return false;
+    std::sort(holders.begin(), holders.end(),
+              [](const TDeviceHolder& a, const TDeviceHolder& b) { return a.Pid < b.Pid; });
+    return holders;
+}
+
+bool HeldByAnotherProcess(dev_t device)
+{
+    return !DeviceHolders(device).empty();
 }

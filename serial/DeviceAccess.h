@@ -2,6 +2,7 @@
 // Who may open a device, and who holds it open. No Qt here.
 
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -10,8 +11,17 @@
 // (then only the machine's administrator can help).
 std::string PermissionGroupToJoin(const std::string& path);
 
-// Whether a process other than this one has `device` open: a descriptor in /proc/*/fd leads to it
-// (one made with O_PATH only names it and does not count).
+// A process that has a device open: its id and its command name (/proc/PID/comm, at most 15 bytes).
+struct TDeviceHolder {
+    pid_t Pid = 0;
+    std::string Name;
+};
+
+// The processes other than this one that have `device` open: a descriptor in /proc/*/fd leads to it
+// (one made with O_PATH only names it and does not count). In ascending order of their ids.
 // Only the processes whose descriptors this user may list are seen: without privileges, those of
 // other users are invisible.
+std::vector<TDeviceHolder> DeviceHolders(dev_t device);
+
+// Whether DeviceHolders(device) names anyone.
 bool HeldByAnotherProcess(dev_t device);

@@ -14,40 +14,26 @@
 
 namespace {
 
-// A command stands on a line of its own, indented, so that it is read, selected and copied whole.
-const QString Indent = QStringLiteral("   ");
 const QString BusyText =
     QStringLiteral("It is busy: another program has the port open. Close that program and try again.");
-
-QStringList DeviceListAdvice(const TSerialDeviceList& devices)
-{
-    if (devices.isEmpty())
-        return {QStringLiteral("This machine has no serial devices: check that the sonde's cable and its "
-                               "adapter are plugged in.")};
-    QStringList advice{QStringLiteral("The serial devices of this machine:")};
-    for (const TSerialDevice& known : devices)
-        advice.append(Indent + DeviceLabel(known));
-    return advice;
-}
 
 #ifdef _WIN32
 // Windows denies a port that another program has open; there are no permissions to ask for, no device
 // services that claim adapters, and every name leads to a port or to nothing.
-QStringList PermissionAdvice(const std::string&) { return {}; }
 QStringList BusyAdvice(const std::string&) { return {BusyText}; }
 QStringList MissingDeviceAdvice(const std::string&, const TSerialDeviceList& devices)
 {
-    return DeviceListAdvice(devices);
+    return SerialDeviceListAdvice(devices);
 }
 QStringList NotASerialDeviceAdvice(const std::string&, const TSerialDeviceList& devices)
 {
-    return DeviceListAdvice(devices);
+    return SerialDeviceListAdvice(devices);
 }
 #else
 const QStringList BrlttyAdvice{
     QStringLiteral("An adapter that vanishes right after plug-in may be claimed by brltty (the braille display "
                    "service); without a braille display, remove it:"),
-    Indent + QStringLiteral("sudo apt remove brltty")};
+    AdviceIndent + QStringLiteral("sudo apt remove brltty")};
 
 // The kernel's name of the device that `path` leads to, links followed ("ttyUSB0" for a by-id link
 // or a COMn link to it); the name's last part as it stands when it leads nowhere.
@@ -62,17 +48,6 @@ QString KernelName(const std::string& path)
 // the ones ModemManager probes after plug-in.
 bool IsUsbSerial(const QString& kernelName) { return kernelName.startsWith(QStringLiteral("ttyUSB")); }
 bool IsModemClass(const QString& kernelName) { return kernelName.startsWith(QStringLiteral("ttyACM")); }
-
-QStringList PermissionAdvice(const std::string& path)
-{
-    const QString device = ShownQText(path);
-    const QString group = ShownQText(PermissionGroupToJoin(path));
-    if (group.isEmpty())
-        return {QStringLiteral("Ask the machine's administrator for read and write access to %1.").arg(device)};
-    return {QStringLiteral("The group \"%1\" may read and write %2; add your user to it:").arg(group, device),
-            Indent + QStringLiteral("sudo usermod -aG %1 $USER").arg(group),
-            QStringLiteral("then log out and in again.")};
-}
 
 QStringList BusyAdvice(const std::string& path)
 {
@@ -89,7 +64,7 @@ QStringList BusyAdvice(const std::string& path)
 
 QStringList MissingDeviceAdvice(const std::string& path, const TSerialDeviceList& devices)
 {
-    QStringList advice = DeviceListAdvice(devices);
+    QStringList advice = SerialDeviceListAdvice(devices);
     if (IsUsbSerial(KernelName(path)))
         advice += BrlttyAdvice;
     return advice;
@@ -112,12 +87,36 @@ QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceL
     return QStringList{QStringLiteral("%1 is %2, not a serial device: name the sonde's serial port, as COMn, a "
                                       "device name such as ttyUSB0, or its path.")
                            .arg(ShownQText(path), kind)} +
-           DeviceListAdvice(devices);
+           SerialDeviceListAdvice(devices);
 }
 
 #endif
 
 }  // namespace
+
+QStringList SerialDeviceListAdvice(const TSerialDeviceList& devices)
+{
+    if (devices.isEmpty())
+        return {QStringLiteral("This machine has no serial devices: check that the sonde's cable and its "
+                               "adapter are plugged in.")};
+    QStringList advice{QStringLiteral("The serial devices of this machine:")};
+    for (const TSerialDevice& known : devices)
+        advice.append(AdviceIndent + DeviceLabel(known));
+    return advice;
+}
+
+#ifndef _WIN32
+QStringList PermissionAdvice(const std::string& path)
+{
+    const QString device = ShownQText(path);
+    const QString group = ShownQText(PermissionGroupToJoin(path));
+    if (group.isEmpty())
+        return {QStringLiteral("Ask the machine's administrator for read and write access to %1.").arg(device)};
+    return {QStringLiteral("The group \"%1\" may read and write %2; add your user to it:").arg(group, device),
+            AdviceIndent + QStringLiteral("sudo usermod -aG %1 $USER").arg(group),
+            QStringLiteral("then log out and in again.")};
+}
+#endif
 
 QStringList OpenFailureGuidance(const ESerialPortException& failure, const QString& portName,
                                 const TSerialDeviceList& devices)
@@ -134,7 +133,11 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
 
     QStringList lines{reason};
     switch (kind) {
-    case TOpenFailureKind::NotAllowed: lines += PermissionAdvice(path); break;
+    case TOpenFailureKind::NotAllowed:
+#ifndef _WIN32
+        lines += PermissionAdvice(path);
+#endif
+        break;
     case TOpenFailureKind::Busy: lines += BusyAdvice(path); break;
     case TOpenFailureKind::Missing: lines += MissingDeviceAdvice(path, devices); break;
     case TOpenFailureKind::NotASerialDevice: lines += NotASerialDeviceAdvice(path, devices); break;
@@ -149,7 +152,7 @@ QStringList NoResponseGuidance(const QString& portName)
             QStringLiteral("Check that \"%1\" is the port the cable is plugged into; this lists the machine's serial "
                            "devices:")
                 .arg(portName),
-            Indent + QStringLiteral("nimbrel-k5 ports --all")};
+            AdviceIndent + QStringLiteral("nimbrel-k5 ports --all")};
 }
 
 QStringList ResultGuidance(TProgramResult result, const std::optional<ESerialPortException>& openFailure,

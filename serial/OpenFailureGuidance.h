@@ -5,11 +5,16 @@
 
 #include <optional>
 
+#include <string>
+
 #include <QStringList>
 
 #include "SerialDevices.h"
 #include "ProgramResult.h"
 #include "SerialPortException.h"
+
+// A command stands on a line of its own, indented by this, so that it is read, selected and copied whole.
+inline const QString AdviceIndent = QStringLiteral("   ");
 
 // The lines that explain `failure` of the port named `portName`:
 // "Cannot open port: /dev/ttyUSB0 (Permission denied)" ("... (in use by another program: Device or
@@ -37,3 +42,13 @@ QStringList NoResponseGuidance(const QString& portName);
 // says why), NoResponseGuidance after no answer, nothing after any other result.
 QStringList ResultGuidance(TProgramResult result, const std::optional<ESerialPortException>& openFailure,
                            const QString& portName, const TSerialDeviceList& devices);
+
+// "The serial devices of this machine:" and each one's DeviceLabel on a line of its own, indented; or
+// that the machine has none, with the advice to plug the cable and adapter in.
+QStringList SerialDeviceListAdvice(const TSerialDeviceList& devices);
+
+#ifndef _WIN32
+// For a user who may not open the device at `path`: the group that may, with the command that joins it
+// and "then log out and in again", or to ask the machine's administrator when no group may be joined.
+QStringList PermissionAdvice(const std::string& path);
+#endif

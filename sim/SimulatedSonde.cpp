@@ -82,6 +82,12 @@ bool TSimulatedSonde::Service()
         if (got <= 0)
             break;
         tookAny = true;
+        if (Fault.Loopback) {
+            Received += static_cast<int>(got);
+            Log << "looped back " << Send(std::string(chunk, static_cast<std::size_t>(got))) << " of " << got
+                << " bytes\n";
+            continue;
+        }
         // The programmer's speed as these bytes arrive: it may change the line between two of them.
         const TLineSpeed speed = ReadLineSpeed(Master);
         for (ssize_t i = 0; i < got && Master >= 0; ++i)
@@ -181,8 +187,21 @@ void TSimulatedSonde::Answer(const std::string& setup)
     Log << "  answered with " << Send(echo) << " bytes\n";
 }
 
-std::size_t TSimulatedSonde::Send(const std::string& bytes)
+std::size_t TSimulatedSonde::Send(const std::string& clean)
 {
+    std::string bytes = clean;
+    std::size_t changed = 0;
+    if (Fault.NoiseProbability > 0) {
+        std::bernoulli_distribution hit(Fault.NoiseProbability);
+        std::uniform_int_distribution<int> bit(0, 7);
+        for (char& c : bytes)
+            if (hit(Noise)) {
+                c = static_cast<char>(c ^ (1 << bit(Noise)));
+                ++changed;
+            }
+    }
+    if (changed > 0)
+        Log << "  noise changed " << changed << " of " << bytes.size() << " bytes sent back\n";
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t count = write(Master, bytes.data() + written, bytes.size() - written);

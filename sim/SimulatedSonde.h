@@ -3,10 +3,12 @@
 // answers every setup string it receives with its echo. Like a real line it runs at
 // SetupLayout::SondeBaudRate only: a setup string sent or heard at another speed is answered with
 // garble, as many NUL bytes as the echo would have (the framing errors of a line whose ends disagree).
+// With the loopback fault it is a wire instead: every byte goes back as it came, and nothing is read.
 
 #include <cstddef>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include <termios.h>
@@ -59,6 +61,7 @@ private:
 
     TSondeFault Fault;
     std::ostream& Log;
+    std::mt19937 Noise{std::random_device{}()};
     std::string Path;
     int Master = -1;
     bool Closed = true;

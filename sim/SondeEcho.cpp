@@ -4,23 +4,49 @@
 #include <cctype>
 #include <charconv>
 
-std::optional<TSondeFault> ParseFault(const std::string& text)
+namespace {
+
+// The number after `prefix` in `text`, when `text` is the prefix and a number in decimal and nothing else.
+template <typename TNumber>
+std::optional<TNumber> NumberAfter(const std::string& text, std::string_view prefix)
 {
+    if (!text.starts_with(prefix) || text.size() == prefix.size())
+        return std::nullopt;
+    TNumber number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + prefix.size(), end, number);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::optional<TSondeFault> ParseFault(const std::string& text, TSondeFault onto)
+{
+    const auto kind = [&onto](TFaultKind kind) {
+        onto.Kind = kind;
+        return onto;
+    };
     if (text == "silent")
-        return TSondeFault{fkSilent};
+        return kind(fkSilent);
     if (text == "lowercase")
-        return TSondeFault{fkLowercase};
+        return kind(fkLowercase);
     if (text == "stray-dollar")
-        return TSondeFault{fkStrayDollar};
+        return kind(fkStrayDollar);
     if (text == "short")
-        return TSondeFault{fkShort};
-    constexpr std::string_view hangup = "hangup-after=";
-    if (text.starts_with(hangup)) {
-        int count = -1;
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data() + hangup.size(), end, count);
-        if (error == std::errc() && stop == end && count >= 0 && text.size() > hangup.size())
-            return TSondeFault{fkHangupAfter, count};
+        return kind(fkShort);
+    if (text == "loopback") {
+        onto.Loopback = true;
+        return onto;
+    }
+    if (const std::optional<int> count = NumberAfter<int>(text, "hangup-after="); count && *count >= 0) {
+        onto.HangupAfter = *count;
+        return kind(fkHangupAfter);
+    }
+    if (const std::optional<double> chance = NumberAfter<double>(text, "noisy="); chance && *chance >= 0 && *chance <= 1) {
+        onto.NoiseProbability = *chance;
+        return onto;
     }
     return std::nullopt;
 }

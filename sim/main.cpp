@@ -115,18 +115,19 @@ int main(int argc, char* argv[])
                                         QStringLiteral("PATH"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QStringLiteral("Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K."),
+        QStringLiteral("Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every\n"
+                       "byte back at once, as a loopback plug does); noisy=P (change each byte sent back with\n"
+                       "probability P, 0 to 1). Given more than once, the faults add up."),
         QStringLiteral("MODE"));
     parser.addOption(linkOption);
     parser.addOption(faultOption);
     parser.process(application);
 
     TSondeFault fault;
-    if (parser.isSet(faultOption)) {
-        const std::optional<TSondeFault> parsed = ParseFault(parser.value(faultOption).toStdString());
+    for (const QString& text : parser.values(faultOption)) {
+        const std::optional<TSondeFault> parsed = ParseFault(text.toStdString(), fault);
         if (!parsed) {
-            std::cerr << "nimbrel-k5-sim: unknown fault \"" << parser.value(faultOption).toStdString()
-                      << "\"\n";
+            std::cerr << "nimbrel-k5-sim: unknown fault \"" << text.toStdString() << "\"\n";
             return 2;
         }
         fault = *parsed;

@@ -5,6 +5,7 @@
 #include "FormMain.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
+#include "PortCheckDialog.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
@@ -19,10 +20,11 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     FrequencyWizardForm = new TFrequencyWizardForm(MainForm.get());
     ProgramDlg = std::make_unique<TProgramDlg>(MainForm.get(), options.ProgramTickMs);
     ProgramSuccessfulDlg = new TProgramSuccessfulDlg(MainForm.get());
-    SerialPortDlg = std::make_unique<TSerialPortDlg>(MainForm.get(), options.SearchTickMs);
+    SerialPortDlg = std::make_unique<TSerialPortDlg>(MainForm.get(), options.SearchTickMs, options.SerialDevices);
     AboutDlg = new TAboutDlg(MainForm.get());
     ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
     HistoryWindow = new THistoryWindow(MainForm.get());
+    PortCheckDlg = new TPortCheckDlg(options.SerialDevices, MainForm.get());
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
     // The dialogs grow with the user's font as the main window did when it was built; every window
     // keeps to its screen.

@@ -18,6 +18,7 @@ class TSerialPortDlg;
 class TAboutDlg;
 class TProgrammingInstructionsDlg;
 class THistoryWindow;
+class TPortCheckDlg;
 
 struct TWindowOptions {
     int ProgramTickMs = TProgramExchange::DefaultTickMs;
@@ -46,4 +47,5 @@ public:
     TAboutDlg* AboutDlg = nullptr;
     TProgrammingInstructionsDlg* ProgrammingInstructionsDlg = nullptr;
     THistoryWindow* HistoryWindow = nullptr;
+    TPortCheckDlg* PortCheckDlg = nullptr;
 };

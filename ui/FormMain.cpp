@@ -9,6 +9,7 @@
 #include "FrequencyChannelWizard.h"
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
+#include "PortCheckDialog.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "Named.h"
@@ -153,6 +154,8 @@ void TMainForm::BuildMenu()
     QMenu* port = menuBar()->addMenu(QStringLiteral("&COM Port"));
     SearchForComPorts1 = Named(port->addAction(QStringLiteral("&Search for com ports")), "Searchforcomports1");
     connect(SearchForComPorts1, &QAction::triggered, this, &TMainForm::RefreshPortList);
+    CheckPort1 = Named(port->addAction(QStringLiteral("Check &Port...")), "CheckPort1");
+    connect(CheckPort1, &QAction::triggered, this, &TMainForm::CheckPort1Click);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     ProgrammingInstructions1 =
@@ -378,6 +381,14 @@ void TMainForm::ProgrammingHistory1Click()
     Windows.HistoryWindow->show();
     Windows.HistoryWindow->raise();
     Windows.HistoryWindow->activateWindow();
+}
+
+void TMainForm::CheckPort1Click()
+{
+    // The port stays open after an attempt; the check needs it free.
+    ProgramPort->Close();
+    Windows.PortCheckDlg->SetPortName(ProgramPortName->currentText());
+    Windows.PortCheckDlg->exec();
 }
 
 void TMainForm::ProgrammingInstructions1Click()

@@ -100,6 +100,7 @@ private:
     void About1Click();
     void ProgrammingInstructions1Click();
     void ProgrammingHistory1Click();
+    void CheckPort1Click();
     void Exit1Click();
 
     // Settings: the core's rules judge them into SettingsErrors; the fields show the judgement.
@@ -168,6 +169,7 @@ private:
     QAction* ProgrammingHistory1;
     QAction* Exit1;
     QAction* SearchForComPorts1;
+    QAction* CheckPort1;
     QAction* ProgrammingInstructions1;
     QAction* About1;
     TSerialPort* ProgramPort;

@@ -21,13 +21,16 @@ QWidget* Spacer(const char* name, int height)
 
 }  // namespace
 
-TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
-    : TOwnedDialog(owner), Searcher(tickMs, this),
+TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs, std::shared_ptr<const TSerialDeviceSource> devices)
+    : TOwnedDialog(owner), Searcher(tickMs, this), Devices(std::move(devices)),
+      CableFinder(new TPortFinder(*Devices, TPortFinder::DefaultPollMs, this)),
       ActionLabel(Named(new QLabel(QStringLiteral("Searching for serial ports: Finished.")), "ActionLabel")),
       Spacer1(Spacer("Spacer1", 18)), ProgressBar(Named(new QProgressBar, "ProgressBar")),
       Spacer2(Spacer("Spacer2", 18)),
       ResultLabel(Named(new QLabel(QStringLiteral("You may select from the following ports:")), "ResultLabel")),
-      ResultList(Named(new QListWidget, "ResultList")), OkButton(Named(new QPushButton(QStringLiteral("OK")), "OkButton"))
+      ResultList(Named(new QListWidget, "ResultList")),
+      FindButton(Named(new QPushButton(QStringLiteral("&Find by cable")), "FindButton")),
+      FindLabel(Named(new QLabel, "FindLabel")), OkButton(Named(new QPushButton(QStringLiteral("OK")), "OkButton"))
 {
     setWindowTitle(QStringLiteral("Searching serial ports"));
     setFont(TahomaFont(11));
@@ -37,11 +40,21 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
     ResultList->setSelectionMode(QAbstractItemView::SingleSelection);
     ResultList->setFixedSize(145, 97);
     OkButton->setFixedSize(75, 25);
+    FindButton->setFixedSize(FindButton->sizeHint().expandedTo(QSize(120, 25)));
     // What a screen reader reads: the list by the label above it.
     ResultList->setAccessibleName(ResultLabel->text());
     ProgressBar->setAccessibleName(QStringLiteral("Search progress"));
     ResultList->setAccessibleDescription(QStringLiteral("The ports that opened; the one selected goes to the port field"));
     OkButton->setAccessibleDescription(QStringLiteral("Take the selected port into the port field"));
+    FindButton->setAccessibleName(QStringLiteral("Find by cable"));
+    FindButton->setAccessibleDescription(PlugAgainText());
+    FindLabel->setAccessibleName(QStringLiteral("Finding by cable"));
+    FindLabel->setWordWrap(true);
+    FindLabel->setFixedWidth(256);
+    // Room for the longest of the finder's texts, as the window's size is fixed below.
+    FindLabel->setText(NothingPluggedText(FindSeconds));
+    FindLabel->setFixedHeight(FindLabel->heightForWidth(FindLabel->width()));
+    FindLabel->clear();
 
     // Full-width lines from the top, then the list and OK centred under them. The window has its
     // design size, 296 x 298, and grows only where a text needs more room.
@@ -56,6 +69,9 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
     layout->addWidget(ResultLabel, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
     layout->addWidget(ResultList, 0, Qt::AlignHCenter);
+    layout->addSpacing(8);
+    layout->addWidget(FindButton, 0, Qt::AlignHCenter);
+    layout->addWidget(FindLabel, 0, Qt::AlignHCenter);
     layout->addStretch();
     layout->addWidget(OkButton, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint().expandedTo(QSize(296, 298)));
@@ -67,6 +83,34 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs)
     });
     connect(&Searcher, &TPortSearch::Finished, this, &TSerialPortDlg::SearchFinished);
     connect(OkButton, &QPushButton::clicked, this, &TSerialPortDlg::OkButtonClick);
+    connect(FindButton, &QPushButton::clicked, this, &TSerialPortDlg::FindButtonClick);
+    connect(CableFinder, &TPortFinder::Watching, FindLabel, [this] { FindLabel->setText(PlugAgainText()); });
+    connect(CableFinder, &TPortFinder::Went, FindLabel,
+            [this](const QString& path) { FindLabel->setText(DeviceWentText(path)); });
+    connect(CableFinder, &TPortFinder::Finished, this, &TSerialPortDlg::CableFound);
+}
+
+void TSerialPortDlg::FindButtonClick()
+{
+    FindButton->setEnabled(false);
+    CableFinder->Start(FindSeconds * 1000 / TPortFinder::DefaultPollMs);
+}
+
+void TSerialPortDlg::CableFound(const QString& name)
+{
+    FindButton->setEnabled(true);
+    if (name.isEmpty()) {
+        FindLabel->setText(NothingPluggedText(FindSeconds));
+        return;
+    }
+    FindLabel->clear();
+    QList<QListWidgetItem*> entries = ResultList->findItems(name, Qt::MatchExactly);
+    if (entries.isEmpty()) {
+        ResultList->addItem(name);
+        entries = ResultList->findItems(name, Qt::MatchExactly);
+    }
+    ResultList->setCurrentItem(entries.first());
+    OkButton->setFocus();
 }
 
 void TSerialPortDlg::StartSearch(TSerialPort& port, const QString& current)
@@ -75,6 +119,7 @@ void TSerialPortDlg::StartSearch(TSerialPort& port, const QString& current)
     ShowOverOwner();
     OkButton->setEnabled(false);
     ResultList->clear();
+    FindLabel->clear();
     Searcher.Start(port);
 }
 
@@ -88,6 +133,7 @@ void TSerialPortDlg::SearchFinished()
 
 void TSerialPortDlg::OkButtonClick()
 {
+    CableFinder->Interrupt();
     hide();
     TPortSearchOutcome outcome;
     for (int row = 0; row < ResultList->count(); ++row)

@@ -141,6 +141,7 @@ TEST(CommandEnds, ASignalFromTheFirstMomentEndsTheCommandTheCleanWay)
     TSimProcess sim;
     const std::string attempt = "the attempt was stopped and the port closed; program the sonde again.";
     const std::string search = "the search was stopped.";
+    const std::string check = "the check was stopped.";
     const auto document = [](const std::string& message) {
         return R"({"result":"interrupted","message":")" + message + "\"}\n";
     };
@@ -156,6 +157,10 @@ TEST(CommandEnds, ASignalFromTheFirstMomentEndsTheCommandTheCleanWay)
         {ProgramArguments(sim.Port(), 20), SIGUSR1, "Interrupted by SIGUSR1: " + attempt, ""},
         {{"ports", "--json"}, SIGINT, "Interrupted by SIGINT: " + search, document("Interrupted by SIGINT: " + search)},
         {{"ports"}, SIGALRM, "Interrupted by SIGALRM: " + search, ""},
+        {{"ports", "--find"}, SIGINT, "Interrupted by SIGINT: " + search, ""},
+        {{"check", "--port", sim.Port(), "--sonde", "--json"}, SIGTERM, "Interrupted by SIGTERM: " + check,
+         document("Interrupted by SIGTERM: " + check)},
+        {{"check", "--port", sim.Port(), "--loopback"}, SIGHUP, "Interrupted by SIGHUP: " + check, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString() + " / " + c.Line);

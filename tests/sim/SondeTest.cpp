@@ -52,8 +52,24 @@ TEST(SondeEcho, ParsesFaultNames)
     EXPECT_EQ(ParseFault("hangup-after=0")->HangupAfter, 0);
     EXPECT_EQ(ParseFault("hangup-after=120")->Kind, fkHangupAfter);
     EXPECT_EQ(ParseFault("hangup-after=120")->HangupAfter, 120);
-    for (const char* wrong : {"", "Silent", "hangup-after=", "hangup-after=-1", "hangup-after=3x", "slow"}) {
+    for (const char* wrong : {"", "Silent", "hangup-after=", "hangup-after=-1", "hangup-after=3x", "slow", "noisy=",
+                              "noisy=1.5", "noisy=-0.1", "noisy=0.5x", "loopback=1"}) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(ParseFault(wrong));
     }
+}
+
+TEST(SondeEcho, FaultsAddUpOntoEachOther)
+{
+    const std::optional<TSondeFault> loopback = ParseFault("loopback");
+    ASSERT_TRUE(loopback);
+    const std::optional<TSondeFault> noisy = ParseFault("noisy=0.25", *loopback);
+    ASSERT_TRUE(noisy);
+    EXPECT_TRUE(noisy->Loopback);
+    EXPECT_DOUBLE_EQ(noisy->NoiseProbability, 0.25);
+    const std::optional<TSondeFault> silent = ParseFault("silent", *noisy);
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->Kind, fkSilent);
+    EXPECT_TRUE(silent->Loopback);
+    EXPECT_DOUBLE_EQ(silent->NoiseProbability, 0.25);
 }

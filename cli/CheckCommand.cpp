@@ -1,0 +1,85 @@
+#include "CommandLine.h"
+#include "Commands.h"
+#include "JsonOutput.h"
+#include "PortOptions.h"
+#include "QuitWatch.h"
+
+#include "PortCheck.h"
+#include "SerialDevices.h"
+
+#include <iostream>
+
+namespace {
+
+// The exit code of a check that stopped at `step`.
+int CheckExitCode(TCheckStep step)
+{
+    switch (step) {
+    case TCheckStep::None: return ExitSuccess;
+    case TCheckStep::Device: return ExitCheckNoDevice;
+    case TCheckStep::Permission: return ExitCheckNotAllowed;
+    case TCheckStep::Holder: return ExitCheckHeld;
+    case TCheckStep::LineSettings: return ExitCheckLineSettings;
+    case TCheckStep::Loopback: return ExitCheckLoopback;
+    case TCheckStep::Sonde: return ExitCheckSonde;
+    }
+    return ExitInternal;
+}
+
+QCborMap ReportJson(const TPortCheckReport& report)
+{
+    QCborMap json{{"result", report.Failed == TCheckStep::None ? "passed" : "failed"},
+                  {"passed", JsonStrings(report.Passed)}};
+    if (report.Failed != TCheckStep::None) {
+        json.insert(QStringLiteral("step"), static_cast<int>(report.Failed));
+        json.insert(QStringLiteral("verdict"), report.Verdict);
+        json.insert(QStringLiteral("advice"), JsonStrings(report.Advice));
+    }
+    return json;
+}
+
+}  // namespace
+
+int RunCheck(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to "
+        "do: the device exists, you may open it, no other process holds it, it opens at the sonde's line speed; "
+        "with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde "
+        "answers the start setup.");
+    const QCommandLineOption loopback("loopback", "A loopback plug joins the send and receive pins at the cable's "
+                                                  "end, in place of the sonde: send a test pattern through it.");
+    const QCommandLineOption sonde("sonde", "Program the sonde with the start setup and check its echo.");
+    parser.addOption(PortNameOption);
+    parser.addOption(loopback);
+    parser.addOption(sonde);
+    parser.addOption(TickMsOption);
+    parser.addOption(JsonOption);
+    if (!ParseCommandLine(parser, arguments))
+        return ExitSuccess;
+    if (!parser.isSet(PortNameOption))
+        throw TUsageError("missing --port NAME");
+    if (parser.isSet(loopback) && parser.isSet(sonde))
+        throw TUsageError("--loopback and --sonde exclude each other: the plug is where the sonde would be");
+    const TPortCheckOptions options{parser.isSet(loopback), parser.isSet(sonde), TickMsValue(parser)};
+
+    const TSystemSerialDevices devices;
+    TPortCheck check(devices);
+    const TQuitWatch quit([&check] { check.Interrupt(); });
+    const TPortCheckReport report = check.Run(parser.value(PortNameOption), options);
+    if (quit.Signal() != 0) {
+        const std::string message = InterruptedText(quit.Signal(), "the check was stopped.");
+        std::cerr << message << "\n";
+        if (parser.isSet(JsonOption))
+            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
+        return QuitExitCode(quit.Signal());
+    }
+    if (parser.isSet(JsonOption)) {
+        PrintJson(ReportJson(report));
+    } else {
+        for (const QString& line : PortCheckLines(report))
+            std::cout << line.toStdString() << "\n";
+    }
+    return CheckExitCode(report.Failed);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The options of the commands that talk to the sonde's port: its name and the exchange's tick.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+extern const QCommandLineOption PortNameOption;
+extern const QCommandLineOption TickMsOption;
+
+// The value of --tick-ms: 1 to 1000; raises TUsageError for anything else.
+int TickMsValue(const QCommandLineParser& parser);

@@ -1,0 +1,114 @@
+// COM Port > Check Port... and the port search's finder, driven by keyboard offscreen.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "FormMain.h"
+#include "PortCheckDialog.h"
+#include "PortField.h"
+#include "SerialPortDialog.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+// Opens the main window's COM Port menu with Alt+C and picks the entry of `key` in it, as the user's keyboard
+// would; false when the menu did not open.
+bool ChooseFromPortMenu(QWidget* form, Qt::Key key)
+{
+    form->activateWindow();
+    if (!WaitUntil([&] { return QApplication::activeWindow() == form; }) || !Press(Qt::Key_C, Qt::AltModifier) ||
+        !WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }))
+        return false;
+    QTest::keyClick(QApplication::activePopupWidget(), key);
+    return true;
+}
+
+}  // namespace
+
+using PortCheckWindows = WindowTest;
+
+TEST_F(PortCheckWindows, CheckPortFromTheMenuShowsTheLoopbackVerdictOfThePortChosen)
+{
+    TSondeFault plug;
+    plug.Loopback = true;
+    TServedSonde sonde(plug);
+    const QString device = QString::fromStdString(sonde.Sonde.DevicePath());
+    Form->SetPortName(device);
+    TPortCheckDlg* dialog = Windows->PortCheckDlg;
+    auto* port = Find<QLineEdit>(*dialog, "PortEdit");
+    auto* loopback = Find<QCheckBox>(*dialog, "LoopbackBox");
+    auto* sondeBox = Find<QCheckBox>(*dialog, "SondeBox");
+    auto* report = Find<QPlainTextEdit>(*dialog, "ReportView");
+    ASSERT_TRUE(port && loopback && sondeBox && report);
+    for (QWidget* control : std::initializer_list<QWidget*>{port, loopback, sondeBox, report,
+                                                            Find<QPushButton>(*dialog, "CheckButton"),
+                                                            Find<QPushButton>(*dialog, "CloseButton")})
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+
+    QString shown;
+    bool sondeRefused = false;
+    WhenShown(dialog, [&] {
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == dialog && dialog->focusWidget(); }));
+        EXPECT_EQ(port->text(), device);
+        EXPECT_TRUE(port->hasFocus());
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(loopback->hasFocus());
+        Press(Qt::Key_Space);
+        sondeRefused = loopback->isChecked() && !sondeBox->isEnabled();
+        Press(Qt::Key_Return);
+        shown = report->toPlainText();
+        Press(Qt::Key_Escape);
+    });
+    ASSERT_TRUE(ChooseFromPortMenu(Form, Qt::Key_P));
+    ASSERT_TRUE(WaitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_TRUE(sondeRefused);
+    EXPECT_TRUE(shown.startsWith(device + " exists.\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("The 256-byte test pattern came back unchanged, each byte within the 20 ms tick of "
+                               "the one before it."))
+        << shown.toStdString();
+}
+
+TEST_F(PortCheckWindows, TheSearchFindsThePortWhoseCableWentAndCameAndTakesItsStableName)
+{
+    const QString stable = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    SerialDevices->List = {{"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI", 0x0403, 0x6001, stable}};
+    TSerialPortDlg& search = *Windows->SerialPortDlg;
+    auto* find = Find<QPushButton>(search, "FindButton");
+    auto* label = Find<QLabel>(search, "FindLabel");
+    auto* list = Find<QListWidget>(search, "ResultList");
+    ASSERT_TRUE(find && label && list);
+    EXPECT_FALSE(find->accessibleName().isEmpty());
+    EXPECT_FALSE(label->accessibleName().isEmpty());
+
+    ASSERT_TRUE(ChooseFromPortMenu(Form, Qt::Key_S));
+    ASSERT_TRUE(WaitUntil([&] { return search.isVisible() && !search.Search().IsRunning(); }));
+    search.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &search; }));
+    list->setFocus();  // where the first Tab lands
+    ASSERT_TRUE(WaitUntil([&] { return list->hasFocus(); }));
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(find->hasFocus());
+    Press(Qt::Key_Space);
+    EXPECT_EQ(label->text(), "Unplug the programming cable, then plug it in again.");
+
+    // The looks are taken here, one by one, instead of by the finder's timer.
+    SerialDevices->List.clear();
+    search.Finder().Poll();
+    EXPECT_EQ(label->text(), "/dev/ttyUSB0 went; now plug the cable in again.");
+    SerialDevices->List = {{"/dev/ttyUSB1", "FT232R USB UART", "FTDI", "A50285BI", 0x0403, 0x6001, stable}};
+    search.Finder().Poll();
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), stable);
+
+    Press(Qt::Key_Return);  // OK has the focus
+    ASSERT_TRUE(WaitUntil([&] { return !search.isVisible() && !Form->Busy(); }));
+    EXPECT_EQ(Find<TPortField>(*Form, "ProgramPortName")->currentText(), stable);
+}
