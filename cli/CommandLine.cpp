@@ -72,3 +72,15 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
         throw TUsageError("unexpected argument '" + words[positionalCount].toStdString() + "'");
     return true;
 }
+
+int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest, int highest)
+{
+    bool isNumber = false;
+    const QString text = parser.value(option);
+    const int value = text.toInt(&isNumber);
+    if (!isNumber || value < lowest || value > highest)
+        throw TUsageError("invalid value for --" + option.names().constFirst().toStdString() + ": '" +
+                          text.toStdString() + "' (expected " + std::to_string(lowest) + " to " +
+                          std::to_string(highest) + ")");
+    return value;
+}

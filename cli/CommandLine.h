@@ -24,3 +24,7 @@ using TCommand = int (*)(const QStringList& arguments);
 // `positionalCount` ("unexpected argument 'ABC'"). Answers false when help was printed and the command
 // should end successfully.
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount = 0);
+
+// The whole number given to `option`, from `lowest` to `highest`; raises TUsageError for anything else:
+// "invalid value for --tick-ms: 'x' (expected 1 to 1000)".
+int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest, int highest);

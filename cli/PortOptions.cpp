@@ -21,10 +21,5 @@ const QCommandLineOption TickMsOption("tick-ms",
 
 int TickMsValue(const QCommandLineParser& parser)
 {
-    bool isNumber = false;
-    const int tickMs = parser.value(TickMsOption).toInt(&isNumber);
-    if (!isNumber || tickMs < 1 || tickMs > 1000)
-        throw TUsageError("invalid value for --tick-ms: '" + parser.value(TickMsOption).toStdString() +
-                          "' (expected 1 to 1000)");
-    return tickMs;
+    return BoundedOptionValue(parser, TickMsOption, 1, 1000);
 }

@@ -34,12 +34,7 @@ QCborArray DevicesJson(const TSerialDeviceList& devices)
 // The seconds --timeout allows the cable to go and come: 1 to 3600.
 int FindSeconds(const QCommandLineParser& parser, const QCommandLineOption& timeout)
 {
-    bool isNumber = false;
-    const int seconds = parser.value(timeout).toInt(&isNumber);
-    if (!isNumber || seconds < 1 || seconds > 3600)
-        throw TUsageError("invalid value for --timeout: '" + parser.value(timeout).toStdString() +
-                          "' (expected 1 to 3600)");
-    return seconds;
+    return BoundedOptionValue(parser, timeout, 1, 3600);
 }
 
 // ports --find: the device whose cable is unplugged and plugged in again, by its stable name.

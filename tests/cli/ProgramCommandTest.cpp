@@ -69,7 +69,10 @@ TEST(ProgramCommand, ExitsWithTheResultOfAFaultySonde)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Fault);
         TSimProcess sim({"--fault", c.Fault});
-        const TFinishedRun run = Program(sim.Port());
+        // A sonde that hangs up must still be there to hear its 40th character: at the short tick a busy
+        // machine may hand all 177 to the line before the simulator reads any.
+        const bool hangsUp = std::string(c.Fault).starts_with("hangup");
+        const TFinishedRun run = Program(sim.Port(), hangsUp ? QStringList{"--tick-ms", "20"} : QStringList{});
         EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
         EXPECT_EQ(run.Out, "");
         QString message = c.Message;
