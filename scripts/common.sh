@@ -13,6 +13,7 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              devscripts # hardening-check of the packaged programs
              shared-mime-info gtk-update-icon-cache # the desktop caches a per-user install refreshes
              xvfb xauth x11-utils xdotool # a virtual X server in which the tests read the window's class
+             openbox # a window manager on it, which activates the windows as a desktop does
              weston qt6-wayland # a headless Wayland compositor in which the window test programs a sonde
              dbus-daemon at-spi2-core python3-pyatspi # the screen reader's test: a D-Bus session, the accessibility bus, its client
              locales) # the sources from which the tests compile a comma-decimal locale with localedef

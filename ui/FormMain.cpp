@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "Accessibility.h"
 #include "ApplicationWindows.h"
+#include "BaudList.h"
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
 #include "DialogLook.h"
@@ -51,23 +52,6 @@ const QString PortOpenErrorHint =
     QStringLiteral("Error! Cannot open this port|There was an error opening the COM port");
 const QString PortWriteErrorHint =
     QStringLiteral("Error! Cannot write to this port|There was an error writing to the COM port");
-
-// The baud list keeps one entry selected whatever the user does: a click on the selected entry
-// with Ctrl, or on empty space, leaves the selection as it is.
-class TBaudList : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override
-    {
-        const auto command = QListWidget::selectionCommand(index, event);
-        if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
-            return QItemSelectionModel::NoUpdate;
-        return command;
-    }
-};
 
 QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry)
 {
@@ -414,7 +398,7 @@ TTransmissionSettings TMainForm::GatherSettings() const
     settings.Identifier = IdentifierEdit->text().toStdString();
     settings.Mode = RadioTransmissionRBtn->isChecked() ? TTransmissionMode::Radio : TTransmissionMode::Serial;
     settings.Delimiter = CommaRBtn->isChecked() ? TDelimiterChoice::Comma : TDelimiterChoice::Tab;
-    settings.BaudIndex = static_cast<uint8_t>(BaudList->currentRow());
+    settings.BaudIndex = static_cast<uint8_t>(BaudList->Chosen());
     return settings;
 }
 
@@ -501,7 +485,7 @@ void TMainForm::ShowSetup(TProfile setup)
     IdentifierEdit->setText(QString::fromStdString(settings.Identifier));
     (settings.Mode == TTransmissionMode::Radio ? RadioTransmissionRBtn : SerialTransmissionRBtn)->setChecked(true);
     (settings.Delimiter == TDelimiterChoice::Comma ? CommaRBtn : TabRBtn)->setChecked(true);
-    BaudList->setCurrentRow(settings.BaudIndex);
+    BaudList->Choose(settings.BaudIndex);
     ChannelConfigs = std::move(setup.Channels);
     for (TChannelConfigDisplay* row : ChannelDisplays)
         UpdateChannelDisplay(row);

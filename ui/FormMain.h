@@ -18,7 +18,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class TBaudList;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -158,7 +158,7 @@ private:
     QFrame* SerialPanel;
     QRadioButton* CommaRBtn;
     QRadioButton* TabRBtn;
-    QListWidget* BaudList;
+    TBaudList* BaudList;
     QLineEdit* IdentifierEdit;
     QGroupBox* ChannelGroupBox;
     QGroupBox* ProgramGroupBox;

@@ -18,8 +18,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QWidget>
@@ -154,6 +156,55 @@ TEST_F(Accessibility, StatusBarIsNamedAndReadsItsMessageAsDescription)
     EXPECT_EQ(Face(bar)->text(QAccessible::Description), "Channel data will be sent by the Nimbrel");
     bar->clearMessage();
     EXPECT_EQ(Face(bar)->text(QAccessible::Description), "");
+}
+
+// The baud list's chosen entry stays selected, as the settings read it, in either mode; only while
+// the list can be used (serial mode) is it read as focused, never in radio mode, where the list is
+// disabled.
+TEST_F(Accessibility, BaudEntryIsFocusedOnlyWhileTheListCanBeUsed)
+{
+    auto* baud = Find<QListWidget>(*Form, "BaudList");
+    const auto stateOf = [&](const QString& entry) {
+        QAccessibleInterface* list = Face(baud);
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* item = list->child(i); item && item->text(QAccessible::Name) == entry)
+                return item->state();
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+        return QAccessible::State();
+    };
+    const auto expect = [&](const QString& entry, bool focused, int baudIndex) {
+        EXPECT_TRUE(stateOf(entry).selected);
+        EXPECT_EQ(stateOf(entry).focused, focused);
+        EXPECT_EQ(Form->GatherSettings().BaudIndex, baudIndex);
+    };
+    {
+        SCOPED_TRACE("the start, in radio mode");
+        expect("9600", false, 1);
+    }
+    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->click();
+    {
+        SCOPED_TRACE("serial mode");
+        expect("9600", true, 1);
+        QTest::keyClick(baud, Qt::Key_Down);
+        expect("300", true, 2);
+    }
+    Find<QRadioButton>(*Form, "RadioTransmissionRBtn")->click();
+    {
+        SCOPED_TRACE("back in radio mode");
+        expect("300", false, 2);
+    }
+    TProfile setup = StartSetup();
+    setup.Transmission.BaudIndex = 4;
+    Form->ShowSetup(std::move(setup));
+    {
+        SCOPED_TRACE("a radio mode setup shown");
+        expect("9600 Inverted", false, 4);
+    }
+    Find<QRadioButton>(*Form, "SerialTransmissionRBtn")->click();
+    {
+        SCOPED_TRACE("serial mode again");
+        expect("9600 Inverted", true, 4);
+    }
 }
 
 } // namespace
