@@ -1,5 +1,7 @@
 #include "HistoryFields.h"
 
+#include "ShownText.h"
+
 #include <QDateTime>
 
 #include <string_view>
@@ -71,4 +73,10 @@ QString LocalTimeText(const std::string& utc)
     return QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs)
         .toLocalTime()
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::string TraceHeading(const THistoryEntry& entry)
+{
+    return "Attempt " + std::to_string(entry.Id) + ", " + LocalTimeText(entry.Started).toStdString() + ", port " +
+           ShownText(entry.Attempt.Port) + ": " + ShownResult(entry);
 }

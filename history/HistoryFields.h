@@ -36,3 +36,10 @@ std::string ShownResult(const THistoryEntry& entry);
 std::string ShownName(const THistoryEntry& entry);
 // A recorded UTC time in local time with the date: "2026-12-16 08:41:09".
 QString LocalTimeText(const std::string& utc);
+
+// The first line of an attempt's trace: "Attempt 42, 2026-12-16 08:41:09, port /dev/ttyUSB0: invalid
+// response", the port with its controls escaped.
+std::string TraceHeading(const THistoryEntry& entry);
+// What stands for the trace of an attempt that has none.
+inline constexpr const char* NoTraceText =
+    "No trace was recorded with this attempt: it was recorded by an older version, or never ended.";

@@ -67,7 +67,7 @@ QString Cell(const THistoryWindow& window, int row, int column)
 void Record(const QString& history, const THistoryAttempt& attempt, const char* result, const char* message)
 {
     THistoryWriter writer(history.toStdString());
-    writer.End(writer.Begin(attempt), result, message);
+    writer.End(writer.Begin(attempt), result, message, {});
 }
 
 const THistoryAttempt SerialAttempt{"command line", "1.1", "COM2", "/dev/ttyS1", "serial", std::nullopt, "K5-07",
