@@ -94,12 +94,7 @@ int RunTrace(const QStringList& arguments)
                            {"trace", traced->Trace ? JsonTrace(*traced->Trace) : QCborValue()}});
         return ExitSuccess;
     }
-    std::cout << TraceHeading(traced->Entry) << "\n";
-    if (!traced->Trace) {
-        std::cout << NoTraceText << "\n";
-        return ExitSuccess;
-    }
-    for (const std::string& line : TraceText(*traced->Trace).Lines)
+    for (const std::string& line : AttemptTraceText(*traced).Lines)
         std::cout << line << "\n";
     return ExitSuccess;
 }

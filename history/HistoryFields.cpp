@@ -75,8 +75,16 @@ QString LocalTimeText(const std::string& utc)
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-std::string TraceHeading(const THistoryEntry& entry)
+TTraceText AttemptTraceText(const THistoryTrace& traced)
 {
-    return "Attempt " + std::to_string(entry.Id) + ", " + LocalTimeText(entry.Started).toStdString() + ", port " +
-           ShownText(entry.Attempt.Port) + ": " + ShownResult(entry);
+    const THistoryEntry& entry = traced.Entry;
+    const std::string heading = "Attempt " + std::to_string(entry.Id) + ", " + LocalTimeText(entry.Started).toStdString() +
+                                ", port " + ShownText(entry.Attempt.Port) + ": " + ShownResult(entry);
+    if (!traced.Trace)
+        return {{heading, NoTraceText}, std::nullopt};
+    TTraceText text = TraceText(*traced.Trace);
+    text.Lines.insert(text.Lines.begin(), heading);
+    if (text.Marked)
+        ++*text.Marked;
+    return text;
 }
