@@ -66,7 +66,7 @@ void Print(const char* what, const TFigures& f)
 // added in one transaction.
 void Fill(const std::string& path, int rows)
 {
-    THistoryWriter(path).End(0, "success", "");
+    THistoryWriter(path).End(0, "success", "", {});
     TSqliteDatabase database(path, TSqliteDatabase::TAccess::ReadWrite);
     TSqliteStatement insert(database, R"(
         WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
@@ -195,7 +195,7 @@ int main(int argc, char** argv)
         const auto start = TClock::now();
         THistoryRecorder record(path, attempt);
         starting.push_back(Ms(TClock::now() - start));
-        record.End(prSuccess, "");
+        record.End(prSuccess, "", {});
         recording.push_back(Ms(TClock::now() - start));
         if (const std::string failure = record.TakeFailure(); !failure.empty())
             std::fprintf(stderr, "%s\n", failure.c_str());

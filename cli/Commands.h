@@ -23,6 +23,9 @@ int RunCheck(const QStringList& arguments);
 // nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
 // --json prints the attempts as they are read, page by page, one object each (HistoryEntryJson).
 int RunHistory(const QStringList& arguments);
+// nimbrel-k5 trace [ID]: the trace of a recorded attempt (the newest without ID) as readable lines
+// (TraceText); --json one document with every byte and its time. An ID not in the history: ExitUnknownAttempt.
+int RunTrace(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
 // its keys in HistoryKeys' order, the id a number, what was not recorded null; every text exactly as
 // recorded. Written without Qt's document for each value, so that a long history prints about as fast as

@@ -21,7 +21,9 @@ enum TExitCode : int {
                               // an argument that is not UTF-8
     ExitDataError = 65,       // decode: neither a setup string nor a configuration string;
                               // encode, program --profile: the file is not a profile this program takes
-    ExitNoInput = 66,         // encode, program --profile: the file cannot be read
+    ExitNoInput = 66,         // encode, program --profile: the file cannot be read; history, trace: the
+                              // programming history cannot be read
+    ExitUnknownAttempt = 67,  // trace: no attempt with that id in the programming history (or none at all)
     ExitInternal = 70,        // every command: a check of the programmer's own failed
     ExitCannotCreate = 73,    // encode --save-profile: the file cannot be written
     ExitOutputFailed = 74,    // every command: the result could not be written to standard output

@@ -22,6 +22,7 @@ const std::map<QString, TCommand> Commands{
     {"program", RunProgram},
     {"ports", RunPorts},
     {"history", RunHistory},
+    {"trace", RunTrace},
     {"check", RunCheck},
 };
 
@@ -39,6 +40,7 @@ const char* const Usage =
     "                                     tell what is wrong with a port, step by step\n"
     "  decode TEXT                        tell what a setup string or a configuration string says\n"
     "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
+    "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
     "\n"
     "\n"
     "With --json a command prints one JSON document on standard output.\n"

@@ -58,7 +58,9 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     });
 
     const TQuitWatch quit([&exchange] { exchange.Interrupt(); });
-    TProgramOutcome outcome{exchange.Run(request.SetupString, port), {}};
+    TProgramOutcome outcome;
+    outcome.Result = exchange.Run(request.SetupString, port);
+    outcome.Trace = exchange.Trace();
     display.EndLine();
     if (quit.Signal() != 0) {
         outcome.QuitSignal = quit.Signal();
@@ -118,7 +120,7 @@ int RunProgram(const QStringList& arguments)
     TQuitSignals::KeepExitCode();
     const TProgramResult endedAs = outcome.QuitSignal != 0 ? prNone : outcome.Result;
     if (record)
-        record->End(endedAs, outcome.Message);
+        record->End(endedAs, outcome.Message, outcome.Trace);
     ReportHistoryFailure(record);
     const std::string configuration = generator.GetConfigurationString();
     if (json && outcome.Result == prSuccess)

@@ -24,6 +24,8 @@ struct TProgramOutcome {
     std::string Message;
     // The quit signal that interrupted the attempt (Result is then prNone), 0 when none did.
     int QuitSignal = 0;
+    // What the attempt sent and received, and when.
+    TExchangeTrace Trace;
 };
 
 // Runs one programming attempt at 1200 baud, showing its progress on `errors`: a bar when `errors` is a

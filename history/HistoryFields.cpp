@@ -1,5 +1,7 @@
 #include "HistoryFields.h"
 
+#include "ShownText.h"
+
 #include <QDateTime>
 
 #include <string_view>
@@ -71,4 +73,18 @@ QString LocalTimeText(const std::string& utc)
     return QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs)
         .toLocalTime()
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+TTraceText AttemptTraceText(const THistoryTrace& traced)
+{
+    const THistoryEntry& entry = traced.Entry;
+    const std::string heading = "Attempt " + std::to_string(entry.Id) + ", " + LocalTimeText(entry.Started).toStdString() +
+                                ", port " + ShownText(entry.Attempt.Port) + ": " + ShownResult(entry);
+    if (!traced.Trace)
+        return {{heading, NoTraceText}, std::nullopt};
+    TTraceText text = TraceText(*traced.Trace);
+    text.Lines.insert(text.Lines.begin(), heading);
+    if (text.Marked)
+        ++*text.Marked;
+    return text;
 }

@@ -36,3 +36,11 @@ std::string ShownResult(const THistoryEntry& entry);
 std::string ShownName(const THistoryEntry& entry);
 // A recorded UTC time in local time with the date: "2026-12-16 08:41:09".
 QString LocalTimeText(const std::string& utc);
+
+// What stands for the trace of an attempt that has none.
+inline constexpr const char* NoTraceText =
+    "No trace was recorded with this attempt: it was recorded by an older version, or never ended.";
+// An attempt's trace as `nimbrel-k5 trace` prints it and the window shows it: a heading ("Attempt 42,
+// 2026-12-16 08:41:09, port /dev/ttyUSB0: invalid response", the port with its controls escaped), then
+// TraceText's lines (Marked counting the heading), or NoTraceText.
+TTraceText AttemptTraceText(const THistoryTrace& traced);

@@ -40,14 +40,14 @@ void THistoryRecorder::Begin(const std::string& path, const THistoryAttempt& att
     }
 }
 
-void THistoryRecorder::End(TProgramResult result, const std::string& message)
+void THistoryRecorder::End(TProgramResult result, const std::string& message, const TExchangeTrace& trace)
 {
     if (Beginning.joinable())
         Beginning.join();
     if (!Writer)
         return;
     try {
-        Writer->End(Row, ProgramResultName(result).toStdString(), message);
+        Writer->End(Row, ProgramResultName(result).toStdString(), message, trace);
     } catch (const EHistoryUnavailable& e) {
         Failed("The attempt's end was not recorded", e);
     }

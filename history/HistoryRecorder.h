@@ -31,9 +31,9 @@ public:
     THistoryRecorder(const THistoryRecorder&) = delete;
     THistoryRecorder& operator=(const THistoryRecorder&) = delete;
 
-    // Completes the row with `result` (prNone: the attempt was interrupted) and `message`, once its
-    // start is written.
-    void End(TProgramResult result, const std::string& message);
+    // Completes the row with `result` (prNone: the attempt was interrupted), `message` and the exchange's
+    // `trace`, once its start is written.
+    void End(TProgramResult result, const std::string& message, const TExchangeTrace& trace);
 
     // Why the attempt, or its end, was not recorded: "Nothing was recorded in the programming history
     // (PATH: reason)". Each reason is answered once; then, while the row is still being written, and

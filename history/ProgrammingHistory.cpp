@@ -1,5 +1,6 @@
 #include "ProgrammingHistory.h"
 
+#include "HistoryTrace.h"
 #include "ShownText.h"
 #include "Sqlite.h"
 
@@ -49,12 +50,16 @@ CREATE TABLE attempts (
     identifier    TEXT,
     setup         TEXT NOT NULL,
     configuration TEXT NOT NULL,
-    profile       TEXT
+    profile       TEXT,
+    trace         BLOB
 ))";
 
-constexpr const char* SelectColumns =
-    "SELECT id, started, ended, program, version, port, device, result, message, mode, callsign, identifier, "
-    "setup, configuration, profile FROM attempts";
+// Version 1 had no traces.
+constexpr const char* AddTraces = "ALTER TABLE attempts ADD COLUMN trace BLOB";
+
+constexpr const char* EntryColumns =
+    "id, started, ended, program, version, port, device, result, message, mode, callsign, identifier, "
+    "setup, configuration, profile";
 
 // The file system's name of `path`, which is UTF-8 as SQLite takes it; Windows would read a plain string
 // in the user's ANSI code page, and miss a file in a folder named in other letters.
@@ -215,10 +220,12 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
         // and the first one sets it up.
         Database->Execute("BEGIN IMMEDIATE");
         const int version = SchemaVersion(*Database, *file);
-        if (version == 0) {
+        if (version == 0)
             Database->Execute(CreateTable);
+        else if (version == 1)
+            Database->Execute(AddTraces);
+        if (version < HistorySchemaVersion)
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
-        }
         Database->Execute("COMMIT");
         if (version != 0)
             RequireIntact(*Database);
@@ -262,14 +269,15 @@ std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt)
     }
 }
 
-void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_view message)
+void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_view message, const TExchangeTrace& trace)
 {
     try {
-        TSqliteStatement update(*Database,
-                                "UPDATE attempts SET ended = " K5_HISTORY_NOW ", result = ?, message = ? WHERE id = ?");
+        TSqliteStatement update(*Database, "UPDATE attempts SET ended = " K5_HISTORY_NOW
+                                           ", result = ?, message = ?, trace = ? WHERE id = ?");
         update.Bind(1, result);
         update.Bind(2, message);
-        update.Bind(3, id);
+        update.BindBlob(3, TraceRecord(trace));
+        update.Bind(4, id);
         update.Step();
     } catch (const std::exception& e) {
         Fail(e);
@@ -277,6 +285,25 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
 }
 
 // ---- Reading ---------------------------------------------------------------------------------
+
+namespace {
+
+// The attempt in the current row of a statement that selects EntryColumns first.
+THistoryEntry EntryOfRow(const TSqliteStatement& select)
+{
+    THistoryEntry entry;
+    entry.Id = select.Integer(0);
+    entry.Started = select.Text(1);
+    entry.Ended = select.OptionalText(2);
+    entry.Attempt = {select.Text(3), select.Text(4), select.Text(5), select.Text(6), select.Text(9),
+                     select.OptionalText(10), select.OptionalText(11), select.Text(12), select.Text(13),
+                     select.OptionalText(14)};
+    entry.Result = select.OptionalText(7);
+    entry.Message = select.OptionalText(8);
+    return entry;
+}
+
+}  // namespace
 
 THistoryReader::THistoryReader(const std::string& path) : Path(path)
 {
@@ -287,7 +314,8 @@ THistoryReader::THistoryReader(const std::string& path) : Path(path)
         Database = OpenForReading(*file);
         // One read: a history being set up by a programmer right now is seen before or after, whole.
         Database->Execute("BEGIN");
-        if (SchemaVersion(*Database, *file) != 0)
+        Version = SchemaVersion(*Database, *file);
+        if (Version != 0)
             NewestId = Database->Integer("SELECT ifnull(max(id), 0) FROM attempts");
         Database->Execute("COMMIT");
     } catch (const std::exception& e) {
@@ -325,24 +353,36 @@ std::vector<THistoryEntry> THistoryReader::Newest(std::int64_t offset, std::int6
     if (NewestId == 0)
         return entries;
     try {
-        TSqliteStatement select(*Database,
-                                std::string(SelectColumns) + " WHERE id <= ? ORDER BY id DESC LIMIT ? OFFSET ?");
+        TSqliteStatement select(*Database, std::string("SELECT ") + EntryColumns +
+                                               " FROM attempts WHERE id <= ? ORDER BY id DESC LIMIT ? OFFSET ?");
         select.Bind(1, NewestId);
         select.Bind(2, count);
         select.Bind(3, offset);
-        while (select.Step()) {
-            THistoryEntry& entry = entries.emplace_back();
-            entry.Id = select.Integer(0);
-            entry.Started = select.Text(1);
-            entry.Ended = select.OptionalText(2);
-            entry.Attempt = {select.Text(3), select.Text(4), select.Text(5), select.Text(6), select.Text(9),
-                             select.OptionalText(10), select.OptionalText(11), select.Text(12), select.Text(13),
-                             select.OptionalText(14)};
-            entry.Result = select.OptionalText(7);
-            entry.Message = select.OptionalText(8);
-        }
+        while (select.Step())
+            entries.push_back(EntryOfRow(select));
     } catch (const std::exception& e) {
         Fail(e);
     }
     return entries;
+}
+
+std::optional<THistoryTrace> THistoryReader::Traced(std::optional<std::int64_t> id)
+{
+    const std::int64_t wanted = id.value_or(NewestId);
+    if (NewestId == 0 || wanted < 1 || wanted > NewestId)
+        return std::nullopt;
+    try {
+        // A version-1 history has no traces.
+        TSqliteStatement select(*Database, std::string("SELECT ") + EntryColumns + (Version >= 2 ? ", trace" : ", NULL") +
+                                               " FROM attempts WHERE id = ?");
+        select.Bind(1, wanted);
+        if (!select.Step())
+            return std::nullopt;
+        THistoryTrace traced{EntryOfRow(select), std::nullopt};
+        if (const std::optional<std::string> record = select.OptionalBlob(15))
+            traced.Trace = TraceOfRecord(*record);
+        return traced;
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
 }

@@ -7,6 +7,7 @@
 // never changed.
 
 #include "Exception.h"
+#include "ExchangeTrace.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,8 +52,17 @@ public:
     using Exception::Exception;
 };
 
-// The version of the table layout this program writes, kept in PRAGMA user_version.
-inline constexpr int HistorySchemaVersion = 1;
+// The version of the table layout this program writes, kept in PRAGMA user_version. Version 2 added the
+// attempts' traces (the column `trace`); a version-1 history is brought up to it by the first writer,
+// its rows kept without a trace.
+inline constexpr int HistorySchemaVersion = 2;
+
+// One attempt with the trace of its exchange; none for an attempt recorded before traces were kept,
+// one not ended, or one whose trace does not read.
+struct THistoryTrace {
+    THistoryEntry Entry;
+    std::optional<TExchangeTrace> Trace;
+};
 
 // The file: NIMBREL_K5_HISTORY when it is set and not empty, else history.sqlite in the user's data
 // folder (~/.local/share/Veltrona/Nimbrel-K5 Programmer/history.sqlite).
@@ -70,8 +80,8 @@ public:
 
     // Writes the row of an attempt that starts now; answers its id.
     std::int64_t Begin(const THistoryAttempt& attempt);
-    // Completes row `id`: ended now, with `result` and `message`.
-    void End(std::int64_t id, std::string_view result, std::string_view message);
+    // Completes row `id`: ended now, with `result`, `message` and the exchange's `trace`.
+    void End(std::int64_t id, std::string_view result, std::string_view message, const TExchangeTrace& trace);
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;
@@ -94,6 +104,8 @@ public:
     std::int64_t Count();
     // At most `count` attempts, skipping the `offset` newest.
     std::vector<THistoryEntry> Newest(std::int64_t offset, std::int64_t count);
+    // Attempt `id` with its trace, the newest attempt for nothing; nothing when there is no such attempt.
+    std::optional<THistoryTrace> Traced(std::optional<std::int64_t> id);
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;
@@ -102,4 +114,5 @@ private:
     std::unique_ptr<TSqliteDatabase> Database;
     std::optional<std::int64_t> Rows;  // counted on the first Count()
     std::int64_t NewestId = 0;
+    int Version = 0;
 };

@@ -181,6 +181,14 @@ void TSqliteStatement::Bind(int index, std::string_view text)
         Database.Fail(code);
 }
 
+void TSqliteStatement::BindBlob(int index, std::string_view bytes)
+{
+    if (const int code = sqlite3_bind_blob(Statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                                           SQLITE_TRANSIENT);
+        code != SQLITE_OK)
+        Database.Fail(code);
+}
+
 void TSqliteStatement::BindOrNull(int index, const std::optional<std::string>& text)
 {
     if (text) {
@@ -224,4 +232,13 @@ std::optional<std::string> TSqliteStatement::OptionalText(int column) const
     if (text == nullptr)
         return std::nullopt;
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(Statement, column)));
+}
+
+std::optional<std::string> TSqliteStatement::OptionalBlob(int column) const
+{
+    if (sqlite3_column_type(Statement, column) == SQLITE_NULL)
+        return std::nullopt;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(Statement, column));
+    const int count = sqlite3_column_bytes(Statement, column);
+    return count > 0 ? std::string(bytes, static_cast<std::size_t>(count)) : std::string();
 }

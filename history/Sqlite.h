@@ -80,6 +80,8 @@ public:
 
     void Bind(int index, std::int64_t value);
     void Bind(int index, std::string_view text);
+    // `bytes` as a blob.
+    void BindBlob(int index, std::string_view bytes);
     // NULL for an empty optional.
     void BindOrNull(int index, const std::optional<std::string>& text);
     // Runs one step: true while a row is there to read, false when done. Raises ESqliteError.
@@ -92,6 +94,8 @@ public:
     std::string Text(int column) const;
     // The column's text, or nothing for NULL.
     std::optional<std::string> OptionalText(int column) const;
+    // The column's bytes as a blob, or nothing for NULL.
+    std::optional<std::string> OptionalBlob(int column) const;
 
 private:
     TSqliteDatabase& Database;

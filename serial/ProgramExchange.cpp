@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 
+#include "PortNames.h"
 #include "Progress.h"
 
 TProgramExchange::TProgramExchange(int tickMs, QObject* parent) : QObject(parent)
@@ -20,6 +21,8 @@ void TProgramExchange::Start(const std::string& setup, TSerialPort& port)
     SetupString = setup;
     Sent = 0;
     Waited = 0;
+    Count = 0;
+    Traced = {};
     TargetPort = &port;
     FailedOpen.reset();
     Timer.start();
@@ -59,9 +62,16 @@ void TProgramExchange::Tick()
             Finish(prOpenFailed);
             return;
         }
+        Clock.start();
+        Traced.Opened = true;
+        Traced.Device = DeviceForPort(TargetPort->Port().toStdString());
+        Traced.BaudRate = TargetPort->BaudRate();
+        Traced.Sent.reserve(SetupString.size());
+        Traced.Received.reserve(ResponseLength);
         Step = esSending;
         return;
     case esSending: {
+        TakeArrived();
         ++Sent;
         const int length = static_cast<int>(SetupString.size());
         if (Sent > length) {
@@ -71,8 +81,12 @@ void TProgramExchange::Tick()
             return;
         }
         emit ProgressChanged(ProgressPercent(Sent, length));
-        if (!TargetPort->Write(std::string_view(SetupString).substr(Sent - 1, 1)))
+        const char character = SetupString[static_cast<std::size_t>(Sent - 1)];
+        if (!TargetPort->Write(std::string_view(&character, 1))) {
             Finish(prWriteFailed);
+            return;
+        }
+        Traced.Sent.push_back({Clock.elapsed(), character});
         return;
     }
     case esWaiting:
@@ -80,42 +94,43 @@ void TProgramExchange::Tick()
         emit ProgressChanged(ProgressPercent(Waited, WaitTickCount));
         if (Waited >= WaitTickCount)
             Finish(ReadResponse());
+        else
+            TakeArrived();
         return;
+    }
+}
+
+void TProgramExchange::TakeArrived()
+{
+    if (Count >= ResponseLength)
+        return;
+    Arrived.resize(static_cast<std::size_t>(ResponseLength - Count));
+    const int count = TargetPort->Read(Arrived);
+    const std::int64_t now = Clock.elapsed();
+    for (int i = 0; i < count; ++i) {
+        Received[static_cast<std::size_t>(Count++)] = Arrived[static_cast<std::size_t>(i)];
+        Traced.Received.push_back({now, Arrived[static_cast<std::size_t>(i)]});
     }
 }
 
 TProgramResult TProgramExchange::ReadResponse()
 {
-    const int count = TargetPort->Read(Received);
-    if (count <= 0)
+    TakeArrived();
+    if (Count <= 0)
         return prNoResponse;
-    return CheckEcho(Received, count, SetupString) ? prSuccess : prInvalidResponse;
+    return CheckEcho(Received, Count, SetupString) ? prSuccess : prInvalidResponse;
 }
 
 bool TProgramExchange::CheckEcho(const TSerialBuffer& received, int count, std::string_view setup)
 {
-    const int n = std::min(count, static_cast<int>(received.size()));
-    if (n < EchoLength)
-        return false;
-    const auto end = received.begin() + n;
-    const auto first = std::find(received.begin(), end, '$');
-    if (first == end)
-        return false;
-    const int p = static_cast<int>(first - received.begin());
-    if (p > n - EchoLength)
-        return false;
-    const int length = static_cast<int>(setup.size());
-    // j counts 1-based in `setup`, q 0-based in `received`.
-    for (int j = 2, q = p; j < length; j += 2, q += 4) {
-        if (q + 2 >= n || received[q] != '$' || received[q + 1] != setup[j - 1] ||
-            received[q + 2] != setup[j])
-            return false;
-    }
-    return true;
+    const int n = std::clamp(count, 0, static_cast<int>(received.size()));
+    return CompareEcho(std::string_view(received.data(), static_cast<std::size_t>(n)), setup).Matches();
 }
 
 void TProgramExchange::Finish(TProgramResult result)
 {
     Timer.stop();
+    Traced.EndedMs = Traced.Opened ? Clock.elapsed() : 0;
+    Traced.Result = result;
     emit Finished(result);
 }

@@ -1,20 +1,24 @@
 #pragma once
 // One programming attempt: open the port, send the setup string one character per tick, wait a fixed
-// number of ticks, read the sonde's echo once and check it.
+// number of ticks, read the sonde's echo and check it.
 //
 // Tick by tick for a setup string of L characters: tick 1 opens the port; ticks 2 to L+1 send the
 // characters; tick L+2 switches to waiting; the next WaitTickCount ticks wait, and the last of them reads
-// and judges the echo. For the 177 characters of a setup string that is 429 ticks.
+// and judges the echo. For the 177 characters of a setup string that is 429 ticks. From the open on, each
+// tick takes what has arrived (up to ResponseLength bytes in all), so that the trace tells when each
+// byte came; the echo is judged once, on all of them, at the end of the wait.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include "ExchangeTrace.h"
 #include "ProgramResult.h"
 #include "SerialPort.h"
 #include "SetupLayout.h"
@@ -54,7 +58,7 @@ public:
 
     // One step of the attempt. Exceptions other than ESerialPortException from the open pass through.
     void Tick();
-    // Reads once into the response buffer and judges what came.
+    // Takes what has arrived and judges all that came since the open.
     TProgramResult ReadResponse();
 
     // Whether the first `count` bytes of `received` hold the sonde's echo of `setup`: from the first "$"
@@ -67,7 +71,11 @@ public:
     TExchangeState State() const { return Step; }
     int SendPosition() const { return Sent; }
     int WaitTicks() const { return Waited; }
+    // The bytes received, ReceivedCount() of them at its front.
     const TSerialBuffer& Response() const { return Received; }
+    int ReceivedCount() const { return Count; }
+    // What the latest attempt sent and received, and when; complete once it has finished.
+    const TExchangeTrace& Trace() const { return Traced; }
     // Why the latest attempt's open failed; empty unless it ended in prOpenFailed.
     const std::optional<ESerialPortException>& OpenFailure() const { return FailedOpen; }
 
@@ -78,10 +86,16 @@ signals:
     void Finished(TProgramResult result);
 
 private:
+    // Appends what has arrived to the response, while it has room.
+    void TakeArrived();
     void Finish(TProgramResult result);
 
     QTimer Timer;
     TSerialBuffer Received = TSerialBuffer(ResponseLength);
+    TSerialBuffer Arrived = TSerialBuffer(ResponseLength);
+    int Count = 0;
+    TExchangeTrace Traced;
+    QElapsedTimer Clock;  // started at the open
     TExchangeState Step = esOpening;
     std::string SetupString;
     int Sent = 0;

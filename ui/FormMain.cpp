@@ -547,7 +547,8 @@ void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
     ReturnFocus();
     if (Record) {
         const TProgramResult endedAs = outcome.Interrupted ? prNone : outcome.Result;
-        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure).toStdString());
+        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure).toStdString(),
+                    outcome.Trace);
         ShowHistoryFailure();
         Record.reset();
         if (Windows.HistoryWindow->isVisible())

@@ -3,6 +3,7 @@
 #include "DialogLook.h"
 #include "HistoryListModel.h"
 #include "MessageBoxes.h"
+#include "TraceDialog.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +17,15 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+QString UnreadableText(const QString& failure)
+{
+    return QStringLiteral("The programming history cannot be read (%1)").arg(failure);
+}
+
+}  // namespace
 
 THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
 {
@@ -52,15 +62,22 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     CopyButton->setToolTip(QStringLiteral("Copy the selected attempt's configuration string (Ctrl+C)"));
     ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
+    DetailsButton = new QPushButton(QStringLiteral("&Details..."), this);
+    DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
+    DetailsButton->setToolTip(QStringLiteral("What the selected attempt sent and received, and when (Enter)"));
+    DetailsButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CopyButton, &QPushButton::clicked, this, &THistoryWindow::CopyClick);
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ExportClick);
+    connect(DetailsButton, &QPushButton::clicked, this, &THistoryWindow::DetailsClick);
+    connect(HistoryList, &QTableView::doubleClicked, this, &THistoryWindow::DetailsClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &THistoryWindow::CopyClick);
     HistoryList->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DetailsButton);
     buttons->addWidget(CopyButton);
     buttons->addWidget(ExportButton);
     buttons->addStretch();
@@ -84,7 +101,7 @@ void THistoryWindow::Refresh()
 {
     const QString failure = Model->Refresh(HistoryPath());
     if (!failure.isEmpty())
-        HistoryStatus->setText(QStringLiteral("The programming history cannot be read (%1)").arg(failure));
+        HistoryStatus->setText(UnreadableText(failure));
     else if (Model->rowCount() == 0)
         HistoryStatus->setText(QStringLiteral("No programming attempt recorded yet"));
     else
@@ -115,6 +132,26 @@ void THistoryWindow::ExportClick()
         ShowErrorBox(QStringLiteral("The programming history was not exported:\n\n   ") + QString::fromStdString(e.what()),
                      this);
     }
+}
+
+void THistoryWindow::DetailsClick()
+{
+    const QModelIndexList rows = HistoryList->selectionModel()->selectedRows();
+    const THistoryEntry* entry = rows.isEmpty() ? nullptr : Model->Entry(rows.first().row());
+    if (entry == nullptr)
+        return;
+    std::optional<THistoryTrace> traced;
+    try {
+        traced = THistoryReader(HistoryPath()).Traced(entry->Id);
+    } catch (const EHistoryUnavailable& e) {
+        HistoryStatus->setText(UnreadableText(QString::fromStdString(e.what())));
+        return;
+    }
+    if (!traced)
+        return;
+    Details = new TTraceDialog(*traced, this);
+    Details->setAttribute(Qt::WA_DeleteOnClose);
+    Details->open();
 }
 
 bool THistoryWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,16 +1,19 @@
 #pragma once
 // "File > Programming History...": the recorded attempts, newest first, read from the programming
 // history each time the window is shown. "Copy" (or Ctrl+C) puts the selected attempt's configuration
-// string on the clipboard; "Export..." writes the whole list as CSV.
+// string on the clipboard; "Export..." writes the whole list as CSV; "Details..." (the default button,
+// so Enter in the list, or a double-click on an attempt) shows the selected attempt's trace.
 
 #include <functional>
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
 class QTableView;
 class THistoryListModel;
+class TTraceDialog;
 
 class THistoryWindow : public QDialog {
     Q_OBJECT
@@ -23,6 +26,7 @@ public:
     void Refresh();
     void CopyClick();
     void ExportClick();
+    void DetailsClick();
 
     // Where Export asks for the file: a file dialog, replaceable by tests. An empty answer means the
     // user cancelled.
@@ -32,8 +36,11 @@ public:
     QLabel* HistoryStatus;
     QPushButton* CopyButton;
     QPushButton* ExportButton;
+    QPushButton* DetailsButton;
     QPushButton* CloseButton;
     THistoryListModel* Model;
+    // The trace Details opened last, while it is open.
+    QPointer<TTraceDialog> Details;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -57,5 +57,5 @@ void TProgramDlg::AttemptFinished(TProgramResult result)
 {
     hide();
     const bool interrupted = std::exchange(Interrupting, false);
-    emit Finished({result, Attempt.OpenFailure(), interrupted});
+    emit Finished({result, Attempt.OpenFailure(), interrupted, Attempt.Trace()});
 }

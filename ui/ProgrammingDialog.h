@@ -18,6 +18,8 @@ struct TAttemptOutcome {
     std::optional<ESerialPortException> OpenFailure;
     // The attempt was stopped from outside (a quit signal) before its end; Result is then prNone.
     bool Interrupted = false;
+    // What the attempt sent and received, and when.
+    TExchangeTrace Trace;
 };
 
 class TProgramDlg : public TOwnedDialog {

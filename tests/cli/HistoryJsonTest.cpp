@@ -79,7 +79,7 @@ TEST(HistoryJson, StreamedAsTheWholeDocument)
                                          "radio", "DL" + std::to_string(i), std::nullopt, std::string(177, 'A'),
                                          "K5P:TNNNNNNN",
                                          i % 2 == 0 ? std::optional<std::string>("/home/op/Grüße\t.k5p") : std::nullopt}),
-                           "success", "");
+                           "success", "", {});
         }
         QCborArray whole;
         for (const THistoryEntry& entry : THistoryReader(history.toStdString()).Newest(0, rows))

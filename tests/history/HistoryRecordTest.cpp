@@ -220,7 +220,7 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
         std::filesystem::resize_file(at("cut-at-page.sqlite").toStdString(), 8192);
         WriteHistory(at("newer.sqlite"), 1);
         TSqliteDatabase(at("newer.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
-            .Execute("PRAGMA user_version = 2");
+            .Execute("PRAGMA user_version = 3");
         WriteHistory(at("other.sqlite"), 1);
         TSqliteDatabase(at("other.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
             .Execute("DROP TABLE attempts; CREATE TABLE launches (site TEXT); PRAGMA user_version = 0");
@@ -236,7 +236,7 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
         {at("text.sqlite"), "file is not a database"},
         {at("cut.sqlite"), "the database is cut short (6000 bytes, not a whole number of 4096-byte pages)"},
         {at("cut-at-page.sqlite"), "database disk image is malformed"},
-        {at("newer.sqlite"), "written by a newer version of the programmer (history version 2, this program knows 1)"},
+        {at("newer.sqlite"), "written by a newer version of the programmer (history version 3, this program knows 2)"},
         {at("other.sqlite"), "not a programming history (a database with other tables)"},
         {at("locked/history.sqlite"), nullptr},
     };
@@ -351,7 +351,7 @@ TEST(HistoryRecord, HostileFieldsAreShownAsTextInEveryForm)
             THistoryWriter writer(history.toStdString());
             writer.End(writer.Begin({"command line", "1.1", c.Port, "/dev/ttyS0", "serial", std::nullopt, c.Identifier,
                                      std::string(177, 'A'), "K5S:TNNNNNNN", std::nullopt}),
-                       "open failed", "no");
+                       "open failed", "no", {});
         }
 
         const TFinishedRun plain = History(history);

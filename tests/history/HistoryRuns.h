@@ -79,7 +79,7 @@ inline void WriteHistory(const QString& path, int rows)
     for (int i = 0; i < rows; ++i)
         writer.End(writer.Begin({"command line", "1.0", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
                                  std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt}),
-                   "success", "");
+                   "success", "", {});
 }
 
 // Waits until the running `process` has written `text` on standard error; answers what it wrote there

@@ -1,5 +1,6 @@
 // The programming exchange: its tick-by-tick protocol, each result, and the echo rules.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ExchangeTrace.h"
 #include "FarEnd.h"
 #include "ProgramExchange.h"
 #include "Progress.h"
@@ -283,4 +285,122 @@ TEST(Progress, RoundsHalvesToEven)
         SCOPED_TRACE(std::to_string(c.Done) + " of " + std::to_string(c.Total));
         EXPECT_EQ(ProgressPercent(c.Done, c.Total), c.Percent);
     }
+}
+
+// What the exchange records: every character it sent, every byte that came (also while it was still
+// sending), in order with times that never go back, and how it ended.
+TEST(ExchangeTrace, RecordsWhatWentAndCameInOrder)
+{
+    TFarEnd farEnd;
+    TSerialPort port;
+    TRecordedAttempt attempt;
+    attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
+    for (int tick = 0; tick < 100; ++tick)
+        attempt.Exchange.Tick();
+    farEnd.Send("\x11\xff");
+    for (int tick = 0; tick < 79; ++tick)
+        attempt.Exchange.Tick();
+    farEnd.Send(Echo().substr(0, 200));
+    attempt.TickToEnd();
+    ASSERT_EQ(attempt.Results, std::vector<TProgramResult>{prInvalidResponse});
+
+    const TExchangeTrace& trace = attempt.Exchange.Trace();
+    EXPECT_TRUE(trace.Opened);
+    EXPECT_EQ(trace.BaudRate, port.BaudRate());
+    EXPECT_EQ(trace.Result, prInvalidResponse);
+    std::string sent, received;
+    std::int64_t before = 0;
+    for (const TTracedByte& byte : trace.Sent) {
+        EXPECT_GE(byte.Ms, before);
+        before = byte.Ms;
+        sent += byte.Byte;
+    }
+    EXPECT_EQ(sent, ReferenceSetup);
+    for (const TTracedByte& byte : trace.Received)
+        received += byte.Byte;
+    EXPECT_EQ(received, "\x11\xff" + Echo().substr(0, 200));
+    EXPECT_LE(trace.Received.front().Ms, trace.Sent.back().Ms) << "taken in while the setup was still going out";
+    EXPECT_LE(trace.Received.back().Ms, trace.EndedMs);
+    EXPECT_EQ(attempt.Exchange.ReceivedCount(), 202);
+
+    TSerialPort missing;
+    missing.SetPort("/dev/pts/no-such-port");
+    TRecordedAttempt unopened;
+    unopened.Exchange.Start(ReferenceSetup, missing);
+    unopened.TickToEnd();
+    EXPECT_EQ(unopened.Exchange.Trace(), (TExchangeTrace{false, "", 0, {}, {}, 0, prOpenFailed}));
+}
+
+// The echo compared byte by byte: where it starts, what is examined, the first difference and how many.
+TEST(CompareEcho, FindsTheFirstDifferenceAndCountsThem)
+{
+    std::string twoWrong = Echo();
+    twoWrong[4 * 2 + 2] = 'a';
+    twoWrong[4 * 87] = '#';
+    struct Case {
+        const char* Name;
+        std::string Received;
+        std::optional<int> Start;
+        int Examined;
+        int Differing;
+        std::optional<int> First;
+        char Expected, Got;
+        bool Short;
+    };
+    const Case cases[] = {
+        {"exact echo", Echo(), 0, 264, 0, std::nullopt, 0, 0, false},
+        {"fourth bytes are not examined", Echo(ReferenceSetup, '\xff'), 0, 264, 0, std::nullopt, 0, 0, false},
+        {"two bytes changed", twoWrong, 0, 264, 2, 10, 'A', 'a', false},
+        {"noise before the echo", std::string("\0\r", 2) + Echo(), 2, 264, 0, std::nullopt, 0, 0, false},
+        {"cut in group 25", Echo().substr(0, 100), 0, 75, 0, std::nullopt, 0, 0, true},
+        {"without the closing bytes", Echo().substr(0, 352), 0, 264, 0, std::nullopt, 0, 0, true},
+        {"no dollar", std::string(354, '\0'), std::nullopt, 0, 0, std::nullopt, 0, 0, false},
+        {"nothing", "", std::nullopt, 0, 0, std::nullopt, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TEchoComparison echo = CompareEcho(c.Received, ReferenceSetup);
+        EXPECT_EQ(echo.Count, static_cast<int>(c.Received.size()));
+        EXPECT_EQ(echo.Start, c.Start);
+        EXPECT_EQ(echo.Examined, c.Examined);
+        EXPECT_EQ(echo.Differing, c.Differing);
+        EXPECT_EQ(echo.First, c.First);
+        EXPECT_EQ(echo.Expected, c.Expected);
+        EXPECT_EQ(echo.Got, c.Got);
+        EXPECT_EQ(echo.Short, c.Short);
+        EXPECT_EQ(echo.Matches(), Check(c.Received)) << "one rule with CheckEcho";
+    }
+}
+
+// The lines a person reads, whole: a changed byte marked where it came, hexadecimal for what is not
+// printable, and the verdicts of an echo cut short and of no answer at all.
+TEST(ExchangeTrace, ReadsAsLines)
+{
+    const TExchangeTrace changed{true, "/dev/pts/3\x1b", 1200, {{20, '/'}, {40, '0'}, {60, 'A'}},
+                                 {{100, '$'}, {100, '0'}, {120, 'a'}, {120, '\0'}}, 500, prInvalidResponse};
+    const TTraceText text = TraceText(changed);
+    EXPECT_EQ(text.Lines, (std::vector<std::string>{
+                              "      0 ms  opened /dev/pts/3\\x1b at 1200 baud, 8N1, as read back",
+                              "     20 ms  sent 1: \"/\"",
+                              "     40 ms  sent 2: \"0\"",
+                              "     60 ms  sent 3: \"A\"",
+                              "    100 ms  received 1: \"$\"",
+                              "    100 ms  received 2: \"0\"",
+                              "    120 ms  received 3: \"a\"  <- the echo differs first here, expected \"A\"",
+                              "    120 ms  received 4: \"\\x00\"",
+                              "    500 ms  ended: invalid response",
+                              "The echo differs first at byte 3: expected \"A\", received \"a\".",
+                              "4 bytes came back, the last at 120 ms; 1 of the 3 bytes examined differ; the echo is "
+                              "short: 4 of its 354 bytes came from its \"$\" at byte 1 on.",
+                          }));
+    EXPECT_EQ(text.Marked, 6u);
+
+    const TExchangeTrace silent{true, "/dev/pts/3", 1200, {{20, '/'}}, {}, 5060, prNoResponse};
+    EXPECT_EQ(TraceVerdict(silent),
+              std::vector<std::string>{"Nothing came back in the 5060 ms after the open (the last character went at 20 ms)."});
+    const TExchangeTrace noise{true, "/dev/pts/3", 1200, {{20, '/'}}, {{30, '\xff'}}, 5060, prInvalidResponse};
+    EXPECT_EQ(TraceVerdict(noise), std::vector<std::string>{
+                                       "None of them is the echo's \"$\": 1 byte came back, the last at 30 ms, beginning \"\\xff\"."});
+    EXPECT_EQ(TraceText({false, "", 0, {}, {}, 0, prOpenFailed}).Lines,
+              (std::vector<std::string>{"      0 ms  the port did not open", "      0 ms  ended: open failed"}));
 }

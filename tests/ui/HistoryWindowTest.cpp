@@ -6,6 +6,7 @@
 #include "HistoryWindow.h"
 #include "MessageBoxes.h"
 #include "ProgramSuccessDialog.h"
+#include "TraceDialog.h"
 #include "Processes.h"
 #include "UiTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -67,7 +69,7 @@ QString Cell(const THistoryWindow& window, int row, int column)
 void Record(const QString& history, const THistoryAttempt& attempt, const char* result, const char* message)
 {
     THistoryWriter writer(history.toStdString());
-    writer.End(writer.Begin(attempt), result, message);
+    writer.End(writer.Begin(attempt), result, message, {});
 }
 
 const THistoryAttempt SerialAttempt{"command line", "1.1", "COM2", "/dev/ttyS1", "serial", std::nullopt, "K5-07",
@@ -113,6 +115,71 @@ TEST_F(HistoryWindowTest, ListsWhatTheWindowRecordedAndCopiesItsConfigurationStr
     window->ExportButton->setFocus();
     QTest::keyClick(window->ExportButton, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "K5S:TNNNNNNN") << "from anywhere in the window";
+}
+
+// The selected attempt's trace opens by keyboard (Enter in the list) and by a double-click: the lines
+// nimbrel-k5 trace prints, the echo's first differing byte marked and current; Ctrl+C and Copy copy them
+// all; an attempt recorded without a trace says so.
+TEST_F(HistoryWindowTest, DetailsShowTheSelectedAttemptsTraceWithTheDifferenceMarked)
+{
+    TSondeFault lowercase;
+    lowercase.Kind = fkLowercase;
+    TServedSonde served(lowercase);
+    Ports.Link(1, served.Sonde.DevicePath());
+    MakeWindows();
+    // An attempt that never ended has no trace.
+    THistoryWriter(History.toStdString()).Begin(SerialAttempt);
+    {
+        TMessageBoxRecorder theFailure;
+        TypeCallsign("DL1ABC");
+        QTest::mouseClick(Find<QPushButton>(*Form, "ProgramButton"), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return Form->isEnabled(); }, 10000));
+        ASSERT_EQ(theFailure.Shown.size(), 1u);
+    }
+    THistoryWindow* window = OpenHistory();
+    ASSERT_EQ(window->Model->rowCount(), 2);
+    ASSERT_EQ(Cell(*window, 0, 1), "invalid response");
+
+    window->activateWindow();
+    window->HistoryList->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return window->HistoryList->hasFocus(); }));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    ASSERT_TRUE(WaitUntil([&] { return window->Details && window->Details->isVisible(); }));
+    TTraceDialog* details = window->Details;
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == details && details->TraceList->hasFocus(); }))
+        << "the trace takes the keyboard";
+    const TFinishedRun printed = RunToEnd(NIMBREL_K5_CLI, {"trace", "2"}, QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(printed.ExitCode, 0) << printed.Err;
+    QString shown;
+    for (int row = 0; row < details->TraceList->count(); ++row)
+        shown += details->TraceList->item(row)->text() + "\n";
+    EXPECT_EQ(shown.toStdString(), printed.Out);
+    ASSERT_GT(details->MarkedRow, 0);
+    EXPECT_EQ(details->TraceList->currentRow(), details->MarkedRow);
+    EXPECT_TRUE(details->TraceList->item(details->MarkedRow)->text().contains("<- the echo differs first here"));
+    EXPECT_EQ(details->TraceList->item(details->MarkedRow)->background().color(), QColor(255, 0, 0));
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(Press(Qt::Key_C, Qt::ControlModifier));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), printed.Out);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(Press(Qt::Key_Tab));
+    EXPECT_TRUE(details->CopyButton->hasFocus());
+    ASSERT_TRUE(Press(Qt::Key_Space));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), printed.Out) << "Copy";
+    ASSERT_TRUE(Press(Qt::Key_Escape));
+    ASSERT_TRUE(WaitUntil([&] { return !window->Details || !window->Details->isVisible(); }));
+
+    // The older attempt, without a trace, by a double-click.
+    const QPoint older = window->HistoryList->visualRect(window->Model->index(1, 0)).center();
+    QTest::mouseClick(window->HistoryList->viewport(), Qt::LeftButton, {}, older);
+    QTest::mouseDClick(window->HistoryList->viewport(), Qt::LeftButton, {}, older);
+    ASSERT_TRUE(WaitUntil([&] { return window->Details && window->Details->isVisible(); }));
+    ASSERT_EQ(window->Details->TraceList->count(), 2);
+    EXPECT_TRUE(window->Details->TraceList->item(0)->text().startsWith("Attempt 1, "));
+    EXPECT_EQ(window->Details->TraceList->item(1)->text(), NoTraceText);
+    EXPECT_EQ(window->Details->MarkedRow, -1);
+    window->Details->CloseButton->click();
 }
 
 TEST_F(HistoryWindowTest, ExportWritesTheWholeListAsTheCommandLinesCsv)
