@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FormMain.h"
+#include "Language.h"
 #include "MessageBoxes.h"
 #include "Product.h"
 
@@ -18,6 +19,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(Product::Version);
     setDesktopFileName(QStringLiteral(K5_APP_ID));
     setWindowIcon(ProgramIcon());
+    InstallTranslations();
     // Before any window: the accessibility bus may ask for the program's name from the first one on.
     InstallAccessibleFaces();
 }

@@ -5,6 +5,7 @@
 #include "NimbrelK5.h"
 #include "QuitWatch.h"
 
+#include "Language.h"
 #include "ProgramArguments.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,13 @@ void ReserveClosedStandardDescriptors()
 }
 #endif
 
+// Output for other programs (--json, --csv) reads the same on every machine: the command then speaks
+// English throughout, its messages included, whatever language the user reads.
+bool AsksForDataOutput(const QStringList& arguments)
+{
+    return arguments.contains(QStringLiteral("--json")) || arguments.contains(QStringLiteral("--csv"));
+}
+
 int Run(int argc, char* argv[])
 {
 #ifndef _WIN32
@@ -44,6 +52,8 @@ int Run(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("nimbrel-k5");
     QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));
+    if (!AsksForDataOutput(*arguments))
+        InstallTranslations();
     return RunNimbrelK5(*arguments);
 }
 

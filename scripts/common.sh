@@ -7,6 +7,8 @@ K5_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # "dpkg -s" also succeeds for packages removed but not purged.
 K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite3-dev
              libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev
+             qt6-tools-dev qt6-l10n-tools # the translations: lupdate, lrelease and their CMake functions
+             qt6-translations-l10n # Qt's own texts (standard buttons, the file dialog) in the users' languages
              librsvg2-bin  # the icon's PNG renderings
              dpkg-dev file # the Debian package: dpkg-shlibdeps finds its dependencies
              desktop-file-utils appstream lintian man-db # the install's checkers, run by the tests

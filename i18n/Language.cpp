@@ -1,0 +1,36 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// The program's own translations are built into it; Qt's come with Qt (on Windows, in the
+// installation's translations folder).
+constexpr const char* ProgramCatalogue = "nimbrel-k5";
+constexpr const char* ProgramCatalogueFolder = ":/i18n";
+constexpr const char* QtCatalogue = "qtbase";
+
+void InstallCatalogue(const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+void InstallTranslations()
+{
+    InstallCatalogue(QString::fromLatin1(QtCatalogue), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    InstallCatalogue(QString::fromLatin1(ProgramCatalogue), QString::fromLatin1(ProgramCatalogueFolder));
+}
+
+QString CoreText(const std::string& source)
+{
+    return QCoreApplication::translate(CoreContext, source.c_str());
+}

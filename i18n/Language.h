@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The context under which core's tables mark their texts (QT_TRANSLATE_NOOP("Core", ...)).
+inline constexpr const char* CoreContext = "Core";
+
+// Installs the translations of the language the user reads, as Qt finds it among the languages the
+// user prefers (LANGUAGE, LC_ALL, LC_MESSAGES, LANG on Linux; the display language on Windows): Qt's
+// own texts (standard buttons, the file dialog) where the system has them, and the program's. English,
+// the source, and a language the program lacks leave the texts as written. Needs the application
+// object.
+void InstallTranslations();
+
+// A text of core's tables as the user reads it; a text core does not mark stays as it is.
+QString CoreText(const std::string& source);
