@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -74,7 +75,8 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
 {
     const QString entry = Text("share/applications/" + Id + ".desktop");
     const auto key = [&entry](const char* name) {
-        return QRegularExpression(QStringLiteral("^%1=(.*)$").arg(name), QRegularExpression::MultilineOption)
+        return QRegularExpression(QStringLiteral("^%1=(.*)$").arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::MultilineOption)
             .match(entry)
             .captured(1);
     };
@@ -96,7 +98,8 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
               "mime-type=application/x-nimbrel-k5-profile sub-class-of=application/json glob=*.k5p match=string");
 
     QXmlStreamReader metainfo(Text("share/metainfo/" + Id + ".metainfo.xml"));
-    QStringList binaries, releases, categories, keywords;
+    QStringList binaries, releases, categories;
+    std::map<QString, QStringList> keywords;  // by language, "" for English
     QString launchable;
     while (!metainfo.atEnd()) {
         if (metainfo.readNext() != QXmlStreamReader::StartElement)
@@ -106,7 +109,7 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
         else if (metainfo.name() == u"category")
             categories << metainfo.readElementText();
         else if (metainfo.name() == u"keyword")
-            keywords << metainfo.readElementText();
+            keywords[metainfo.attributes().value("xml:lang").toString()] << metainfo.readElementText();
         else if (metainfo.name() == u"launchable")
             launchable = metainfo.readElementText();
         else if (metainfo.name() == u"release")
@@ -119,9 +122,15 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
     EXPECT_EQ(binaries, QStringList{"nimbrel-k5-programmer"});
     // Menus and software centres find the program by the same words.
     EXPECT_EQ(categories.join(';') + ';', key("Categories"));
-    EXPECT_EQ(keywords.join(';') + ';', key("Keywords"));
+    for (const QString language : {"", "de", "fr"}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString suffix = language.isEmpty() ? QString() : "[" + language + "]";
+        EXPECT_EQ(keywords[language].join(';') + ';', key(("Keywords" + suffix).toUtf8()));
+        for (const char* name : {"Name", "GenericName", "Comment"})
+            EXPECT_FALSE(key((name + suffix).toUtf8()).isEmpty()) << name;
+    }
     for (const char* word : {"radiosonde", "weather balloon", "sonde", "serial"})
-        EXPECT_TRUE(keywords.contains(word)) << word;
+        EXPECT_TRUE(keywords[""].contains(word)) << word;
 }
 
 // The desktop ties the running window to its menu entry by the window's X11 class.

@@ -53,13 +53,15 @@ private:
 };
 
 // The environment in which a test runs one of the programs: this process's, with the C locale (or
-// `locale`, compiled into `localePath` when that is given) so that texts are the ones compared, and
+// `locale`, compiled into `localePath` when that is given) and English for what people read, so that
+// texts are the ones compared, and
 // NIMBREL_K5_PORT_DIR naming `portFolder`, or unset when that is empty.
 inline QProcessEnvironment ProgramEnvironment(const QString& portFolder = {}, const QString& locale = "C",
                                               const QString& localePath = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", locale);
+    environment.insert("LANGUAGE", "en");
     if (!localePath.isEmpty())
         environment.insert("LOCPATH", localePath);
     environment.remove("NIMBREL_K5_PORT_DIR");

@@ -5,8 +5,11 @@
 
 #include <QFont>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -15,7 +18,18 @@ int main(int argc, char** argv)
     // What the program remembers (recent profiles) goes to a folder of the test run's own.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    // The windows speak English, the language the tests read, whatever the machine's user reads; a run
+    // may ask for another (K5_TEST_LANGUAGE) or lay a catalogue over the program's (K5_TEST_CATALOGUE).
+    qputenv("LANGUAGE", qgetenv("K5_TEST_LANGUAGE").isEmpty() ? "en" : qgetenv("K5_TEST_LANGUAGE"));
     TApplication app(argc, argv);
+    QTranslator catalogue;
+    if (const QString file = qEnvironmentVariable("K5_TEST_CATALOGUE"); !file.isEmpty()) {
+        if (!catalogue.load(file)) {
+            std::cerr << "cannot load the catalogue " << file.toStdString() << "\n";
+            return 1;
+        }
+        QCoreApplication::installTranslator(&catalogue);
+    }
     // The user's desktop font, as a desktop's settings give it to the application.
     if (const double points = qEnvironmentVariable("K5_TEST_FONT_POINTS").toDouble(); points > 0) {
         QFont font = QApplication::font();
