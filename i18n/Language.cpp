@@ -22,11 +22,22 @@ void InstallCatalogue(const QString& name, const QString& folder)
         delete translator;
 }
 
+// Where Qt's catalogues are: Qt's own folder on Linux; on Windows the installation's translations
+// folder beside the programs, which Qt would look for above them.
+QString QtCatalogueFolder()
+{
+#ifdef _WIN32
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 } // namespace
 
 void InstallTranslations()
 {
-    InstallCatalogue(QString::fromLatin1(QtCatalogue), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    InstallCatalogue(QString::fromLatin1(QtCatalogue), QtCatalogueFolder());
     InstallCatalogue(QString::fromLatin1(ProgramCatalogue), QString::fromLatin1(ProgramCatalogueFolder));
 }
 

@@ -18,6 +18,14 @@ InstallDir "$PROGRAMFILES64\${PRODUCT}"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 
+; The languages the programs speak; the dialog at the start offers them, the user's own first.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\French.nlf"
+LangString PROFILE_DESCRIPTION ${LANG_ENGLISH} "Nimbrel-K5 sonde profile"
+LangString PROFILE_DESCRIPTION ${LANG_GERMAN} "Nimbrel-K5-Sondenprofil"
+LangString PROFILE_DESCRIPTION ${LANG_FRENCH} "Profil de sonde Nimbrel-K5"
+
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -26,6 +34,21 @@ UninstPage instfiles
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  ; A silent install speaks the user's language without asking.
+  IfSilent language_chosen
+  Push ""
+  Push ${LANG_ENGLISH}
+  Push "English"
+  Push ${LANG_GERMAN}
+  Push "Deutsch"
+  Push ${LANG_FRENCH}
+  Push "Français"
+  Push A
+  LangDLL::LangDialog "Installer Language" "Please select a language."
+  Pop $LANGUAGE
+  StrCmp $LANGUAGE "cancel" 0 +2
+    Abort
+language_chosen:
 FunctionEnd
 
 Function un.onInit
@@ -42,7 +65,7 @@ Section "Install"
 
   ; Sonde profiles open in the programmer on a double click.
   WriteRegStr HKCR ".k5p" "" "${PROFILE_TYPE}"
-  WriteRegStr HKCR "${PROFILE_TYPE}" "" "Nimbrel-K5 sonde profile"
+  WriteRegStr HKCR "${PROFILE_TYPE}" "" "$(PROFILE_DESCRIPTION)"
   WriteRegStr HKCR "${PROFILE_TYPE}\DefaultIcon" "" "$INSTDIR\nimbrel-k5.ico"
   WriteRegStr HKCR "${PROFILE_TYPE}\shell\open\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
 

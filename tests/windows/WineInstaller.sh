@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, silent (/S): it installs the programs, which then run from the
 # install folder with nothing but its own DLLs, the example profiles, the users' README, the Start menu
-# entry, the .k5p association and Qt's licence texts; the uninstaller, silent too, leaves none of them.
+# entry, the .k5p association and Qt's licence texts, in the user's language (German here, French in a
+# second install); the uninstaller, silent too, leaves none of them.
 #   WineInstaller.sh WINE_RUN WINEPREFIX SETUP_EXE PROFILE_TYPE
 set -euo pipefail
 wine_run=$1 prefix=$2 setup=$3 profile_type=$4
@@ -11,9 +12,28 @@ failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+file_type() { "$wine_run" reg query "HKCR\\$profile_type" /ve 2>/dev/null | tr -d '\r' | grep -o 'REG_SZ.*' || true; }
+
+# The uninstaller copies itself elsewhere and returns at once; its work is done when the folder is gone.
+uninstall() {
+  "$wine_run" "$folder/uninstall.exe" /S || fail "the uninstaller ended with $?"
+  for _ in $(seq 100); do
+    [ -e "$folder" ] || break
+    sleep 0.2
+  done
+}
+
 association() { "$wine_run" reg query 'HKCR\.k5p' /ve 2>/dev/null | tr -d '\r' | grep -o "$profile_type" || true; }
 
-"$wine_run" "$setup" /S || fail "the installer ended with $?"
+# A user who reads French gets the file type's name in French.
+LC_ALL=fr_FR.UTF-8 "$wine_run" "$setup" /S || fail "the installer ended with $?"
+[[ "$(file_type)" == *"Profil de sonde Nimbrel-K5"* ]] || fail "the file type is not named in French: $(file_type)"
+uninstall
+
+LC_ALL=de_DE.UTF-8 "$wine_run" "$setup" /S || fail "the installer ended with $?"
+[[ "$(file_type)" == *"Nimbrel-K5-Sondenprofil"* ]] || fail "the file type is not named in German: $(file_type)"
+[ -f "$folder/translations/qtbase_de.qm" ] && [ -f "$folder/translations/qtbase_fr.qm" ] ||
+  fail "Qt's own catalogues are missing"
 [ -f "$entry" ] || fail "no Start menu entry"
 [ "$(association)" = "$profile_type" ] || fail ".k5p is not associated with $profile_type"
 [ -f "$folder/licenses/Qt/LGPL-3.0.txt" ] && [ -f "$folder/licenses/Qt/qt-sources.txt" ] ||
@@ -27,12 +47,7 @@ encoded=$(cd "$folder" && K5_WINEPATH= "$wine_run" nimbrel-k5.exe encode --profi
   tr -d '\r') || fail "the installed nimbrel-k5.exe does not encode the example profile: $encoded"
 [ $failures -eq 0 ] && echo "ok: installed; the example profile encodes to $(echo "$encoded" | tail -n 1)"
 
-# The uninstaller copies itself elsewhere and returns at once; its work is done when the folder is gone.
-"$wine_run" "$folder/uninstall.exe" /S || fail "the uninstaller ended with $?"
-for _ in $(seq 100); do
-  [ -e "$folder" ] || break
-  sleep 0.2
-done
+uninstall
 [ ! -e "$folder" ] || fail "the install folder is still there"
 [ ! -e "$entry" ] || fail "the Start menu entry is still there"
 [ -z "$(association)" ] || fail "the .k5p association is still there"
