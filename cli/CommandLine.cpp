@@ -1,5 +1,9 @@
 #include "CommandLine.h"
 
+#include "Language.h"
+#include "TextConversion.h"
+#include "TransmissionSettings.h"
+
 #include <QCoreApplication>
 
 #include <iostream>
@@ -52,6 +56,32 @@ QStringList WordsAfterOptions(QCommandLineParser& parser, const QStringList& arg
 
 }  // namespace
 
+std::string CoreLine(const std::string& source)
+{
+    return CoreText(source).toStdString();
+}
+
+std::string CoreLine(const TText& text)
+{
+    return CoreText(text).toStdString();
+}
+
+std::string ErrorListLines(const std::vector<std::string>& messages)
+{
+    std::vector<std::string> shown;
+    for (const std::string& message : messages)
+        shown.push_back(CoreLine(message));
+    return ErrorListText(CoreLine(ErrorListHeading(messages.size())), shown);
+}
+
+std::string SeparatorAdviceText(const std::vector<std::string>& texts)
+{
+    std::string advice;
+    for (const TText& line : SeparatorAdviceLines(texts, UserDecimalSeparator()))
+        advice += CoreLine(line) + "\n";
+    return advice;
+}
+
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount)
 {
     const auto helpOption = parser.addHelpOption();
@@ -61,15 +91,17 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
         // Qt's usage line names the program as it was started; it names the command instead. Only that
         // name is replaced: the program may have been started under a name that the text holds elsewhere.
         QString help = parser.helpText();
-        const QString started = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+        const QString started = QCommandLineParser::tr("Usage: %1").arg(QCoreApplication::arguments().constFirst());
         if (help.startsWith(started))
-            help.replace(0, started.size(), QStringLiteral("Usage: ") + arguments.constFirst());
+            help.replace(0, started.size(), QCommandLineParser::tr("Usage: %1").arg(arguments.constFirst()));
         std::cout << help.toStdString();
         return false;
     }
     const QStringList words = parser.positionalArguments();
     if (words.size() > positionalCount)
-        throw TUsageError("unexpected argument '" + words[positionalCount].toStdString() + "'");
+        throw TUsageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                              .arg(words[positionalCount])
+                              .toStdString());
     return true;
 }
 
@@ -79,8 +111,8 @@ int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOptio
     const QString text = parser.value(option);
     const int value = text.toInt(&isNumber);
     if (!isNumber || value < lowest || value > highest)
-        throw TUsageError("invalid value for --" + option.names().constFirst().toStdString() + ": '" +
-                          text.toStdString() + "' (expected " + std::to_string(lowest) + " to " +
-                          std::to_string(highest) + ")");
+        throw TUsageError(QCoreApplication::translate("CommandLine", "invalid value for --%1: '%2' (expected %3 to %4)")
+                              .arg(option.names().constFirst(), text, QString::number(lowest), QString::number(highest))
+                              .toStdString());
     return value;
 }

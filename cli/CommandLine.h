@@ -2,18 +2,28 @@
 // What every command of nimbrel-k5 shares: parsing and usage errors.
 
 #include "ExitCodes.h"
+#include "Translatable.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A malformed command line; its message is printed as one line and the program exits with ExitUsage.
 class TUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Core's texts as the user reads them, for printing.
+std::string CoreLine(const std::string& source);
+std::string CoreLine(const TText& text);
+// The error list of `messages` (core's English texts) with its heading, as the user reads it.
+std::string ErrorListLines(const std::vector<std::string>& messages);
+// The advice on volts written with the other decimal separator, one line each, as the user reads it.
+std::string SeparatorAdviceText(const std::vector<std::string>& texts);
 
 // A subcommand: its arguments after the command's name (argument 0 is "nimbrel-k5 <command>").
 using TCommand = int (*)(const QStringList& arguments);

@@ -5,6 +5,10 @@
 #include "SetupDecoder.h"
 #include "ShownText.h"
 
+#include "Language.h"
+
+#include <QCoreApplication>
+
 #include <iostream>
 #include <sstream>
 
@@ -14,6 +18,15 @@ namespace {
 std::string QuotedIdentifier(const std::string& identifier)
 {
     return '"' + ShownText(identifier) + '"';
+}
+
+// The texts as --json holds them: English whatever the user reads.
+std::vector<std::string> EnglishTexts(const std::vector<TText>& texts)
+{
+    std::vector<std::string> english;
+    for (const TText& text : texts)
+        english.push_back(text.English());
+    return english;
 }
 
 std::string SetupText(const TSetupSettings& s)
@@ -37,8 +50,8 @@ std::string SetupText(const TSetupSettings& s)
     }
     text << "Last transmitted channel: "
          << (s.LastUsedChannel ? std::to_string(s.LastUsedChannel) : std::string("none")) << "\n";
-    for (const std::string& warning : s.Warnings)
-        text << "Warning: " << warning << "\n";
+    for (const TText& warning : s.Warnings)
+        text << QCoreApplication::translate("DecodeCommand", "Warning: %1").arg(CoreText(warning)).toStdString() << "\n";
     return text.str();
 }
 
@@ -68,7 +81,7 @@ QCborMap SetupJson(const TSetupSettings& s)
         {"identifier", radio ? none : QCborValue(QString::fromLatin1(s.Identifier))},
         {"last_used_channel", s.LastUsedChannel ? QCborValue(s.LastUsedChannel) : none},
         {"channels", channels},
-        {"warnings", JsonStrings(s.Warnings)},
+        {"warnings", JsonStrings(EnglishTexts(s.Warnings))},
     };
 }
 
@@ -103,9 +116,9 @@ int RunDecode(const QStringList& arguments)
     const TDecodedString decoded = DecodeString(texts.first().toStdString());
     switch (decoded.Kind) {
     case TDecodedString::Refused:
-        std::cerr << "nimbrel-k5 decode: " << decoded.Refusal << "\n";
+        std::cerr << "nimbrel-k5 decode: " << CoreLine(decoded.Refusal) << "\n";
         if (json)
-            PrintJson(QCborMap{{"errors", JsonStrings(std::vector<std::string>{decoded.Refusal})}});
+            PrintJson(QCborMap{{"errors", JsonStrings(std::vector<std::string>{decoded.Refusal.English()})}});
         return ExitDataError;
     case TDecodedString::Setup:
         if (json)

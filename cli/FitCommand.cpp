@@ -6,6 +6,10 @@
 #include "TextConversion.h"
 #include "TransmissionSettings.h"
 
+#include "Language.h"
+
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -27,22 +31,25 @@ std::string FormatError(double error)
 int RunFit(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "FitCommand",
         "Fits the integer equation of a two-point calibration: volts (voltage channels 1-7, in the decimal "
         "notation of your locale) or Hz (frequency channel 8) at the sensor minimum and maximum, and the "
-        "calibrated values there.");
-    parser.addPositionalArgument("kind", "voltage or frequency");
-    parser.addPositionalArgument("X1", "sensor minimum");
-    parser.addPositionalArgument("X2", "sensor maximum");
-    parser.addPositionalArgument("Y1", "calibrated value at the minimum");
-    parser.addPositionalArgument("Y2", "calibrated value at the maximum");
+        "calibrated values there."));
+    parser.addPositionalArgument("kind", QCoreApplication::translate("FitCommand", "voltage or frequency"));
+    parser.addPositionalArgument("X1", QCoreApplication::translate("FitCommand", "sensor minimum"));
+    parser.addPositionalArgument("X2", QCoreApplication::translate("FitCommand", "sensor maximum"));
+    parser.addPositionalArgument("Y1", QCoreApplication::translate("FitCommand", "calibrated value at the minimum"));
+    parser.addPositionalArgument("Y2", QCoreApplication::translate("FitCommand", "calibrated value at the maximum"));
     parser.addOption(JsonOption);
     if (!ParseCommandLine(parser, arguments, 5))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption);
     const QStringList values = parser.positionalArguments();
     if (values.size() != 5)
-        throw TUsageError("fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2");
+        throw TUsageError(
+            QCoreApplication::translate("FitCommand", "fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2")
+                .toStdString());
 
     std::unique_ptr<TBaseChannelConfig> config;
     if (values[0] == "voltage")
@@ -50,7 +57,10 @@ int RunFit(const QStringList& arguments)
     else if (values[0] == "frequency")
         config = std::make_unique<TFrequencyChannelConfig>();
     else
-        throw TUsageError("unknown channel kind '" + values[0].toStdString() + "' (expected voltage or frequency)");
+        throw TUsageError(
+            QCoreApplication::translate("FitCommand", "unknown channel kind '%1' (expected voltage or frequency)")
+                .arg(values[0])
+                .toStdString());
     config->X1 = values[1].toStdString();
     config->X2 = values[2].toStdString();
     config->Y1 = values[3].toStdString();
@@ -73,13 +83,16 @@ int RunFit(const QStringList& arguments)
         char flags[8];
         std::snprintf(flags, sizeof flags, "%04X", e.ErrorFlags);
         const auto lines = CalibrationFaultLines(KindOf(*config), e.ErrorFlags);
-        std::cerr << e.Message() << " (flags 0x" << flags << ")\n" << ErrorListText(lines) << "\n"
-                  << SeparatorAdvice({config->X1, config->X2, config->Y1, config->Y2}, UserDecimalSeparator());
+        std::cerr << QCoreApplication::translate("FitCommand", "%1 (flags 0x%2)")
+                         .arg(CoreText(ECalcParameters::Text), QString::fromLatin1(flags))
+                         .toStdString()
+                  << "\n" << ErrorListLines(lines) << "\n"
+                  << SeparatorAdviceText({config->X1, config->X2, config->Y1, config->Y2});
         if (json)
             PrintJson(QCborMap{{"flags", e.ErrorFlags}, {"errors", JsonStrings(lines)}});
         return ExitRefused;
     } catch (const EEquation& e) {
-        std::cerr << e.Message() << "\n";
+        std::cerr << CoreLine(EEquation::Text) << "\n";
         if (json)
             PrintJson(QCborMap{{"errors", JsonStrings(std::vector<std::string>{e.Message()})}});
         return ExitNoEquation;

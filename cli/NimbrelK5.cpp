@@ -26,7 +26,8 @@ const std::map<QString, TCommand> Commands{
     {"check", RunCheck},
 };
 
-const char* const Usage =
+const char* const Usage = QT_TRANSLATE_NOOP(
+    "NimbrelK5",
     "Usage: nimbrel-k5 <command> [options]\n"
     "\n"
     "Commands:\n"
@@ -44,7 +45,7 @@ const char* const Usage =
     "\n"
     "\n"
     "With --json a command prints one JSON document on standard output.\n"
-    "nimbrel-k5 <command> --help describes a command's options.\n";
+    "nimbrel-k5 <command> --help describes a command's options.\n");
 
 // Flushes standard output; answers the system's reason when what was printed did not get through.
 std::string OutputFailure()
@@ -66,14 +67,21 @@ int RunNimbrelK5(QStringList arguments)
     const bool version = first == "--version" || first == "-v";
     const auto command = Commands.find(first);
     if (!help && !version && command == Commands.end()) {
-        std::cerr << "nimbrel-k5: " << (first.isEmpty() ? "missing command" : "unknown command '" + ShownText(first.toStdString()) + "'")
-                  << "; try nimbrel-k5 --help\n";
+        const QString why = first.isEmpty() ? QCoreApplication::translate("NimbrelK5", "missing command")
+                                            : QCoreApplication::translate("NimbrelK5", "unknown command '%1'")
+                                                  .arg(QString::fromStdString(ShownText(first.toStdString())));
+        std::cerr << "nimbrel-k5: "
+                  << QCoreApplication::translate("NimbrelK5", "%1; try nimbrel-k5 --help").arg(why).toStdString() << "\n";
         return ExitUsage;
     }
     // Messages name the command, or the program alone for its own help and version.
     const std::string speaker = help || version ? "nimbrel-k5" : "nimbrel-k5 " + first.toStdString();
     if ((help || version) && arguments.size() > 2) {
-        std::cerr << speaker << ": unexpected argument '" << ShownText(arguments[2].toStdString()) << "'\n";
+        std::cerr << speaker << ": "
+                  << QCoreApplication::translate("NimbrelK5", "unexpected argument '%1'")
+                         .arg(QString::fromStdString(ShownText(arguments[2].toStdString())))
+                         .toStdString()
+                  << "\n";
         return ExitUsage;
     }
 
@@ -82,13 +90,17 @@ int RunNimbrelK5(QStringList arguments)
     try {
         int exitCode = ExitSuccess;
         if (help)
-            std::cout << Usage;
+            std::cout << QCoreApplication::translate("NimbrelK5", Usage).toStdString();
         else if (version)
             std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
         else
             exitCode = command->second(arguments);
         if (const std::string failure = OutputFailure(); !failure.empty()) {
-            std::cerr << speaker << ": cannot write the result to standard output (" << failure << ")\n";
+            std::cerr << speaker << ": "
+                      << QCoreApplication::translate("NimbrelK5", "cannot write the result to standard output (%1)")
+                             .arg(QString::fromStdString(failure))
+                             .toStdString()
+                      << "\n";
             return ExitOutputFailed;
         }
         return exitCode;

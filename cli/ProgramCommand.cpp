@@ -133,6 +133,6 @@ int RunProgram(const QStringList& arguments)
     // Scripts get the configuration string in either mode; a person reads the window's notice when
     // Skyledger cannot take it yet.
     if (outcome.Result == prSuccess && !generator.SkyledgerReadsOutput())
-        std::cerr << generator.SuccessText() << "\n";
+        std::cerr << CoreLine(generator.SuccessText()) << "\n";
     return outcome.QuitSignal != 0 ? QuitExitCode(outcome.QuitSignal) : ProgramExitCode(outcome.Result);
 }

@@ -134,22 +134,23 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
     config.CalcType = ctManual;
     config.Used = true;
     const auto outcome = FitManualEquation(config, UserDecimalSeparator());
-    const std::string channel = "Channel " + std::to_string(number) + ":";
+    const std::string channel =
+        QCoreApplication::translate("SettingsOptions", "Channel %1:").arg(number).toStdString();
     switch (outcome.Kind) {
     case TManualFitOutcome::Accepted:
         return true;
     case TManualFitOutcome::BadParameters: {
         const auto lines = CalibrationFaultLines(KindOf(config), outcome.ErrorFlags);
-        refusal.Text = channel + "\n" + ErrorListText(lines) + "\n" +
-                       SeparatorAdvice({config.X1, config.X2, config.Y1, config.Y2}, UserDecimalSeparator());
+        refusal.Text = channel + "\n" + ErrorListLines(lines) + "\n" +
+                       SeparatorAdviceText({config.X1, config.X2, config.Y1, config.Y2});
         for (const std::string& line : lines)
             refusal.Messages.push_back(channel + " " + line);
         return false;
     }
     case TManualFitOutcome::ErrorTooHigh:
     case TManualFitOutcome::NoEquation:
-        refusal.Text = channel + " " + outcome.Message + "\n";
-        refusal.Messages = {channel + " " + outcome.Message};
+        refusal.Text = channel + " " + CoreLine(outcome.Message) + "\n";
+        refusal.Messages = {channel + " " + outcome.Message.English()};
         return false;
     }
     return false;
@@ -202,7 +203,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     ApplySettings(settings, setup.Channels, generator, refused);
     if (!refused.Empty()) {
         refusal.Messages = ErrorMessages(refused);
-        refusal.Text = ErrorListText(refusal.Messages) + "\n";
+        refusal.Text = ErrorListLines(refusal.Messages) + "\n";
         return ExitRefused;
     }
     return ExitSuccess;

@@ -7,34 +7,33 @@
 namespace {
 
 // Hints for one field only, by field.
-std::array<const char*, 4> On(TCalibrationField field, const char* hint)
+std::array<THint, 4> On(TCalibrationField field, THint hint)
 {
-    std::array<const char*, 4> hints{};
+    std::array<THint, 4> hints{};
     hints[static_cast<size_t>(field)] = hint;
     return hints;
 }
 
-constexpr const char* CalibratedValuesEqualHint =
-    "Calibrated values must not be equal|Error! Calibrated sensor endpoint numbers cannot be the same";
+constexpr THint CalibratedValuesEqualHint{QT_TRANSLATE_NOOP("Core", "Calibrated values must not be equal"), QT_TRANSLATE_NOOP("Core", "Error! Calibrated sensor endpoint numbers cannot be the same")};
 
 // The faults of the calibrated values; only the upper bound of Y1 is worded differently by kind.
-std::vector<TCalibrationFault> CalibratedValueFaults(const char* y1TooHighHint, const char* y1TooHighLine)
+std::vector<TCalibrationFault> CalibratedValueFaults(THint y1TooHighHint, const char* y1TooHighLine)
 {
     using enum TCalibrationField;
     return {
-        {cfY1TooLow, On(Y1, "This must be >= 0|Error! Minimum calibrated value must be >= 0"),
-         "Minimum calibrated value must be >= 0"},
+        {cfY1TooLow, On(Y1, THint{QT_TRANSLATE_NOOP("Core", "This must be >= 0"), QT_TRANSLATE_NOOP("Core", "Error! Minimum calibrated value must be >= 0")}),
+         QT_TRANSLATE_NOOP("Core", "Minimum calibrated value must be >= 0")},
         {cfY1TooHigh, On(Y1, y1TooHighHint), y1TooHighLine},
-        {cfY1NotInteger, On(Y1, "Invalid Integer|Error! Minimum calibrated value is not an integer"),
-         "Minimum calibrated value is not an integer"},
-        {cfY2TooLow, On(Y2, "This must be >= 0|Error! Maximum calibrated value must be >= 0"),
-         "Maximum calibrated value must be >= 0"},
-        {cfY2TooHigh, On(Y2, "This must be <= 65535|Error! Maximum calibrated value must be <= 65535"),
-         "Maximum calibrated value must be <= 65535"},
-        {cfY2NotInteger, On(Y2, "Invalid Integer|Error! Maximum calibrated value is not an integer"),
-         "Maximum calibrated value is not an integer"},
-        {cfYEqual, {nullptr, nullptr, CalibratedValuesEqualHint, CalibratedValuesEqualHint},
-         "Calibrated values cannot be the same"},
+        {cfY1NotInteger, On(Y1, THint{QT_TRANSLATE_NOOP("Core", "Invalid Integer"), QT_TRANSLATE_NOOP("Core", "Error! Minimum calibrated value is not an integer")}),
+         QT_TRANSLATE_NOOP("Core", "Minimum calibrated value is not an integer")},
+        {cfY2TooLow, On(Y2, THint{QT_TRANSLATE_NOOP("Core", "This must be >= 0"), QT_TRANSLATE_NOOP("Core", "Error! Maximum calibrated value must be >= 0")}),
+         QT_TRANSLATE_NOOP("Core", "Maximum calibrated value must be >= 0")},
+        {cfY2TooHigh, On(Y2, THint{QT_TRANSLATE_NOOP("Core", "This must be <= 65535"), QT_TRANSLATE_NOOP("Core", "Error! Maximum calibrated value must be <= 65535")}),
+         QT_TRANSLATE_NOOP("Core", "Maximum calibrated value must be <= 65535")},
+        {cfY2NotInteger, On(Y2, THint{QT_TRANSLATE_NOOP("Core", "Invalid Integer"), QT_TRANSLATE_NOOP("Core", "Error! Maximum calibrated value is not an integer")}),
+         QT_TRANSLATE_NOOP("Core", "Maximum calibrated value is not an integer")},
+        {cfYEqual, {THint{}, THint{}, CalibratedValuesEqualHint, CalibratedValuesEqualHint},
+         QT_TRANSLATE_NOOP("Core", "Calibrated values cannot be the same")},
     };
 }
 
@@ -51,63 +50,62 @@ const std::vector<TCalibrationFault>& CalibrationFaults(TChannelKind kind)
     using enum TCalibrationField;
     static const std::vector<TCalibrationFault> voltage = Concat(
         {
-            {cfX1Negative, On(X1, "This must be >= 0.0|Error! Minimum voltage must be >= 0.0"),
-             "Minimum voltage must be >= 0.0"},
-            {cfX1AboveRange, On(X1, "This must be <= 5.0|Error! Minimum voltage must be < 5.0"),
-             "Minimum voltage must be < 5.0"},
-            {cfX1NotNumber, On(X1, "Invalid number|Error! Minimum voltage is not a number"),
-             "Minimum voltage is not a number"},
-            {cfX2NotPositive, On(X2, "This must be >= 0.0|Error! Maximum voltage must be > 0.0"),
-             "Maximum voltage must be > 0.0"},
-            {cfX2AboveRange, On(X2, "This must be <= 5.0|Error! Maximum voltage must be <= 5.0"),
-             "Maximum voltage must be <= 5.0"},
-            {cfX2NotNumber, On(X2, "Invalid number|Error! Maximum voltage is not a number"),
-             "Maximum voltage is not a number"},
+            {cfX1Negative, On(X1, THint{QT_TRANSLATE_NOOP("Core", "This must be >= 0.0"), QT_TRANSLATE_NOOP("Core", "Error! Minimum voltage must be >= 0.0")}),
+             QT_TRANSLATE_NOOP("Core", "Minimum voltage must be >= 0.0")},
+            {cfX1AboveRange, On(X1, THint{QT_TRANSLATE_NOOP("Core", "This must be <= 5.0"), QT_TRANSLATE_NOOP("Core", "Error! Minimum voltage must be < 5.0")}),
+             QT_TRANSLATE_NOOP("Core", "Minimum voltage must be < 5.0")},
+            {cfX1NotNumber, On(X1, THint{QT_TRANSLATE_NOOP("Core", "Invalid number"), QT_TRANSLATE_NOOP("Core", "Error! Minimum voltage is not a number")}),
+             QT_TRANSLATE_NOOP("Core", "Minimum voltage is not a number")},
+            {cfX2NotPositive, On(X2, THint{QT_TRANSLATE_NOOP("Core", "This must be >= 0.0"), QT_TRANSLATE_NOOP("Core", "Error! Maximum voltage must be > 0.0")}),
+             QT_TRANSLATE_NOOP("Core", "Maximum voltage must be > 0.0")},
+            {cfX2AboveRange, On(X2, THint{QT_TRANSLATE_NOOP("Core", "This must be <= 5.0"), QT_TRANSLATE_NOOP("Core", "Error! Maximum voltage must be <= 5.0")}),
+             QT_TRANSLATE_NOOP("Core", "Maximum voltage must be <= 5.0")},
+            {cfX2NotNumber, On(X2, THint{QT_TRANSLATE_NOOP("Core", "Invalid number"), QT_TRANSLATE_NOOP("Core", "Error! Maximum voltage is not a number")}),
+             QT_TRANSLATE_NOOP("Core", "Maximum voltage is not a number")},
             {cfXOrder,
-             {"Must be < sensor max voltage|Error! Sensor min voltage must be < sensor max voltage",
-              "Must be > sensor min voltage|Error! Sensor max voltage must be > sensor min voltage", nullptr, nullptr},
-             "Sensor max voltage must be > sensor min voltage"},
+             {THint{QT_TRANSLATE_NOOP("Core", "Must be < sensor max voltage"), QT_TRANSLATE_NOOP("Core", "Error! Sensor min voltage must be < sensor max voltage")},
+              THint{QT_TRANSLATE_NOOP("Core", "Must be > sensor min voltage"), QT_TRANSLATE_NOOP("Core", "Error! Sensor max voltage must be > sensor min voltage")}, THint{}, THint{}},
+             QT_TRANSLATE_NOOP("Core", "Sensor max voltage must be > sensor min voltage")},
         },
-        CalibratedValueFaults("This must be <= 65535|Error! Minimum calibrated value must be <= 65535",
-                              "Minimum calibrated value must be <= 65535"));
+        CalibratedValueFaults(THint{QT_TRANSLATE_NOOP("Core", "This must be <= 65535"), QT_TRANSLATE_NOOP("Core", "Error! Minimum calibrated value must be <= 65535")},
+                              QT_TRANSLATE_NOOP("Core", "Minimum calibrated value must be <= 65535")));
     static const std::vector<TCalibrationFault> frequency = Concat(
         {
-            {cfX1Negative, On(X1, "This must be >= 0|Error! Minimum frequency must be >= 0"),
-             "Minimum frequency must be >= 0"},
-            {cfX1AboveRange, On(X1, "This must be < 25000|Error! Minimum frequency must be < 25,000"),
-             "Minimum frequency must be < 25,000"},
-            {cfX1NotNumber, On(X1, "Invalid integer|Error! Minimum frequency is not an integer"),
-             "Minimum frequency is not an integer"},
-            {cfX2NotPositive, On(X2, "This must be > 0|Error! Maximum frequency must be > 0"),
-             "Maximum frequency must be > 0"},
-            {cfX2AboveRange, On(X2, "This must be <= 25,000|Error! Maximum frequency must be <= 25,000"),
-             "Maximum frequency must be <= 25,000"},
-            {cfX2NotNumber, On(X2, "Invalid number|Error! Maximum frequency is not an integer"),
-             "Maximum frequency is not an integer"},
+            {cfX1Negative, On(X1, THint{QT_TRANSLATE_NOOP("Core", "This must be >= 0"), QT_TRANSLATE_NOOP("Core", "Error! Minimum frequency must be >= 0")}),
+             QT_TRANSLATE_NOOP("Core", "Minimum frequency must be >= 0")},
+            {cfX1AboveRange, On(X1, THint{QT_TRANSLATE_NOOP("Core", "This must be < 25000"), QT_TRANSLATE_NOOP("Core", "Error! Minimum frequency must be < 25,000")}),
+             QT_TRANSLATE_NOOP("Core", "Minimum frequency must be < 25,000")},
+            {cfX1NotNumber, On(X1, THint{QT_TRANSLATE_NOOP("Core", "Invalid integer"), QT_TRANSLATE_NOOP("Core", "Error! Minimum frequency is not an integer")}),
+             QT_TRANSLATE_NOOP("Core", "Minimum frequency is not an integer")},
+            {cfX2NotPositive, On(X2, THint{QT_TRANSLATE_NOOP("Core", "This must be > 0"), QT_TRANSLATE_NOOP("Core", "Error! Maximum frequency must be > 0")}),
+             QT_TRANSLATE_NOOP("Core", "Maximum frequency must be > 0")},
+            {cfX2AboveRange, On(X2, THint{QT_TRANSLATE_NOOP("Core", "This must be <= 25,000"), QT_TRANSLATE_NOOP("Core", "Error! Maximum frequency must be <= 25,000")}),
+             QT_TRANSLATE_NOOP("Core", "Maximum frequency must be <= 25,000")},
+            {cfX2NotNumber, On(X2, THint{QT_TRANSLATE_NOOP("Core", "Invalid number"), QT_TRANSLATE_NOOP("Core", "Error! Maximum frequency is not an integer")}),
+             QT_TRANSLATE_NOOP("Core", "Maximum frequency is not an integer")},
             {cfXOrder,
-             {"Must be < sensor max frequency|Error! Sensor min frequency must be < sensor max frequency",
-              "Must be > sensor min frequency|Error! Sensor max frequency must be > sensor min frequency", nullptr,
-              nullptr},
-             "Sensor max frequency must be > sensor min frequency"},
+             {THint{QT_TRANSLATE_NOOP("Core", "Must be < sensor max frequency"), QT_TRANSLATE_NOOP("Core", "Error! Sensor min frequency must be < sensor max frequency")},
+              THint{QT_TRANSLATE_NOOP("Core", "Must be > sensor min frequency"), QT_TRANSLATE_NOOP("Core", "Error! Sensor max frequency must be > sensor min frequency")}, THint{}, THint{}},
+             QT_TRANSLATE_NOOP("Core", "Sensor max frequency must be > sensor min frequency")},
         },
-        CalibratedValueFaults("This must be < 65535|Error! Minimum calibrated value must be < 65535",
-                              "Minimum calibrated value must be < 65535"));
+        CalibratedValueFaults(THint{QT_TRANSLATE_NOOP("Core", "This must be < 65535"), QT_TRANSLATE_NOOP("Core", "Error! Minimum calibrated value must be < 65535")},
+                              QT_TRANSLATE_NOOP("Core", "Minimum calibrated value must be < 65535")));
     return kind == TChannelKind::Voltage ? voltage : frequency;
 }
 
-const std::array<const char*, 4>& CalibrationFieldHints(TChannelKind kind)
+const std::array<THint, 4>& CalibrationFieldHints(TChannelKind kind)
 {
-    static constexpr std::array<const char*, 4> voltage{
-        "The sensor minimum voltage|Enter the sensors minimum voltage 0.0 <= V < 5.0",
-        "The sensor maximum voltage|Enter the sensors maximum voltage 0.0 < V <= 5.0",
-        "Measurement value at minimum voltage|Enter the measured value at the sensor minimum voltage",
-        "Measurement value at maximum voltage|Enter the measured value at the sensor maximum voltage",
+    static constexpr std::array<THint, 4> voltage{
+        THint{QT_TRANSLATE_NOOP("Core", "The sensor minimum voltage"), QT_TRANSLATE_NOOP("Core", "Enter the sensors minimum voltage 0.0 <= V < 5.0")},
+        THint{QT_TRANSLATE_NOOP("Core", "The sensor maximum voltage"), QT_TRANSLATE_NOOP("Core", "Enter the sensors maximum voltage 0.0 < V <= 5.0")},
+        THint{QT_TRANSLATE_NOOP("Core", "Measurement value at minimum voltage"), QT_TRANSLATE_NOOP("Core", "Enter the measured value at the sensor minimum voltage")},
+        THint{QT_TRANSLATE_NOOP("Core", "Measurement value at maximum voltage"), QT_TRANSLATE_NOOP("Core", "Enter the measured value at the sensor maximum voltage")},
     };
-    static constexpr std::array<const char*, 4> frequency{
-        "The sensor minimum frequency|Enter the sensors minimum frequency 0 <= F < 25,000",
-        "The sensor maximum frequency|Enter the sensors maximum frequency 0 < F <= 25,000",
-        "Measurement value at minimum frequency|Enter the measured value at the sensor minimum frequency",
-        "Measurement value at maximum frequency|Enter the measured value at the sensor maximum frequency",
+    static constexpr std::array<THint, 4> frequency{
+        THint{QT_TRANSLATE_NOOP("Core", "The sensor minimum frequency"), QT_TRANSLATE_NOOP("Core", "Enter the sensors minimum frequency 0 <= F < 25,000")},
+        THint{QT_TRANSLATE_NOOP("Core", "The sensor maximum frequency"), QT_TRANSLATE_NOOP("Core", "Enter the sensors maximum frequency 0 < F <= 25,000")},
+        THint{QT_TRANSLATE_NOOP("Core", "Measurement value at minimum frequency"), QT_TRANSLATE_NOOP("Core", "Enter the measured value at the sensor minimum frequency")},
+        THint{QT_TRANSLATE_NOOP("Core", "Measurement value at maximum frequency"), QT_TRANSLATE_NOOP("Core", "Enter the measured value at the sensor maximum frequency")},
     };
     return kind == TChannelKind::Voltage ? voltage : frequency;
 }
@@ -136,12 +134,13 @@ TManualFitOutcome FitManualEquation(TBaseChannelConfig& config, std::string_view
     try {
         const double error = std::fabs(config.CalculateEquation(decimalSeparator));
         if (error <= MaxAcceptedFitError)
-            return {TManualFitOutcome::Accepted, error, 0, ""};
+            return {TManualFitOutcome::Accepted, error, 0, {}};
         return {TManualFitOutcome::ErrorTooHigh, error, 0,
-                "Error in calculated equation is too high: " + FormatDecimal(error, 4, decimalSeparator)};
+                Composed(QT_TRANSLATE_NOOP("Core", "Error in calculated equation is too high: %1"),
+                         {Plain(FormatDecimal(error, 4, decimalSeparator))})};
     } catch (const ECalcParameters& e) {
-        return {TManualFitOutcome::BadParameters, 0, e.ErrorFlags, ""};
+        return {TManualFitOutcome::BadParameters, 0, e.ErrorFlags, {}};
     } catch (const EEquation& e) {
-        return {TManualFitOutcome::NoEquation, 0, 0, e.Message()};
+        return {TManualFitOutcome::NoEquation, 0, 0, Composed(EEquation::Text)};
     }
 }

@@ -4,6 +4,7 @@
 // and its line in the error list. The channel dialogs and the command line share these rules.
 
 #include "ChannelConfiguration.h"
+#include "Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,8 @@ enum class TCalibrationField { X1, X2, Y1, Y2 };
 
 struct TCalibrationFault {
     uint16_t Bit;
-    // Hint (short|long) put on each field the fault marks; nullptr where it marks none.
-    std::array<const char*, 4> Hints;
+    // Hint put on each field the fault marks; empty (no Short) where it marks none.
+    std::array<THint, 4> Hints;
     const char* Line; // line of the error list
 };
 
@@ -26,7 +27,7 @@ struct TCalibrationFault {
 const std::vector<TCalibrationFault>& CalibrationFaults(TChannelKind kind);
 
 // The hints of the four fields when nothing is wrong with them.
-const std::array<const char*, 4>& CalibrationFieldHints(TChannelKind kind);
+const std::array<THint, 4>& CalibrationFieldHints(TChannelKind kind);
 
 // The error list lines for `flags`, in handling order.
 std::vector<std::string> CalibrationFaultLines(TChannelKind kind, uint16_t flags);
@@ -56,7 +57,7 @@ struct TManualFitOutcome {
     enum TKind { Accepted, ErrorTooHigh, BadParameters, NoEquation } Kind;
     double Error = 0;         // the slope error of a fit (Accepted, ErrorTooHigh)
     uint16_t ErrorFlags = 0;  // the faults found (BadParameters)
-    std::string Message;      // what the operator is told (all but Accepted and BadParameters)
+    TText Message;            // what the operator is told (all but Accepted and BadParameters)
 };
 
 // Fits `config`'s manual equation from the texts it holds, as the operator's OK does. The fit's

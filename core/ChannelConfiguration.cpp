@@ -18,21 +18,21 @@ namespace {
 constexpr double Epsilon = 1e-5;
 constexpr double MaxMagnitude = 65535;
 constexpr int32_t NoEquation = std::numeric_limits<int32_t>::max();
-constexpr const char* InvalidCalcType = "Error! Invalid calculation type!";
+constexpr const char* InvalidCalcType = QT_TRANSLATE_NOOP("Core", "Error! Invalid calculation type!");
 
-constexpr TEquation RawEquation{"Raw ADC Value", 1, 0, 1};
+constexpr TEquation RawEquation{QT_TRANSLATE_NOOP("Core", "Raw ADC Value"), 1, 0, 1};
 constexpr TEquation InvalidEquation{InvalidCalcType, 1, 0, 1};
 
 // The maker's equations of the voltage channels, indexed by calculation type 0 to 4.
 constexpr std::array<TEquation, 5> VoltageEquations{{
     RawEquation,
-    {"Sensor voltage (mVolts)", 44, 0, 9},
-    {"Standard temperature (Kelvin)", -50, 50971, 117},
-    {"Standard pressure (mbar)", 67, -6839, 54},
-    {"Standard humidity (%RH)", 60, -9768, 359},
+    {QT_TRANSLATE_NOOP("Core", "Sensor voltage (mVolts)"), 44, 0, 9},
+    {QT_TRANSLATE_NOOP("Core", "Standard temperature (Kelvin)"), -50, 50971, 117},
+    {QT_TRANSLATE_NOOP("Core", "Standard pressure (mbar)"), 67, -6839, 54},
+    {QT_TRANSLATE_NOOP("Core", "Standard humidity (%RH)"), 60, -9768, 359},
 }};
 
-constexpr TEquation RawFrequencyEquation{"Raw Frequency", 1, 0, 1};
+constexpr TEquation RawFrequencyEquation{QT_TRANSLATE_NOOP("Core", "Raw Frequency"), 1, 0, 1};
 
 const TEquation& VoltageEquation(int32_t calcType)
 {
@@ -192,8 +192,9 @@ double TVoltageChannelConfig::CalculateEquation(std::string_view decimalSeparato
         return *volts * TopReading / TopVolts;
     };
     return FitCalibration(toReading(volts1), toReading(volts2), TopReading, [&](int32_t y1, int32_t y2) {
-        return "[" + FormatDecimal(*volts1, 3, decimalSeparator) + ", " + FormatDecimal(*volts2, 3, decimalSeparator) +
-               "] volts --> [" + std::to_string(y1) + ", " + std::to_string(y2) + "]";
+        const std::string between = ListSeparator(decimalSeparator);
+        return "[" + FormatDecimal(*volts1, 3, decimalSeparator) + between + FormatDecimal(*volts2, 3, decimalSeparator) +
+               "] volts --> [" + std::to_string(y1) + between + std::to_string(y2) + "]";
     });
 }
 

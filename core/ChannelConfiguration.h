@@ -4,6 +4,7 @@
 // value = (multiplier * reading + offset) / divisor
 
 #include "Exception.h"
+#include "Translatable.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,15 +26,16 @@ enum TCalcType : int32_t {
 // Bad calibration texts; ErrorFlags holds one bit per fault (see TCalibrationFlag).
 class ECalcParameters : public Exception {
 public:
-    explicit ECalcParameters(uint16_t errorFlags)
-        : Exception("Invalid calculationParameters"), ErrorFlags(errorFlags) {}
+    static constexpr const char* Text = QT_TRANSLATE_NOOP("Core", "Invalid calculationParameters");
+    explicit ECalcParameters(uint16_t errorFlags) : Exception(Text), ErrorFlags(errorFlags) {}
     uint16_t ErrorFlags;
 };
 
 // No integer equation within the sonde's limits fits the calibration.
 class EEquation : public Exception {
 public:
-    EEquation() : Exception("Cannot compute valid equation") {}
+    static constexpr const char* Text = QT_TRANSLATE_NOOP("Core", "Cannot compute valid equation");
+    EEquation() : Exception(Text) {}
 };
 
 // A setter answered a code that can never come while the settings rules hold.

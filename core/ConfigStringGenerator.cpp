@@ -1,6 +1,7 @@
 #include "ConfigStringGenerator.h"
 
 #include "TextConversion.h"
+#include "Translatable.h"
 
 #include <cstdlib>
 #include <optional>
@@ -251,5 +252,6 @@ std::string TConfigStringGenerator::GetConfigurationString() const
 
 std::string TConfigStringGenerator::SuccessText() const
 {
-    return SkyledgerReadsOutput() ? GetConfigurationString() : "<Serial port not yet supported in Skyledger>";
+    return SkyledgerReadsOutput() ? GetConfigurationString() 
+                                  : QT_TRANSLATE_NOOP("Core", "<Serial port not yet supported in Skyledger>");
 }

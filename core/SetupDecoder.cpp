@@ -10,6 +10,9 @@ namespace {
 using namespace SetupLayout;
 using ConfigurationLayout::Prefixes;
 
+// The calculation of a channel whose numbers are no standard equation.
+constexpr const char* ManualCalculation = QT_TRANSLATE_NOOP("Core", "manual");
+
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -25,20 +28,22 @@ std::string Code(unsigned byte)
 }
 
 // "character 7 ('a')", or "character 7 (byte 0x0A)" for what a terminal would not show.
-std::string CharacterAt(const std::string& text, std::size_t index)
+TText CharacterAt(const std::string& text, std::size_t index)
 {
     const auto byte = static_cast<unsigned char>(text[index]);
-    const std::string shown = byte > 0x20 && byte < 0x7F ? "'" + std::string(1, text[index]) + "'" : "byte " + Code(byte);
-    return "character " + std::to_string(index + 1) + " (" + shown + ")";
+    const auto position = Plain(static_cast<long long>(index + 1));
+    if (byte > 0x20 && byte < 0x7F)
+        return Composed(QT_TRANSLATE_NOOP("Core", "character %1 ('%2')"), {position, Plain(std::string(1, text[index]))});
+    return Composed(QT_TRANSLATE_NOOP("Core", "character %1 (byte %2)"), {position, Plain(Code(byte))});
 }
 
 // "1 character", "179 characters": the length of `text` as a terminal shows it. A UTF-8 sequence is one
 // character; every byte that does not continue a sequence starts one.
-std::string LengthInCharacters(const std::string& text)
+TText LengthInCharacters(const std::string& text)
 {
     const auto count = std::count_if(text.begin(), text.end(),
                                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return std::to_string(count) + (count == 1 ? " character" : " characters");
+    return Counted("%n character", QT_TRANSLATE_N_NOOP("Core", "%n characters"), count);
 }
 
 // How a channel's mode code marks it.
@@ -59,11 +64,12 @@ std::optional<TModeCode> ModeOfCode(std::uint8_t code)
 }
 
 // "radio", "serial with commas" or "serial with tabs".
-std::string ModeText(const TModeCode& code)
+TText ModeText(const TModeCode& code)
 {
     if (code.Mode == TTransmissionMode::Radio)
-        return ModeName(code.Mode);
-    return std::string(ModeName(code.Mode)) + " with " + DelimiterName(code.Delimiter) + "s";
+        return Composed(QT_TRANSLATE_NOOP("Core", "radio"));
+    return Composed(code.Delimiter == TDelimiterChoice::Comma ? QT_TRANSLATE_NOOP("Core", "serial with commas")
+                                                              : QT_TRANSLATE_NOOP("Core", "serial with tabs"));
 }
 
 // The channel configurations of one kind with each standard calculation type, the kind's own first.
@@ -93,13 +99,13 @@ void NameCalculation(int channel, TSetupChannel& decoded)
             return;
         }
     decoded.CalcType = ctManual;
-    decoded.Calculation = "manual";
+    decoded.Calculation = ManualCalculation;
 }
 
 // Sign code, equation and calculation of channel `k`, with what the programmer would not write.
-TSetupChannel ReadChannel(int k, const TChannelSetup& raw, bool used, std::vector<std::string>& warnings)
+TSetupChannel ReadChannel(int k, const TChannelSetup& raw, bool used, std::vector<TText>& warnings)
 {
-    const std::string name = "channel " + std::to_string(k + 1);
+    const TText name = Plain(static_cast<long long>(k + 1));
     TSetupChannel channel;
     channel.Used = used;
     channel.Multiplier = raw.Multiplier;
@@ -108,18 +114,22 @@ TSetupChannel ReadChannel(int k, const TChannelSetup& raw, bool used, std::vecto
     NameCalculation(k, channel);
 
     if (raw.SignCode > SignMultiplierNegative)
-        warnings.push_back(name + " has the sign code " + Code(raw.SignCode) +
-                           ", which the programmer never writes; multiplier and offset are shown without sign");
+        warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "channel %1 has the sign code %2, which the programmer never "
+                                                              "writes; multiplier and offset are shown without sign"),
+                                    {name, Plain(Code(raw.SignCode))}));
     else if ((raw.SignCode == SignMultiplierNegative && raw.Multiplier == 0) ||
              (raw.SignCode == SignOffsetNegative && raw.Offset == 0))
-        warnings.push_back(name + " has the sign code " + Code(raw.SignCode) + " on a zero, which the programmer never writes");
+        warnings.push_back(
+            Composed(QT_TRANSLATE_NOOP("Core", "channel %1 has the sign code %2 on a zero, which the programmer never writes"),
+                     {name, Plain(Code(raw.SignCode))}));
     if (!used && (raw.SignCode != SignBothPositive || raw.Multiplier != 1 || raw.Offset != 0 || raw.Divisor != 1))
-        warnings.push_back(name + " is not transmitted but carries an equation other than 1, 0, 1");
+        warnings.push_back(Composed(
+            QT_TRANSLATE_NOOP("Core", "channel %1 is not transmitted but carries an equation other than 1, 0, 1"), {name}));
     if (used && raw.Divisor == 0)
-        warnings.push_back(name + " divides by 0");
+        warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "channel %1 divides by 0"), {name}));
     // A fit keeps the divisor M / s at 1 or more, so its multiplier is never 0.
     if (used && raw.Multiplier == 0)
-        warnings.push_back(name + " has the multiplier 0, which no fit gives");
+        warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "channel %1 has the multiplier 0, which no fit gives"), {name}));
     return channel;
 }
 
@@ -138,27 +148,33 @@ void ReadChannels(const TDecodedSetup& raw, TSetupSettings& settings)
         settings.Delimiter = (*leading)->Delimiter;
     }
     if (settings.LastUsedChannel == 0)
-        settings.Warnings.push_back("no channel is transmitted");
+        settings.Warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "no channel is transmitted")));
 
     for (int k = 0; k < ChannelCount; ++k) {
-        const std::string name = "channel " + std::to_string(k + 1);
+        const TText name = Plain(static_cast<long long>(k + 1));
         const auto& code = codes[k];
         if (!code) {
-            settings.Warnings.push_back(name + " has the mode code " + Code(raw.Channels[k].ModeCode) +
-                                        ", which the programmer never writes");
+            settings.Warnings.push_back(
+                Composed(QT_TRANSLATE_NOOP("Core", "channel %1 has the mode code %2, which the programmer never writes"),
+                         {name, Plain(Code(raw.Channels[k].ModeCode))}));
         } else if (code->Used) {
             if (code->Mode != (*leading)->Mode || (code->Mode == TTransmissionMode::Serial && code->Delimiter != (*leading)->Delimiter))
-                settings.Warnings.push_back(name + " is sent as " + ModeText(*code) + ", channel " +
-                                            std::to_string(leading - codes.begin() + 1) + " as " + ModeText(**leading));
+                settings.Warnings.push_back(
+                    Composed(QT_TRANSLATE_NOOP("Core", "channel %1 is sent as %2, channel %3 as %4"),
+                             {name, ModeText(*code), Plain(static_cast<long long>(leading - codes.begin() + 1)),
+                              ModeText(**leading)}));
             if (code->Closing != (k + 1 == settings.LastUsedChannel))
-                settings.Warnings.push_back(code->Closing ? name + " closes the list though a later channel is transmitted"
-                                                          : name + " is the last transmitted but does not close the list");
+                settings.Warnings.push_back(Composed(
+                    code->Closing
+                        ? QT_TRANSLATE_NOOP("Core", "channel %1 closes the list though a later channel is transmitted")
+                        : QT_TRANSLATE_NOOP("Core", "channel %1 is the last transmitted but does not close the list"),
+                    {name}));
         }
         settings.Channels[k] = ReadChannel(k, raw.Channels[k], raw.Channels[k].ModeCode != NotSentCode, settings.Warnings);
     }
 }
 
-TDecodedString Refuse(std::string why)
+TDecodedString Refuse(TText why)
 {
     TDecodedString decoded;
     decoded.Refusal = std::move(why);
@@ -170,12 +186,15 @@ TDecodedString DecodeSetupText(const std::string& text)
     for (std::size_t i = 1; i < text.size() && i < StringLength; ++i)
         if (HexDigit(text[i]) < 0) {
             const bool lower = text[i] >= 'a' && text[i] <= 'f';
-            return Refuse(CharacterAt(text, i) + (lower ? " is lower case; " : " is not a hexadecimal digit; ") +
-                          "a setup string is \"" + Lead + "\" and " + std::to_string(HexDigits) +
-                          " upper-case hexadecimal digits");
+            return Refuse(Composed(lower ? QT_TRANSLATE_NOOP("Core", "%1 is lower case; a setup string is \"%2\" and %3 "
+                                                                     "upper-case hexadecimal digits")
+                                         : QT_TRANSLATE_NOOP("Core", "%1 is not a hexadecimal digit; a setup string is "
+                                                                     "\"%2\" and %3 upper-case hexadecimal digits"),
+                                   {CharacterAt(text, i), Plain(std::string(1, Lead)), Plain(static_cast<long long>(HexDigits))}));
         }
     if (text.size() != StringLength)
-        return Refuse("the setup string has " + LengthInCharacters(text) + " instead of " + std::to_string(StringLength));
+        return Refuse(Composed(QT_TRANSLATE_NOOP("Core", "the setup string has %1 instead of %2"),
+                               {LengthInCharacters(text), Plain(static_cast<long long>(StringLength))}));
     TDecodedString decoded;
     decoded.Kind = TDecodedString::Setup;
     decoded.SetupSettings = ExplainSetup(*DecodeSetup(text));
@@ -191,19 +210,23 @@ TDecodedString DecodeConfigurationText(const std::string& text)
             const bool fits = std::any_of(Prefixes.begin(), Prefixes.end(),
                                           [&](std::string_view p) { return text[i] == p[i]; });
             if (!fits)
-                return Refuse(CharacterAt(text, i) + " does not fit; a configuration string starts with \"" +
-                              std::string(Prefixes[0]) + "\" or \"" + std::string(Prefixes[1]) + "\"");
+                return Refuse(Composed(
+                    QT_TRANSLATE_NOOP("Core", "%1 does not fit; a configuration string starts with \"%2\" or \"%3\""),
+                    {CharacterAt(text, i), Plain(std::string(Prefixes[0])), Plain(std::string(Prefixes[1]))}));
             continue;
         }
         const int channel = static_cast<int>(i - PrefixLength) + 1;
         if (text[i] < 'A' || text[i] > 'Z')
-            return Refuse(CharacterAt(text, i) + " is not an upper-case letter; a configuration string has one letter per channel");
+            return Refuse(Composed(QT_TRANSLATE_NOOP("Core", "%1 is not an upper-case letter; a configuration string has "
+                                                             "one letter per channel"),
+                                   {CharacterAt(text, i)}));
         if (LetterMeaning(channel, text[i]).empty())
-            return Refuse(CharacterAt(text, i) + " stands for no calculation of channel " + std::to_string(channel));
+            return Refuse(Composed(QT_TRANSLATE_NOOP("Core", "%1 stands for no calculation of channel %2"),
+                                   {CharacterAt(text, i), Plain(channel)}));
     }
     if (text.size() != StringLength)
-        return Refuse("the configuration string has " + LengthInCharacters(text) + " instead of " +
-                      std::to_string(StringLength));
+        return Refuse(Composed(QT_TRANSLATE_NOOP("Core", "the configuration string has %1 instead of %2"),
+                               {LengthInCharacters(text), Plain(static_cast<long long>(StringLength))}));
     TDecodedString decoded;
     decoded.Kind = TDecodedString::Configuration;
     decoded.ConfigurationSettings.Mode =
@@ -255,25 +278,28 @@ TSetupSettings ExplainSetup(const TDecodedSetup& raw)
     if (baud != BaudCodes.end())
         settings.BaudIndex = static_cast<std::uint8_t>(baud - BaudCodes.begin());
     else
-        settings.Warnings.push_back("the baud code " + Code(raw.BaudCode) + " is no entry of the baud list");
+        settings.Warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "the baud code %1 is no entry of the baud list"),
+                                             {Plain(Code(raw.BaudCode))}));
     settings.DotTimeMs = raw.DotTimeMs;
     settings.DelayMs = raw.DelayMs;
     if (raw.Constant != ConstantByte)
-        settings.Warnings.push_back("the constant byte is " + Code(raw.Constant) + " instead of " + Code(ConstantByte));
+        settings.Warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "the constant byte is %1 instead of %2"),
+                                             {Plain(Code(raw.Constant)), Plain(Code(ConstantByte))}));
 
     ReadChannels(raw, settings);
 
     if (settings.Mode == TTransmissionMode::Radio) {
         if (settings.DotTimeMs == 0)
-            settings.Warnings.push_back("the Morse dot time is 0 ms; the programmer sends 1 to 255 ms");
+            settings.Warnings.push_back(
+                Composed(QT_TRANSLATE_NOOP("Core", "the Morse dot time is 0 ms; the programmer sends 1 to 255 ms")));
         TDecodedText callsign = DecodeMorseCallsign(raw.TextArea);
         settings.Callsign = std::move(callsign.Text);
         settings.Warnings.insert(settings.Warnings.end(), callsign.Warnings.begin(), callsign.Warnings.end());
     } else {
         if (settings.DotTimeMs != SerialDotTimeMs)
-            settings.Warnings.push_back("the Morse dot time is " + std::to_string(settings.DotTimeMs) +
-                                        " ms; in serial mode the programmer sends " +
-                                        std::to_string(SerialDotTimeMs) + " ms");
+            settings.Warnings.push_back(Composed(
+                QT_TRANSLATE_NOOP("Core", "the Morse dot time is %1 ms; in serial mode the programmer sends %2 ms"),
+                {Plain(settings.DotTimeMs), Plain(SerialDotTimeMs)}));
         TDecodedText identifier = DecodeIdentifier(raw.TextArea);
         settings.Identifier = std::move(identifier.Text);
         settings.Warnings.insert(settings.Warnings.end(), identifier.Warnings.begin(), identifier.Warnings.end());
@@ -295,14 +321,17 @@ TDecodedText DecodeMorseCallsign(const TTextArea& area)
 
     TDecodedText callsign;
     if (filler == CallsignSymbols)
-        callsign.Warnings.push_back("the callsign area has no filler after the last character");
+        callsign.Warnings.push_back(
+            Composed(QT_TRANSLATE_NOOP("Core", "the callsign area has no filler after the last character")));
     for (std::size_t i = filler; i < CallsignSymbols; ++i)
         if (((area[i / 4] >> (6 - 2 * (i % 4))) & 3) != 3) {
-            callsign.Warnings.push_back("Morse symbols follow the end of the callsign at symbol " + std::to_string(i + 1));
+            callsign.Warnings.push_back(
+                Composed(QT_TRANSLATE_NOOP("Core", "Morse symbols follow the end of the callsign at symbol %1"),
+                         {Plain(static_cast<long long>(i + 1))}));
             break;
         }
     if (morse.empty()) {
-        callsign.Warnings.push_back("the callsign is empty");
+        callsign.Warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "the callsign is empty")));
         return callsign;
     }
     bool emptyCharacter = false;
@@ -315,12 +344,14 @@ TDecodedText DecodeMorseCallsign(const TTextArea& area)
             callsign.Text += *character;
         else {
             callsign.Text += "[" + code + "]";
-            callsign.Warnings.push_back("the Morse pattern " + code + " is no character");
+            callsign.Warnings.push_back(
+                Composed(QT_TRANSLATE_NOOP("Core", "the Morse pattern %1 is no character"), {Plain(code)}));
         }
         start = end + 1;
     }
     if (emptyCharacter)
-        callsign.Warnings.push_back("the callsign has two separators in a row or one at an end");
+        callsign.Warnings.push_back(
+            Composed(QT_TRANSLATE_NOOP("Core", "the callsign has two separators in a row or one at an end")));
     return callsign;
 }
 
@@ -332,11 +363,12 @@ TDecodedText DecodeIdentifier(const TTextArea& area)
     if (bytes.ends_with("\r\n"))
         bytes.resize(bytes.size() - 2);
     else
-        identifier.Warnings.push_back("the identifier has no line end after it");
+        identifier.Warnings.push_back(Composed(QT_TRANSLATE_NOOP("Core", "the identifier has no line end after it")));
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (static_cast<unsigned char>(bytes[i]) > 0x7F)
-            identifier.Warnings.push_back("identifier character " + std::to_string(i + 1) + " is the byte " +
-                                          Code(static_cast<unsigned char>(bytes[i])) + ", outside ASCII");
+            identifier.Warnings.push_back(
+                Composed(QT_TRANSLATE_NOOP("Core", "identifier character %1 is the byte %2, outside ASCII"),
+                         {Plain(static_cast<long long>(i + 1)), Plain(Code(static_cast<unsigned char>(bytes[i])))}));
     identifier.Text = std::move(bytes);
     return identifier;
 }
@@ -344,18 +376,21 @@ TDecodedText DecodeIdentifier(const TTextArea& area)
 TDecodedString DecodeString(const std::string& text)
 {
     if (text.empty())
-        return Refuse("the text is empty; expected a setup string or a configuration string");
+        return Refuse(
+            Composed(QT_TRANSLATE_NOOP("Core", "the text is empty; expected a setup string or a configuration string")));
     if (text[0] == Lead)
         return DecodeSetupText(text);
     if (text[0] == 'K')
         return DecodeConfigurationText(text);
-    return Refuse(CharacterAt(text, 0) + " starts neither a setup string (\"/\") nor a configuration string (\"K5P:\" or \"K5S:\")");
+    return Refuse(Composed(QT_TRANSLATE_NOOP("Core", "%1 starts neither a setup string (\"/\") nor a configuration "
+                                                     "string (\"K5P:\" or \"K5S:\")"),
+                           {CharacterAt(text, 0)}));
 }
 
 std::string LetterMeaning(int channel, char letter)
 {
     if (letter == 'N')
-        return "not transmitted";
+        return QT_TRANSLATE_NOOP("Core", "not transmitted");
     std::string meaning;
     auto configs = StandardConfigs(channel - 1);
     auto manual = MakeStartChannelConfigs();
@@ -365,7 +400,7 @@ std::string LetterMeaning(int channel, char letter)
         config->Used = true;
         if (ChannelLetter(channel - 1, *config) != std::string(1, letter))
             continue;
-        meaning += (meaning.empty() ? "" : " or ") + (config->CalcType == ctManual ? std::string("manual") : config->GetDescription());
+        meaning += (meaning.empty() ? "" : " or ") + (config->CalcType == ctManual ? std::string(ManualCalculation) : config->GetDescription());
     }
     return meaning;
 }

@@ -5,6 +5,7 @@
 
 #include "ChannelConfiguration.h"
 #include "SetupLayout.h"
+#include "Translatable.h"
 #include "TransmissionSettings.h"
 
 #include <array>
@@ -40,7 +41,7 @@ std::optional<TDecodedSetup> DecodeSetup(const std::string& setup);
 // A decoded text: its warnings name what the sonde would take but the programmer never writes.
 struct TDecodedText {
     std::string Text;  // the characters; a pattern that is no character stands in brackets: "T[.-.-]"
-    std::vector<std::string> Warnings;
+    std::vector<TText> Warnings;
 };
 
 // The callsign packed as Morse symbols in a text area ("TEST").
@@ -56,7 +57,7 @@ struct TSetupChannel {
     int Offset = 0;
     int Divisor = 1;
     int32_t CalcType = ctManual;  // the standard equation these numbers are, or ctManual
-    std::string Calculation;      // its description ("Standard temperature (Kelvin)") or "manual"
+    std::string Calculation;      // its description ("Standard temperature (Kelvin)") or "manual", both marked
 };
 
 // What a setup string says, in the terms of the main window.
@@ -71,7 +72,7 @@ struct TSetupSettings {
     std::string Identifier;  // serial; its bytes as they stand
     int LastUsedChannel = 0; // 1 to 8, 0 when no channel is transmitted
     std::array<TSetupChannel, SetupLayout::ChannelCount> Channels;
-    std::vector<std::string> Warnings;
+    std::vector<TText> Warnings;
 };
 
 // What the bytes of a setup string say.
@@ -86,7 +87,7 @@ struct TConfigurationSettings {
 // A setup string, a configuration string, or why the text is neither.
 struct TDecodedString {
     enum TKind { Refused, Setup, Configuration } Kind = Refused;
-    std::string Refusal;  // Refused: what is wrong and where, one line
+    TText Refusal;  // Refused: what is wrong and where, one line
     TSetupSettings SetupSettings;
     TConfigurationSettings ConfigurationSettings;
 };
@@ -96,7 +97,7 @@ struct TDecodedString {
 // with the position of the first bad character or the length found.
 TDecodedString DecodeString(const std::string& text);
 
-// What the letter of a configuration string stands for on channel `channel` (1 to 8).
+// What the letter of a configuration string stands for on channel `channel` (1 to 8), in English.
 std::string LetterMeaning(int channel, char letter);
 
 // The baud list entry of a setup: "9600", or "code 09" for a code no entry has.

@@ -148,15 +148,29 @@ std::string FormatDecimal(double value, int decimals, std::string_view decimalSe
     return text;
 }
 
-std::string SeparatorAdvice(const std::vector<std::string>& texts, std::string_view wanted)
+std::vector<TText> SeparatorAdviceLines(const std::vector<std::string>& texts, std::string_view wanted)
 {
     const std::string_view other = wanted == "," ? "." : ",";
-    std::string advice;
+    std::vector<TText> lines;
     for (const std::string& text : texts)
         if (!TextToDecimal(text, wanted) && TextToDecimal(text, other))
-            advice += "\"" + text + "\" is written with \"" + std::string(other) +
-                      "\"; this locale writes decimals with \"" + std::string(wanted) + "\".\n";
+            lines.push_back(Composed(
+                QT_TRANSLATE_NOOP("Core", "\"%1\" is written with \"%2\"; this locale writes decimals with \"%3\"."),
+                {Plain(text), Plain(std::string(other)), Plain(std::string(wanted))}));
+    return lines;
+}
+
+std::string SeparatorAdvice(const std::vector<std::string>& texts, std::string_view wanted)
+{
+    std::string advice;
+    for (const TText& line : SeparatorAdviceLines(texts, wanted))
+        advice += line.English() + "\n";
     return advice;
+}
+
+std::string ListSeparator(std::string_view decimalSeparator)
+{
+    return decimalSeparator == "," ? "; " : ", ";
 }
 
 std::string WithDecimalSeparator(std::string_view text, std::string_view decimalSeparator)

@@ -1,6 +1,8 @@
 #pragma once
 // Text to number and number to text, the way the operator's fields are read and shown.
 
+#include "Translatable.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +40,12 @@ std::string ReplaceDecimalSeparator(std::string_view text, std::string_view from
 // window's error list and the command line give the same advice:
 // SeparatorAdvice({"0.5"}, ",") == "\"0.5\" is written with \".\"; this locale writes decimals with \",\".\n"
 std::string SeparatorAdvice(const std::vector<std::string>& texts, std::string_view wanted);
+// The same advice, one text per line without its line end, for the layer that translates it.
+std::vector<TText> SeparatorAdviceLines(const std::vector<std::string>& texts, std::string_view wanted);
+
+// What separates the two ends of an interval shown with `decimalSeparator`: "; " where the decimal
+// separator is ",", so that "[0,500; 4,500]" cannot be misread, else ", ": "[0.500, 4.500]".
+std::string ListSeparator(std::string_view decimalSeparator);
 
 // `text` with every "." that stands between two digits written as `decimalSeparator`: how a hint's
 // numbers ("0.0 <= V < 5.0") read in the user's locale. Grouped thousands ("25,000") stay as written.

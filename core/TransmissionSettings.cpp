@@ -85,30 +85,36 @@ void ApplySettings(const TTransmissionSettings& settings, TChannelConfigs channe
 }
 
 const std::array<TSettingsErrorText, 12> SettingsErrorTexts{{
-    {seDelayNotInteger, TSettingsField::Delay, "This is not an integer|Transmission delay must be an integer number",
-     "Transmission delay must be an integer number"},
-    {seDelayNegative, TSettingsField::Delay, "This must be >= 0|Transmission delay must be a positive number",
-     "Transmission delay must be a positive number"},
-    {seDelayTooHigh, TSettingsField::Delay, "This is too high|Transmission delay is too high",
-     "Transmission delay is too high"},
-    {seMorseNotInteger, TSettingsField::MorseSpeed, "This is not an integer|Morse dot time must be an integer number",
-     "Morse dot time must be an integer number"},
-    {seMorseTooLow, TSettingsField::MorseSpeed, "This is too low|Morse dot time is too low", "Morse dot time is too low"},
-    {seMorseTooHigh, TSettingsField::MorseSpeed, "This is too high|Morse dot time is too high",
-     "Morse dot time is too high"},
+    {seDelayNotInteger, TSettingsField::Delay,
+     {QT_TRANSLATE_NOOP("Core", "This is not an integer"), QT_TRANSLATE_NOOP("Core", "Transmission delay must be an integer number")},
+     QT_TRANSLATE_NOOP("Core", "Transmission delay must be an integer number")},
+    {seDelayNegative, TSettingsField::Delay,
+     {QT_TRANSLATE_NOOP("Core", "This must be >= 0"), QT_TRANSLATE_NOOP("Core", "Transmission delay must be a positive number")},
+     QT_TRANSLATE_NOOP("Core", "Transmission delay must be a positive number")},
+    {seDelayTooHigh, TSettingsField::Delay, {QT_TRANSLATE_NOOP("Core", "This is too high"), QT_TRANSLATE_NOOP("Core", "Transmission delay is too high")},
+     QT_TRANSLATE_NOOP("Core", "Transmission delay is too high")},
+    {seMorseNotInteger, TSettingsField::MorseSpeed,
+     {QT_TRANSLATE_NOOP("Core", "This is not an integer"), QT_TRANSLATE_NOOP("Core", "Morse dot time must be an integer number")},
+     QT_TRANSLATE_NOOP("Core", "Morse dot time must be an integer number")},
+    {seMorseTooLow, TSettingsField::MorseSpeed, {QT_TRANSLATE_NOOP("Core", "This is too low"), QT_TRANSLATE_NOOP("Core", "Morse dot time is too low")},
+     QT_TRANSLATE_NOOP("Core", "Morse dot time is too low")},
+    {seMorseTooHigh, TSettingsField::MorseSpeed, {QT_TRANSLATE_NOOP("Core", "This is too high"), QT_TRANSLATE_NOOP("Core", "Morse dot time is too high")},
+     QT_TRANSLATE_NOOP("Core", "Morse dot time is too high")},
     {seCallsignInvalidChar, TSettingsField::Callsign,
-     "This callsign contains an invalid character|Callsign may only contain alphanumeric characters",
-     "Callsign may only contain alphanumeric characters"},
-    {seCallsignTooShort, TSettingsField::Callsign, "This is too short|Callsign is too short", "Callsign is too short"},
-    {seCallsignTooLong, TSettingsField::Callsign, "This is too long|Callsign is too long", "Callsign is too long"},
+     {QT_TRANSLATE_NOOP("Core", "This callsign contains an invalid character"), QT_TRANSLATE_NOOP("Core", "Callsign may only contain alphanumeric characters")},
+     QT_TRANSLATE_NOOP("Core", "Callsign may only contain alphanumeric characters")},
+    {seCallsignTooShort, TSettingsField::Callsign, {QT_TRANSLATE_NOOP("Core", "This is too short"), QT_TRANSLATE_NOOP("Core", "Callsign is too short")},
+     QT_TRANSLATE_NOOP("Core", "Callsign is too short")},
+    {seCallsignTooLong, TSettingsField::Callsign, {QT_TRANSLATE_NOOP("Core", "This is too long"), QT_TRANSLATE_NOOP("Core", "Callsign is too long")},
+     QT_TRANSLATE_NOOP("Core", "Callsign is too long")},
     {seIdentifierInvalidChar, TSettingsField::Identifier,
-     "This identifier contains an invalid character|Identifier may only contain ASCII characters",
-     "Identifier may only contain ASCII characters"},
-    {seIdentifierTooLong, TSettingsField::Identifier, "This is too long|Identifier is too long",
-     "Identifier is too long"},
+     {QT_TRANSLATE_NOOP("Core", "This identifier contains an invalid character"), QT_TRANSLATE_NOOP("Core", "Identifier may only contain ASCII characters")},
+     QT_TRANSLATE_NOOP("Core", "Identifier may only contain ASCII characters")},
+    {seIdentifierTooLong, TSettingsField::Identifier, {QT_TRANSLATE_NOOP("Core", "This is too long"), QT_TRANSLATE_NOOP("Core", "Identifier is too long")},
+     QT_TRANSLATE_NOOP("Core", "Identifier is too long")},
     {seNoChannels, TSettingsField::Channels,
-     "Error!  No channels are selected|Error!  You must select at least one Nimbrel channel to transmit",
-     "No channels are selected"},
+     {QT_TRANSLATE_NOOP("Core", "Error!  No channels are selected"), QT_TRANSLATE_NOOP("Core", "Error!  You must select at least one Nimbrel channel to transmit")},
+     QT_TRANSLATE_NOOP("Core", "No channels are selected")},
 }};
 
 const TSettingsErrorText* FieldError(const TSettingsErrors& errors, TSettingsField field)
@@ -119,25 +125,27 @@ const TSettingsErrorText* FieldError(const TSettingsErrors& errors, TSettingsFie
     return nullptr;
 }
 
-const char* NormalHint(TSettingsField field, bool channelUsed)
+THint NormalHint(TSettingsField field, bool channelUsed)
 {
     switch (field) {
     case TSettingsField::Delay:
-        return "Milliseconds between Nimbrel transmissions|Enter the number of milliseconds to pause between data "
-               "transmissions";
+        return {QT_TRANSLATE_NOOP("Core", "Milliseconds between Nimbrel transmissions"),
+                QT_TRANSLATE_NOOP("Core", "Enter the number of milliseconds to pause between data transmissions")};
     case TSettingsField::MorseSpeed:
-        return "Milliseconds to transmit a morse dot character|Morse code speed is specified by setting the number of "
-               "milliseconds it takes to transmit a dot character";
+        return {QT_TRANSLATE_NOOP("Core", "Milliseconds to transmit a morse dot character"),
+                QT_TRANSLATE_NOOP("Core", "Morse code speed is specified by setting the number of milliseconds it takes to transmit a dot "
+                     "character")};
     case TSettingsField::Callsign:
-        return "Amateur radio callsign|FCC regulations require that the Nimbrel radio periodically transmits your "
-               "amateur radio callsign";
+        return {QT_TRANSLATE_NOOP("Core", "Amateur radio callsign"),
+                QT_TRANSLATE_NOOP("Core", "FCC regulations require that the Nimbrel radio periodically transmits your amateur radio "
+                     "callsign")};
     case TSettingsField::Identifier:
-        return "A custom string to transmit|A custom string to transmit";
+        return {QT_TRANSLATE_NOOP("Core", "A custom string to transmit"), QT_TRANSLATE_NOOP("Core", "A custom string to transmit")};
     case TSettingsField::Channels:
         break;
     }
-    return channelUsed ? "Channel is used|Channel data will be sent by the Nimbrel"
-                       : "Channel is not used|Channel data will be IGNORED by the Nimbrel";
+    return channelUsed ? THint{QT_TRANSLATE_NOOP("Core", "Channel is used"), QT_TRANSLATE_NOOP("Core", "Channel data will be sent by the Nimbrel")}
+                       : THint{QT_TRANSLATE_NOOP("Core", "Channel is not used"), QT_TRANSLATE_NOOP("Core", "Channel data will be IGNORED by the Nimbrel")};
 }
 
 std::vector<std::string> ErrorMessages(const TSettingsErrors& errors)
@@ -150,13 +158,21 @@ std::vector<std::string> ErrorMessages(const TSettingsErrors& errors)
     return messages;
 }
 
-std::string ErrorListText(const std::vector<std::string>& messages)
+TText ErrorListHeading(std::size_t count)
 {
-    std::string text = "Please fix the following error";
-    if (messages.size() > 1)
-        text += "s";
-    text += ":\n";
+    return Counted("Please fix the following error:", QT_TRANSLATE_N_NOOP("Core", "Please fix the following errors:"),
+                   static_cast<long long>(count));
+}
+
+std::string ErrorListText(const std::string& heading, const std::vector<std::string>& messages)
+{
+    std::string text = heading + "\n";
     for (const auto& message : messages)
         text += "\n   " + message;
     return text;
+}
+
+std::string ErrorListText(const std::vector<std::string>& messages)
+{
+    return ErrorListText(ErrorListHeading(messages.size()).English(), messages);
 }

@@ -4,6 +4,7 @@
 // line both go through here.
 
 #include "ConfigStringGenerator.h"
+#include "Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -97,7 +98,7 @@ enum class TSettingsField { Delay, MorseSpeed, Callsign, Identifier, Channels };
 struct TSettingsErrorText {
     TSettingsError Error;
     TSettingsField Field;
-    const char* Hint;    // short|long, put on the field in error
+    THint Hint;          // put on the field in error
     const char* Message; // line of the error list
 };
 
@@ -108,11 +109,15 @@ extern const std::array<TSettingsErrorText, 12> SettingsErrorTexts;
 const TSettingsErrorText* FieldError(const TSettingsErrors& errors, TSettingsField field);
 
 // A field's hint when it has no error; a channel's check box has its own by whether it is used.
-const char* NormalHint(TSettingsField field, bool channelUsed = true);
+THint NormalHint(TSettingsField field, bool channelUsed = true);
 
 // One list message per field in error, in field order.
 std::vector<std::string> ErrorMessages(const TSettingsErrors& errors);
 
-// The error box text: "Please fix the following error(s):", a blank line, each entry on a line of
-// its own indented by three blanks.
+// The error list's heading for `count` entries: "Please fix the following error:" or "... errors:".
+TText ErrorListHeading(std::size_t count);
+
+// The error box text: `heading`, a blank line, each entry on a line of its own indented by three
+// blanks. Without a heading: in English, ErrorListHeading's.
+std::string ErrorListText(const std::string& heading, const std::vector<std::string>& messages);
 std::string ErrorListText(const std::vector<std::string>& messages);

@@ -45,3 +45,18 @@ QString CoreText(const std::string& source)
 {
     return QCoreApplication::translate(CoreContext, source.c_str());
 }
+
+QString CoreText(const TText& text)
+{
+    if (!text.Marked)
+        return QString::fromStdString(text.Source);
+    const int count = text.Count ? static_cast<int>(*text.Count) : -1;
+    std::string pattern = QCoreApplication::translate(CoreContext, text.Source.c_str(), nullptr, count).toStdString();
+    // Untranslated, Qt gives the plural source whatever the count; English has its own singular.
+    if (count == 1 && text.Singular && pattern == FillPlaceholders(text.Source, {}, text.Count))
+        pattern = FillPlaceholders(text.Singular, {}, text.Count);
+    std::vector<std::string> pieces;
+    for (const TText& arg : text.Args)
+        pieces.push_back(CoreText(arg).toStdString());
+    return QString::fromStdString(FillPlaceholders(pattern, pieces));
+}

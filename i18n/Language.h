@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Translatable.h"
+
 #include <QString>
 
 #include <string>
@@ -16,3 +18,7 @@ void InstallTranslations();
 
 // A text of core's tables as the user reads it; a text core does not mark stays as it is.
 QString CoreText(const std::string& source);
+// A composed text of core as the user reads it: its source translated, then its pieces, each translated
+// in turn, put in their places; a text about a count in the plural form the language has for it. Where
+// the language has no translation, exactly the English text.
+QString CoreText(const TText& text);

@@ -240,14 +240,14 @@ void FitManualChannel(TBaseChannelConfig& config, const std::string& at, std::st
             if (!(outcome.ErrorFlags & fault.Bit))
                 continue;
             const auto field = static_cast<size_t>(
-                std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const char* h) { return h; }) -
+                std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const THint& h) { return h.Short != nullptr; }) -
                 fault.Hints.begin());
             const std::array<const std::string*, 4> texts{&config.X1, &config.X2, &config.Y1, &config.Y2};
             Refuse(Join(at, CalibrationKeys[field]), std::string(fault.Line) + ", found " + Found(*texts[field]));
         }
     }
     if (outcome.Kind != TManualFitOutcome::Accepted)
-        Refuse(at, outcome.Message);
+        Refuse(at, outcome.Message.English());
     if (decimalSeparator == ".")
         return;
     for (std::string* text : {&config.X1, &config.X2, &config.Y1, &config.Y2})

@@ -56,7 +56,7 @@ std::string DescribeSetup(const TDecodedSetup& setup)
              << channel.Multiplier << ", offset " << channel.Offset << ", divisor " << channel.Divisor
              << "\n";
     }
-    for (const std::string& warning : settings.Warnings)
-        text << "  warning: " << warning << "\n";
+    for (const TText& warning : settings.Warnings)
+        text << "  warning: " << warning.English() << "\n";
     return text.str();
 }

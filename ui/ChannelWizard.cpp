@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "DialogLook.h"
 #include "Hints.h"
+#include "Language.h"
 #include "MessageBoxes.h"
 #include "Named.h"
 #include "RadioGroupStop.h"
@@ -34,9 +35,9 @@ constexpr int FieldWidth = 115;
 constexpr int FieldHeight = 21;
 
 // A calibration hint with its numbers' decimals as the user's locale writes them.
-QString LocalHint(const char* hint)
+QString LocalHint(const THint& hint)
 {
-    return QString::fromStdString(WithDecimalSeparator(hint, UserDecimalSeparator()));
+    return QString::fromStdString(WithDecimalSeparator(JoinedHint(hint).toStdString(), UserDecimalSeparator()));
 }
 
 QLineEdit* CalibrationEdit(QWidget* parent, const char* name)
@@ -286,7 +287,7 @@ void TChannelWizardForm::OkClick()
         break;
     case TManualFitOutcome::ErrorTooHigh:
     case TManualFitOutcome::NoEquation:
-        ShowPlainBox(QString::fromStdString(outcome.Message), this);
+        ShowPlainBox(CoreText(outcome.Message), this);
         break;
     case TManualFitOutcome::BadParameters: {
         std::vector<std::string> lines;
@@ -295,7 +296,7 @@ void TChannelWizardForm::OkClick()
             if (!(outcome.ErrorFlags & fault.Bit))
                 continue;
             for (size_t i = 0; i < fields.size(); ++i)
-                if (fault.Hints[i])
+                if (fault.Hints[i].Short)
                     MarkFieldError(fields[i], LocalHint(fault.Hints[i]));
             lines.emplace_back(fault.Line);
         }

@@ -78,6 +78,7 @@ QRadioButton* RadioButton(QWidget* parent, const char* name, const QString& capt
 }
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const THint& hint) { return JoinedHint(hint); }
 
 } // namespace
 

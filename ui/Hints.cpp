@@ -90,6 +90,11 @@ QString LongHint(const QString& hint)
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
+QString JoinedHint(const THint& hint)
+{
+    return QString::fromUtf8(hint.Short) + u'|' + QString::fromUtf8(hint.Long);
+}
+
 QWidget* FindStatusBar(QWidget* window)
 {
     if (!window)

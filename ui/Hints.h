@@ -7,6 +7,8 @@
 //   Hint(TxDelayEdit)  == "Milliseconds between ...|Enter the number of ..."
 //   InstallApplicationHint();   // once, by the main window's creation step
 
+#include "Translatable.h"
+
 #include <QString>
 
 class QStatusBar;
@@ -19,6 +21,8 @@ void SetHint(QWidget* control, const QString& hint);
 QString Hint(const QWidget* control);
 
 QString ShortHint(const QString& hint);
+// Core's hint in the "short|long" form of SetHint.
+QString JoinedHint(const THint& hint);
 QString LongHint(const QString& hint);
 
 // The child of `window` named "StatusBar1", letter case ignored (a QStatusBar or a QLabel), or

@@ -179,7 +179,7 @@ TEST(FitCommand, WorkedCalibrations)
 }
 
 // Volts are typed and shown with the decimal separator of the user's locale, as the channel dialog
-// does; a locale the machine has not installed counts as the C locale.
+// does, in --json's description too; a locale the machine has not installed counts as the C locale.
 TEST(FitCommand, VoltsUseTheUsersDecimalSeparator)
 {
     const TGeneratedLocales locales({"de_DE.UTF-8", "ps_AF.UTF-8"});
@@ -189,7 +189,7 @@ TEST(FitCommand, VoltsUseTheUsersDecimalSeparator)
         std::string Described;
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", {"0,5", "4,5"}, "[0,500, 4,500] volts --> [0, 100]\n"},
+        {"de_DE.UTF-8", {"0,5", "4,5"}, "[0,500; 4,500] volts --> [0; 100]\n"},
         {"ps_AF.UTF-8", {"0\u066B5", "4\u066B5"}, "[0\u066B500, 4\u066B500] volts --> [0, 100]\n"},
         {"xx_YY.UTF-8", {"0.5", "4.5"}, "[0.500, 4.500] volts --> [0, 100]\n"},
     };
@@ -199,6 +199,11 @@ TEST(FitCommand, VoltsUseTheUsersDecimalSeparator)
                                 ProgramEnvironment({}, c.Locale, QString::fromStdString(locales.Path().string())));
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n" + c.Described);
+        const auto json = RunCli(QStringList{"fit", "voltage"} + c.Volts + QStringList{"0", "100", "--json"},
+                                 ProgramEnvironment({}, c.Locale, QString::fromStdString(locales.Path().string())));
+        EXPECT_NE(json.Out.find("\"description\":\"" + c.Described.substr(0, c.Described.size() - 1) + "\""),
+                  std::string::npos)
+            << json.Out;
     }
 }
 

@@ -25,7 +25,7 @@ TEST(FitManualEquation, AcceptsAFitWithinTwoThousandths)
     const auto outcome = FitManualEquation(config, ".");
     EXPECT_EQ(outcome.Kind, TManualFitOutcome::Accepted);
     EXPECT_NEAR(outcome.Error, 0.0013, 0.00001);
-    EXPECT_EQ(outcome.Message, "");
+    EXPECT_EQ(outcome.Message.English(), "");
     EXPECT_EQ(config.Multiplier, 44);
     EXPECT_EQ(config.Offset, 0);
     EXPECT_EQ(config.Divisor, 9);
@@ -49,7 +49,7 @@ TEST(FitManualEquation, RefusesAFitWhoseErrorIsTooHigh)
         const auto outcome = FitManualEquation(config, separator);
         EXPECT_EQ(outcome.Kind, TManualFitOutcome::ErrorTooHigh);
         EXPECT_NEAR(outcome.Error, 0.1241, 0.0001);
-        EXPECT_EQ(outcome.Message, message);
+        EXPECT_EQ(outcome.Message.English(), message);
         // The fit's results stay in the configuration; the caller decides what to keep.
         EXPECT_EQ(config.Multiplier, 49);
         EXPECT_EQ(config.Offset, 0);
@@ -64,7 +64,7 @@ TEST(FitManualEquation, ReportsWhenNoEquationFits)
     SetTexts(config, "0", "5", "0", "65535");
     const auto outcome = FitManualEquation(config, ".");
     EXPECT_EQ(outcome.Kind, TManualFitOutcome::NoEquation);
-    EXPECT_EQ(outcome.Message, "Cannot compute valid equation");
+    EXPECT_EQ(outcome.Message.English(), "Cannot compute valid equation");
     EXPECT_EQ(outcome.ErrorFlags, 0);
     EXPECT_EQ(config.Multiplier, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(config.ManualDescription, "previous fit");
@@ -79,7 +79,7 @@ TEST(FitManualEquation, HandsBackTheFaultsOfBadTexts)
     const auto outcome = FitManualEquation(config, ".");
     EXPECT_EQ(outcome.Kind, TManualFitOutcome::BadParameters);
     EXPECT_EQ(outcome.ErrorFlags, 0x0861);
-    EXPECT_EQ(outcome.Message, "");
+    EXPECT_EQ(outcome.Message.English(), "");
     EXPECT_EQ(Fields(config), before);
 
     TVoltageChannelConfig comma;
@@ -139,11 +139,10 @@ TEST(CalibrationFaults, EachFaultMarksTheFieldsOfItsBit)
             EXPECT_EQ(seen & fault.Bit, 0) << "listed twice";
             seen |= fault.Bit;
             for (int f = 0; f < 4; ++f) {
-                const bool marks = fault.Hints[f] != nullptr;
+                const bool marks = fault.Hints[f].Short != nullptr;
                 EXPECT_EQ(marks, (fieldBits[f] & fault.Bit) != 0) << "field " << f;
                 if (marks) {
-                    const std::string hint = fault.Hints[f];
-                    EXPECT_NE(hint.find('|'), std::string::npos) << hint;
+                    EXPECT_NE(fault.Hints[f].Long, nullptr);
                 }
             }
         }
@@ -151,25 +150,25 @@ TEST(CalibrationFaults, EachFaultMarksTheFieldsOfItsBit)
     }
 
     const auto& voltage = CalibrationFaults(TChannelKind::Voltage);
-    EXPECT_STREQ(voltage.front().Hints[0], "This must be >= 0.0|Error! Minimum voltage must be >= 0.0");
+    EXPECT_EQ(k5test::Joined(voltage.front().Hints[0]), "This must be >= 0.0|Error! Minimum voltage must be >= 0.0");
     const auto& frequency = CalibrationFaults(TChannelKind::Frequency);
-    EXPECT_STREQ(frequency[7].Hints[2], "This must be >= 0|Error! Minimum calibrated value must be >= 0");
-    EXPECT_STREQ(frequency[8].Hints[2], "This must be < 65535|Error! Minimum calibrated value must be < 65535");
-    EXPECT_STREQ(frequency[6].Hints[0],
+    EXPECT_EQ(k5test::Joined(frequency[7].Hints[2]), "This must be >= 0|Error! Minimum calibrated value must be >= 0");
+    EXPECT_EQ(k5test::Joined(frequency[8].Hints[2]), "This must be < 65535|Error! Minimum calibrated value must be < 65535");
+    EXPECT_EQ(k5test::Joined(frequency[6].Hints[0]),
                  "Must be < sensor max frequency|Error! Sensor min frequency must be < sensor max frequency");
-    EXPECT_STREQ(frequency[6].Hints[1],
+    EXPECT_EQ(k5test::Joined(frequency[6].Hints[1]),
                  "Must be > sensor min frequency|Error! Sensor max frequency must be > sensor min frequency");
 }
 
 TEST(CalibrationFieldHints, NormalHintsOfTheFourFields)
 {
-    EXPECT_STREQ(CalibrationFieldHints(TChannelKind::Voltage)[0],
+    EXPECT_EQ(k5test::Joined(CalibrationFieldHints(TChannelKind::Voltage)[0]),
                  "The sensor minimum voltage|Enter the sensors minimum voltage 0.0 <= V < 5.0");
-    EXPECT_STREQ(CalibrationFieldHints(TChannelKind::Voltage)[3],
+    EXPECT_EQ(k5test::Joined(CalibrationFieldHints(TChannelKind::Voltage)[3]),
                  "Measurement value at maximum voltage|Enter the measured value at the sensor maximum voltage");
-    EXPECT_STREQ(CalibrationFieldHints(TChannelKind::Frequency)[1],
+    EXPECT_EQ(k5test::Joined(CalibrationFieldHints(TChannelKind::Frequency)[1]),
                  "The sensor maximum frequency|Enter the sensors maximum frequency 0 < F <= 25,000");
-    EXPECT_STREQ(CalibrationFieldHints(TChannelKind::Frequency)[2],
+    EXPECT_EQ(k5test::Joined(CalibrationFieldHints(TChannelKind::Frequency)[2]),
                  "Measurement value at minimum frequency|Enter the measured value at the sensor minimum frequency");
 }
 

@@ -238,7 +238,8 @@ TEST(Fit, VoltsUseTheCallersDecimalSeparator)
     EXPECT_EQ(config.Multiplier, 38);
     EXPECT_EQ(config.Offset, -3887);
     EXPECT_EQ(config.Divisor, 311);
-    EXPECT_EQ(config.ManualDescription, "[0,500, 4,500] volts --> [0, 100]");
+    // With a decimal comma the interval's ends are set apart by "; ", never read as one number.
+    EXPECT_EQ(config.ManualDescription, "[0,500; 4,500] volts --> [0; 100]");
 
     // A frequency is a whole number; the separator does not matter there.
     TFrequencyChannelConfig hz;

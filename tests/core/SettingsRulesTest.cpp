@@ -236,13 +236,13 @@ TEST(SettingsErrors, EachFieldShowsItsFirstMemberInCheckingOrder)
     const auto* delay = FieldError(errors, TSettingsField::Delay);
     ASSERT_NE(delay, nullptr);
     EXPECT_EQ(delay->Error, seDelayNotInteger);
-    EXPECT_STREQ(delay->Hint, "This is not an integer|Transmission delay must be an integer number");
+    EXPECT_EQ(k5test::Joined(delay->Hint), "This is not an integer|Transmission delay must be an integer number");
     EXPECT_EQ(FieldError(errors, TSettingsField::Channels), nullptr);
 
     errors.Include(seNoChannels);
     const auto* channels = FieldError(errors, TSettingsField::Channels);
     ASSERT_NE(channels, nullptr);
-    EXPECT_STREQ(channels->Hint,
+    EXPECT_EQ(k5test::Joined(channels->Hint),
                  "Error!  No channels are selected|Error!  You must select at least one Nimbrel channel to transmit");
 }
 
@@ -265,8 +265,7 @@ TEST(SettingsErrors, EveryMemberHasOneTextOnItsField)
                 EXPECT_EQ(text.Field, field);
                 // The long part of the hint is the list message, except for the channels' wording.
                 if (member != seNoChannels) {
-                    const std::string hint = text.Hint;
-                    EXPECT_EQ(hint.substr(hint.find('|') + 1), text.Message);
+                    EXPECT_STREQ(text.Hint.Long, text.Message);
                 }
             }
         EXPECT_EQ(found, 1);
@@ -275,12 +274,12 @@ TEST(SettingsErrors, EveryMemberHasOneTextOnItsField)
 
 TEST(SettingsErrors, NormalHints)
 {
-    EXPECT_STREQ(NormalHint(TSettingsField::Delay),
+    EXPECT_EQ(k5test::Joined(NormalHint(TSettingsField::Delay)),
                  "Milliseconds between Nimbrel transmissions|Enter the number of milliseconds to pause between data "
                  "transmissions");
-    EXPECT_STREQ(NormalHint(TSettingsField::Identifier), "A custom string to transmit|A custom string to transmit");
-    EXPECT_STREQ(NormalHint(TSettingsField::Channels, true), "Channel is used|Channel data will be sent by the Nimbrel");
-    EXPECT_STREQ(NormalHint(TSettingsField::Channels, false),
+    EXPECT_EQ(k5test::Joined(NormalHint(TSettingsField::Identifier)), "A custom string to transmit|A custom string to transmit");
+    EXPECT_EQ(k5test::Joined(NormalHint(TSettingsField::Channels, true)), "Channel is used|Channel data will be sent by the Nimbrel");
+    EXPECT_EQ(k5test::Joined(NormalHint(TSettingsField::Channels, false)),
                  "Channel is not used|Channel data will be IGNORED by the Nimbrel");
 }
 

@@ -51,7 +51,7 @@ std::string Encode(const TTransmissionSettings& settings, TChannelConfigs channe
 TEST(SetupDecoder, ReadsTheWorkedExample)
 {
     const TDecodedString decoded = DecodeString(ReferenceSetup);
-    ASSERT_EQ(decoded.Kind, TDecodedString::Setup) << decoded.Refusal;
+    ASSERT_EQ(decoded.Kind, TDecodedString::Setup) << decoded.Refusal.English();
     const TSetupSettings& s = decoded.SetupSettings;
     EXPECT_EQ(BaudText(s), "9600");
     EXPECT_EQ(s.Mode, TTransmissionMode::Radio);
@@ -59,7 +59,7 @@ TEST(SetupDecoder, ReadsTheWorkedExample)
     EXPECT_EQ(s.DelayMs, 15000);
     EXPECT_EQ(s.Callsign, "TEST");
     EXPECT_EQ(s.LastUsedChannel, 1);
-    EXPECT_TRUE(s.Warnings.empty()) << s.Warnings.front();
+    EXPECT_TRUE(s.Warnings.empty()) << s.Warnings.front().English();
     EXPECT_TRUE(s.Channels[0].Used);
     EXPECT_EQ(std::tie(s.Channels[0].Multiplier, s.Channels[0].Offset, s.Channels[0].Divisor),
               std::make_tuple(-50, 50971, 117));
@@ -107,7 +107,7 @@ TEST(SetupDecoder, RefusesWhatBreaksEitherLayoutAndSaysWhere)
         SCOPED_TRACE(c.Text);
         const TDecodedString decoded = DecodeString(c.Text);
         EXPECT_EQ(decoded.Kind, TDecodedString::Refused);
-        EXPECT_EQ(decoded.Refusal, c.Refusal);
+        EXPECT_EQ(decoded.Refusal.English(), c.Refusal);
     }
 }
 
@@ -153,8 +153,10 @@ TEST(SetupDecoder, WarnsOfWhatTheProgrammerNeverWrites)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const TDecodedString decoded = DecodeString(c.Text);
-        ASSERT_EQ(decoded.Kind, TDecodedString::Setup) << decoded.Refusal;
-        const auto& warnings = decoded.SetupSettings.Warnings;
+        ASSERT_EQ(decoded.Kind, TDecodedString::Setup) << decoded.Refusal.English();
+        std::vector<std::string> warnings;
+        for (const TText& warning : decoded.SetupSettings.Warnings)
+            warnings.push_back(warning.English());
         EXPECT_NE(std::find(warnings.begin(), warnings.end(), c.Warning), warnings.end())
             << (warnings.empty() ? "no warning" : warnings.front());
     }
@@ -207,7 +209,7 @@ TEST(SetupDecoder, ReadsIdentifiersUpToTheirLastLineEnd)
 TEST(SetupDecoder, ExplainsConfigurationLetters)
 {
     const TDecodedString decoded = DecodeString("K5S:CVTPUNNC");
-    ASSERT_EQ(decoded.Kind, TDecodedString::Configuration) << decoded.Refusal;
+    ASSERT_EQ(decoded.Kind, TDecodedString::Configuration) << decoded.Refusal.English();
     EXPECT_EQ(decoded.ConfigurationSettings.Mode, TTransmissionMode::Serial);
     EXPECT_EQ(decoded.ConfigurationSettings.Letters, "CVTPUNNC");
     EXPECT_EQ(LetterMeaning(1, 'C'), "Raw ADC Value or manual");
@@ -251,9 +253,9 @@ TEST(SetupDecoder, RoundTripsGeneratedSettings)
 
         const std::string setup = Encode(settings, channels);
         const TDecodedString decoded = DecodeString(setup);
-        ASSERT_EQ(decoded.Kind, TDecodedString::Setup) << decoded.Refusal;
+        ASSERT_EQ(decoded.Kind, TDecodedString::Setup) << decoded.Refusal.English();
         const TSetupSettings& s = decoded.SetupSettings;
-        ASSERT_TRUE(s.Warnings.empty()) << s.Warnings.front() << "\n" << setup;
+        ASSERT_TRUE(s.Warnings.empty()) << s.Warnings.front().English() << "\n" << setup;
         EXPECT_EQ(s.BaudIndex, settings.BaudIndex);
         EXPECT_EQ(s.Mode, settings.Mode);
         EXPECT_EQ(std::to_string(s.DelayMs), settings.Delay);

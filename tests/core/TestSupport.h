@@ -4,6 +4,7 @@
 
 #include "ChannelConfiguration.h"
 #include "ConfigStringGenerator.h"
+#include "Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace k5test {
+
+// A hint as the window joins it for a control: "short|long".
+inline std::string Joined(const THint& hint)
+{
+    return std::string(hint.Short) + "|" + hint.Long;
+}
 
 // Every field of a generator, in declared order.
 inline auto Fields(const TConfigStringGenerator& g)

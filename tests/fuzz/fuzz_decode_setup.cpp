@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TDecodedString decoded = DecodeString(text);
     switch (decoded.Kind) {
     case TDecodedString::Refused:
-        FUZZ_CHECK(!decoded.Refusal.empty());
-        FUZZ_CHECK(decoded.Refusal.find('\n') == std::string::npos);
+        FUZZ_CHECK(!decoded.Refusal.English().empty());
+        FUZZ_CHECK(decoded.Refusal.English().find('\n') == std::string::npos);
         break;
     case TDecodedString::Setup: {
         FUZZ_CHECK(IsSetupString(text));
