@@ -474,9 +474,8 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
     if (!channels.is_array())
         RefuseValue("channels", AnArray(), channels);
     profile.Channels = MakeStartChannelConfigs();
-    if (channels.size() != profile.Channels.size())
-        Refuse("channels", QCoreApplication::translate("Profile", "expected %n channels, found %1", nullptr,
-                                                       static_cast<int>(profile.Channels.size()))
+    if (const int expected = static_cast<int>(profile.Channels.size()); channels.size() != profile.Channels.size())
+        Refuse("channels", QCoreApplication::translate("Profile", "expected %n channels, found %1", nullptr, expected)
                                .arg(channels.size())
                                .toStdString());
     for (size_t i = 0; i < profile.Channels.size(); ++i)

@@ -165,8 +165,9 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
         "PortCheck",
         "Bytes are changed on the way: a cable or adapter fault. Reseat the cable, keep it away from power lines, "
         "or try another cable or adapter.");
-    const qsizetype sentCount = static_cast<qsizetype>(sent.size());
-    const qsizetype count = static_cast<qsizetype>(received.size());
+    // Counts as Qt's plural forms take them; a test pattern and what comes back are a few hundred bytes.
+    const int sentCount = static_cast<int>(sent.size());
+    const int count = static_cast<int>(received.size());
     if (count == 0)
         return {false, QCoreApplication::translate("PortCheck", "Nothing came back of the %1-byte test pattern.").arg(sentCount),
                 {QCoreApplication::translate("PortCheck", "Check that the loopback plug joins the send and receive pins "
@@ -187,7 +188,7 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
                 QCoreApplication::translate("PortCheck",
                                             "Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of "
                                             "the %n bytes that came back differ.",
-                                            nullptr, static_cast<int>(count))
+                                            nullptr, count)
                     .arg(first + 1)
                     .arg(Hex(static_cast<unsigned char>(sent[static_cast<std::size_t>(first)])),
                          Hex(received[static_cast<std::size_t>(first)].Byte))
@@ -197,13 +198,13 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
         return {false,
                 QCoreApplication::translate("PortCheck",
                                             "Only %1 of the %n bytes of the test pattern came back; the rest were lost.",
-                                            nullptr, static_cast<int>(sentCount))
+                                            nullptr, sentCount)
                     .arg(count),
                 {lostAdvice}};
     if (count > sentCount)
         return {false,
                 QCoreApplication::translate("PortCheck", "%n bytes came back for the %1 of the test pattern.", nullptr,
-                                            static_cast<int>(count))
+                                            count)
                     .arg(sentCount),
                 {changedAdvice}};
 
