@@ -13,6 +13,7 @@
 
 #include "HistoryFields.h"
 #include "HistoryRecorder.h"
+#include "OpenFailureGuidance.h"
 #include "PortError.h"
 #include "SerialPortException.h"
 
@@ -45,10 +46,12 @@ TEST_F(HistoryLanguage, TheDatabaseKeepsTheEnglishResultAndMessage)
     EXPECT_EQ(ProgramResultMessage(prOpenFailed, QStringLiteral("COM9")).toStdString(),
               "Der Port \"COM9\" ließ sich nicht öffnen");
     EXPECT_EQ(ProgramResultLabel(prOpenFailed).toStdString(), "Öffnen gescheitert");
+    EXPECT_EQ(OpenFailureGuidance(Missing, QStringLiteral("/dev/ttyGone"), {}).value(0).toStdString(),
+              "Port lässt sich nicht öffnen: /dev/ttyGone (" + Missing.SystemReason() + ")");
     // ... what is recorded is not.
     const std::string detail = ProgramResultDetail(prOpenFailed, QStringLiteral("COM9"), Missing).toStdString();
-    EXPECT_EQ(detail, "There was an error opening the COM port named \"COM9\" (Cannot open port: No such file or "
-                      "directory)");
+    EXPECT_EQ(detail, "There was an error opening the COM port named \"COM9\" (Cannot open port: " +
+                          Missing.SystemReason() + ")");
 
     QTemporaryDir folder;
     const std::string history = folder.filePath(QStringLiteral("history.sqlite")).toStdString();
