@@ -3,6 +3,7 @@
 #include "ShownQText.h"
 #include "ShownText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <string_view>
@@ -61,13 +62,13 @@ std::string HistoryCsvHeader()
 
 std::string ShownResult(const THistoryEntry& entry)
 {
-    return entry.Ended ? entry.Result.value_or(std::string()) : std::string("unfinished");
+    return entry.Ended ? entry.Result.value_or(std::string()) : std::string(UnfinishedResult);
 }
 
 QString ResultLabel(const std::string& result)
 {
-    if (result == "unfinished")
-        return QCoreApplication::translate("History", "unfinished");
+    if (result == UnfinishedResult)
+        return QCoreApplication::translate("History", UnfinishedResult);
     for (const TProgramResult known : {prSuccess, prOpenFailed, prWriteFailed, prNoResponse, prInvalidResponse, prNone})
         if (ProgramResultName(known).toStdString() == result)
             return ProgramResultLabel(known);

@@ -4,7 +4,6 @@
 
 #include "ProgrammingHistory.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -30,11 +29,12 @@ std::string CsvRecord(const THistoryValues& values);
 // The header record: the keys.
 std::string HistoryCsvHeader();
 
-// The result as the history keeps it: ProgramResultName's words, or "unfinished" when the attempt never
-// ended (the programmer was killed or crashed).
+// What stands for the result of an attempt that never ended (the programmer was killed or crashed).
+inline constexpr const char* UnfinishedResult = QT_TRANSLATE_NOOP("History", "unfinished");
+// The result as the history keeps it: ProgramResultName's words, or UnfinishedResult.
 std::string ShownResult(const THistoryEntry& entry);
 // A result as people read it, in the user's language: the label of ProgramResultName's words
-// (ProgramResultLabel) or of "unfinished"; a word this program does not know (written by another
+// (ProgramResultLabel) or of UnfinishedResult; a word this program does not know (written by another
 // version) as it stands, its controls escaped. English reads the words themselves. The window's list and
 // plain `history` show this; CSV and --json keep the words.
 QString ResultLabel(const std::string& result);

@@ -2,7 +2,6 @@
 
 #include "SerialPortException.h"
 #include "ShownQText.h"
-#include "Translatable.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +32,20 @@ QString ResultMessage(TProgramResult result, const QString& portName, bool trans
     return result == prOpenFailed ? text.arg(ShownQText(portName)) : text;
 }
 
+// The words that name `result` as the history and --json keep them, marked for their label.
+const char* ResultWords(TProgramResult result)
+{
+    switch (result) {
+    case prSuccess: return QT_TRANSLATE_NOOP("ProgramResult", "success");
+    case prOpenFailed: return QT_TRANSLATE_NOOP("ProgramResult", "open failed");
+    case prWriteFailed: return QT_TRANSLATE_NOOP("ProgramResult", "write failed");
+    case prNoResponse: return QT_TRANSLATE_NOOP("ProgramResult", "no response");
+    case prInvalidResponse: return QT_TRANSLATE_NOOP("ProgramResult", "invalid response");
+    case prNone: return QT_TRANSLATE_NOOP("ProgramResult", "interrupted");
+    }
+    return "internal error";
+}
+
 }  // namespace
 
 QString ProgramResultMessage(TProgramResult result, const QString& portName)
@@ -42,28 +55,12 @@ QString ProgramResultMessage(TProgramResult result, const QString& portName)
 
 QString ProgramResultName(TProgramResult result)
 {
-    switch (result) {
-    case prSuccess: return QStringLiteral("success");
-    case prOpenFailed: return QStringLiteral("open failed");
-    case prWriteFailed: return QStringLiteral("write failed");
-    case prNoResponse: return QStringLiteral("no response");
-    case prInvalidResponse: return QStringLiteral("invalid response");
-    case prNone: return QStringLiteral("interrupted");
-    }
-    return QStringLiteral("internal error");
+    return QString::fromLatin1(ResultWords(result));
 }
 
 QString ProgramResultLabel(TProgramResult result)
 {
-    switch (result) {
-    case prSuccess: return QCoreApplication::translate("ProgramResult", "success");
-    case prOpenFailed: return QCoreApplication::translate("ProgramResult", "open failed");
-    case prWriteFailed: return QCoreApplication::translate("ProgramResult", "write failed");
-    case prNoResponse: return QCoreApplication::translate("ProgramResult", "no response");
-    case prInvalidResponse: return QCoreApplication::translate("ProgramResult", "invalid response");
-    case prNone: return QCoreApplication::translate("ProgramResult", "interrupted");
-    }
-    return ProgramResultName(result);
+    return QCoreApplication::translate("ProgramResult", ResultWords(result));
 }
 
 QString ProgramResultDetail(TProgramResult result, const QString& portName,
