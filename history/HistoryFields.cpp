@@ -1,7 +1,9 @@
 #include "HistoryFields.h"
 
+#include "ShownQText.h"
 #include "ShownText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <string_view>
@@ -60,7 +62,17 @@ std::string HistoryCsvHeader()
 
 std::string ShownResult(const THistoryEntry& entry)
 {
-    return entry.Ended ? entry.Result.value_or(std::string()) : std::string("unfinished");
+    return entry.Ended ? entry.Result.value_or(std::string()) : std::string(UnfinishedResult);
+}
+
+QString ResultLabel(const std::string& result)
+{
+    if (result == UnfinishedResult)
+        return QCoreApplication::translate("History", UnfinishedResult);
+    for (const TProgramResult known : {prSuccess, prOpenFailed, prWriteFailed, prNoResponse, prInvalidResponse, prNone})
+        if (ProgramResultName(known).toStdString() == result)
+            return ProgramResultLabel(known);
+    return ShownQText(result);
 }
 
 std::string ShownName(const THistoryEntry& entry)
@@ -78,10 +90,12 @@ QString LocalTimeText(const std::string& utc)
 TTraceText AttemptTraceText(const THistoryTrace& traced)
 {
     const THistoryEntry& entry = traced.Entry;
-    const std::string heading = "Attempt " + std::to_string(entry.Id) + ", " + LocalTimeText(entry.Started).toStdString() +
-                                ", port " + ShownText(entry.Attempt.Port) + ": " + ShownResult(entry);
+    const std::string heading = QCoreApplication::translate("History", "Attempt %1, %2, port %3: %4")
+                                    .arg(QString::number(entry.Id), LocalTimeText(entry.Started),
+                                         ShownQText(entry.Attempt.Port), ResultLabel(ShownResult(entry)))
+                                    .toStdString();
     if (!traced.Trace)
-        return {{heading, NoTraceText}, std::nullopt};
+        return {{heading, QCoreApplication::translate("History", NoTraceText).toStdString()}, std::nullopt};
     TTraceText text = TraceText(*traced.Trace);
     text.Lines.insert(text.Lines.begin(), heading);
     if (text.Marked)

@@ -29,18 +29,25 @@ std::string CsvRecord(const THistoryValues& values);
 // The header record: the keys.
 std::string HistoryCsvHeader();
 
-// The result as the list shows it: ProgramResultName's words, or "unfinished" when the attempt never
-// ended (the programmer was killed or crashed).
+// What stands for the result of an attempt that never ended (the programmer was killed or crashed).
+inline constexpr const char* UnfinishedResult = QT_TRANSLATE_NOOP("History", "unfinished");
+// The result as the history keeps it: ProgramResultName's words, or UnfinishedResult.
 std::string ShownResult(const THistoryEntry& entry);
+// A result as people read it, in the user's language: the label of ProgramResultName's words
+// (ProgramResultLabel) or of UnfinishedResult; a word this program does not know (written by another
+// version) as it stands, its controls escaped. English reads the words themselves. The window's list and
+// plain `history` show this; CSV and --json keep the words.
+QString ResultLabel(const std::string& result);
 // The callsign in radio mode, the identifier in serial mode.
 std::string ShownName(const THistoryEntry& entry);
 // A recorded UTC time in local time with the date: "2026-12-16 08:41:09".
 QString LocalTimeText(const std::string& utc);
 
-// What stands for the trace of an attempt that has none.
-inline constexpr const char* NoTraceText =
-    "No trace was recorded with this attempt: it was recorded by an older version, or never ended.";
+// What stands for the trace of an attempt that has none (as written; shown translated, context "History").
+inline constexpr const char* NoTraceText = QT_TRANSLATE_NOOP(
+    "History", "No trace was recorded with this attempt: it was recorded by an older version, or never ended.");
 // An attempt's trace as `nimbrel-k5 trace` prints it and the window shows it: a heading ("Attempt 42,
-// 2026-12-16 08:41:09, port /dev/ttyUSB0: invalid response", the port with its controls escaped), then
-// TraceText's lines (Marked counting the heading), or NoTraceText.
+// 2026-12-16 08:41:09, port /dev/ttyUSB0: invalid response", the port with its controls escaped, the
+// result its ResultLabel), then TraceText's lines (Marked counting the heading), or NoTraceText; in the
+// user's language.
 TTraceText AttemptTraceText(const THistoryTrace& traced);

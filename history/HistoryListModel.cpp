@@ -66,7 +66,7 @@ QVariant THistoryListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case hcTime: return LocalTimeText(entry->Started);
-    case hcResult: return ShownQText(ShownResult(*entry));
+    case hcResult: return ResultLabel(ShownResult(*entry));
     case hcPort: return ShownQText(entry->Attempt.Port);
     case hcName: return ShownQText(ShownName(*entry));
     case hcConfiguration: return ShownQText(entry->Attempt.Configuration);
@@ -79,11 +79,11 @@ QVariant THistoryListModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case hcTime: return QStringLiteral("Time");
-    case hcResult: return QStringLiteral("Result");
-    case hcPort: return QStringLiteral("Port");
-    case hcName: return QStringLiteral("Callsign / Identifier");
-    case hcConfiguration: return QStringLiteral("Configuration String");
+    case hcTime: return tr("Time");
+    case hcResult: return tr("Result");
+    case hcPort: return tr("Port");
+    case hcName: return tr("Callsign / Identifier");
+    case hcConfiguration: return tr("Configuration String");
     default: return {};
     }
 }
@@ -92,7 +92,7 @@ void THistoryListModel::ExportCsv(const QString& target) const
 {
     QSaveFile file(target);
     const auto notExported = [&target](const QString& reason) {
-        return EHistoryNotExported((ShownQText(target) + QStringLiteral(": ") + ShownQText(reason)).toStdString());
+        return EHistoryNotExported(tr("%1: %2").arg(ShownQText(target), ShownQText(reason)).toStdString());
     };
     if (!file.open(QIODevice::WriteOnly))
         throw notExported(file.errorString());

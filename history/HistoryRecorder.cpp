@@ -2,6 +2,8 @@
 
 #include "PortNames.h"
 
+#include <QCoreApplication>
+
 THistoryAttempt HistoryAttempt(const char* program, const std::string& port, const TTransmissionSettings& settings,
                                const TConfigStringGenerator& generator, const std::optional<std::string>& profile)
 {
@@ -36,7 +38,7 @@ void THistoryRecorder::Begin(const std::string& path, const THistoryAttempt& att
         Row = writer->Begin(attempt);
         Writer = std::move(writer);
     } catch (const EHistoryUnavailable& e) {
-        Failed("Nothing was recorded", e);
+        Failed(QT_TRANSLATE_NOOP("History", "Nothing was recorded in the programming history (%1)"), e);
     }
 }
 
@@ -49,7 +51,7 @@ void THistoryRecorder::End(TProgramResult result, const std::string& message, co
     try {
         Writer->End(Row, ProgramResultName(result).toStdString(), message, trace);
     } catch (const EHistoryUnavailable& e) {
-        Failed("The attempt's end was not recorded", e);
+        Failed(QT_TRANSLATE_NOOP("History", "The attempt's end was not recorded in the programming history (%1)"), e);
     }
     Writer.reset();
 }
@@ -63,5 +65,5 @@ std::string THistoryRecorder::TakeFailure()
 void THistoryRecorder::Failed(const char* what, const std::exception& e)
 {
     const std::lock_guard guard(FailureLock);
-    Failure = std::string(what) + " in the programming history (" + e.what() + ")";
+    Failure = QCoreApplication::translate("History", what).arg(QString::fromStdString(e.what())).toStdString();
 }

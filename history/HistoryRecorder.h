@@ -36,12 +36,13 @@ public:
     void End(TProgramResult result, const std::string& message, const TExchangeTrace& trace);
 
     // Why the attempt, or its end, was not recorded: "Nothing was recorded in the programming history
-    // (PATH: reason)". Each reason is answered once; then, while the row is still being written, and
-    // when all went well, the empty text.
+    // (PATH: reason)", in the user's language. Each reason is answered once; then, while the row is still
+    // being written, and when all went well, the empty text.
     std::string TakeFailure();
 
 private:
     void Begin(const std::string& path, const THistoryAttempt& attempt, const std::function<bool()>& stop);
+    // Keeps `what` (a text marked under "History" with %1 for the reason) as the failure to tell.
     void Failed(const char* what, const std::exception& e);
 
     std::unique_ptr<THistoryWriter> Writer;

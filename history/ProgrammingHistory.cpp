@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +29,25 @@ namespace {
 // attempt. Each write holds the lock for well under a millisecond.
 constexpr std::chrono::milliseconds BusyTimeout{5000};
 
-constexpr const char* NotRegularFile = "not a regular file";
-constexpr const char* IsFolder = "is a folder";
+// A reason in the user's language, with `arguments` in place of %1, %2, ...
+template <typename... TArguments>
+Exception Refusal(const char* source, const TArguments&... arguments)
+{
+    QString text = QCoreApplication::translate("History", source);
+    if constexpr (sizeof...(arguments) > 0)
+        text = text.arg(arguments...);
+    return Exception(text.toStdString());
+}
+
+Exception NotRegularFile()
+{
+    return Refusal(QT_TRANSLATE_NOOP("History", "not a regular file"));
+}
+
+Exception IsFolder()
+{
+    return Refusal(QT_TRANSLATE_NOOP("History", "is a folder"));
+}
 
 // Now, in UTC with milliseconds, as SQLite writes it: 2026-12-16T07:41:09.512Z.
 #define K5_HISTORY_NOW "strftime('%Y-%m-%dT%H:%M:%fZ', 'now')"
@@ -83,15 +101,18 @@ int SchemaVersion(TSqliteDatabase& database, const std::string& path)
     const std::int64_t pageSize = database.Integer("PRAGMA page_size");
     std::error_code error;
     if (const auto bytes = std::filesystem::file_size(FileSystemPath(path), error); !error && pageSize > 0 && bytes % pageSize != 0)
-        throw Exception("the database is cut short (" + std::to_string(bytes) + " bytes, not a whole number of " +
-                        std::to_string(pageSize) + "-byte pages)");
+        throw Refusal(QT_TRANSLATE_NOOP("History", "the database is cut short (%1 bytes, not a whole number of %2-byte "
+                                                   "pages)"),
+                      QString::number(bytes), QString::number(pageSize));
     if (version > HistorySchemaVersion)
-        throw Exception("written by a newer version of the programmer (history version " + std::to_string(version) +
-                        ", this program knows " + std::to_string(HistorySchemaVersion) + ")");
+        throw Refusal(QT_TRANSLATE_NOOP("History", "written by a newer version of the programmer (history version %1, "
+                                                   "this program knows %2)"),
+                      QString::number(version), QString::number(HistorySchemaVersion));
     if (version == 0 && database.Integer("SELECT count(*) FROM sqlite_schema") != 0)
-        throw Exception("not a programming history (a database with other tables)");
+        throw Refusal(QT_TRANSLATE_NOOP("History", "not a programming history (a database with other tables)"));
     if (version < 0)
-        throw Exception("not a programming history (history version " + std::to_string(version) + ")");
+        throw Refusal(QT_TRANSLATE_NOOP("History", "not a programming history (history version %1)"),
+                      QString::number(version));
     return static_cast<int>(version);
 }
 
@@ -108,9 +129,9 @@ std::optional<std::string> RegularFileAt(const std::string& path)
     if (error)
         throw Exception(error.message());
     if (std::filesystem::is_directory(status))
-        throw Exception(IsFolder);
+        throw IsFolder();
     if (!std::filesystem::is_regular_file(status))
-        throw Exception(NotRegularFile);
+        throw NotRegularFile();
     return path;
 #else
     // O_PATH opens nothing: not a FIFO, which would block, nor a device.
@@ -129,9 +150,9 @@ std::optional<std::string> RegularFileAt(const std::string& path)
     if (!known)
         throw Exception(std::strerror(statError));
     if (S_ISDIR(status.st_mode))
-        throw Exception(IsFolder);
+        throw IsFolder();
     if (!S_ISREG(status.st_mode))
-        throw Exception(NotRegularFile);
+        throw NotRegularFile();
     return length > 0 && static_cast<std::size_t>(length) < sizeof target ? std::string(target, static_cast<std::size_t>(length))
                                                                          : path;
 #endif
@@ -142,7 +163,7 @@ void RequireIntact(TSqliteDatabase& database)
 {
     TSqliteStatement check(database, "PRAGMA quick_check(1)");
     if (check.Step() && check.Text(0) != "ok")
-        throw Exception("the database is damaged (" + check.Text(0) + ")");
+        throw Refusal(QT_TRANSLATE_NOOP("History", "the database is damaged (%1)"), QString::fromStdString(check.Text(0)));
 }
 
 // The history at `file` opened for reading. Read-write where it may, so that closing it as the last
@@ -172,7 +193,7 @@ void CreateIfMissing(const std::string& path)
     // Another programmer may create it at the same moment: then it exists, and that is as good.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
         !QFileInfo::exists(name))
-        throw Exception("cannot create the file (" + file.errorString().toStdString() + ")");
+        throw Refusal(QT_TRANSLATE_NOOP("History", "cannot create the file (%1)"), file.errorString());
 }
 
 // The path and the reason (SQLite's or the system's words) shown with their controls escaped: the text

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -87,7 +89,9 @@ std::string TSqliteDatabase::FailureText(int code) const
 {
     std::string message = Message(Db, code);
     if ((code & 0xff) == SQLITE_BUSY && WaitStopped)
-        message += " (the wait for it was stopped)";
+        message = QCoreApplication::translate("History", "%1 (the wait for it was stopped)")
+                      .arg(QString::fromStdString(message))
+                      .toStdString();
     return message;
 }
 

@@ -2,9 +2,11 @@
 
 #include "CalibrationRules.h"
 #include "JsonScalar.h"
+#include "Language.h"
 #include "ShownText.h"
 #include "TextConversion.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,8 +66,13 @@ std::string Quoted(const std::string& text)
 // counts from 0 after it: "channel 2 (channels[1])".
 std::string ChannelAt(size_t index)
 {
-    return "channel " + std::to_string(index + 1) + " (channels[" + std::to_string(index) + "])";
+    return QCoreApplication::translate("Profile", "channel %1 (channels[%2])").arg(index + 1).arg(index).toStdString();
 }
+
+// The words of the reasons that several checks give.
+std::string Missing() { return QCoreApplication::translate("Profile", "missing").toStdString(); }
+std::string AnArray() { return QCoreApplication::translate("Profile", "an array").toStdString(); }
+std::string AnObject() { return QCoreApplication::translate("Profile", "an object").toStdString(); }
 
 // What a file holds where something else was expected, as the message names it: the text "1", the
 // number 2, true, null, an object. A long text is cut after 40 characters: the message names it,
@@ -76,14 +83,17 @@ std::string Found(const Json& value)
     switch (value.type()) {
     case Json::value_t::string: {
         const QString text = QString::fromStdString(value.get_ref<const std::string&>());
-        return "the text " + Quoted(ShownText(text.left(Shown).toStdString()) + (text.size() > Shown ? "..." : ""));
+        return QCoreApplication::translate("Profile", "the text %1")
+            .arg(QString::fromStdString(Quoted(ShownText(text.left(Shown).toStdString()) + (text.size() > Shown ? "..." : ""))))
+            .toStdString();
     }
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "the number " + value.dump();
+    case Json::value_t::number_float:
+        return QCoreApplication::translate("Profile", "the number %1").arg(QString::fromStdString(value.dump())).toStdString();
     case Json::value_t::boolean: return value.dump();
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return AnArray();
+    case Json::value_t::object: return AnObject();
     default: return "null";
     }
 }
@@ -91,7 +101,9 @@ std::string Found(const Json& value)
 // "KEY: expected WHAT, found VALUE".
 [[noreturn]] void RefuseValue(const std::string& key, const std::string& expected, const Json& found)
 {
-    Refuse(key, "expected " + expected + ", found " + Found(found));
+    Refuse(key, QCoreApplication::translate("Profile", "expected %1, found %2")
+                    .arg(QString::fromStdString(expected), QString::fromStdString(Found(found)))
+                    .toStdString());
 }
 
 // The JSON document in `bytes`. A key twice in one object is refused, naming it: a hand-merged file
@@ -147,14 +159,18 @@ Json ParseJson(const QByteArray& bytes)
         // e.what(): "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ...".
         const std::string what = e.what();
         const auto reason = what.find(": ");
-        RefuseWhole("not valid JSON at byte " + std::to_string(e.byte) + ": " +
-                    (reason == std::string::npos ? what : what.substr(reason + 2)));
+        RefuseWhole(QCoreApplication::translate("Profile", "not valid JSON at byte %1: %2")
+                        .arg(QString::number(e.byte),
+                             QString::fromStdString(reason == std::string::npos ? what : what.substr(reason + 2)))
+                        .toStdString());
     } catch (const Json::out_of_range& e) {
         // A number past what a double holds ("1e999"): e.what() is
         // "[json.exception.out_of_range.406] number overflow parsing '1e999'".
         const std::string what = e.what();
         const auto reason = what.find("] ");
-        RefuseWhole("not valid JSON: " + (reason == std::string::npos ? what : what.substr(reason + 2)));
+        RefuseWhole(QCoreApplication::translate("Profile", "not valid JSON: %1")
+                        .arg(QString::fromStdString(reason == std::string::npos ? what : what.substr(reason + 2)))
+                        .toStdString());
     }
 }
 
@@ -163,18 +179,18 @@ void RequireKeys(const Json& object, const std::string& at, std::initializer_lis
 {
     for (const char* key : keys)
         if (!object.contains(key))
-            Refuse(Join(at, key), "missing");
+            Refuse(Join(at, key), Missing());
     for (const auto& item : object.items()) {
         const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
-            Refuse(Join(at, ShownText(key)), "unknown key");
+            Refuse(Join(at, ShownText(key)), QCoreApplication::translate("Profile", "unknown key").toStdString());
     }
 }
 
 const Json& Object(const Json& value, const std::string& key)
 {
     if (!value.is_object())
-        RefuseValue(key, "an object", value);
+        RefuseValue(key, AnObject(), value);
     return value;
 }
 
@@ -182,7 +198,7 @@ const std::string& Text(const Json& object, const std::string& at, const char* k
 {
     const Json& value = object.at(key);
     if (!value.is_string())
-        RefuseValue(Join(at, key), "a text", value);
+        RefuseValue(Join(at, key), QCoreApplication::translate("Profile", "a text").toStdString(), value);
     return value.get_ref<const std::string&>();
 }
 
@@ -204,7 +220,9 @@ size_t OneOf(const Json& object, const std::string& at, const char* key, const N
             return i;
         expected += (i ? ", " : "") + Quoted(name);
     }
-    RefuseValue(Join(at, key), "one of " + expected, object.at(key));
+    RefuseValue(Join(at, key),
+                QCoreApplication::translate("Profile", "one of %1").arg(QString::fromStdString(expected)).toStdString(),
+                object.at(key));
 }
 
 size_t OneOf(const Json& object, const std::string& at, const char* key, std::span<const char* const> names)
@@ -243,11 +261,13 @@ void FitManualChannel(TBaseChannelConfig& config, const std::string& at, std::st
                 std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const THint& h) { return h.Short != nullptr; }) -
                 fault.Hints.begin());
             const std::array<const std::string*, 4> texts{&config.X1, &config.X2, &config.Y1, &config.Y2};
-            Refuse(Join(at, CalibrationKeys[field]), std::string(fault.Line) + ", found " + Found(*texts[field]));
+            Refuse(Join(at, CalibrationKeys[field]), QCoreApplication::translate("Profile", "%1, found %2")
+                                                         .arg(CoreText(fault.Line), QString::fromStdString(Found(*texts[field])))
+                                                         .toStdString());
         }
     }
     if (outcome.Kind != TManualFitOutcome::Accepted)
-        Refuse(at, outcome.Message.English());
+        Refuse(at, CoreText(outcome.Message).toStdString());
     if (decimalSeparator == ".")
         return;
     for (std::string* text : {&config.X1, &config.X2, &config.Y1, &config.Y2})
@@ -262,15 +282,16 @@ void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, st
     const Json& object = Object(value, at);
     const auto present = [&object, &at](const char* key) -> const Json& {
         if (!object.contains(key))
-            Refuse(Join(at, key), "missing");
+            Refuse(Join(at, key), Missing());
         return object.at(key);
     };
     if (const Json& number = present("channel"); !IsNumber(number, static_cast<double>(index + 1)))
-        RefuseValue(Join(at, "channel"), "the number " + std::to_string(index + 1) + " (the channels in order)",
+        RefuseValue(Join(at, "channel"),
+                    QCoreApplication::translate("Profile", "the number %1 (the channels in order)").arg(index + 1).toStdString(),
                     number);
     const Json& used = present("used");
     if (!used.is_boolean())
-        RefuseValue(Join(at, "used"), "true or false", used);
+        RefuseValue(Join(at, "used"), QCoreApplication::translate("Profile", "true or false").toStdString(), used);
     present("calculation");
 
     const TChannelKind kind = KindOf(config);
@@ -344,20 +365,23 @@ std::string About(const QString& path, const std::string& reason)
 }
 
 // Why a profile file is refused before its text is read.
-const char* const NotRegularFile = "not a regular file";
-const char* const TooLargeForAProfile = "larger than 1 MiB, not a profile";
+std::string NotRegularFile() { return QCoreApplication::translate("Profile", "not a regular file").toStdString(); }
+std::string TooLargeForAProfile()
+{
+    return QCoreApplication::translate("Profile", "larger than 1 MiB, not a profile").toStdString();
+}
 
 // The bytes of the open `file`, at most MaxProfileBytes; the reason it could not give them raises
 // EProfileUnreadable for `path`.
 QByteArray BoundedBytes(QFile& file, const QString& path)
 {
     if (file.size() > MaxProfileBytes)
-        throw EProfileUnreadable(About(path, TooLargeForAProfile));
+        throw EProfileUnreadable(About(path, TooLargeForAProfile()));
     const QByteArray bytes = file.read(MaxProfileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw EProfileUnreadable(About(path, file.errorString().toStdString()));
     if (bytes.size() > MaxProfileBytes)
-        throw EProfileUnreadable(About(path, TooLargeForAProfile));
+        throw EProfileUnreadable(About(path, TooLargeForAProfile()));
     return bytes;
 }
 
@@ -372,12 +396,12 @@ QByteArray ProfileFileBytes(const QString& path)
     if (!QFileInfo::exists(path))
         throw unreadable(std::strerror(ENOENT));
     if (!QFileInfo(path).isFile())
-        throw unreadable(NotRegularFile);
+        throw unreadable(NotRegularFile());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw unreadable(file.errorString().toStdString());
     if (!QFileInfo(path).isFile())
-        throw unreadable(NotRegularFile);
+        throw unreadable(NotRegularFile());
     return BoundedBytes(file, path);
 }
 
@@ -400,7 +424,7 @@ QByteArray ProfileFileBytes(const QString& path)
     const int openError = errno;
     close(resolved);
     if (!regular)
-        throw unreadable(NotRegularFile);
+        throw unreadable(NotRegularFile());
     if (fd < 0)
         throw unreadable(std::strerror(openError));
     QFile file;
@@ -416,7 +440,7 @@ void RequireRegularOrNew(const QString& path)
 {
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        throw EProfileNotSaved(About(path, NotRegularFile));
+        throw EProfileNotSaved(About(path, NotRegularFile()));
 }
 
 } // namespace
@@ -426,30 +450,34 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
     QStringDecoder utf8(QStringDecoder::Utf8);
     (void)QString(utf8(bytes));
     if (utf8.hasError())
-        RefuseWhole("not UTF-8 text");
+        RefuseWhole(QCoreApplication::translate("Profile", "not UTF-8 text").toStdString());
     const Json root = ParseJson(bytes);
     if (!root.is_object())
-        RefuseWhole("expected a JSON object");
+        RefuseWhole(QCoreApplication::translate("Profile", "expected a JSON object").toStdString());
 
     if (!root.contains("format"))
-        Refuse("format", "missing");
+        Refuse("format", Missing());
     if (root.at("format") != FormatName)
-        RefuseValue("format", "the text " + Quoted(FormatName), root.at("format"));
+        RefuseValue("format",
+                    QCoreApplication::translate("Profile", "the text %1").arg(QString::fromStdString(Quoted(FormatName))).toStdString(),
+                    root.at("format"));
     if (!root.contains("version"))
-        Refuse("version", "missing");
+        Refuse("version", Missing());
     if (!IsNumber(root.at("version"), Version))
-        RefuseValue("version", "the number " + std::to_string(Version), root.at("version"));
+        RefuseValue("version", QCoreApplication::translate("Profile", "the number %1").arg(Version).toStdString(),
+                    root.at("version"));
     RequireKeys(root, {}, {"format", "version", "transmission", "channels"});
 
     TProfile profile;
     profile.Transmission = ReadTransmission(root.at("transmission"));
     const Json& channels = root.at("channels");
     if (!channels.is_array())
-        RefuseValue("channels", "an array", channels);
+        RefuseValue("channels", AnArray(), channels);
     profile.Channels = MakeStartChannelConfigs();
-    if (channels.size() != profile.Channels.size())
-        Refuse("channels", "expected " + std::to_string(profile.Channels.size()) + " channels, found " +
-                               std::to_string(channels.size()));
+    if (const int expected = static_cast<int>(profile.Channels.size()); channels.size() != profile.Channels.size())
+        Refuse("channels", QCoreApplication::translate("Profile", "expected %n channels, found %1", nullptr, expected)
+                               .arg(channels.size())
+                               .toStdString());
     for (size_t i = 0; i < profile.Channels.size(); ++i)
         ReadChannel(channels.at(i), i, *profile.Channels[i], decimalSeparator);
     return profile;

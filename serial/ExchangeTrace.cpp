@@ -6,6 +6,8 @@
 #include "ProgramExchange.h"
 #include "ShownText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // One byte as it is shown: in double quotes, printable ASCII as itself, every other byte as "\xNN".
@@ -33,6 +35,34 @@ std::string Bytes(const std::vector<TTracedByte>& traced)
 std::string Position(int index)
 {
     return std::to_string(index + 1);
+}
+
+// `text` with `arguments` in place of %1, %2, ..., in one pass.
+template <typename... TArguments>
+std::string Filled(const QString& text, const TArguments&... arguments)
+{
+    if constexpr (sizeof...(arguments) == 0)
+        return text.toStdString();
+    else
+        return text.arg(QString::fromStdString(arguments)...).toStdString();
+}
+
+// A line of the trace in the user's language, with `arguments` in place of %1, %2, ...
+template <typename... TArguments>
+std::string Line(const char* source, const TArguments&... arguments)
+{
+    return Filled(QCoreApplication::translate("ExchangeTrace", source), arguments...);
+}
+
+// A verdict that counts the `count` bytes that came back (%n), with `arguments` in place of %1, %2, ...
+// English reads from the source texts, which count in the plural: one byte reads in the singular there.
+template <typename... TArguments>
+std::string Counted(const char* source, int count, const TArguments&... arguments)
+{
+    const QString text = QCoreApplication::translate("ExchangeTrace", source, nullptr, count);
+    if (count == 1 && text == QString::fromUtf8(source).replace(QStringLiteral("%n"), QStringLiteral("1")))
+        return Filled(QString::fromUtf8(source).replace(QStringLiteral("%n bytes"), QStringLiteral("1 byte")), arguments...);
+    return Filled(text, arguments...);
 }
 
 }  // namespace
@@ -80,27 +110,41 @@ std::vector<std::string> TraceVerdict(const TExchangeTrace& trace)
     if (trace.Result != prNoResponse && trace.Result != prInvalidResponse && trace.Result != prSuccess)
         return {};
     const TEchoComparison echo = TraceEcho(trace);
-    const std::string sentAt = trace.Sent.empty() ? "the open" : std::to_string(trace.Sent.back().Ms) + " ms";
+    const std::string ended = std::to_string(trace.EndedMs);
     if (echo.Count == 0)
-        return {"Nothing came back in the " + std::to_string(trace.EndedMs) + " ms after the open (the last character went at " +
-                sentAt + ")."};
-    const std::string came = std::to_string(echo.Count) + (echo.Count == 1 ? " byte" : " bytes") +
-                             " came back, the last at " + std::to_string(trace.Received.back().Ms) + " ms";
+        return {trace.Sent.empty()
+                    ? Line(QT_TRANSLATE_NOOP("ExchangeTrace", "Nothing came back in the %1 ms after the open (the last "
+                                                              "character went at the open)."),
+                           ended)
+                    : Line(QT_TRANSLATE_NOOP("ExchangeTrace", "Nothing came back in the %1 ms after the open (the last "
+                                                              "character went at %2 ms)."),
+                           ended, std::to_string(trace.Sent.back().Ms))};
+    const std::string last = std::to_string(trace.Received.back().Ms);
     if (!echo.Start)
-        return {"None of them is the echo's \"$\": " + came + ", beginning " + ByteText(trace.Received.front().Byte) + "."};
+        return {Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace", "None of them is the echo's \"$\": %n bytes came back, "
+                                                             "the last at %1 ms, beginning %2."),
+                        echo.Count, last, ByteText(trace.Received.front().Byte))};
     if (echo.Matches())
-        return {"The echo matches: " + came + "."};
+        return {Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace", "The echo matches: %n bytes came back, the last at %1 ms."),
+                        echo.Count, last)};
     std::vector<std::string> lines;
     if (echo.First)
-        lines.push_back("The echo differs first at byte " + Position(*echo.First) + ": expected " + ByteText(echo.Expected) +
-                        ", received " + ByteText(echo.Got) + ".");
-    std::string summary = came + "; " + std::to_string(echo.Differing) + " of the " + std::to_string(echo.Examined) +
-                          " bytes examined differ";
-    if (echo.Short)
-        summary += "; the echo is short: " + std::to_string(echo.Count - *echo.Start) + " of its " +
-                   std::to_string(TProgramExchange::EchoLength) + " bytes came from its \"$\" at byte " +
-                   Position(*echo.Start) + " on";
-    lines.push_back(summary + ".");
+        lines.push_back(Line(QT_TRANSLATE_NOOP("ExchangeTrace", "The echo differs first at byte %1: expected %2, "
+                                                                "received %3."),
+                             Position(*echo.First), ByteText(echo.Expected), ByteText(echo.Got)));
+    const std::string differing = std::to_string(echo.Differing);
+    const std::string examined = std::to_string(echo.Examined);
+    if (!echo.Short)
+        lines.push_back(Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace", "%n bytes came back, the last at %1 ms; %2 of the "
+                                                                     "%3 bytes examined differ."),
+                                echo.Count, last, differing, examined));
+    else
+        lines.push_back(Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace",
+                                                    "%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined "
+                                                    "differ; the echo is short: %4 of its %5 bytes came from its \"$\" "
+                                                    "at byte %6 on."),
+                                echo.Count, last, differing, examined, std::to_string(echo.Count - *echo.Start),
+                                std::to_string(TProgramExchange::EchoLength), Position(*echo.Start)));
     return lines;
 }
 
@@ -108,22 +152,30 @@ TTraceText TraceText(const TExchangeTrace& trace)
 {
     TTraceText text;
     if (trace.Opened)
-        text.Lines.push_back(Timed(0, "opened " + ShownText(trace.Device) + " at " + std::to_string(trace.BaudRate) +
-                                          " baud, 8N1, as read back"));
+        text.Lines.push_back(Timed(0, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "opened %1 at %2 baud, 8N1, as read back"),
+                                           ShownText(trace.Device), std::to_string(trace.BaudRate))));
     else
-        text.Lines.push_back(Timed(0, "the port did not open"));
+        text.Lines.push_back(Timed(0, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "the port did not open"))));
     for (std::size_t i = 0; i < trace.Sent.size(); ++i)
-        text.Lines.push_back(Timed(trace.Sent[i].Ms, "sent " + Position(static_cast<int>(i)) + ": " + ByteText(trace.Sent[i].Byte)));
+        text.Lines.push_back(Timed(trace.Sent[i].Ms, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "sent %1: %2"),
+                                                          Position(static_cast<int>(i)), ByteText(trace.Sent[i].Byte))));
     const TEchoComparison echo = TraceEcho(trace);
     for (std::size_t i = 0; i < trace.Received.size(); ++i) {
-        std::string line = "received " + Position(static_cast<int>(i)) + ": " + ByteText(trace.Received[i].Byte);
+        const std::string position = Position(static_cast<int>(i));
+        const std::string byte = ByteText(trace.Received[i].Byte);
         if (echo.First && static_cast<std::size_t>(*echo.First) == i) {
-            line += "  <- the echo differs first here, expected " + ByteText(echo.Expected);
             text.Marked = text.Lines.size();
+            text.Lines.push_back(Timed(trace.Received[i].Ms,
+                                       Line(QT_TRANSLATE_NOOP("ExchangeTrace", "received %1: %2  <- the echo differs "
+                                                                               "first here, expected %3"),
+                                            position, byte, ByteText(echo.Expected))));
+        } else {
+            text.Lines.push_back(
+                Timed(trace.Received[i].Ms, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "received %1: %2"), position, byte)));
         }
-        text.Lines.push_back(Timed(trace.Received[i].Ms, line));
     }
-    text.Lines.push_back(Timed(trace.EndedMs, "ended: " + ProgramResultName(trace.Result).toStdString()));
+    text.Lines.push_back(Timed(trace.EndedMs, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "ended: %1"),
+                                                   ProgramResultLabel(trace.Result).toStdString())));
     for (std::string& line : TraceVerdict(trace))
         text.Lines.push_back(std::move(line));
     return text;

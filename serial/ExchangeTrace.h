@@ -51,7 +51,7 @@ TEchoComparison TraceEcho(const TExchangeTrace& trace);
 // The trace as lines a person reads: the open with its device and line, each character sent and each
 // byte received with its time (bytes that are not printable in hexadecimal, "\x00"), the end with its
 // result, then what went wrong with the echo. `Marked` is the line of the first received byte that
-// differs from the echo.
+// differs from the echo. In the user's language (English in a run without translations, as --json's).
 struct TTraceText {
     std::vector<std::string> Lines;
     std::optional<std::size_t> Marked;

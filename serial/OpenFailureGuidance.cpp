@@ -4,6 +4,8 @@
 #include "PortNames.h"
 #include "ShownQText.h"
 
+#include <QCoreApplication>
+
 #ifndef _WIN32
 #include "DeviceAccess.h"
 
@@ -14,13 +16,16 @@
 
 namespace {
 
-const QString BusyText =
-    QStringLiteral("It is busy: another program has the port open. Close that program and try again.");
+QString BusyText()
+{
+    return QCoreApplication::translate("OpenFailureGuidance",
+                                       "It is busy: another program has the port open. Close that program and try again.");
+}
 
 #ifdef _WIN32
 // Windows denies a port that another program has open; there are no permissions to ask for, no device
 // services that claim adapters, and every name leads to a port or to nothing.
-QStringList BusyAdvice(const std::string&) { return {BusyText}; }
+QStringList BusyAdvice(const std::string&) { return {BusyText()}; }
 QStringList MissingDeviceAdvice(const std::string&, const TSerialDeviceList& devices)
 {
     return SerialDeviceListAdvice(devices);
@@ -30,10 +35,13 @@ QStringList NotASerialDeviceAdvice(const std::string&, const TSerialDeviceList& 
     return SerialDeviceListAdvice(devices);
 }
 #else
-const QStringList BrlttyAdvice{
-    QStringLiteral("An adapter that vanishes right after plug-in may be claimed by brltty (the braille display "
-                   "service); without a braille display, remove it:"),
-    AdviceIndent + QStringLiteral("sudo apt remove brltty")};
+QStringList BrlttyAdvice()
+{
+    return {QCoreApplication::translate("OpenFailureGuidance",
+                                        "An adapter that vanishes right after plug-in may be claimed by brltty (the "
+                                        "braille display service); without a braille display, remove it:"),
+            AdviceIndent + QStringLiteral("sudo apt remove brltty")};
+}
 
 // The kernel's name of the device that `path` leads to, links followed ("ttyUSB0" for a by-id link
 // or a COMn link to it); the name's last part as it stands when it leads nowhere.
@@ -52,13 +60,14 @@ bool IsModemClass(const QString& kernelName) { return kernelName.startsWith(QStr
 QStringList BusyAdvice(const std::string& path)
 {
     const QString kernelName = KernelName(path);
-    QStringList advice{BusyText};
+    QStringList advice{BusyText()};
     if (IsModemClass(kernelName))
-        advice.append(QStringLiteral("Right after plug-in, ModemManager may be probing %1 for a few seconds: "
-                                     "wait a moment and try again.")
+        advice.append(QCoreApplication::translate("OpenFailureGuidance",
+                                                  "Right after plug-in, ModemManager may be probing %1 for a few "
+                                                  "seconds: wait a moment and try again.")
                           .arg(ShownQText(path)));
     if (IsUsbSerial(kernelName))
-        advice += BrlttyAdvice;
+        advice += BrlttyAdvice();
     return advice;
 }
 
@@ -66,7 +75,7 @@ QStringList MissingDeviceAdvice(const std::string& path, const TSerialDeviceList
 {
     QStringList advice = SerialDeviceListAdvice(devices);
     if (IsUsbSerial(KernelName(path)))
-        advice += BrlttyAdvice;
+        advice += BrlttyAdvice();
     return advice;
 }
 
@@ -75,18 +84,23 @@ QStringList MissingDeviceAdvice(const std::string& path, const TSerialDeviceList
 QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceList& devices)
 {
     struct stat status {};
-    QString kind = QStringLiteral("a device of another kind");
-    if (stat(path.c_str(), &status) == 0) {
-        if (S_ISREG(status.st_mode))
-            kind = QStringLiteral("a regular file");
-        else if (S_ISDIR(status.st_mode))
-            kind = QStringLiteral("a folder");
-        else if (S_ISFIFO(status.st_mode))
-            kind = QStringLiteral("a FIFO");
-    }
-    return QStringList{QStringLiteral("%1 is %2, not a serial device: name the sonde's serial port, as COMn, a "
-                                      "device name such as ttyUSB0, or its path.")
-                           .arg(ShownQText(path), kind)} +
+    const bool known = stat(path.c_str(), &status) == 0;
+    const char* text = QT_TRANSLATE_NOOP("OpenFailureGuidance",
+                                         "%1 is a device of another kind, not a serial device: name the sonde's "
+                                         "serial port, as COMn, a device name such as ttyUSB0, or its path.");
+    if (known && S_ISREG(status.st_mode))
+        text = QT_TRANSLATE_NOOP("OpenFailureGuidance",
+                                 "%1 is a regular file, not a serial device: name the sonde's serial port, as COMn, a "
+                                 "device name such as ttyUSB0, or its path.");
+    else if (known && S_ISDIR(status.st_mode))
+        text = QT_TRANSLATE_NOOP("OpenFailureGuidance",
+                                 "%1 is a folder, not a serial device: name the sonde's serial port, as COMn, a device "
+                                 "name such as ttyUSB0, or its path.");
+    else if (known && S_ISFIFO(status.st_mode))
+        text = QT_TRANSLATE_NOOP("OpenFailureGuidance",
+                                 "%1 is a FIFO, not a serial device: name the sonde's serial port, as COMn, a device "
+                                 "name such as ttyUSB0, or its path.");
+    return QStringList{QCoreApplication::translate("OpenFailureGuidance", text).arg(ShownQText(path))} +
            SerialDeviceListAdvice(devices);
 }
 
@@ -97,9 +111,9 @@ QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceL
 QStringList SerialDeviceListAdvice(const TSerialDeviceList& devices)
 {
     if (devices.isEmpty())
-        return {QStringLiteral("This machine has no serial devices: check that the sonde's cable and its "
-                               "adapter are plugged in.")};
-    QStringList advice{QStringLiteral("The serial devices of this machine:")};
+        return {QCoreApplication::translate("OpenFailureGuidance", "This machine has no serial devices: check that "
+                                                                   "the sonde's cable and its adapter are plugged in.")};
+    QStringList advice{QCoreApplication::translate("OpenFailureGuidance", "The serial devices of this machine:")};
     for (const TSerialDevice& known : devices)
         advice.append(AdviceIndent + DeviceLabel(known));
     return advice;
@@ -111,10 +125,13 @@ QStringList PermissionAdvice(const std::string& path)
     const QString device = ShownQText(path);
     const QString group = ShownQText(PermissionGroupToJoin(path));
     if (group.isEmpty())
-        return {QStringLiteral("Ask the machine's administrator for read and write access to %1.").arg(device)};
-    return {QStringLiteral("The group \"%1\" may read and write %2; add your user to it:").arg(group, device),
+        return {QCoreApplication::translate("OpenFailureGuidance",
+                                            "Ask the machine's administrator for read and write access to %1.")
+                    .arg(device)};
+    return {QCoreApplication::translate("OpenFailureGuidance", "The group \"%1\" may read and write %2; add your user to it:")
+                .arg(group, device),
             AdviceIndent + QStringLiteral("sudo usermod -aG %1 $USER").arg(group),
-            QStringLiteral("then log out and in again.")};
+            QCoreApplication::translate("OpenFailureGuidance", "then log out and in again.")};
 }
 #endif
 
@@ -122,14 +139,19 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
                                 const TSerialDeviceList& devices)
 {
     const std::string path = DevicePathForPort(portName.toStdString());
-    QString reason = QString::fromUtf8(failure.what()) + QStringLiteral(": ") +
-                     (path.empty() ? QStringLiteral("no port name given") : ShownQText(path));
+    const QString what = QCoreApplication::translate("PortError", failure.what());
+    const QString named = path.empty() ? QCoreApplication::translate("OpenFailureGuidance", "no port name given")
+                                       : ShownQText(path);
+    const QString systemReason = ShownQText(failure.SystemReason());
     const TOpenFailureKind kind = OpenFailureKind(failure.SystemError());
+    QString reason;
     if (kind == TOpenFailureKind::Busy)
-        reason += QStringLiteral(" (in use by another program: ") + ShownQText(failure.SystemReason()) +
-                  QLatin1Char(')');
+        reason = QCoreApplication::translate("OpenFailureGuidance", "%1: %2 (in use by another program: %3)")
+                     .arg(what, named, systemReason);
     else if (failure.SystemError() != 0)
-        reason += QStringLiteral(" (") + ShownQText(failure.SystemReason()) + QLatin1Char(')');
+        reason = QCoreApplication::translate("OpenFailureGuidance", "%1: %2 (%3)").arg(what, named, systemReason);
+    else
+        reason = QCoreApplication::translate("OpenFailureGuidance", "%1: %2").arg(what, named);
 
     QStringList lines{reason};
     switch (kind) {
@@ -148,9 +170,10 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
 
 QStringList NoResponseGuidance(const QString& portName)
 {
-    return {QStringLiteral("Check that the sonde is switched on and that its programming cable is seated at both ends."),
-            QStringLiteral("Check that \"%1\" is the port the cable is plugged into; this lists the machine's serial "
-                           "devices:")
+    return {QCoreApplication::translate("OpenFailureGuidance", "Check that the sonde is switched on and that its "
+                                                               "programming cable is seated at both ends."),
+            QCoreApplication::translate("OpenFailureGuidance", "Check that \"%1\" is the port the cable is plugged "
+                                                               "into; this lists the machine's serial devices:")
                 .arg(portName),
             AdviceIndent + QStringLiteral("nimbrel-k5 ports --all")};
 }

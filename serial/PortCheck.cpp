@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -22,8 +23,11 @@
 
 namespace {
 
-const QString CheckWithLoopback = QStringLiteral(
-    "A check with a loopback plug in place of the sonde tests the cable and the adapter.");
+QString CheckWithLoopback()
+{
+    return QCoreApplication::translate("PortCheck",
+                                       "A check with a loopback plug in place of the sonde tests the cable and the adapter.");
+}
 
 QString Hex(unsigned char byte)
 {
@@ -52,15 +56,17 @@ QStringList AttemptAdvice(TProgramResult result)
 {
     switch (result) {
     case prNoResponse:
-        return {QStringLiteral("Nothing came back from the sonde: check that it is switched on and that its cable "
-                               "is seated."),
-                CheckWithLoopback};
+        return {QCoreApplication::translate("PortCheck", "Nothing came back from the sonde: check that it is switched "
+                                                         "on and that its cable is seated."),
+                CheckWithLoopback()};
     case prInvalidResponse:
-        return {QStringLiteral("The sonde's echo came back wrong: noise on the line, or a cable or adapter fault."),
-                CheckWithLoopback};
+        return {QCoreApplication::translate("PortCheck", "The sonde's echo came back wrong: noise on the line, or a "
+                                                         "cable or adapter fault."),
+                CheckWithLoopback()};
     case prWriteFailed:
-        return {QStringLiteral("The line stopped taking characters: check the cable and the adapter."),
-                CheckWithLoopback};
+        return {QCoreApplication::translate("PortCheck", "The line stopped taking characters: check the cable and the "
+                                                         "adapter."),
+                CheckWithLoopback()};
     default: return {};
     }
 }
@@ -78,27 +84,28 @@ TCheckOutcome CheckDevice(const QString& name, const std::string& path, const TS
 {
     struct stat status {};
     if (!path.empty() && stat(path.c_str(), &status) == 0)
-        return {true, QStringLiteral("%1 exists.").arg(Named(name, path)), {}};
-    QStringList advice{QStringLiteral("Plug the programming cable in, or name one of the serial devices of this "
-                                      "machine.")};
+        return {true, QCoreApplication::translate("PortCheck", "%1 exists.").arg(Named(name, path)), {}};
+    QStringList advice{QCoreApplication::translate("PortCheck", "Plug the programming cable in, or name one of the "
+                                                                "serial devices of this machine.")};
     advice += SerialDeviceListAdvice(devices);
     if (!devices.isEmpty()) {
         const QStringList recent = RecentDevices(devices, 60);
-        advice.append(recent.isEmpty() ? QStringLiteral("None of them appeared in the last minute.")
-                                       : QStringLiteral("Appeared in the last minute: ") +
-                                             recent.join(QStringLiteral(", ")));
+        advice.append(recent.isEmpty()
+                          ? QCoreApplication::translate("PortCheck", "None of them appeared in the last minute.")
+                          : QCoreApplication::translate("PortCheck", "Appeared in the last minute: %1")
+                                .arg(recent.join(QStringLiteral(", "))));
     }
     if (path.empty())
-        return {false, QStringLiteral("No port name given."), advice};
-    return {false, QStringLiteral("%1 does not exist.").arg(Named(name, path)), advice};
+        return {false, QCoreApplication::translate("PortCheck", "No port name given."), advice};
+    return {false, QCoreApplication::translate("PortCheck", "%1 does not exist.").arg(Named(name, path)), advice};
 }
 
 TCheckOutcome CheckPermission(const QString& name, const std::string& path)
 {
     if (access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES)
-        return {false, QStringLiteral("You may not read and write %1.").arg(Named(name, path)),
+        return {false, QCoreApplication::translate("PortCheck", "You may not read and write %1.").arg(Named(name, path)),
                 PermissionAdvice(path)};
-    return {true, QStringLiteral("You may read and write it."), {}};
+    return {true, QCoreApplication::translate("PortCheck", "You may read and write it."), {}};
 }
 
 TCheckOutcome CheckHolder(const std::string& path)
@@ -107,10 +114,10 @@ TCheckOutcome CheckHolder(const std::string& path)
     const std::vector<TDeviceHolder> holders =
         stat(path.c_str(), &status) == 0 ? DeviceHolders(status.st_rdev) : std::vector<TDeviceHolder>();
     if (holders.empty())
-        return {true, QStringLiteral("No other process holds it open."), {}};
+        return {true, QCoreApplication::translate("PortCheck", "No other process holds it open."), {}};
     const TDeviceHolder& holder = holders.front();
     return {false,
-            QStringLiteral("%1 is held open by %2 (process %3).")
+            QCoreApplication::translate("PortCheck", "%1 is held open by %2 (process %3).")
                 .arg(QString::fromStdString(path), QString::fromStdString(holder.Name))
                 .arg(holder.Pid),
             HolderAdvice(holder.Name, holder.Pid)};
@@ -127,7 +134,7 @@ TCheckOutcome OpenAtSondeSpeed(TSerialPort& port, const QString& name, const TSe
         return FailedOpen(failure, name, devices);
     }
     return {true,
-            QStringLiteral("It opens at %1 baud, 8N1, and reads back the settings it was given.")
+            QCoreApplication::translate("PortCheck", "It opens at %1 baud, 8N1, and reads back the settings it was given.")
                 .arg(TProgramExchange::SondeBaudRate),
             {}};
 }
@@ -151,17 +158,21 @@ std::string LoopbackPattern()
 
 TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>& received, int tickMs)
 {
-    const QString lostAdvice = QStringLiteral(
+    const QString lostAdvice = QCoreApplication::translate(
+        "PortCheck",
         "Bytes are lost on the way: a cable or adapter fault. Reseat the cable, or try another cable or adapter.");
-    const QString changedAdvice = QStringLiteral(
+    const QString changedAdvice = QCoreApplication::translate(
+        "PortCheck",
         "Bytes are changed on the way: a cable or adapter fault. Reseat the cable, keep it away from power lines, "
         "or try another cable or adapter.");
-    const qsizetype sentCount = static_cast<qsizetype>(sent.size());
-    const qsizetype count = static_cast<qsizetype>(received.size());
+    // Counts as Qt's plural forms take them; a test pattern and what comes back are a few hundred bytes.
+    const int sentCount = static_cast<int>(sent.size());
+    const int count = static_cast<int>(received.size());
     if (count == 0)
-        return {false, QStringLiteral("Nothing came back of the %1-byte test pattern.").arg(sentCount),
-                {QStringLiteral("Check that the loopback plug joins the send and receive pins of the cable's end "
-                                "and that the cable is seated; otherwise the cable or the adapter is at fault.")}};
+        return {false, QCoreApplication::translate("PortCheck", "Nothing came back of the %1-byte test pattern.").arg(sentCount),
+                {QCoreApplication::translate("PortCheck", "Check that the loopback plug joins the send and receive pins "
+                                                          "of the cable's end and that the cable is seated; otherwise "
+                                                          "the cable or the adapter is at fault.")}};
 
     const qsizetype compared = std::min(count, sentCount);
     qsizetype differing = 0;
@@ -174,23 +185,27 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
         }
     if (first >= 0)
         return {false,
-                QStringLiteral("Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of the %5 "
-                               "bytes that came back differ.")
+                QCoreApplication::translate("PortCheck",
+                                            "Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of "
+                                            "the %n bytes that came back differ.",
+                                            nullptr, count)
                     .arg(first + 1)
                     .arg(Hex(static_cast<unsigned char>(sent[static_cast<std::size_t>(first)])),
                          Hex(received[static_cast<std::size_t>(first)].Byte))
-                    .arg(differing)
-                    .arg(count),
+                    .arg(differing),
                 {changedAdvice}};
     if (count < sentCount)
         return {false,
-                QStringLiteral("Only %1 of the %2 bytes of the test pattern came back; the rest were lost.")
-                    .arg(count)
-                    .arg(sentCount),
+                QCoreApplication::translate("PortCheck",
+                                            "Only %1 of the %n bytes of the test pattern came back; the rest were lost.",
+                                            nullptr, sentCount)
+                    .arg(count),
                 {lostAdvice}};
     if (count > sentCount)
         return {false,
-                QStringLiteral("%1 bytes came back for the %2 of the test pattern.").arg(count).arg(sentCount),
+                QCoreApplication::translate("PortCheck", "%n bytes came back for the %1 of the test pattern.", nullptr,
+                                            count)
+                    .arg(sentCount),
                 {changedAdvice}};
 
     std::size_t latest = 0;
@@ -202,16 +217,17 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
         }
     if (longestGap > tickMs)
         return {false,
-                QStringLiteral("Byte %1 of the test pattern came back %2 ms after the one before it, later than "
-                               "the %3 ms tick.")
+                QCoreApplication::translate("PortCheck", "Byte %1 of the test pattern came back %2 ms after the one "
+                                                         "before it, later than the %3 ms tick.")
                     .arg(latest + 1)
                     .arg(longestGap, 0, 'f', 0)
                     .arg(tickMs),
-                {QStringLiteral("The line stalls: an adapter fault (a counterfeit or overloaded adapter, or a busy "
-                                "USB hub). Plug the adapter in directly, or try another.")}};
+                {QCoreApplication::translate("PortCheck", "The line stalls: an adapter fault (a counterfeit or "
+                                                          "overloaded adapter, or a busy USB hub). Plug the adapter in "
+                                                          "directly, or try another.")}};
     return {true,
-            QStringLiteral("The %1-byte test pattern came back unchanged, each byte within the %2 ms tick of the "
-                           "one before it.")
+            QCoreApplication::translate("PortCheck", "The %1-byte test pattern came back unchanged, each byte within "
+                                                     "the %2 ms tick of the one before it.")
                 .arg(sentCount)
                 .arg(tickMs),
             {}};
@@ -221,24 +237,28 @@ QStringList HolderAdvice(const std::string& name, long pid)
 {
     const QString end = AdviceIndent + QStringLiteral("kill %1").arg(pid);
     if (name == "brltty")
-        return {QStringLiteral("brltty, the braille display service, has claimed the adapter; without a braille "
-                               "display, remove it:"),
+        return {QCoreApplication::translate("PortCheck", "brltty, the braille display service, has claimed the "
+                                                         "adapter; without a braille display, remove it:"),
                 AdviceIndent + QStringLiteral("sudo apt remove brltty")};
     if (name == "ModemManager")
-        return {QStringLiteral("ModemManager is probing the port for a modem; stop it while you program:"),
+        return {QCoreApplication::translate("PortCheck",
+                                            "ModemManager is probing the port for a modem; stop it while you program:"),
                 AdviceIndent + QStringLiteral("sudo systemctl stop ModemManager")};
     if (name == "gpsd")
-        return {QStringLiteral("gpsd has taken the port for a GPS receiver; stop it while you program:"),
+        return {QCoreApplication::translate("PortCheck",
+                                            "gpsd has taken the port for a GPS receiver; stop it while you program:"),
                 AdviceIndent + QStringLiteral("sudo systemctl stop gpsd.socket gpsd")};
     // The comm of a process is its program's name cut to 15 bytes.
     if (name.starts_with("nimbrel-k5"))
-        return {QStringLiteral("Another programmer is using the port: wait for its attempt to end, or close it.")};
+        return {QCoreApplication::translate("PortCheck", "Another programmer is using the port: wait for its attempt "
+                                                         "to end, or close it.")};
     static const std::vector<std::string> terminals{"minicom", "picocom", "screen", "cu", "tio", "microcom",
                                                     "putty", "gtkterm", "cutecom", "moserial"};
     if (std::find(terminals.begin(), terminals.end(), name) != terminals.end())
-        return {QStringLiteral("%1 is a terminal program: close it, or end it:").arg(QString::fromStdString(name)),
+        return {QCoreApplication::translate("PortCheck", "%1 is a terminal program: close it, or end it:")
+                    .arg(QString::fromStdString(name)),
                 end};
-    return {QStringLiteral("Close that program, or end it:"), end};
+    return {QCoreApplication::translate("PortCheck", "Close that program, or end it:"), end};
 }
 
 QStringList RecentDevices(const TSerialDeviceList& devices, int seconds)
@@ -324,9 +344,9 @@ TCheckOutcome TPortCheck::CheckLoopback(TSerialPort& port, int tickMs)
     QElapsedTimer clock;
     clock.start();
     if (!port.Write(pattern))
-        return {false, QStringLiteral("The test pattern could not be written to the port."),
-                {QStringLiteral("The line does not take bytes: a cable or adapter fault. Reseat the cable, or try "
-                                "another cable or adapter.")}};
+        return {false, QCoreApplication::translate("PortCheck", "The test pattern could not be written to the port."),
+                {QCoreApplication::translate("PortCheck", "The line does not take bytes: a cable or adapter fault. "
+                                                          "Reseat the cable, or try another cable or adapter.")}};
     QEventLoop loop;
     Waiting = &loop;
     QTimer poll;
@@ -359,7 +379,7 @@ TCheckOutcome TPortCheck::CheckSonde(TSerialPort& port, const QString& name, int
     Attempt = &exchange;
     const TProgramResult result = Stopped ? prNone : exchange.Run(StartSetupString(), port);
     if (result == prSuccess)
-        return {true, QStringLiteral("The sonde answered the start setup with its echo."), {}};
+        return {true, QCoreApplication::translate("PortCheck", "The sonde answered the start setup with its echo."), {}};
     if (result == prOpenFailed && exchange.OpenFailure())
         return FailedOpen(*exchange.OpenFailure(), name, Devices.Devices());
     return {false, ProgramResultMessage(result, name), AttemptAdvice(result)};

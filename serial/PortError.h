@@ -15,7 +15,8 @@ enum TPortError : std::uint8_t {
     peFailedToSetTimeouts,  // the driver did not take the read timeouts
 };
 
-// "Cannot open port", "Cannot read current port state", ...; the empty text for peNone.
+// "Cannot open port", "Cannot read current port state", ...; the empty text for peNone. English, as the
+// history and --json keep it; marked under the context "PortError" and translated where it is shown.
 const char* PortErrorMessage(TPortError error);
 
 // The classes of a failed open's system error (an errno value, or a Windows error code) that the advice

@@ -1,5 +1,6 @@
 #include "PortFinder.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 namespace {
@@ -16,18 +17,19 @@ QSet<QString> PathsOf(const TSerialDeviceList& devices)
 
 QString PlugAgainText()
 {
-    return QStringLiteral("Unplug the programming cable, then plug it in again.");
+    return QCoreApplication::translate("PortFinder", "Unplug the programming cable, then plug it in again.");
 }
 
 QString DeviceWentText(const QString& path)
 {
-    return QStringLiteral("%1 went; now plug the cable in again.").arg(path);
+    return QCoreApplication::translate("PortFinder", "%1 went; now plug the cable in again.").arg(path);
 }
 
 QString NothingPluggedText(int seconds)
 {
-    return QStringLiteral("No device went and came back within %1 s: check that the cable's adapter is plugged "
-                          "into this machine, or name the port yourself.")
+    return QCoreApplication::translate("PortFinder", "No device went and came back within %1 s: check that the "
+                                                     "cable's adapter is plugged into this machine, or name the port "
+                                                     "yourself.")
         .arg(seconds);
 }
 

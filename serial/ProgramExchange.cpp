@@ -54,7 +54,7 @@ void TProgramExchange::Tick()
 {
     switch (Step) {
     case esOpening:
-        emit ActionChanged(QStringLiteral("Sending configuration"));
+        emit ActionChanged(tr("Sending configuration"));
         try {
             TargetPort->Open();
         } catch (const ESerialPortException& failure) {
@@ -76,7 +76,7 @@ void TProgramExchange::Tick()
         const int length = static_cast<int>(SetupString.size());
         if (Sent > length) {
             Step = esWaiting;
-            emit ActionChanged(QStringLiteral("Waiting for response"));
+            emit ActionChanged(tr("Waiting for response"));
             emit ProgressChanged(0);
             return;
         }

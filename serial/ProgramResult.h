@@ -21,7 +21,7 @@ enum TProgramResult : std::uint8_t {
 // the system's reason in ProgramResultDetail):
 // "There was an error opening the COM port named "COM3"", "There was an error writing to the COM port",
 // "Error!  The Nimbrel is not responding", "Error!  The Nimbrel's response was invalid";
-// the empty text for prNone, prSuccess and any other value.
+// the empty text for prNone, prSuccess and any other value. Translated into the user's language.
 QString ProgramResultMessage(TProgramResult result, const QString& portName);
 
 // How the command line's --json and the programming history name `result`: "success", "open failed",
@@ -29,8 +29,12 @@ QString ProgramResultMessage(TProgramResult result, const QString& portName);
 // outside, "interrupted".
 QString ProgramResultName(TProgramResult result);
 
-// ProgramResultMessage, and after a failed open why, in parentheses, as the programming history and the
-// command line's --json keep it:
+// ProgramResultName's words as people read them, in the user's language ("success", "open failed", ...
+// in English).
+QString ProgramResultLabel(TProgramResult result);
+
+// ProgramResultMessage in English, and after a failed open why, in parentheses, as the programming
+// history and the command line's --json keep it whatever the user's language:
 // There was an error opening the COM port named "COM3" (Cannot open port: No such file or directory)
 QString ProgramResultDetail(TProgramResult result, const QString& portName,
                             const std::optional<ESerialPortException>& openFailure);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -101,7 +102,7 @@ TSerialDeviceList PortFolderDevices()
     for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System | QDir::Files)) {
         if (ComPortNumber(entry.fileName().toStdString()) == 0 || !IsCharacterDevice(entry.absoluteFilePath()))
             continue;
-        devices.append({entry.absoluteFilePath(), QStringLiteral("link to ") + FinalTarget(entry.absoluteFilePath()),
+        devices.append({entry.absoluteFilePath(), QCoreApplication::translate("SerialDevices", "link to %1").arg(FinalTarget(entry.absoluteFilePath())),
                         {}, {}, {}, {}, {}});
     }
     SortByPath(devices);

@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "Language.h"
 #include "QuitSignals.h"
 #include "SetupLayout.h"
 #include "SimulatedSonde.h"
@@ -75,7 +76,10 @@ public:
     TDeviceLink(std::string link, const std::string& target) : Link(std::move(link)), Target(target)
     {
         if (!Link.empty() && symlink(Target.c_str(), Link.c_str()) != 0)
-            throw std::system_error(errno, std::generic_category(), "cannot make the link " + Link);
+            throw std::system_error(errno, std::generic_category(),
+                                    QCoreApplication::translate("Simulator", "cannot make the link %1")
+                                        .arg(QString::fromStdString(Link))
+                                        .toStdString());
     }
     ~TDeviceLink()
     {
@@ -99,10 +103,12 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nimbrel-k5-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(K5_VERSION));
+    InstallTranslations();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "Simulator",
             "A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard\n"
             "output, answers every setup string sent to it at %1 baud with its echo (one sent at another\n"
             "speed with garble), and tells on standard error what it received. Runs until interrupted\n"
@@ -111,13 +117,16 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption linkOption(QStringLiteral("link"),
-                                        QStringLiteral("Make PATH a symbolic link to the device while running."),
+                                        QCoreApplication::translate("Simulator", "Make PATH a symbolic link to the "
+                                                                                 "device while running."),
                                         QStringLiteral("PATH"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QStringLiteral("Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every\n"
-                       "byte back at once, as a loopback plug does); noisy=P (change each byte sent back with\n"
-                       "probability P, 0 to 1). Given more than once, the faults add up."),
+        QCoreApplication::translate(
+            "Simulator",
+            "Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every\n"
+            "byte back at once, as a loopback plug does); noisy=P (change each byte sent back with\n"
+            "probability P, 0 to 1). Given more than once, the faults add up."),
         QStringLiteral("MODE"));
     parser.addOption(linkOption);
     parser.addOption(faultOption);
@@ -127,7 +136,8 @@ int main(int argc, char* argv[])
     for (const QString& text : parser.values(faultOption)) {
         const std::optional<TSondeFault> parsed = ParseFault(text.toStdString(), fault);
         if (!parsed) {
-            std::cerr << "nimbrel-k5-sim: unknown fault \"" << text.toStdString() << "\"\n";
+            std::cerr << "nimbrel-k5-sim: "
+                      << QCoreApplication::translate("Simulator", "unknown fault \"%1\"").arg(text).toStdString() << "\n";
             return 2;
         }
         fault = *parsed;
