@@ -1,5 +1,7 @@
 #include "Hints.h"
 
+#include "Language.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -73,6 +75,20 @@ void SetHint(QWidget* control, const QString& hint)
         ShowInStatusBar(TipWindow(control), LongHint(hint));
 }
 
+void SetHint(QWidget* control, const QString& shortPart, const QString& longPart)
+{
+    SetHint(control, shortPart + u'|' + longPart);
+}
+
+QString CoreHint(const std::string& hint)
+{
+    const QString whole = QString::fromStdString(hint);
+    const qsizetype bar = whole.indexOf(u'|');
+    if (bar < 0)
+        return CoreText(hint);
+    return CoreText(ShortHint(whole).toStdString()) + u'|' + CoreText(LongHint(whole).toStdString());
+}
+
 QString Hint(const QWidget* control)
 {
     return control->property(HintProperty).toString();
@@ -105,7 +121,7 @@ void MakeHintBar(QStatusBar* bar)
 {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setAccessibleName(QStringLiteral("Status"));
+    bar->setAccessibleName(QCoreApplication::translate("Hints", "Status"));
     QObject::connect(bar, &QStatusBar::messageChanged, bar, &QWidget::setAccessibleDescription);
 }
 

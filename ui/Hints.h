@@ -9,12 +9,18 @@
 
 #include <QString>
 
+#include <string>
+
 class QStatusBar;
 class QWidget;
 
 // Tool tip := short part, status tip and accessible description := long part; the whole text stays
 // readable through Hint().
 void SetHint(QWidget* control, const QString& hint);
+// The same from the two parts, each a text of its own for the translator.
+void SetHint(QWidget* control, const QString& shortPart, const QString& longPart);
+// A hint of core's tables ("short|long") as the user reads it, each part translated.
+QString CoreHint(const std::string& hint);
 // The text last given to SetHint, empty when none.
 QString Hint(const QWidget* control);
 
