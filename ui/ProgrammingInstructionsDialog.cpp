@@ -18,7 +18,6 @@ QStringList TProgrammingInstructionsDlg::InstructionLines()
     // Each step is one text, its lines apart at line breaks, so that a translator writes whole
     // sentences; the leading blanks set each line's indent.
     const QString steps[] = {
-        tr("How to program the Nimbrel-K5\n"),
         tr("  1. Set up the Nimbrel transmission and channel parameters."),
         tr("  2. Connect the Nimbrel to a serial port, using the supplied cable."),
         tr("  3. Select the same serial port under \"Com Port\".\n"
@@ -34,7 +33,7 @@ QStringList TProgrammingInstructionsDlg::InstructionLines()
         tr("        Note: If programming is not successful, turn off the Nimbrel,\n"
            "        address the errors presented, and start again at step 4."),
     };
-    QStringList lines;
+    QStringList lines{tr("How to program the Nimbrel-K5"), QString()};
     for (const QString& step : steps)
         lines += step.split(u'\n');
     return lines;

@@ -39,13 +39,14 @@ bool Marked(const QString& text)
     return text.startsWith(u'[') && text.endsWith(u']');
 }
 
-// Texts that are data, the same in every language: the program's and the maker's names, the version,
-// the web address and numbers.
+// Texts that are data, the same in every language: the program's and the maker's names, the web
+// address, numbers and the recent profiles' entries (a number and a path).
 bool Data(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression recentProfile(QStringLiteral("^&[0-9]+ "));
     return text == Product::ProgramName || text == Product::MakerNotice || text == Product::MakerWebAddress ||
-           number.match(text).hasMatch();
+           number.match(text).hasMatch() || recentProfile.match(text).hasMatch();
 }
 
 // Every text of `window` a person reads or hears: its title, labels, captions, group titles, menus, tool
@@ -84,9 +85,10 @@ std::vector<std::pair<std::string, QString>> ReadTexts(QWidget* window)
 
 void ExpectAllMarked(QWidget* window)
 {
-    for (const auto& [where, text] : ReadTexts(window))
+    for (const auto& [where, text] : ReadTexts(window)) {
         if (!Data(text))
             EXPECT_TRUE(Marked(text)) << where << ": \"" << text.toStdString() << "\"";
+    }
 }
 
 class TranslatedTexts : public WindowTest {
