@@ -41,7 +41,7 @@ QString CurrentExceptionMessage()
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("TApplication", "Unknown error");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ApplicationWindows.h"
 #include "FormMain.h"
+#include "Language.h"
 #include "QuitOnSignals.h"
 #include "ProgramArguments.h"
 #include "QuitSignals.h"
@@ -35,43 +36,53 @@ int main(int argc, char** argv)
     if (!arguments)
         return ExitUsage;
 
-    // The command line is read before the application object exists: help, the version and a
-    // malformed command line are answered without a window system, which may be absent. Qt's own
+    // The command line is read before the window's application object exists: help, the version and
+    // a malformed command line are answered without a window system, which may be absent. Qt's own
     // options (-platform and the like) are taken as its window system will take them.
     QCommandLineParser options;
-    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    options.setApplicationDescription(QStringLiteral("Programs a Nimbrel-K5 sonde over a serial port."));
-    const QCommandLineOption help = options.addHelpOption();
-    // The application's name is the window title; the version line names the program as typed.
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
-    options.addOption(version);
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port name to put in the port field."),
-                                  QStringLiteral("NAME"));
-    options.addOption(port);
-    options.addOptions(WindowSystemOptions());
-    options.addPositionalArgument(QStringLiteral("profile"), QStringLiteral("A profile (.k5p) to open at start."),
-                                  QStringLiteral("[FILE.k5p]"));
-    if (!options.parse(*arguments))
-        return UsageError(options.errorText());
-    if (options.isSet(help)) {
-        const QCoreApplication named(argc, argv);  // the usage line names the program as typed
-        std::cout << options.helpText().toStdString();
-        return 0;
+    const QString port = QStringLiteral("port");
+    bool helpAll = false;
+    {
+        // A short-lived application object, which needs no window system, gives the help and the
+        // errors in the user's language; the usage line names the program as typed.
+        const QCoreApplication reading(argc, argv);
+        InstallTranslations();
+        options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        options.setApplicationDescription(
+            QCoreApplication::translate("DesktopProgram", "Programs a Nimbrel-K5 sonde over a serial port."));
+        const QCommandLineOption help = options.addHelpOption();
+        // The application's name is the window title; the version line names the program as typed.
+        const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                         QCoreApplication::translate("DesktopProgram", "Displays version information."));
+        options.addOption(version);
+        options.addOption(QCommandLineOption(
+            port, QCoreApplication::translate("DesktopProgram", "Port name to put in the port field."), QStringLiteral("NAME")));
+        options.addOptions(WindowSystemOptions());
+        options.addPositionalArgument(QStringLiteral("profile"),
+                                      QCoreApplication::translate("DesktopProgram", "A profile (.k5p) to open at start."),
+                                      QStringLiteral("[FILE.k5p]"));
+        if (!options.parse(*arguments))
+            return UsageError(options.errorText());
+        if (options.isSet(help)) {
+            std::cout << options.helpText().toStdString();
+            return 0;
+        }
+        helpAll = options.isSet(QStringLiteral("help-all"));
+        if (!helpAll && options.isSet(version)) {
+            std::cout << CommandName << " " << K5_VERSION << "\n";
+            return 0;
+        }
+        // One profile at most: any further word is a mistake, never silently dropped.
+        if (!helpAll && options.positionalArguments().size() > 1)
+            return UsageError(QCoreApplication::translate("DesktopProgram", "unexpected argument '%1'")
+                                  .arg(options.positionalArguments().at(1)));
     }
-    if (options.isSet(QStringLiteral("help-all"))) {
+    if (helpAll) {
         // Qt lists its own options from the application object; offscreen it needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         TApplication app(argc, argv);
         options.process(app);  // prints the help and ends the program
     }
-    if (options.isSet(version)) {
-        std::cout << CommandName << " " << K5_VERSION << "\n";
-        return 0;
-    }
-    // One profile at most: any further word is a mistake, never silently dropped.
-    if (options.positionalArguments().size() > 1)
-        return UsageError(QStringLiteral("unexpected argument '%1'").arg(options.positionalArguments().at(1)));
 
     TApplication app(argc, argv);
     // Closing the main window ends the program, whatever dialog is still open.

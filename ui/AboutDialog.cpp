@@ -27,7 +27,7 @@ TAboutDlg::TAboutDlg(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutDlg"));
-    setWindowTitle(QStringLiteral("About this program"));
+    setWindowTitle(tr("About this program"));
     setFixedSize(328, 237);
     SetDialogFace(this);
 
@@ -35,16 +35,16 @@ TAboutDlg::TAboutDlg(QWidget* parent)
     int top = 25;
     TitleLabel = Line(this, "TitleLabel", Product::ProgramName, 21, top, 26);
     top += 26 + 15;
-    VersionLabel = Line(this, "VersionLabel", QStringLiteral("Version: ") + Product::Version, 16, top, 20);
+    VersionLabel = Line(this, "VersionLabel", tr("Version: %1").arg(Product::Version), 16, top, 20);
     top += 20 + 29;
     CopywriteLabel = Line(this, "CopywriteLabel", Product::MakerNotice, 16, top, 20);
     top += 20 + 13;
     WebsiteLabel = Line(this, "WebsiteLabel", Product::MakerWebAddress, 16, top, 20);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(128, 192, 75, 25);
     OkButton->setDefault(true);
-    SetHint(OkButton, QStringLiteral("Close|Close this box"));
+    SetHint(OkButton, tr("Close"), tr("Close this box"));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 }

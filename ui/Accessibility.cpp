@@ -6,6 +6,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeySequence>
 #include <QVariant>
 
 #include <utility>
@@ -45,7 +46,9 @@ public:
     }
     QStringList keyBindingsForAction(const QString& action) const override
     {
-        return action == pressAction() ? QStringList{QStringLiteral("Space")} : QAccessibleWidget::keyBindingsForAction(action);
+        // The key's name as Qt gives it in the user's language.
+        return action == pressAction() ? QStringList{QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)}
+                                       : QAccessibleWidget::keyBindingsForAction(action);
     }
 
 private:

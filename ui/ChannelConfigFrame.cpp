@@ -93,7 +93,7 @@ TChannelConfigDisplay::TChannelConfigDisplay(QWidget* parent, int width) : QFram
     CalculationPanel = new TClickPanel(this);
     CalculationPanel->setObjectName(QStringLiteral("CalculationPanel"));
     CalculationPanel->setGeometry(48, 0, width - 49, RowHeight - 1);
-    CalculationPanel->setText(QStringLiteral("Calculation"));
+    CalculationPanel->setText(tr("Calculation"));
     SetBackground(CalculationPanel, Qt::white);
 }
 
@@ -102,9 +102,8 @@ void TChannelConfigDisplay::SetTag(int tag)
     ChannelTag = tag;
     const QString channel = QString::number(tag);
     // The box has no caption; a screen reader names it by the row's heading and number.
-    ChannelUsedCheckbox->setAccessibleName(QStringLiteral("Channel %1").arg(channel));
-    CalculationPanel->setAccessibleName(QStringLiteral("Channel %1 calculation").arg(channel));
-    SetHint(CalculationPanel, QStringLiteral("Click to change the calculation of channel %1|Click, or press Space, "
-                                             "to choose how channel %1 is calculated")
-                                  .arg(channel));
+    ChannelUsedCheckbox->setAccessibleName(tr("Channel %1").arg(channel));
+    CalculationPanel->setAccessibleName(tr("Channel %1 calculation").arg(channel));
+    SetHint(CalculationPanel, tr("Click to change the calculation of channel %1").arg(channel),
+            tr("Click, or press Space, to choose how channel %1 is calculated").arg(channel));
 }

@@ -34,10 +34,10 @@ constexpr int ButtonWidth = 75;
 constexpr int FieldWidth = 115;
 constexpr int FieldHeight = 21;
 
-// A calibration hint with its numbers' decimals as the user's locale writes them.
+// A calibration hint as the user reads it, its numbers' decimals as the user's locale writes them.
 QString LocalHint(const THint& hint)
 {
-    return QString::fromStdString(WithDecimalSeparator(JoinedHint(hint).toStdString(), UserDecimalSeparator()));
+    return QString::fromStdString(WithDecimalSeparator(CoreHint(hint).toStdString(), UserDecimalSeparator()));
 }
 
 QLineEdit* CalibrationEdit(QWidget* parent, const char* name)
@@ -53,7 +53,7 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
                                        const TChannelWizardLook& look, QWidget* parent)
     : QDialog(parent), WorkingConfig(std::move(workingConfig)), ChannelKind(KindOf(*WorkingConfig))
 {
-    setWindowTitle(QString::fromLatin1(look.Caption));
+    setWindowTitle(tr(look.Caption));
     SetDialogFace(this);
     resize(look.ClientWidth, look.ClientHeight);
 
@@ -66,7 +66,7 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     // Title strip: "Channel" and the channel's number.
     auto* title = new QHBoxLayout;
     title->setContentsMargins(EquationIndent, 0, EquationIndent, 0);
-    auto* channelCaption = Named(new QLabel(QStringLiteral("Channel")), "ChannelCaption");
+    auto* channelCaption = Named(new QLabel(tr("Channel")), "ChannelCaption");
     channelCaption->setFont(TahomaFont(16));
     Channel = Named(new QLabel(QStringLiteral("0")), "Channel");
     Channel->setFont(TahomaFont(16));
@@ -83,25 +83,29 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     // The choice of calculation.
     EquationLayout = new QVBoxLayout;
     EquationLayout->setContentsMargins(EquationIndent, 0, EquationIndent, 6);
-    AutomaticValues = Named(new QRadioButton(QString::fromLatin1(look.AutomaticCaption)), "AutomaticValues");
-    SetHint(AutomaticValues, QString::fromLatin1(look.AutomaticHint));
+    AutomaticValues = Named(new QRadioButton(tr(look.AutomaticCaption)), "AutomaticValues");
+    if (look.AutomaticLongHint)
+        SetHint(AutomaticValues, tr(look.AutomaticHint), tr(look.AutomaticLongHint));
+    else
+        SetHint(AutomaticValues, tr(look.AutomaticHint));
     AutomaticValues->setChecked(true);
-    ManualValues = Named(new QRadioButton(QStringLiteral("Manual - LINEAR FIT")), "ManualValues");
+    ManualValues = Named(new QRadioButton(tr("Manual - LINEAR FIT")), "ManualValues");
     SetHint(ManualValues,
-            QStringLiteral("Use a custom equation|Select Manual to generate a linear equation for a custom sensor"));
+            tr("Use a custom equation"), tr("Select Manual to generate a linear equation for a custom sensor"));
     EquationLayout->addWidget(AutomaticValues);
     EquationLayout->addWidget(ManualValues);
     root->addLayout(EquationLayout);
 
     // The two calibration points.
     ManualValuesGroupBox = Named(new QGroupBox, "ManualValuesGroupBox");
-    ManualValuesGroupBox->setAccessibleName(QStringLiteral("Calibration points"));
+    ManualValuesGroupBox->setAccessibleName(tr("Calibration points"));
     auto* grid = new QGridLayout(ManualValuesGroupBox);
     grid->setHorizontalSpacing(12);
-    grid->addWidget(new QLabel(QStringLiteral("Sensor Min")), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Sensor Max")), 0, 2, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QString::fromLatin1(look.Quantity)), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Calibrated Value")), 2, 0);
+    grid->addWidget(new QLabel(tr("Sensor Min")), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Sensor Max")), 0, 2, Qt::AlignHCenter);
+    const QString quantity = tr(look.Quantity);
+    grid->addWidget(new QLabel(quantity), 1, 0);
+    grid->addWidget(new QLabel(tr("Calibrated Value")), 2, 0);
     X1Edit = CalibrationEdit(ManualValuesGroupBox, "X1Edit");
     X2Edit = CalibrationEdit(ManualValuesGroupBox, "X2Edit");
     Y1Edit = CalibrationEdit(ManualValuesGroupBox, "Y1Edit");
@@ -111,11 +115,10 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     grid->addWidget(Y1Edit, 2, 1);
     grid->addWidget(Y2Edit, 2, 2);
     // Each field is named by its row's and its column's labels, as a screen reader should read it.
-    const QString quantity = QString::fromLatin1(look.Quantity);
-    X1Edit->setAccessibleName(quantity + QStringLiteral(", Sensor Min"));
-    X2Edit->setAccessibleName(quantity + QStringLiteral(", Sensor Max"));
-    Y1Edit->setAccessibleName(QStringLiteral("Calibrated Value, Sensor Min"));
-    Y2Edit->setAccessibleName(QStringLiteral("Calibrated Value, Sensor Max"));
+    X1Edit->setAccessibleName(tr("%1, Sensor Min").arg(quantity));
+    X2Edit->setAccessibleName(tr("%1, Sensor Max").arg(quantity));
+    Y1Edit->setAccessibleName(tr("Calibrated Value, Sensor Min"));
+    Y2Edit->setAccessibleName(tr("Calibrated Value, Sensor Max"));
     setTabOrder(X1Edit, X2Edit);
     setTabOrder(X2Edit, Y1Edit);
     setTabOrder(Y1Edit, Y2Edit);
@@ -126,11 +129,11 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     root->addStretch();
 
     // OK and Cancel.
-    Ok = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")), "Ok");
-    SetHint(Ok, QStringLiteral("Accept changes|Accept these settings"));
-    Cancel = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel")),
+    Ok = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK")), "Ok");
+    SetHint(Ok, tr("Accept changes"), tr("Accept these settings"));
+    Cancel = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel")),
                    "Cancel");
-    SetHint(Cancel, QStringLiteral("Forget changes|Forget these changes"));
+    SetHint(Cancel, tr("Forget changes"), tr("Forget these changes"));
     auto* buttons = new QHBoxLayout;
     // The design's 75-pixel buttons at least, which grow with the font as the dialog does.
     for (QPushButton* button : {Ok, Cancel})
@@ -188,7 +191,7 @@ void TChannelWizardForm::LoadConfig(const TBaseChannelConfig& config)
     WorkingConfig->Assign(config);
     Channel->setText(QString::fromStdString(WorkingConfig->ChannelNumber));
     // The window's caption says which kind of channel; a screen reader also hears which one.
-    setAccessibleName(QStringLiteral("%1, channel %2").arg(windowTitle(), Channel->text()));
+    setAccessibleName(tr("%1, channel %2").arg(windowTitle(), Channel->text()));
     ShowConfigValues();
     UpdateControls();
 }
@@ -298,7 +301,7 @@ void TChannelWizardForm::OkClick()
             for (size_t i = 0; i < fields.size(); ++i)
                 if (fault.Hints[i].Short)
                     MarkFieldError(fields[i], LocalHint(fault.Hints[i]));
-            lines.emplace_back(fault.Line);
+            lines.push_back(CoreText(fault.Line).toStdString());
         }
         ShowErrorList(lines, SeparatorAdvice({WorkingConfig->X1, WorkingConfig->X2, WorkingConfig->Y1, WorkingConfig->Y2},
                                              UserDecimalSeparator()));
@@ -311,6 +314,6 @@ void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines, co
 {
     QString text = QString::fromStdString(ErrorListText(lines));
     if (!advice.empty())
-        text += QStringLiteral("\n\n") + QString::fromStdString(advice).trimmed();
+        text += QStringLiteral("\n\n") + CoreText(advice).trimmed();
     ShowErrorBox(text, this);
 }

@@ -24,13 +24,15 @@ class QRadioButton;
 class QStatusBar;
 class QVBoxLayout;
 
-// The texts and measures in which the two dialogs differ.
+// The texts and measures in which the two dialogs differ; the texts marked for translation in the
+// dialog's context, QT_TRANSLATE_NOOP("TChannelWizardForm", ...).
 struct TChannelWizardLook {
     const char* Caption;            // window caption
     int ClientWidth;
     int ClientHeight;
     const char* AutomaticCaption;   // the standard calculation's radio button
-    const char* AutomaticHint;
+    const char* AutomaticHint;      // its hint's short part
+    const char* AutomaticLongHint;  // and long part; nullptr where the short part serves as both
     const char* Quantity;           // row label of the sensor values: "Voltage", "Frequency"
     int GroupIndent;                // left and right indent of ManualValuesGroupBox
 };

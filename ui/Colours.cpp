@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
@@ -103,7 +104,7 @@ void ShowRefusedSign(QWidget* control, bool refused)
     if (refused && !sign) {
         sign = field->addAction(field->style()->standardIcon(QStyle::SP_MessageBoxCritical), QLineEdit::TrailingPosition);
         sign->setObjectName(RefusedSignName);
-        sign->setText(QStringLiteral("Invalid entry"));
+        sign->setText(QCoreApplication::translate("Colours", "Invalid entry"));
     } else if (!refused) {
         delete sign;
     }

@@ -10,6 +10,7 @@
 #include "FrequencyChannelWizard.h"
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
+#include "Language.h"
 #include "PortCheckDialog.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
@@ -17,6 +18,7 @@
 #include "OpenFailureGuidance.h"
 #include "PortField.h"
 #include "ProfileFiles.h"
+#include "Product.h"
 #include "ProgramSuccessDialog.h"
 #include "RadioGroupStop.h"
 #include "ProgrammingDialog.h"
@@ -45,14 +47,6 @@
 
 namespace {
 
-const QString PortNormalHint =
-    QStringLiteral("Select a serial port or type its device path|Select the port to use to program the Nimbrel, or "
-                   "type a device path such as /dev/ttyUSB0");
-const QString PortOpenErrorHint =
-    QStringLiteral("Error! Cannot open this port|There was an error opening the COM port");
-const QString PortWriteErrorHint =
-    QStringLiteral("Error! Cannot write to this port|There was an error writing to the COM port");
-
 QFrame* SunkenPanel(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* panel = Named(new QFrame(parent), name);
@@ -69,16 +63,13 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QRect& geometry, const 
 }
 
 QRadioButton* RadioButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
-                          const char* hint)
+                          const QString& shortHint, const QString& longHint)
 {
     auto* button = Named(new QRadioButton(caption, parent), name);
     button->setGeometry(geometry);
-    SetHint(button, QString::fromUtf8(hint));
+    SetHint(button, shortHint, longHint);
     return button;
 }
-
-QString Text(const char* text) { return QString::fromUtf8(text); }
-QString Text(const THint& hint) { return JoinedHint(hint); }
 
 } // namespace
 
@@ -88,7 +79,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
 {
     InstallAccessibleFaces();
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Nimbrel-K5 Programmer"));
+    setWindowTitle(Product::ProgramName);
     setFont(TahomaFont(11));
 
     ProgramPort = Named(new TSerialPort(this), "ProgramPort");
@@ -97,7 +88,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     BuildMenu();
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    TitleLabel = MakeLabel(client, QStringLiteral("TitleLabel"), QStringLiteral("Configure a Nimbrel-K5"), 21, 8, 8);
+    TitleLabel = MakeLabel(client, QStringLiteral("TitleLabel"), tr("Configure a Nimbrel-K5"), 21, 8, 8);
     BuildTransmissionGroup();
     BuildChannelGroup();
     BuildProgramGroup(std::move(devices));
@@ -128,74 +119,74 @@ TMainForm::~TMainForm()
 
 void TMainForm::BuildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     Profiles = new TProfileFiles(*this, *this, *file);
-    ProgrammingHistory1 = Named(file->addAction(QStringLiteral("Programming &History...")), "ProgrammingHistory1");
+    ProgrammingHistory1 = Named(file->addAction(tr("Programming &History...")), "ProgrammingHistory1");
     connect(ProgrammingHistory1, &QAction::triggered, this, &TMainForm::ProgrammingHistory1Click);
     file->addSeparator();
-    Exit1 = Named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    Exit1 = Named(file->addAction(tr("E&xit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
-    QMenu* port = menuBar()->addMenu(QStringLiteral("&COM Port"));
-    SearchForComPorts1 = Named(port->addAction(QStringLiteral("&Search for com ports")), "Searchforcomports1");
+    QMenu* port = menuBar()->addMenu(tr("&COM Port"));
+    SearchForComPorts1 = Named(port->addAction(tr("&Search for com ports")), "Searchforcomports1");
     connect(SearchForComPorts1, &QAction::triggered, this, &TMainForm::RefreshPortList);
-    CheckPort1 = Named(port->addAction(QStringLiteral("Check &Port...")), "CheckPort1");
+    CheckPort1 = Named(port->addAction(tr("Check &Port...")), "CheckPort1");
     connect(CheckPort1, &QAction::triggered, this, &TMainForm::CheckPort1Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     ProgrammingInstructions1 =
-        Named(help->addAction(QStringLiteral("Programming &Instructions")), "ProgrammingInstructions1");
+        Named(help->addAction(tr("Programming &Instructions")), "ProgrammingInstructions1");
     connect(ProgrammingInstructions1, &QAction::triggered, this, &TMainForm::ProgrammingInstructions1Click);
     help->addSeparator();
-    About1 = Named(help->addAction(QStringLiteral("&About")), "About1");
+    About1 = Named(help->addAction(tr("&About")), "About1");
     connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
 }
 
 void TMainForm::BuildTransmissionGroup()
 {
-    GroupBox2 = Named(new QGroupBox(QStringLiteral("Data Transmission"), centralWidget()), "GroupBox2");
+    GroupBox2 = Named(new QGroupBox(tr("Data Transmission"), centralWidget()), "GroupBox2");
     GroupBox2->setGeometry(8, 41, 257, 526);
 
-    QLabel* delayLabel = MakeLabel(GroupBox2, {}, QStringLiteral("Delay between transmissions:"), 11, 12, 24);
+    QLabel* delayLabel = MakeLabel(GroupBox2, {}, tr("Delay between transmissions:"), 11, 12, 24);
     TxDelayEdit = Edit(GroupBox2, "TxDelayEdit", {12, 42, 81, 21});
     delayLabel->setBuddy(TxDelayEdit);
-    MakeLabel(GroupBox2, {}, QStringLiteral("msec (0 - 65535)"), 11, 100, 45);
+    MakeLabel(GroupBox2, {}, tr("msec (0 - 65535)"), 11, 100, 45);
 
     RadioTransmissionRBtn = RadioButton(
-        GroupBox2, "RadioTransmissionRBtn", QStringLiteral("Radio"), {12, 78, 120, 17},
-        "Transmit data via radio|Select Radio to enable data transmissions in Morse Code via radio");
+        GroupBox2, "RadioTransmissionRBtn", tr("Radio"), {12, 78, 120, 17}, tr("Transmit data via radio"),
+        tr("Select Radio to enable data transmissions in Morse Code via radio"));
     RadioPanel = SunkenPanel(GroupBox2, "RadioPanel", {12, 98, 233, 112});
-    MarkGroup(RadioPanel, QStringLiteral("Radio settings"));
-    MakeLabel(RadioPanel, {}, QStringLiteral("Morse Speed"), 11, 8, 8);
-    MakeLabel(RadioPanel, {}, QStringLiteral("dot ="), 11, 8, 34);
+    MarkGroup(RadioPanel, tr("Radio settings"));
+    MakeLabel(RadioPanel, {}, tr("Morse Speed"), 11, 8, 8);
+    MakeLabel(RadioPanel, {}, tr("dot ="), 11, 8, 34);
     MorseTimeEdit = Edit(RadioPanel, "MorseTimeEdit", {44, 31, 49, 21});
-    MorseTimeEdit->setAccessibleName(QStringLiteral("Morse Speed: dot (msec)"));
-    MakeLabel(RadioPanel, {}, QStringLiteral("msec (1-255)"), 11, 100, 34);
-    QLabel* callsignLabel = MakeLabel(RadioPanel, {}, QStringLiteral("Callsign:"), 11, 8, 72);
+    MorseTimeEdit->setAccessibleName(tr("Morse Speed: dot (msec)"));
+    MakeLabel(RadioPanel, {}, tr("msec (1-255)"), 11, 100, 34);
+    QLabel* callsignLabel = MakeLabel(RadioPanel, {}, tr("Callsign:"), 11, 8, 72);
     CallSignEdit = Edit(RadioPanel, "CallSignEdit", {66, 69, 153, 21});
     callsignLabel->setBuddy(CallSignEdit);
 
     SerialTransmissionRBtn = RadioButton(
-        GroupBox2, "SerialTransmissionRBtn", QStringLiteral("Serial Port"), {12, 222, 120, 17},
-        "Transmit data via serial port|Select serial port to transmit data digitally via the serial port");
+        GroupBox2, "SerialTransmissionRBtn", tr("Serial Port"), {12, 222, 120, 17},
+        tr("Transmit data via serial port"), tr("Select serial port to transmit data digitally via the serial port"));
     SerialPanel = SunkenPanel(GroupBox2, "SerialPanel", {12, 242, 233, 270});
-    MarkGroup(SerialPanel, QStringLiteral("Serial port settings"));
-    CommaRBtn = RadioButton(SerialPanel, "CommaRBtn", QStringLiteral("Comma  Delimited"), {8, 8, 160, 17},
-                            "Separates data points with commas|Separates data points with commas in serial data "
-                            "transmission");
-    TabRBtn = RadioButton(SerialPanel, "TabRBtn", QStringLiteral("Tab  Delimited"), {8, 28, 160, 17},
-                          "Separates data points with tabs|Separates data points with tab characters in serial "
-                          "data transmission");
-    QLabel* baudLabel = MakeLabel(SerialPanel, {}, QStringLiteral("Baud Rate"), 11, 8, 56);
+    MarkGroup(SerialPanel, tr("Serial port settings"));
+    CommaRBtn = RadioButton(SerialPanel, "CommaRBtn", tr("Comma  Delimited"), {8, 8, 160, 17},
+                            tr("Separates data points with commas"),
+                            tr("Separates data points with commas in serial data transmission"));
+    TabRBtn = RadioButton(SerialPanel, "TabRBtn", tr("Tab  Delimited"), {8, 28, 160, 17},
+                          tr("Separates data points with tabs"),
+                          tr("Separates data points with tab characters in serial data transmission"));
+    QLabel* baudLabel = MakeLabel(SerialPanel, {}, tr("Baud Rate"), 11, 8, 56);
     BaudList = Named(new TBaudList(SerialPanel), "BaudList");
     baudLabel->setBuddy(BaudList);
     BaudList->setAccessibleName(baudLabel->text()); // a list is not named by its buddy label
-    BaudList->setAccessibleDescription(QStringLiteral("The baud rate of the sonde's serial output"));
+    BaudList->setAccessibleDescription(tr("The baud rate of the sonde's serial output"));
     BaudList->setGeometry(8, 72, 121, 100);
     BaudList->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const char* entry : BaudListEntries)
         BaudList->addItem(QString::fromLatin1(entry));
-    QLabel* identifierLabel = MakeLabel(SerialPanel, {}, QStringLiteral("Identifier:"), 11, 8, 196);
+    QLabel* identifierLabel = MakeLabel(SerialPanel, {}, tr("Identifier:"), 11, 8, 196);
     IdentifierEdit = Edit(SerialPanel, "IdentifierEdit", {66, 193, 153, 21});
     identifierLabel->setBuddy(IdentifierEdit);
 
@@ -213,10 +204,10 @@ void TMainForm::BuildTransmissionGroup()
 void TMainForm::BuildChannelGroup()
 {
     ChannelGroupBox =
-        Named(new QGroupBox(QStringLiteral("Channel Configuration"), centralWidget()), "ChannelGroupBox");
+        Named(new QGroupBox(tr("Channel Configuration"), centralWidget()), "ChannelGroupBox");
     ChannelGroupBox->setGeometry(273, 41, 333, 232);
-    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Channel"), 11, 8, 22);
-    MakeLabel(ChannelGroupBox, {}, QStringLiteral("Calculation"), 11, 160, 22);
+    MakeLabel(ChannelGroupBox, {}, tr("Channel"), 11, 8, 22);
+    MakeLabel(ChannelGroupBox, {}, tr("Calculation"), 11, 160, 22);
 
     for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
         auto* row = new TChannelConfigDisplay(ChannelGroupBox, 323);
@@ -237,9 +228,9 @@ void TMainForm::BuildChannelGroup()
 void TMainForm::BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> devices)
 {
     ProgramGroupBox =
-        Named(new QGroupBox(QStringLiteral("Program the Nimbrel"), centralWidget()), "ProgramGroupBox");
+        Named(new QGroupBox(tr("Program the Nimbrel"), centralWidget()), "ProgramGroupBox");
     ProgramGroupBox->setGeometry(273, 281, 333, 286);
-    QLabel* portLabel = MakeLabel(ProgramGroupBox, {}, QStringLiteral("Com Port"), 11, 12, 22);
+    QLabel* portLabel = MakeLabel(ProgramGroupBox, {}, tr("Com Port"), 11, 12, 22);
     ProgramPortName = Named(new TPortField(std::move(devices), ProgramGroupBox), "ProgramPortName");
     portLabel->setBuddy(ProgramPortName);
     // Named by its label, not by the port it holds; its text field, which takes the focus, and its
@@ -248,11 +239,11 @@ void TMainForm::BuildProgramGroup(std::shared_ptr<const TSerialDeviceSource> dev
                                                          ProgramPortName->view()})
         part->setAccessibleName(portLabel->text());
     ProgramPortName->setGeometry(12, 40, 309, 22);
-    ProgramButton = Named(new QPushButton(QStringLiteral("Program Sonde"), ProgramGroupBox), "ProgramButton");
+    ProgramButton = Named(new QPushButton(tr("Program Sonde"), ProgramGroupBox), "ProgramButton");
     ProgramButton->setFont(TahomaFont(16));
     ProgramButton->setGeometry(12, 74, 309, 200);
     ProgramButton->setAccessibleDescription(
-        QStringLiteral("Check the settings and program the sonde on the port above"));
+        tr("Check the settings and program the sonde on the port above"));
     connect(ProgramButton, &QPushButton::clicked, this, &TMainForm::ProgramButtonClick);
 }
 
@@ -417,7 +408,7 @@ QStringList TMainForm::ErrorList() const
 {
     QStringList list;
     for (const std::string& message : ErrorMessages(SettingsErrors))
-        list.append(QString::fromStdString(message));
+        list.append(CoreText(message));
     return list;
 }
 
@@ -431,20 +422,23 @@ void TMainForm::ShowSettingsErrors()
     };
     for (const auto& [field, control] : fields) {
         if (const TSettingsErrorText* error = FieldError(SettingsErrors, field))
-            ShowFieldError(control, Text(error->Hint));
+            ShowFieldError(control, CoreHint(error->Hint));
         else
-            ShowFieldNormal(control, Text(NormalHint(field)));
+            ShowFieldNormal(control, CoreHint(NormalHint(field)));
     }
     if (const TSettingsErrorText* error = FieldError(SettingsErrors, TSettingsField::Channels))
-        ShowChannelsError(Text(error->Hint));
+        ShowChannelsError(CoreHint(error->Hint));
     else
-        ShowChannelsNormal(Text(NormalHint(TSettingsField::Channels, true)),
-                           Text(NormalHint(TSettingsField::Channels, false)));
+        ShowChannelsNormal(CoreHint(NormalHint(TSettingsField::Channels, true)),
+                           CoreHint(NormalHint(TSettingsField::Channels, false)));
 }
 
 void TMainForm::ShowErrorList()
 {
-    ShowErrorBox(QString::fromStdString(ErrorListText(ErrorMessages(SettingsErrors))), this);
+    std::vector<std::string> messages;
+    for (const QString& message : ErrorList())
+        messages.push_back(message.toStdString());
+    ShowErrorBox(QString::fromStdString(ErrorListText(messages)), this);
 }
 
 void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
@@ -568,13 +562,14 @@ void TMainForm::ShowHistoryFailure()
 void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
 {
     const TProgramResult result = outcome.Result;
-    ShowPortNormal(PortNormalHint);
+    ShowPortNormal(tr("Select a serial port or type its device path"),
+                   tr("Select the port to use to program the Nimbrel, or type a device path such as /dev/ttyUSB0"));
     switch (result) {
     case prOpenFailed:
-        ShowPortError(PortOpenErrorHint);
+        ShowPortError(tr("Error! Cannot open this port"), tr("There was an error opening the COM port"));
         break;
     case prWriteFailed:
-        ShowPortError(PortWriteErrorHint);
+        ShowPortError(tr("Error! Cannot write to this port"), tr("There was an error writing to the COM port"));
         break;
     case prSuccess:
         ShowProgramSuccess();
@@ -592,27 +587,27 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
         ShowProgramError(message);
 }
 
-void TMainForm::ShowPortNormal(const QString& hint)
+void TMainForm::ShowPortNormal(const QString& shortHint, const QString& longHint)
 {
     SetBackground(ProgramPortName, Colours::Window());
-    SetHint(ProgramPortName, hint);
+    SetHint(ProgramPortName, shortHint, longHint);
 }
 
-void TMainForm::ShowPortError(const QString& hint)
+void TMainForm::ShowPortError(const QString& shortHint, const QString& longHint)
 {
     SetBackground(ProgramPortName, Colours::Red());
-    SetHint(ProgramPortName, hint);
+    SetHint(ProgramPortName, shortHint, longHint);
 }
 
 void TMainForm::ShowProgramError(const QString& message)
 {
-    ShowErrorBox(QStringLiteral("Error programming sonde:\n\n   ") + message, this);
+    ShowErrorBox(tr("Error programming sonde:\n\n   %1").arg(message), this);
 }
 
 void TMainForm::ShowProgramSuccess()
 {
     TProgramSuccessfulDlg* dialog = Windows.ProgramSuccessfulDlg;
-    dialog->ConfigStringEdit->setText(QString::fromStdString(ConfigGenerator->SuccessText()));
+    dialog->ConfigStringEdit->setText(CoreText(ConfigGenerator->SuccessText()));
     dialog->ConfigStringEdit->setEnabled(ConfigGenerator->SkyledgerReadsOutput());
     dialog->exec();
 }
@@ -632,7 +627,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     font.setBold(config.Used);
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
-    row->CalculationPanel->setText(QString::fromStdString(config.GetDescription()));
+    row->CalculationPanel->setText(CoreText(config.GetDescription()));
     emit SetupEdited();
 }
 

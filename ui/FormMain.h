@@ -118,8 +118,8 @@ private:
     void BeginProgramming(const std::string& setup);
     void ProgrammingFinished(const TAttemptOutcome& outcome);
     void ShowProgramOutcome(const TAttemptOutcome& outcome);
-    void ShowPortNormal(const QString& hint);
-    void ShowPortError(const QString& hint);
+    void ShowPortNormal(const QString& shortHint, const QString& longHint);
+    void ShowPortError(const QString& shortHint, const QString& longHint);
     void ShowProgramError(const QString& message);
     void ShowProgramSuccess();
     // Gives the keyboard back to this window and the focus to the control that started the latest

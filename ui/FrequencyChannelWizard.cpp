@@ -1,14 +1,17 @@
 #include "FrequencyChannelWizard.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const TChannelWizardLook FrequencyLook{
-    "Frequency Channel Configuration",
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Frequency Channel Configuration"),
     TFrequencyWizardForm::ClientWidth,
     TFrequencyWizardForm::ClientHeight,
-    "Raw Frequency Values",
-    "Send the raw value",
-    "Frequency",
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Raw Frequency Values"),
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Send the raw value"),
+    nullptr,
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Frequency"),
     50,
 };
 

@@ -1,5 +1,7 @@
 #include "Hints.h"
 
+#include "Language.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -73,6 +75,16 @@ void SetHint(QWidget* control, const QString& hint)
         ShowInStatusBar(TipWindow(control), LongHint(hint));
 }
 
+void SetHint(QWidget* control, const QString& shortPart, const QString& longPart)
+{
+    SetHint(control, shortPart + u'|' + longPart);
+}
+
+QString CoreHint(const THint& hint)
+{
+    return CoreText(hint.Short) + u'|' + CoreText(hint.Long);
+}
+
 QString Hint(const QWidget* control)
 {
     return control->property(HintProperty).toString();
@@ -90,11 +102,6 @@ QString LongHint(const QString& hint)
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-QString JoinedHint(const THint& hint)
-{
-    return QString::fromUtf8(hint.Short) + u'|' + QString::fromUtf8(hint.Long);
-}
-
 QWidget* FindStatusBar(QWidget* window)
 {
     if (!window)
@@ -110,7 +117,7 @@ void MakeHintBar(QStatusBar* bar)
 {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setAccessibleName(QStringLiteral("Status"));
+    bar->setAccessibleName(QCoreApplication::translate("Hints", "Status"));
     QObject::connect(bar, &QStatusBar::messageChanged, bar, &QWidget::setAccessibleDescription);
 }
 

@@ -11,18 +11,22 @@
 
 #include <QString>
 
+#include <string>
+
 class QStatusBar;
 class QWidget;
 
 // Tool tip := short part, status tip and accessible description := long part; the whole text stays
 // readable through Hint().
 void SetHint(QWidget* control, const QString& hint);
+// The same from the two parts, each a text of its own for the translator.
+void SetHint(QWidget* control, const QString& shortPart, const QString& longPart);
+// A hint of core's tables as the user reads it, each part translated, in SetHint's "short|long" form.
+QString CoreHint(const THint& hint);
 // The text last given to SetHint, empty when none.
 QString Hint(const QWidget* control);
 
 QString ShortHint(const QString& hint);
-// Core's hint in the "short|long" form of SetHint.
-QString JoinedHint(const THint& hint);
 QString LongHint(const QString& hint);
 
 // The child of `window` named "StatusBar1", letter case ignored (a QStatusBar or a QLabel), or

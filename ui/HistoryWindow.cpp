@@ -18,19 +18,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QString UnreadableText(const QString& failure)
-{
-    return QStringLiteral("The programming history cannot be read (%1)").arg(failure);
-}
-
-}  // namespace
-
 THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("Programming History"));
+    setWindowTitle(tr("Programming History"));
     SetDialogFace(this);
     resize(760, 420);
 
@@ -57,16 +48,16 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     HistoryStatus->setWordWrap(true);
     HistoryStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
+    CopyButton = new QPushButton(tr("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setToolTip(QStringLiteral("Copy the selected attempt's configuration string (Ctrl+C)"));
-    ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    CopyButton->setToolTip(tr("Copy the selected attempt's configuration string (Ctrl+C)"));
+    ExportButton = new QPushButton(tr("&Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
-    DetailsButton = new QPushButton(QStringLiteral("&Details..."), this);
+    DetailsButton = new QPushButton(tr("&Details..."), this);
     DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
-    DetailsButton->setToolTip(QStringLiteral("What the selected attempt sent and received, and when (Enter)"));
+    DetailsButton->setToolTip(tr("What the selected attempt sent and received, and when (Enter)"));
     DetailsButton->setDefault(true);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CopyButton, &QPushButton::clicked, this, &THistoryWindow::CopyClick);
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ExportClick);
@@ -88,9 +79,8 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     AskExportPath = [this] {
-        QFileDialog dialog(this, QStringLiteral("Export Programming History"),
-                           QDir::home().filePath(QStringLiteral("programming-history.csv")),
-                           QStringLiteral("CSV files (*.csv)"));
+        QFileDialog dialog(this, tr("Export Programming History"),
+                           QDir::home().filePath(QStringLiteral("programming-history.csv")), tr("CSV files (*.csv)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -103,10 +93,12 @@ void THistoryWindow::Refresh()
     if (!failure.isEmpty())
         HistoryStatus->setText(UnreadableText(failure));
     else if (Model->rowCount() == 0)
-        HistoryStatus->setText(QStringLiteral("No programming attempt recorded yet"));
+        HistoryStatus->setText(tr("No programming attempt recorded yet"));
+    else if (Model->rowCount() == 1)
+        HistoryStatus->setText(tr("1 attempt"));
     else
-        HistoryStatus->setText(Model->rowCount() == 1 ? QStringLiteral("1 attempt")
-                                                       : QStringLiteral("%1 attempts").arg(Model->rowCount()));
+        // A language with more than one plural form takes the one the count needs.
+        HistoryStatus->setText(tr("%n attempts", nullptr, Model->rowCount()));
     if (Model->rowCount() > 0)
         HistoryList->selectRow(0);
     HistoryList->setFocus();
@@ -129,8 +121,7 @@ void THistoryWindow::ExportClick()
     try {
         Model->ExportCsv(target);
     } catch (const EHistoryNotExported& e) {
-        ShowErrorBox(QStringLiteral("The programming history was not exported:\n\n   ") + QString::fromStdString(e.what()),
-                     this);
+        ShowErrorBox(tr("The programming history was not exported:\n\n   %1").arg(QString::fromStdString(e.what())), this);
     }
 }
 
@@ -152,6 +143,11 @@ void THistoryWindow::DetailsClick()
     Details = new TTraceDialog(*traced, this);
     Details->setAttribute(Qt::WA_DeleteOnClose);
     Details->open();
+}
+
+QString THistoryWindow::UnreadableText(const QString& failure)
+{
+    return tr("The programming history cannot be read (%1)").arg(failure);
 }
 
 bool THistoryWindow::eventFilter(QObject* watched, QEvent* event)

@@ -46,4 +46,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Ctrl+C in the list copies the configuration string, not the list's current cell.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the status line says of a history that cannot be read, with the reason.
+    static QString UnreadableText(const QString& failure);
 };

@@ -3,6 +3,7 @@
 #include "Product.h"
 #include "ShownQText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -108,7 +109,7 @@ TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function)
 TSaveAnswer AskSaveChanges(const QString& name, QWidget* parent)
 {
     return QuestionSeam()({TMessageKind::SaveQuestion, Product::ProgramName,
-                           QStringLiteral("Save changes to %1?").arg(ShownQText(name))},
+                           QCoreApplication::translate("MessageBoxes", "Save changes to %1?").arg(ShownQText(name))},
                           parent);
 }
 
@@ -121,7 +122,7 @@ TMessageBoxFunction SetMessageBoxFunction(TMessageBoxFunction function)
 
 void ShowErrorBox(const QString& text, QWidget* parent)
 {
-    Seam()({TMessageKind::Error, QStringLiteral("Error"), text}, parent);
+    Seam()({TMessageKind::Error, QCoreApplication::translate("MessageBoxes", "Error"), text}, parent);
 }
 
 void ShowPlainBox(const QString& text, QWidget* parent)

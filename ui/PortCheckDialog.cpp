@@ -14,22 +14,22 @@
 TPortCheckDlg::TPortCheckDlg(std::shared_ptr<const TSerialDeviceSource> devices, QWidget* parent)
     : QDialog(parent), Devices(std::move(devices)), Check(*Devices, this),
       PortEdit(Named(new QLineEdit, "PortEdit")),
-      LoopbackBox(Named(new QCheckBox(QStringLiteral("A &loopback plug is on the cable in place of the sonde")),
+      LoopbackBox(Named(new QCheckBox(tr("A &loopback plug is on the cable in place of the sonde")),
                         "LoopbackBox")),
-      SondeBox(Named(new QCheckBox(QStringLiteral("Program the &sonde with the start setup")), "SondeBox")),
-      CheckButton(Named(new QPushButton(QStringLiteral("&Check")), "CheckButton")),
+      SondeBox(Named(new QCheckBox(tr("Program the &sonde with the start setup")), "SondeBox")),
+      CheckButton(Named(new QPushButton(tr("&Check")), "CheckButton")),
       ReportView(Named(new QPlainTextEdit, "ReportView")),
-      CloseButton(Named(new QPushButton(QStringLiteral("Close")), "CloseButton"))
+      CloseButton(Named(new QPushButton(tr("Close")), "CloseButton"))
 {
-    setWindowTitle(QStringLiteral("Check Port"));
-    auto* portLabel = new QLabel(QStringLiteral("&Port:"));
+    setWindowTitle(tr("Check Port"));
+    auto* portLabel = new QLabel(tr("&Port:"));
     portLabel->setBuddy(PortEdit);
-    PortEdit->setAccessibleName(QStringLiteral("Port"));
-    LoopbackBox->setAccessibleName(QStringLiteral("Loopback plug"));
-    SondeBox->setAccessibleName(QStringLiteral("Program the sonde"));
-    CheckButton->setAccessibleName(QStringLiteral("Check"));
-    ReportView->setAccessibleName(QStringLiteral("Check report"));
-    CloseButton->setAccessibleName(QStringLiteral("Close"));
+    PortEdit->setAccessibleName(tr("Port"));
+    LoopbackBox->setAccessibleName(tr("Loopback plug"));
+    SondeBox->setAccessibleName(tr("Program the sonde"));
+    CheckButton->setAccessibleName(tr("Check"));
+    ReportView->setAccessibleName(tr("Check report"));
+    CloseButton->setAccessibleName(tr("Close"));
     ReportView->setReadOnly(true);
     ReportView->setMinimumSize(520, 200);
     ReportView->setLineWrapMode(QPlainTextEdit::WidgetWidth);

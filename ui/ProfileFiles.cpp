@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString FileFilter = QStringLiteral("Nimbrel-K5 profiles (*.k5p)");
 const QString RecentKey = QStringLiteral("Profiles/Recent");
 const QString LastFolderKey = QStringLiteral("Profiles/LastFolder");
 
@@ -33,15 +32,15 @@ TProfileFiles::TProfileFiles(QWidget& window, TSetupView& setup, QMenu& fileMenu
     : QObject(&window), Window(window), Setup(setup)
 {
     setObjectName(QStringLiteral("Profiles"));
-    New1 = Named(fileMenu.addAction(QStringLiteral("&New")), "New1");
+    New1 = Named(fileMenu.addAction(tr("&New")), "New1");
     New1->setShortcut(QKeySequence::New);
-    Open1 = Named(fileMenu.addAction(QStringLiteral("&Open...")), "Open1");
+    Open1 = Named(fileMenu.addAction(tr("&Open...")), "Open1");
     Open1->setShortcut(QKeySequence::Open);
-    Save1 = Named(fileMenu.addAction(QStringLiteral("&Save")), "Save1");
+    Save1 = Named(fileMenu.addAction(tr("&Save")), "Save1");
     Save1->setShortcut(QKeySequence::Save);
-    SaveAs1 = Named(fileMenu.addAction(QStringLiteral("Save &As...")), "SaveAs1");
+    SaveAs1 = Named(fileMenu.addAction(tr("Save &As...")), "SaveAs1");
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    RecentProfiles1 = fileMenu.addMenu(QStringLiteral("Recent Profiles"));
+    RecentProfiles1 = fileMenu.addMenu(tr("Recent Profiles"));
     RecentProfiles1->setObjectName(QStringLiteral("RecentProfiles1"));
     fileMenu.addSeparator();
 
@@ -51,10 +50,10 @@ TProfileFiles::TProfileFiles(QWidget& window, TSetupView& setup, QMenu& fileMenu
     connect(SaveAs1, &QAction::triggered, this, &TProfileFiles::SaveAsClick);
 
     AskOpenPath = [this] {
-        return QFileDialog::getOpenFileName(&Window, QStringLiteral("Open Profile"), LastFolder(), FileFilter);
+        return QFileDialog::getOpenFileName(&Window, tr("Open Profile"), LastFolder(), FileFilter());
     };
     AskSavePath = [this] {
-        QFileDialog dialog(&Window, QStringLiteral("Save Profile As"), LastFolder(), FileFilter);
+        QFileDialog dialog(&Window, tr("Save Profile As"), LastFolder(), FileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(ProfileSuffix));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -107,11 +106,10 @@ bool TProfileFiles::OpenFile(const QString& path)
     try {
         Setup.ShowSetup(ReadProfile(path, UserDecimalSeparator()));
     } catch (const EProfileUnreadable& e) {
-        ShowErrorBox(QStringLiteral("Cannot open the profile:\n\n   ") + QString::fromStdString(e.Message()), &Window);
+        ShowErrorBox(tr("Cannot open the profile:\n\n   %1").arg(QString::fromStdString(e.Message())), &Window);
         return false;
     } catch (const EProfileRefused& e) {
-        ShowErrorBox(QStringLiteral("This is not a profile the programmer takes:\n\n   ") +
-                         QString::fromStdString(e.Message()),
+        ShowErrorBox(tr("This is not a profile the programmer takes:\n\n   %1").arg(QString::fromStdString(e.Message())),
                      &Window);
         return false;
     }
@@ -124,8 +122,7 @@ bool TProfileFiles::SaveTo(const QString& path)
     try {
         WriteProfile(path, Setup.GatherSettings(), Setup.ChannelConfigList(), UserDecimalSeparator());
     } catch (const EProfileNotSaved& e) {
-        ShowErrorBox(QStringLiteral("The profile was not saved:\n\n   ") + QString::fromStdString(e.Message()),
-                     &Window);
+        ShowErrorBox(tr("The profile was not saved:\n\n   %1").arg(QString::fromStdString(e.Message())), &Window);
         return false;
     }
     Remember(path);
@@ -180,6 +177,11 @@ QStringList TProfileFiles::RecentFiles() const
 QString TProfileFiles::LastFolder() const
 {
     return Store().value(LastFolderKey, QDir::homePath()).toString();
+}
+
+QString TProfileFiles::FileFilter()
+{
+    return tr("Nimbrel-K5 profiles (*.k5p)");
 }
 
 void TProfileFiles::RefreshRecentMenu()

@@ -64,6 +64,8 @@ private:
     // The window now shows the profile at `path` exactly as saved.
     void Remember(const QString& path);
     void RefreshRecentMenu();
+    // The file dialogs' filter, as the user reads it.
+    static QString FileFilter();
     QString LastFolder() const;
 
     QWidget& Window;

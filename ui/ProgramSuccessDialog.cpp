@@ -14,15 +14,15 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ProgramSuccessfulDlg"));
-    setWindowTitle(QStringLiteral("Congratulations"));
+    setWindowTitle(tr("Congratulations"));
     SetDialogFace(this);
 
-    CongratsLabel = MakeLabel(this, QStringLiteral("CongratsLabel"), QStringLiteral("Congratulations!"), 16, 136, 33);
+    CongratsLabel = MakeLabel(this, QStringLiteral("CongratsLabel"), tr("Congratulations!"), 16, 136, 33);
     ProgrammedLabel = MakeLabel(this, QStringLiteral("ProgrammedLabel"),
-                                QStringLiteral("The Nimbrel has been successfully programmed."), 16, 24, 73);
+                                tr("The Nimbrel has been successfully programmed."), 16, 24, 73);
     ConfigLabel1 = MakeLabel(this, QStringLiteral("ConfigLabel1"),
-                             QStringLiteral("You can copy this configuration string directly into"), 13, 24, 124);
-    ConfigLabel2 = MakeLabel(this, QStringLiteral("ConfigLabel2"), QStringLiteral("Skyledger:"), 13, 24, 147);
+                             tr("You can copy this configuration string directly into"), 13, 24, 124);
+    ConfigLabel2 = MakeLabel(this, QStringLiteral("ConfigLabel2"), tr("Skyledger:"), 13, 24, 147);
 
     ConfigStringEdit = new QLineEdit(this);
     ConfigStringEdit->setObjectName(QStringLiteral("ConfigStringEdit"));
@@ -31,21 +31,21 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
     ConfigStringEdit->setReadOnly(true);
     ConfigStringEdit->setAccessibleName(ConfigLabel1->text() + u' ' + ConfigLabel2->text());
     ConfigStringEdit->setAccessibleDescription(
-        QStringLiteral("The configuration string to enter in Skyledger; it cannot be changed here"));
+        tr("The configuration string to enter in Skyledger; it cannot be changed here"));
 
-    CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
+    CopyButton = new QPushButton(tr("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setGeometry(393, 146, 75, 23);
-    SetHint(CopyButton, QStringLiteral("Copy the configuration string|Put the configuration string on the clipboard, "
-                                       "to paste it into Skyledger"));
+    SetHint(CopyButton, tr("Copy the configuration string"),
+            tr("Put the configuration string on the clipboard, to paste it into Skyledger"));
     connect(CopyButton, &QPushButton::clicked, this, &TProgramSuccessfulDlg::CopyClick);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(158, 200, 75, 25);
     OkButton->setDefault(true);
     OkButton->setAutoDefault(true);
-    SetHint(OkButton, QStringLiteral("Close|Close this dialog"));
+    SetHint(OkButton, tr("Close"), tr("Close this dialog"));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
     FitFixedDialog(this, {414, 238}, 24, {CongratsLabel, OkButton});

@@ -12,7 +12,7 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     : TOwnedDialog(owner), Attempt(tickMs, this), ActionLabel(new QLabel(this)),
       ProgressBar(new QProgressBar(this))
 {
-    setWindowTitle(QStringLiteral("Programming the Nimbrel"));
+    setWindowTitle(tr("Programming the Nimbrel"));
     setFont(TahomaFont(11));
     ActionLabel->setObjectName(QStringLiteral("ActionLabel"));
     ActionLabel->setAlignment(Qt::AlignCenter);
@@ -22,8 +22,8 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     ProgressBar->setValue(0);
     // While the attempt runs the bar has the focus: a screen reader reads its name, how far the attempt
     // has come and, as its description, what it does now.
-    ProgressBar->setAccessibleName(QStringLiteral("Programming progress"));
-    ProgressBar->setAccessibleDescription(QStringLiteral("How far the setup string has been sent and checked"));
+    ProgressBar->setAccessibleName(tr("Programming progress"));
+    ProgressBar->setAccessibleDescription(tr("How far the setup string has been sent and checked"));
     ProgressBar->setFocusPolicy(Qt::TabFocus);
 
     auto* layout = new QVBoxLayout(this);

@@ -15,29 +15,34 @@
 
 QStringList TProgrammingInstructionsDlg::InstructionLines()
 {
-    return {
-        QStringLiteral("How to program the Nimbrel-K5"),
-        QString(),
-        QStringLiteral("  1. Set up the Nimbrel transmission and channel parameters."),
-        QStringLiteral("  2. Connect the Nimbrel to a serial port, using the supplied cable."),
-        QStringLiteral("  3. Select the same serial port under \"Com Port\"."),
-        QStringLiteral("        Note: You can also type the name of the port, or attempt to"),
-        QStringLiteral("        search for it from the main menu."),
-        QStringLiteral("  4. Turn the Nimbrel on."),
-        QStringLiteral("  5. Wait for the Nimbrel transmission light to come on, and then go off."),
-        QStringLiteral("  6. Within the next 10 seconds, press the \"Program Sonde\" button."),
-        QStringLiteral("  7. If all goes well, you will be presented with a configuration string to use"),
-        QStringLiteral("        with the Skyledger program, available at ") + Product::MakerWebAddress + u'.',
-        QStringLiteral("        "),
-        QStringLiteral("        Note: If programming is not successful, turn off the Nimbrel,"),
-        QStringLiteral("        address the errors presented, and start again at step 4."),
+    // Each step is one text, its lines apart at line breaks, so that a translator writes whole
+    // sentences; the leading blanks set each line's indent.
+    const QString steps[] = {
+        tr("  1. Set up the Nimbrel transmission and channel parameters."),
+        tr("  2. Connect the Nimbrel to a serial port, using the supplied cable."),
+        tr("  3. Select the same serial port under \"Com Port\".\n"
+           "        Note: You can also type the name of the port, or attempt to\n"
+           "        search for it from the main menu."),
+        tr("  4. Turn the Nimbrel on."),
+        tr("  5. Wait for the Nimbrel transmission light to come on, and then go off."),
+        tr("  6. Within the next 10 seconds, press the \"Program Sonde\" button."),
+        tr("  7. If all goes well, you will be presented with a configuration string to use\n"
+           "        with the Skyledger program, available at %1.\n"
+           "        ")
+            .arg(Product::MakerWebAddress),
+        tr("        Note: If programming is not successful, turn off the Nimbrel,\n"
+           "        address the errors presented, and start again at step 4."),
     };
+    QStringList lines{tr("How to program the Nimbrel-K5"), QString()};
+    for (const QString& step : steps)
+        lines += step.split(u'\n');
+    return lines;
 }
 
 TProgrammingInstructionsDlg::TProgrammingInstructionsDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ProgrammingInstructionsDlg"));
-    setWindowTitle(QStringLiteral("Programming Instructions"));
+    setWindowTitle(tr("Programming Instructions"));
     SetDialogFace(this);
 
     RichEdit1 = new QTextEdit(this);

@@ -24,15 +24,15 @@ QWidget* Spacer(const char* name, int height)
 TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs, std::shared_ptr<const TSerialDeviceSource> devices)
     : TOwnedDialog(owner), Searcher(tickMs, this), Devices(std::move(devices)),
       CableFinder(new TPortFinder(*Devices, TPortFinder::DefaultPollMs, this)),
-      ActionLabel(Named(new QLabel(QStringLiteral("Searching for serial ports: Finished.")), "ActionLabel")),
+      ActionLabel(Named(new QLabel(tr("Searching for serial ports: Finished.")), "ActionLabel")),
       Spacer1(Spacer("Spacer1", 18)), ProgressBar(Named(new QProgressBar, "ProgressBar")),
       Spacer2(Spacer("Spacer2", 18)),
-      ResultLabel(Named(new QLabel(QStringLiteral("You may select from the following ports:")), "ResultLabel")),
+      ResultLabel(Named(new QLabel(tr("You may select from the following ports:")), "ResultLabel")),
       ResultList(Named(new QListWidget, "ResultList")),
-      FindButton(Named(new QPushButton(QStringLiteral("&Find by cable")), "FindButton")),
-      FindLabel(Named(new QLabel, "FindLabel")), OkButton(Named(new QPushButton(QStringLiteral("OK")), "OkButton"))
+      FindButton(Named(new QPushButton(tr("&Find by cable")), "FindButton")),
+      FindLabel(Named(new QLabel, "FindLabel")), OkButton(Named(new QPushButton(tr("OK")), "OkButton"))
 {
-    setWindowTitle(QStringLiteral("Searching serial ports"));
+    setWindowTitle(tr("Searching serial ports"));
     setFont(TahomaFont(11));
     ActionLabel->setFont(TahomaFont(16));
     ProgressBar->setRange(0, 100);
@@ -43,12 +43,12 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs, std::shared_ptr<const
     FindButton->setFixedSize(FindButton->sizeHint().expandedTo(QSize(120, 25)));
     // What a screen reader reads: the list by the label above it.
     ResultList->setAccessibleName(ResultLabel->text());
-    ProgressBar->setAccessibleName(QStringLiteral("Search progress"));
-    ResultList->setAccessibleDescription(QStringLiteral("The ports that opened; the one selected goes to the port field"));
-    OkButton->setAccessibleDescription(QStringLiteral("Take the selected port into the port field"));
-    FindButton->setAccessibleName(QStringLiteral("Find by cable"));
+    ProgressBar->setAccessibleName(tr("Search progress"));
+    ResultList->setAccessibleDescription(tr("The ports that opened; the one selected goes to the port field"));
+    OkButton->setAccessibleDescription(tr("Take the selected port into the port field"));
+    FindButton->setAccessibleName(tr("Find by cable"));
     FindButton->setAccessibleDescription(PlugAgainText());
-    FindLabel->setAccessibleName(QStringLiteral("Finding by cable"));
+    FindLabel->setAccessibleName(tr("Finding by cable"));
     FindLabel->setWordWrap(true);
     FindLabel->setFixedWidth(256);
     // Room for the longest of the finder's texts, as the window's size is fixed below.

@@ -17,7 +17,7 @@
 TTraceDialog::TTraceDialog(const THistoryTrace& traced, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TraceDialog"));
-    setWindowTitle(QStringLiteral("Attempt %1 - Trace").arg(traced.Entry.Id));
+    setWindowTitle(tr("Attempt %1 - Trace").arg(traced.Entry.Id));
     SetDialogFace(this);
     resize(640, 480);
 
@@ -41,10 +41,10 @@ TTraceDialog::TTraceDialog(const THistoryTrace& traced, QWidget* parent) : QDial
         TraceList->setCurrentRow(0);
     }
 
-    CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
+    CopyButton = new QPushButton(tr("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setToolTip(QStringLiteral("Copy the whole trace (Ctrl+C)"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CopyButton->setToolTip(tr("Copy the whole trace (Ctrl+C)"));
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CopyButton, &QPushButton::clicked, this, &TTraceDialog::CopyClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);

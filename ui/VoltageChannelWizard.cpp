@@ -4,6 +4,7 @@
 #include "RadioGroupStop.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -12,25 +13,23 @@
 namespace {
 
 const TChannelWizardLook VoltageLook{
-    "Voltage Channel Configuration",
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Voltage Channel Configuration"),
     TVoltageWizardForm::ClientWidth,
     TVoltageWizardForm::ClientHeight,
-    "Standard Equation",
-    "Use a predefined equation|Select Standard to use an equation predefined at Veltrona",
-    "Voltage",
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Standard Equation"),
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Use a predefined equation"),
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Select Standard to use an equation predefined at Veltrona"),
+    QT_TRANSLATE_NOOP("TChannelWizardForm", "Voltage"),
     30,
 };
 
-// The sensor types' group, as its items' hint and a screen reader name it.
-const QString SensorTypeCaption = QStringLiteral("Sensor type");
-
 // In the order of their calculation type codes.
 constexpr const char* SensorTypeNames[] = {
-    "Raw ADC Value",
-    "Sensor Voltage (mVolts)",
-    "Standard Temperature (Kelvin)",
-    "Standard Pressure (mbar)",
-    "Standard Humidity (%RH)",
+    QT_TRANSLATE_NOOP("TVoltageWizardForm", "Raw ADC Value"),
+    QT_TRANSLATE_NOOP("TVoltageWizardForm", "Sensor Voltage (mVolts)"),
+    QT_TRANSLATE_NOOP("TVoltageWizardForm", "Standard Temperature (Kelvin)"),
+    QT_TRANSLATE_NOOP("TVoltageWizardForm", "Standard Pressure (mbar)"),
+    QT_TRANSLATE_NOOP("TVoltageWizardForm", "Standard Humidity (%RH)"),
 };
 
 } // namespace
@@ -42,13 +41,15 @@ TVoltageWizardForm::TVoltageWizardForm(QWidget* parent)
 
     SensorTypeRadioBox = new QGroupBox;
     SensorTypeRadioBox->setObjectName(QStringLiteral("SensorTypeRadioBox"));
-    SensorTypeRadioBox->setAccessibleName(SensorTypeCaption);
+    // The sensor types' group, as its items' hint and a screen reader name it.
+    const QString sensorTypeCaption = tr("Sensor type");
+    SensorTypeRadioBox->setAccessibleName(sensorTypeCaption);
     SensorTypes = new QButtonGroup(SensorTypeRadioBox);
     auto* items = new QVBoxLayout(SensorTypeRadioBox);
     for (int code = ctRaw; code <= ctStandardHumidity; ++code) {
-        auto* item = new QRadioButton(QString::fromLatin1(SensorTypeNames[code]));
+        auto* item = new QRadioButton(tr(SensorTypeNames[code]));
         item->setObjectName(QStringLiteral("SensorType%1").arg(code));
-        SetHint(item, SensorTypeCaption + QStringLiteral("|The sensor whose standard equation calculates this channel"));
+        SetHint(item, sensorTypeCaption, tr("The sensor whose standard equation calculates this channel"));
         SensorTypes->addButton(item, code);
         items->addWidget(item);
     }
