@@ -89,13 +89,6 @@ void GrowLayout(QLayout* layout, qreal growth)
     layout->invalidate();
 }
 
-// Whether `widget`'s parent places it through a layout.
-bool LaidOut(const QWidget* widget)
-{
-    const QWidget* parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0;
-}
-
 bool SizedToText(const QWidget* widget)
 {
     const auto* label = qobject_cast<const QLabel*>(widget);
@@ -103,6 +96,12 @@ bool SizedToText(const QWidget* widget)
 }
 
 } // namespace
+
+bool LaidOut(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0;
+}
 
 QFont TahomaFont(int pixels, bool bold)
 {

@@ -24,6 +24,7 @@
 #include "ScreenFit.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
+#include "TextRoom.h"
 #include "VoltageChannelWizard.h"
 
 #include <QAbstractItemView>
@@ -109,6 +110,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     client->setFixedSize(ClientWidth, ClientHeight - StatusBar1->sizeHint().height());
     setCentralWidget(new TScrollFrame(takeCentralWidget(), false));
     GrowWithFont(this);
+    MakeRoomForTexts(this);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     setMaximumSize(sizeHint() + QSize(scrollBar, scrollBar));
     resize(sizeHint());
@@ -632,6 +634,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
     row->CalculationPanel->setText(QString::fromStdString(config.GetDescription()));
+    MakeRoomForTexts(this);
     emit SetupEdited();
 }
 
