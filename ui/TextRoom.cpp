@@ -155,11 +155,10 @@ bool Centred(const QRect& child, int width)
 
 void Widen(QWidget* widget, int by);
 
-// `container`, `oldWidth` wide before, has grown: the children that reached its right margin stretch
-// to the new one, centred children stay centred.
-void FollowWidth(QWidget* container, const QList<QWidget*>& placed, int oldWidth)
+// `container`, `oldWidth` wide before, has grown: the children that reached its right margin (as wide
+// as its left one, `margin`) stretch to the new one, centred children stay centred.
+void FollowWidth(QWidget* container, const QList<QWidget*>& placed, int oldWidth, int margin)
 {
-    const int margin = LeftMargin(placed);
     const int growth = container->width() - oldWidth;
     for (QWidget* child : placed) {
         const QRect at = child->geometry();
@@ -175,8 +174,11 @@ void Widen(QWidget* widget, int by)
 {
     const int oldWidth = widget->width();
     GiveSize(widget, {oldWidth + by, widget->height()});
-    if (PlacesChildren(widget))
-        FollowWidth(widget, PlacedChildren(widget), oldWidth);
+    if (!PlacesChildren(widget))
+        return;
+    const QList<QWidget*> placed = PlacedChildren(widget);
+    if (!placed.isEmpty())
+        FollowWidth(widget, placed, oldWidth, LeftMargin(placed));
 }
 
 // The texts `container` places get their room; what they cover makes way, and the container grows
@@ -203,7 +205,7 @@ void MakeRoomIn(QWidget* container, int gap)
         return;
     const int oldWidth = container->width();
     GiveSize(container, needed);
-    FollowWidth(container, placed, oldWidth);
+    FollowWidth(container, placed, oldWidth, margin);
 }
 
 int Depth(const QWidget* widget)

@@ -4,6 +4,7 @@
 // whole and stays on its screen.
 #include "AboutDialog.h"
 #include "DialogLook.h"
+#include "PortCheckDialog.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "TextRoom.h"
@@ -277,8 +278,10 @@ TEST_F(RoomForTexts, EveryWindowShowsEveryTextFortyPercentLongerWholeAndStaysOnI
         QApplication::processEvents();
         ExpectTextsFit(window);
         ExpectNoneCovers(window);
-        if (window != Windows->PortCheckDlg) // sized by its layout, never larger than a small screen
+        // The port check, sized by its layout, opens where its owner places it.
+        if (window != static_cast<QWidget*>(Windows->PortCheckDlg)) {
             EXPECT_TRUE(room.contains(window->frameGeometry()));
+        }
         if (window != Form)
             window->hide();
     }
