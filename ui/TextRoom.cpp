@@ -1,6 +1,7 @@
 #include "TextRoom.h"
 
 #include "DialogLook.h"
+#include "ScreenFit.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -279,6 +280,7 @@ QSize TextRoom(const QWidget* control)
 
 void MakeRoomForTexts(QWidget* window)
 {
+    const QSize before = window->size();
     const QList<QWidget*> widgets = DeepestFirst(window);
     // Controls a layout places: a fixed size or a limit gives way to the text; the layout does the rest.
     for (QWidget* control : widgets)
@@ -292,4 +294,7 @@ void MakeRoomForTexts(QWidget* window)
     for (QWidget* widget : widgets)
         if (widget->layout())
             FitLayout(widget);
+    // A window shown keeps to its screen as it grows.
+    if (window->isVisible() && window->size() != before)
+        FitOnScreen(window);
 }
