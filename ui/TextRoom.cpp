@@ -148,9 +148,14 @@ void MakeWay(const QList<QWidget*>& placed, int gap)
     }
 }
 
-bool Centred(const QRect& child, int width)
+// Whether `child` stands alone in its row, centred in `width`.
+bool Centred(const QWidget* child, const QList<QWidget*>& placed, int width)
 {
-    const int left = child.left(), right = width - child.right() - 1;
+    const QRect at = child->geometry();
+    for (const QWidget* sibling : placed)
+        if (sibling != child && RowsMeet(sibling->geometry(), at))
+            return false;
+    const int left = at.left(), right = width - at.right() - 1;
     return left > 0 && right > 0 && std::abs(left - right) <= std::max(left, right) / 10;
 }
 
@@ -164,9 +169,9 @@ void FollowWidth(QWidget* container, const QList<QWidget*>& placed, int oldWidth
     for (QWidget* child : placed) {
         const QRect at = child->geometry();
         const int gapBefore = oldWidth - margin - (at.right() + 1);
-        if (gapBefore <= ReachTolerance && gapBefore + growth > ReachTolerance)
-            Widen(child, gapBefore + growth - std::max(gapBefore, 0));
-        else if (Centred(at, oldWidth))
+        if (gapBefore >= 0 && gapBefore <= ReachTolerance)
+            Widen(child, growth);
+        else if (Centred(child, placed, oldWidth))
             child->move(at.x() + growth / 2, at.y());
     }
 }
@@ -183,15 +188,14 @@ void Widen(QWidget* widget, int by)
 }
 
 // The texts `container` places get their room; what they cover makes way, and the container grows
-// as far as its children reach, with its left margin on the right too and its bottom margin below.
+// as far as its children reach, with its left margin on the right too and the bottom margin it had.
 void MakeRoomIn(QWidget* container, int gap)
 {
     const QList<QWidget*> placed = PlacedChildren(container);
     if (placed.isEmpty())
         return;
     const int margin = LeftMargin(placed);
-    const int bottomMargin = std::max(container->height() - Reach(placed).bottom() - 1,
-                                      container->height() - container->contentsRect().bottom() - 1);
+    const int bottomMargin = std::max(0, container->height() - Reach(placed).bottom() - 1);
     for (QWidget* child : placed) {
         const QSize room = TextRoom(child);
         if (room.width() > child->width())
@@ -201,7 +205,9 @@ void MakeRoomIn(QWidget* container, int gap)
     }
     MakeWay(placed, gap);
     const QRect reach = Reach(placed);
-    const QSize needed(reach.right() + 1 + margin, reach.bottom() + 1 + bottomMargin);
+    // A pixel's difference between the margins is the rounding of a design grown with the font.
+    const int width = reach.right() + 1 + margin;
+    const QSize needed(width > container->width() + 1 ? width : container->width(), reach.bottom() + 1 + bottomMargin);
     if (needed.width() <= container->width() && needed.height() <= container->height())
         return;
     const int oldWidth = container->width();
@@ -282,11 +288,17 @@ void MakeRoomForTexts(QWidget* window)
 {
     const QSize before = window->size();
     const QList<QWidget*> widgets = DeepestFirst(window);
-    // Controls a layout places: a fixed size or a limit gives way to the text; the layout does the rest.
-    for (QWidget* control : widgets)
-        if (const QSize room = TextRoom(control);
-            LaidOut(control) && (room.width() > control->maximumWidth() || room.height() > control->maximumHeight()))
+    // Controls a layout places: a fixed size or a limit gives way to the text, and a push button asks
+    // for more than its size hint where Qt reckons its text's room tighter; the layout does the rest.
+    for (QWidget* control : widgets) {
+        const QSize room = TextRoom(control);
+        if (!LaidOut(control) || !room.isValid())
+            continue;
+        if (room.width() > control->maximumWidth() || room.height() > control->maximumHeight())
             Allow(control, room.expandedTo(control->minimumSize()));
+        else if (room.width() > std::max(control->minimumWidth(), control->sizeHint().width()))
+            control->setMinimumWidth(room.width());
+    }
     const int gap = static_cast<int>(std::lround(4 * FontGrowth()));
     for (QWidget* widget : widgets)
         if (PlacesChildren(widget))

@@ -205,7 +205,7 @@ TEST(TextRoom, ATallerTextMovesWhatStandsBelowItDown)
 {
     TDesign design;
     QFont tall = design.Name->font();
-    tall.setPixelSize(40);
+    tall.setPixelSize(60);
     design.Name->setFont(tall);
     design.Name->adjustSize();
     MakeRoomForTexts(&design.Window);
