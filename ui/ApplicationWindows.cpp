@@ -11,6 +11,7 @@
 #include "ProgrammingInstructionsDialog.h"
 #include "ScreenFit.h"
 #include "SerialPortDialog.h"
+#include "TextRoom.h"
 #include "VoltageChannelWizard.h"
 
 TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
@@ -26,13 +27,16 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     HistoryWindow = new THistoryWindow(MainForm.get());
     PortCheckDlg = new TPortCheckDlg(options.SerialDevices, MainForm.get());
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
-    // The dialogs grow with the user's font as the main window did when it was built; every window
-    // keeps to its screen.
+    // The dialogs grow with the user's font as the main window did when it was built, and make room
+    // for their texts; every window keeps to its screen.
     const std::initializer_list<QWidget*> dialogs = {VoltageWizardForm, FrequencyWizardForm, ProgramDlg.get(),
                                                      ProgramSuccessfulDlg, SerialPortDlg.get(), AboutDlg,
                                                      ProgrammingInstructionsDlg, HistoryWindow};
-    for (QWidget* dialog : dialogs)
+    for (QWidget* dialog : dialogs) {
         GrowWithFont(dialog);
+        MakeRoomForTexts(dialog);
+    }
+    MakeRoomForTexts(PortCheckDlg);
     KeepOnScreen(MainForm.get());
     for (QWidget* dialog : dialogs)
         KeepOnScreen(dialog);

@@ -89,13 +89,6 @@ void GrowLayout(QLayout* layout, qreal growth)
     layout->invalidate();
 }
 
-// Whether `widget`'s parent places it through a layout.
-bool LaidOut(const QWidget* widget)
-{
-    const QWidget* parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0;
-}
-
 bool SizedToText(const QWidget* widget)
 {
     const auto* label = qobject_cast<const QLabel*>(widget);
@@ -103,6 +96,27 @@ bool SizedToText(const QWidget* widget)
 }
 
 } // namespace
+
+namespace {
+
+// Whether `layout` or a layout inside it places `widget`.
+bool Holds(QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && Holds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool LaidOut(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->layout() && Holds(parent->layout(), widget);
+}
 
 QFont TahomaFont(int pixels, bool bold)
 {

@@ -32,6 +32,9 @@ qreal FontGrowth();
 // margins and spacing. A label sized to its text keeps that size, now in the larger font.
 void GrowWithFont(QWidget* window);
 
+// Whether `widget`'s parent places it through a layout (not at a design position).
+bool LaidOut(const QWidget* widget);
+
 // A label with `text` in Tahoma `pixels`, named `name`, at x,y sized to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, int x, int y);
 

@@ -26,6 +26,7 @@
 #include "ScreenFit.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
+#include "TextRoom.h"
 #include "VoltageChannelWizard.h"
 
 #include <QAbstractItemView>
@@ -101,6 +102,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     client->setFixedSize(ClientWidth, ClientHeight - StatusBar1->sizeHint().height());
     setCentralWidget(new TScrollFrame(takeCentralWidget(), false));
     GrowWithFont(this);
+    MakeRoomForTexts(this);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     setMaximumSize(sizeHint() + QSize(scrollBar, scrollBar));
     resize(sizeHint());
@@ -628,6 +630,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
     row->CalculationPanel->setText(CoreText(config.GetDescription()));
+    MakeRoomForTexts(this);
     emit SetupEdited();
 }
 

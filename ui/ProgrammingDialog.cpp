@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "DialogLook.h"
+#include "TextRoom.h"
 
 TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     : TOwnedDialog(owner), Attempt(tickMs, this), ActionLabel(new QLabel(this)),
@@ -34,6 +35,7 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     setFixedSize(312, 105);
 
     connect(&Attempt, &TProgramExchange::ActionChanged, ActionLabel, &QLabel::setText);
+    connect(&Attempt, &TProgramExchange::ActionChanged, this, [this] { MakeRoomForTexts(this); });
     connect(&Attempt, &TProgramExchange::ActionChanged, ProgressBar, &QWidget::setAccessibleDescription);
     connect(&Attempt, &TProgramExchange::ProgressChanged, ProgressBar, &QProgressBar::setValue);
     connect(&Attempt, &TProgramExchange::Finished, this, &TProgramDlg::AttemptFinished);

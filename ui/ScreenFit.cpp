@@ -20,6 +20,9 @@ class TScreenFitter : public QObject {
 public:
     using QObject::QObject;
 
+    // `requested`: the size it opens with where the screen has room (invalid: as it is).
+    static void Fit(QWidget* window, QSize requested);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -47,50 +50,49 @@ private:
         return window.minimumSize();
     }
 
-    // `requested`: the size it opens with where the screen has room (invalid: as it is).
-    static void Fit(QWidget* window, QSize requested)
-    {
-        const QScreen* screen = window->screen();
-        if (!screen)
-            return;
-        if (const int title = TitleBarWidth(*window); title > window->width()) {
-            if (window->minimumWidth() == window->maximumWidth())
-                window->setFixedWidth(title);
-            else
-                window->setMinimumWidth(title);
-        }
-        QMargins frame;
-        if (const QWindow* handle = window->windowHandle())
-            frame = handle->frameMargins();
-        // Before it first shows, an X11 window manager has not told its frame yet: room for a title
-        // bar and a thin border.
-        if (frame.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
-            const int border = 4;
-            frame = QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
-        }
-        const QRect room = screen->availableGeometry().marginsRemoved(frame);
-        // The whole content where the screen has room for it; where it has not, scroll bars.
-        const QSize whole = MinimumSize(*window, false);
-        const QSize minimum = whole.boundedTo(room.size()) == whole ? whole : MinimumSize(*window, true);
-        const QSize wanted = requested.isValid() ? requested : window->size();
-        const QSize size = FittedSize(wanted.expandedTo(minimum), room.size(),
-                                      window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
-                               .expandedTo(minimum)
-                               .boundedTo(window->maximumSize());
-        // Centred where its owner placed it, as far as the room allows; the top left corner first.
-        QRect placed(QPoint(), size);
-        placed.moveCenter(window->geometry().center());
-        if (size != window->size())
-            window->resize(size);
-        placed.moveRight(std::min(placed.right(), room.right()));
-        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
-        placed.moveLeft(std::max(placed.left(), room.left()));
-        placed.moveTop(std::max(placed.top(), room.top()));
-        window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
-    }
-
     QSize Requested;
 };
+
+void TScreenFitter::Fit(QWidget* window, QSize requested)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    if (const int title = TitleBarWidth(*window); title > window->width()) {
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(title);
+        else
+            window->setMinimumWidth(title);
+    }
+    QMargins frame;
+    if (const QWindow* handle = window->windowHandle())
+        frame = handle->frameMargins();
+    // Before it first shows, an X11 window manager has not told its frame yet: room for a title
+    // bar and a thin border.
+    if (frame.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const int border = 4;
+        frame = QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+    }
+    const QRect room = screen->availableGeometry().marginsRemoved(frame);
+    // The whole content where the screen has room for it; where it has not, scroll bars.
+    const QSize whole = MinimumSize(*window, false);
+    const QSize minimum = whole.boundedTo(room.size()) == whole ? whole : MinimumSize(*window, true);
+    const QSize wanted = requested.isValid() ? requested : window->size();
+    const QSize size = FittedSize(wanted.expandedTo(minimum), room.size(),
+                                  window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
+                           .expandedTo(minimum)
+                           .boundedTo(window->maximumSize());
+    // Centred where its owner placed it, as far as the room allows; the top left corner first.
+    QRect placed(QPoint(), size);
+    placed.moveCenter(window->geometry().center());
+    if (size != window->size())
+        window->resize(size);
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    placed.moveLeft(std::max(placed.left(), room.left()));
+    placed.moveTop(std::max(placed.top(), room.top()));
+    window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+}
 
 } // namespace
 
@@ -152,6 +154,11 @@ void TScrollFrame::SetCut(bool cut)
 void KeepOnScreen(QWidget* window)
 {
     window->installEventFilter(new TScreenFitter(window));
+}
+
+void FitOnScreen(QWidget* window)
+{
+    TScreenFitter::Fit(window, QSize());
 }
 
 QSize FittedSize(QSize full, QSize room, int scrollBarExtent)

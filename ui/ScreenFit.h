@@ -29,6 +29,10 @@ private:
 // as its minimum size lets it) and moved inside that area.
 void KeepOnScreen(QWidget* window);
 
+// Cuts `window` to the free area of its screen and moves it inside, now, as KeepOnScreen does each
+// time it shows: for a window shown that has grown.
+void FitOnScreen(QWidget* window);
+
 // The width `window` needs for its whole title where it draws its own title bar (Wayland); 0 elsewhere.
 int TitleBarWidth(const QWidget& window);
 

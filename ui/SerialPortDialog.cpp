@@ -8,6 +8,7 @@
 
 #include "DialogLook.h"
 #include "Named.h"
+#include "TextRoom.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ TSerialPortDlg::TSerialPortDlg(QWidget* owner, int tickMs, std::shared_ptr<const
     connect(CableFinder, &TPortFinder::Went, FindLabel,
             [this](const QString& path) { FindLabel->setText(DeviceWentText(path)); });
     connect(CableFinder, &TPortFinder::Finished, this, &TSerialPortDlg::CableFound);
+    // Each of the finder's texts, shown by the connections above, gets its room.
+    connect(CableFinder, &TPortFinder::Watching, this, [this] { MakeRoomForTexts(this); });
+    connect(CableFinder, &TPortFinder::Went, this, [this] { MakeRoomForTexts(this); });
+    connect(CableFinder, &TPortFinder::Finished, this, [this] { MakeRoomForTexts(this); });
 }
 
 void TSerialPortDlg::FindButtonClick()

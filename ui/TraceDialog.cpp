@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "DialogLook.h"
 #include "HistoryFields.h"
+#include "TextRoom.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -59,6 +60,7 @@ TTraceDialog::TTraceDialog(const THistoryTrace& traced, QWidget* parent) : QDial
     layout->addWidget(TraceList);
     layout->addLayout(buttons);
     TraceList->setFocus();
+    MakeRoomForTexts(this);
 }
 
 bool TTraceDialog::eventFilter(QObject* watched, QEvent* event)

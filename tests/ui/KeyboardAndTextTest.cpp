@@ -41,64 +41,6 @@ std::vector<QWidget*> AllWindows(const TApplicationWindows& windows)
             windows.AboutDlg,         windows.ProgrammingInstructionsDlg};
 }
 
-std::string Describe(const QWidget* widget)
-{
-    return widget->window()->windowTitle().toStdString() + ": " + widget->metaObject()->className() + " " +
-           widget->objectName().toStdString();
-}
-
-// The part of `widget` its window shows: its rectangle cut by each of its ancestors'.
-QSize VisibleSize(const QWidget* widget)
-{
-    QRect visible = widget->geometry();
-    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-        visible &= up->rect();
-        if (up->isWindow())
-            break;
-        visible.translate(up->pos());
-    }
-    return visible.size();
-}
-
-// The room the text of `button` needs: the text itself and what the style draws beside it (the
-// indicator of a radio button or check box; a push button's icon, frame and margins). A push
-// button's minimum width is the style's, not room the text needs.
-QSize NeededRoom(const QAbstractButton* button)
-{
-    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    const QStyle* style = button->style();
-    auto metric = [&](QStyle::PixelMetric which) { return style->pixelMetric(which, nullptr, button); };
-    if (qobject_cast<const QRadioButton*>(button))
-        return {metric(QStyle::PM_ExclusiveIndicatorWidth) + metric(QStyle::PM_RadioButtonLabelSpacing) + text.width(),
-                std::max(metric(QStyle::PM_ExclusiveIndicatorHeight), text.height())};
-    if (qobject_cast<const QCheckBox*>(button))
-        return {metric(QStyle::PM_IndicatorWidth) + metric(QStyle::PM_CheckBoxLabelSpacing) + text.width(),
-                std::max(metric(QStyle::PM_IndicatorHeight), text.height())};
-    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    const int margins = 2 * (metric(QStyle::PM_ButtonMargin) + metric(QStyle::PM_DefaultFrameWidth));
-    return {text.width() + icon + margins, text.height()};
-}
-
-// Each label's and button's text against its room, in `window` as it stands.
-void ExpectTextsFit(QWidget* window)
-{
-    std::vector<std::pair<QWidget*, QSize>> texts;
-    for (QLabel* label : window->findChildren<QLabel*>())
-        if (!label->text().isEmpty() && !label->wordWrap())
-            texts.emplace_back(label, label->sizeHint());
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (!button->text().isEmpty())
-            texts.emplace_back(button, NeededRoom(button));
-    for (const auto& [text, needed] : texts) {
-        if (text->window() != window || !text->isVisibleTo(window))
-            continue;
-        const QSize room = VisibleSize(text);
-        EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
-            << Describe(text) << " needs " << needed.width() << "x" << needed.height() << ", has " << room.width()
-            << "x" << room.height();
-    }
-}
-
 // The calculation descriptions the rows can show, one per row: every standard kind and manual fits.
 void ShowEveryDescription(TMainForm& form)
 {

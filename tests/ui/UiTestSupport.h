@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 // `T` named `name` under `parent`; fails the test when there is none.
@@ -62,6 +64,16 @@ inline void WhenShownPressOk(QDialog* dialog, std::function<void()> inspect = {}
             dialog->accept();
     });
 }
+
+// Every window the program builds at start.
+std::vector<QWidget*> EveryWindow(const TApplicationWindows& windows);
+
+// The window's title, the control's class and name: where a failure is.
+std::string Describe(const QWidget* widget);
+
+// Expects each label's, button's and group box title's text in `window`, as it stands, to have the
+// room it needs (TextRoom) in the part of its control the window shows.
+void ExpectTextsFit(QWidget* window);
 
 // Presses `key` where the keyboard focus is, as the user's keyboard would; false when no window has
 // the focus.
