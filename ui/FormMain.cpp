@@ -24,6 +24,7 @@
 #include "ScreenFit.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
+#include "SupportReportSaving.h"
 #include "VoltageChannelWizard.h"
 
 #include <QAbstractItemView>
@@ -83,7 +84,7 @@ QString Text(const char* text) { return QString::fromUtf8(text); }
 
 TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerialDeviceSource> devices,
                      QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Windows(windows)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Windows(windows), Devices(devices)
 {
     InstallAccessibleFaces();
     setObjectName(QStringLiteral("MainForm"));
@@ -145,6 +146,8 @@ void TMainForm::BuildMenu()
     ProgrammingInstructions1 =
         Named(help->addAction(QStringLiteral("Programming &Instructions")), "ProgrammingInstructions1");
     connect(ProgrammingInstructions1, &QAction::triggered, this, &TMainForm::ProgrammingInstructions1Click);
+    SaveSupportReport1 = Named(help->addAction(tr("Save Support &Report...")), "SaveSupportReport1");
+    connect(SaveSupportReport1, &QAction::triggered, this, &TMainForm::SaveSupportReport1Click);
     help->addSeparator();
     About1 = Named(help->addAction(QStringLiteral("&About")), "About1");
     connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
@@ -373,6 +376,13 @@ void TMainForm::CheckPort1Click()
     ProgramPort->Close();
     Windows.PortCheckDlg->SetPortName(ProgramPortName->currentText());
     Windows.PortCheckDlg->exec();
+}
+
+void TMainForm::SaveSupportReport1Click()
+{
+    // The port stays open after an attempt; the report's check of the last port needs it free.
+    ProgramPort->Close();
+    SaveSupportReport(*this, *Devices);
 }
 
 void TMainForm::ProgrammingInstructions1Click()

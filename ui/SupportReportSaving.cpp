@@ -1,0 +1,48 @@
+#include "SupportReportSaving.h"
+
+#include "MessageBoxes.h"
+#include "ShownQText.h"
+#include "SupportReport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+namespace {
+
+QString Text(const char* source)
+{
+    return QCoreApplication::translate("SupportReportSaving", source);
+}
+
+QString AskReportPath(QMainWindow& window)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(&window, Text("Save Support Report"),
+                       QDir(folder).filePath(SupportReportFileName(QDateTime::currentDateTime())),
+                       Text("Text files (*.txt)"));
+    dialog.setObjectName(QStringLiteral("SupportReportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace
+
+void SaveSupportReport(QMainWindow& window, const TSerialDeviceSource& devices)
+{
+    const QString path = AskReportPath(window);
+    if (path.isEmpty())
+        return;
+    try {
+        WriteSupportReport(path, SupportReportText(devices));
+    } catch (const EReportNotSaved& e) {
+        ShowErrorBox(Text("The support report was not written:\n\n   %1").arg(QString::fromStdString(e.what())), &window);
+        return;
+    }
+    window.statusBar()->showMessage(Text("The support report is in %1.").arg(ShownQText(path)));
+}
