@@ -21,7 +21,9 @@ QString Text(const char* source)
 
 QString AskReportPath(QMainWindow& window)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder where there is one; a folder of the user's is not made for a report.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
     QFileDialog dialog(&window, Text("Save Support Report"),
                        QDir(folder).filePath(SupportReportFileName(QDateTime::currentDateTime())),
                        Text("Text files (*.txt)"));
