@@ -175,15 +175,17 @@ QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices)
     const std::string path = HistoryPath();
     QStringList attempts{Heading(Text("Latest attempts")), Text("Programming history: %1").arg(ShownQText(path))};
     std::vector<THistoryTrace> traced;
+    bool readable = true;
     try {
         THistoryReader reader(path);
         for (const THistoryEntry& entry : reader.Newest(0, ReportedAttempts))
             if (std::optional<THistoryTrace> one = reader.Traced(entry.Id))
                 traced.push_back(std::move(*one));
     } catch (const EHistoryUnavailable& e) {
+        readable = false;
         attempts.append(Text("The programming history cannot be read: %1").arg(QString::fromStdString(e.what())));
     }
-    if (traced.empty())
+    if (traced.empty() && readable)
         attempts.append(Text("No attempt is recorded."));
     for (const THistoryTrace& attempt : traced)
         attempts << QString() << Lines(AttemptTraceText(attempt).Lines);

@@ -172,3 +172,16 @@ TEST_F(ReportCommand, AFileThatCannotBeWrittenFailsCleanly)
     EXPECT_EQ(missing.ExitCode, ExitUsage);
     EXPECT_EQ(missing.Err, "nimbrel-k5 report: missing FILE\n");
 }
+
+// A history that does not read is said in its place; the rest of the report is there all the same.
+TEST_F(ReportCommand, AHistoryThatDoesNotReadIsSaidInItsPlace)
+{
+    std::ofstream(History().toStdString()) << "not a programming history\n";
+    const TFinishedRun run = Run({"report", "-"});
+    ASSERT_EQ(run.ExitCode, ExitSuccess) << run.Err;
+    EXPECT_TRUE(Contains(run.Out, "\nProgramming history: " + History().toStdString() +
+                                      "\nThe programming history cannot be read: " + History().toStdString() + ": "))
+        << run.Out;
+    EXPECT_FALSE(Contains(run.Out, "No attempt is recorded.")) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "\n== Port check ==\nNo port has been used yet.\n\n== Settings ==\n")) << run.Out;
+}
