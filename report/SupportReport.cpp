@@ -26,11 +26,6 @@
 
 namespace {
 
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("SupportReport", source);
-}
-
 QString Heading(const QString& title)
 {
     return QStringLiteral("== %1 ==").arg(title);
@@ -43,25 +38,27 @@ QString CompilerName()
 #elif defined(__GNUC__)
     return QStringLiteral("GCC " __VERSION__);
 #else
-    return Text("unknown");
+    return QCoreApplication::translate("SupportReport", "unknown");
 #endif
 }
 
 QStringList ProgramSection()
 {
-    return {Heading(Text("Program")),
-            Text("Version: %1").arg(QStringLiteral(K5_VERSION)),
-            Text("Compiler: %1").arg(CompilerName()),
-            Text("Build type: %1").arg(QStringLiteral(K5_BUILD_TYPE)),
-            Text("Qt built against: %1").arg(QStringLiteral(QT_VERSION_STR))};
+    return {Heading(QCoreApplication::translate("SupportReport", "Program")),
+            QCoreApplication::translate("SupportReport", "Version: %1").arg(QStringLiteral(K5_VERSION)),
+            QCoreApplication::translate("SupportReport", "Compiler: %1").arg(CompilerName()),
+            QCoreApplication::translate("SupportReport", "Build type: %1").arg(QStringLiteral(K5_BUILD_TYPE)),
+            QCoreApplication::translate("SupportReport", "Qt built against: %1").arg(QStringLiteral(QT_VERSION_STR))};
 }
 
 QStringList SystemSection()
 {
-    return {Heading(Text("System")),
-            Text("System: %1").arg(ShownQText(QSysInfo::prettyProductName())),
-            Text("Kernel: %1 %2").arg(ShownQText(QSysInfo::kernelType()), ShownQText(QSysInfo::kernelVersion())),
-            Text("Qt run with: %1").arg(ShownQText(QString::fromLatin1(qVersion())))};
+    return {Heading(QCoreApplication::translate("SupportReport", "System")),
+            QCoreApplication::translate("SupportReport", "System: %1").arg(ShownQText(QSysInfo::prettyProductName())),
+            QCoreApplication::translate("SupportReport", "Kernel: %1 %2")
+                .arg(ShownQText(QSysInfo::kernelType()), ShownQText(QSysInfo::kernelVersion())),
+            QCoreApplication::translate("SupportReport", "Qt run with: %1")
+                .arg(ShownQText(QString::fromLatin1(qVersion())))};
 }
 
 // The variables that choose the language and the number format, as this process sees them.
@@ -70,13 +67,14 @@ constexpr const char* LocaleVariables[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MES
 QStringList LocaleSection()
 {
     const QLocale system = QLocale::system();
-    QStringList lines{Heading(Text("Locale")),
-                      Text("System locale: %1").arg(ShownQText(system.name())),
-                      Text("Languages: %1").arg(ShownQText(system.uiLanguages().join(QStringLiteral(", "))))};
+    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Locale")),
+                      QCoreApplication::translate("SupportReport", "System locale: %1").arg(ShownQText(system.name())),
+                      QCoreApplication::translate("SupportReport", "Languages: %1")
+                          .arg(ShownQText(system.uiLanguages().join(QStringLiteral(", "))))};
     for (const char* name : LocaleVariables)
         lines.append(qEnvironmentVariableIsSet(name)
                          ? QStringLiteral("%1=%2").arg(QLatin1String(name), ShownQText(qEnvironmentVariable(name)))
-                         : Text("%1 is not set").arg(QLatin1String(name)));
+                         : QCoreApplication::translate("SupportReport", "%1 is not set").arg(QLatin1String(name)));
     return lines;
 }
 
@@ -100,7 +98,9 @@ QStringList HoldersOf(const QString& path)
         return {};
     QStringList holders;
     for (const TDeviceHolder& holder : DeviceHolders(status.st_rdev))
-        holders.append(Text("%1 (process %2)").arg(ShownQText(holder.Name)).arg(holder.Pid));
+        holders.append(QCoreApplication::translate("SupportReport", "%1 (process %2)")
+                           .arg(ShownQText(holder.Name))
+                           .arg(holder.Pid));
     return holders;
 }
 
@@ -140,16 +140,17 @@ QStringList GroupNames()
 
 QStringList DevicesSection(const TSerialDeviceSource& source)
 {
-    QStringList lines{Heading(Text("Serial devices"))};
+    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Serial devices"))};
     const TSerialDeviceList devices = source.Devices();
     if (devices.isEmpty())
-        lines.append(Text("This machine knows no serial device."));
+        lines.append(QCoreApplication::translate("SupportReport", "This machine knows no serial device."));
     for (const TSerialDevice& device : devices) {
         lines.append(DeviceListLine(device));
         if (const QString driver = DriverOf(device.Path); !driver.isEmpty())
-            lines.append(Text("   driver: %1").arg(ShownQText(driver)));
+            lines.append(QCoreApplication::translate("SupportReport", "   driver: %1").arg(ShownQText(driver)));
         if (const QStringList holders = HoldersOf(device.Path); !holders.isEmpty())
-            lines.append(Text("   held open by: %1").arg(holders.join(QStringLiteral(", "))));
+            lines.append(QCoreApplication::translate("SupportReport", "   held open by: %1")
+                             .arg(holders.join(QStringLiteral(", "))));
     }
     return lines;
 }
@@ -157,8 +158,9 @@ QStringList DevicesSection(const TSerialDeviceSource& source)
 QStringList GroupsSection()
 {
     const QStringList names = GroupNames();
-    return {Heading(Text("Groups")),
-            names.isEmpty() ? Text("Not known on this system.") : names.join(QLatin1Char(' '))};
+    return {Heading(QCoreApplication::translate("SupportReport", "Groups")),
+            names.isEmpty() ? QCoreApplication::translate("SupportReport", "Not known on this system.")
+                            : names.join(QLatin1Char(' '))};
 }
 
 QStringList Lines(const std::vector<std::string>& lines)
@@ -173,7 +175,8 @@ QStringList Lines(const std::vector<std::string>& lines)
 QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices)
 {
     const std::string path = HistoryPath();
-    QStringList attempts{Heading(Text("Latest attempts")), Text("Programming history: %1").arg(ShownQText(path))};
+    QStringList attempts{Heading(QCoreApplication::translate("SupportReport", "Latest attempts")),
+                         QCoreApplication::translate("SupportReport", "Programming history: %1").arg(ShownQText(path))};
     std::vector<THistoryTrace> traced;
     bool readable = true;
     try {
@@ -183,18 +186,21 @@ QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices)
                 traced.push_back(std::move(*one));
     } catch (const EHistoryUnavailable& e) {
         readable = false;
-        attempts.append(Text("The programming history cannot be read: %1").arg(QString::fromStdString(e.what())));
+        attempts.append(QCoreApplication::translate("SupportReport", "The programming history cannot be read: %1")
+                            .arg(QString::fromStdString(e.what())));
     }
     if (traced.empty() && readable)
-        attempts.append(Text("No attempt is recorded."));
+        attempts.append(QCoreApplication::translate("SupportReport", "No attempt is recorded."));
     for (const THistoryTrace& attempt : traced)
         attempts << QString() << Lines(AttemptTraceText(attempt).Lines);
 
     if (traced.empty())
-        return attempts << QString() << Heading(Text("Port check")) << Text("No port has been used yet.");
+        return attempts << QString() << Heading(QCoreApplication::translate("SupportReport", "Port check"))
+                        << QCoreApplication::translate("SupportReport", "No port has been used yet.");
     const QString port = QString::fromStdString(traced.front().Entry.Attempt.Port);
     TPortCheck check(devices);
-    return attempts << QString() << Heading(Text("Port check of %1").arg(ShownQText(port)))
+    return attempts << QString()
+                    << Heading(QCoreApplication::translate("SupportReport", "Port check of %1").arg(ShownQText(port)))
                     << PortCheckLines(check.Run(port, {}));
 }
 
@@ -202,14 +208,17 @@ QStringList SettingsSection()
 {
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
                              QStringLiteral(K5_PROGRAM_NAME));
-    QStringList lines{Heading(Text("Settings")), Text("Settings file: %1").arg(ShownQText(settings.fileName()))};
+    QStringList lines{
+        Heading(QCoreApplication::translate("SupportReport", "Settings")),
+        QCoreApplication::translate("SupportReport", "Settings file: %1").arg(ShownQText(settings.fileName()))};
     QFile file(settings.fileName());
     if (!QFileInfo(file).isFile()) {
-        lines.append(Text("There is no settings file."));
+        lines.append(QCoreApplication::translate("SupportReport", "There is no settings file."));
         return lines;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        lines.append(Text("The settings file cannot be read: %1").arg(ShownQText(file.errorString())));
+        lines.append(QCoreApplication::translate("SupportReport", "The settings file cannot be read: %1")
+                         .arg(ShownQText(file.errorString())));
         return lines;
     }
     QByteArray contents = file.readAll();
@@ -224,11 +233,10 @@ QStringList SettingsSection()
 
 QString SupportReportText(const TSerialDeviceSource& devices)
 {
-    const QList<QStringList> sections{ProgramSection(),   SystemSection(),
-                                      LocaleSection(),    DevicesSection(devices),
-                                      GroupsSection(),    AttemptsAndCheckSections(devices),
+    const QList<QStringList> sections{ProgramSection(),        SystemSection(), LocaleSection(),
+                                      DevicesSection(devices), GroupsSection(), AttemptsAndCheckSections(devices),
                                       SettingsSection()};
-    QStringList lines{Text("%1 support report, written %2")
+    QStringList lines{QCoreApplication::translate("SupportReport", "%1 support report, written %2")
                           .arg(QStringLiteral(K5_PROGRAM_NAME),
                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
     for (const QStringList& section : sections)
@@ -246,7 +254,8 @@ void WriteSupportReport(const QString& path, const QString& text)
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(path);
     const auto notSaved = [&path, &file] {
-        return EReportNotSaved((ShownQText(path) + QStringLiteral(": ") + ShownQText(file.errorString())).toStdString());
+        return EReportNotSaved(
+            (ShownQText(path) + QStringLiteral(": ") + ShownQText(file.errorString())).toStdString());
     };
     // Unbuffered, so that a failed write is seen here rather than at the commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

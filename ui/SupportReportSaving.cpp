@@ -14,19 +14,14 @@
 
 namespace {
 
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("SupportReportSaving", source);
-}
-
 QString AskReportPath(QMainWindow& window)
 {
     // The documents folder where there is one; a folder of the user's is not made for a report.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
-    QFileDialog dialog(&window, Text("Save Support Report"),
+    QFileDialog dialog(&window, QCoreApplication::translate("SupportReportSaving", "Save Support Report"),
                        QDir(folder).filePath(SupportReportFileName(QDateTime::currentDateTime())),
-                       Text("Text files (*.txt)"));
+                       QCoreApplication::translate("SupportReportSaving", "Text files (*.txt)"));
     dialog.setObjectName(QStringLiteral("SupportReportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
@@ -43,8 +38,11 @@ void SaveSupportReport(QMainWindow& window, const TSerialDeviceSource& devices)
     try {
         WriteSupportReport(path, SupportReportText(devices));
     } catch (const EReportNotSaved& e) {
-        ShowErrorBox(Text("The support report was not written:\n\n   %1").arg(QString::fromStdString(e.what())), &window);
+        ShowErrorBox(QCoreApplication::translate("SupportReportSaving", "The support report was not written:\n\n   %1")
+                         .arg(QString::fromStdString(e.what())),
+                     &window);
         return;
     }
-    window.statusBar()->showMessage(Text("The support report is in %1.").arg(ShownQText(path)));
+    window.statusBar()->showMessage(
+        QCoreApplication::translate("SupportReportSaving", "The support report is in %1.").arg(ShownQText(path)));
 }
