@@ -1,12 +1,13 @@
 // nimbrel-k5 report run as a process on a test history with attempts made against nimbrel-k5-sim: the
-// sections, the newest attempts with their traces, the check of the port last used, text from outside
-// escaped, and a file that cannot be written.
+// sections, the newest attempts with their traces, the check of the port last used, a device's holder,
+// text from outside escaped, a history that does not read, and a file that cannot be written.
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <unistd.h>
 
@@ -184,4 +185,20 @@ TEST_F(ReportCommand, AHistoryThatDoesNotReadIsSaidInItsPlace)
         << run.Out;
     EXPECT_FALSE(Contains(run.Out, "No attempt is recorded.")) << run.Out;
     EXPECT_TRUE(Contains(run.Out, "\n== Port check ==\nNo port has been used yet.\n\n== Settings ==\n")) << run.Out;
+}
+
+// A serial device another process holds open names that process, as the port check would.
+TEST_F(ReportCommand, NamesTheProcessThatHoldsASerialDevice)
+{
+    TSimProcess sim;
+    ASSERT_FALSE(sim.DevicePath().empty());
+    std::filesystem::create_symlink(sim.DevicePath(), Ports.Path() / "COM4");
+    const int held = open(sim.DevicePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    const TFinishedRun run = Run({"report", "-"});
+    close(held);
+    ASSERT_EQ(run.ExitCode, ExitSuccess) << run.Err;
+    EXPECT_TRUE(Contains(run.Out, "\n" + (Ports.Path() / "COM4").string() + "\tlink to " + sim.DevicePath() +
+                                      "\n   held open by: cli_tests (process " + std::to_string(getpid()) + ")\n"))
+        << run.Out;
 }
