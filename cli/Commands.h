@@ -26,6 +26,9 @@ int RunHistory(const QStringList& arguments);
 // nimbrel-k5 trace [ID]: the trace of a recorded attempt (the newest without ID) as readable lines
 // (TraceText); --json one document with every byte and its time. An ID not in the history: ExitUnknownAttempt.
 int RunTrace(const QStringList& arguments);
+// nimbrel-k5 report FILE: the support report (SupportReportText) written to FILE through a temporary file,
+// or printed for "-". A file that cannot be written: ExitCannotCreate, nothing left behind.
+int RunReport(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
 // its keys in HistoryKeys' order, the id a number, what was not recorded null; every text exactly as
 // recorded. Written without Qt's document for each value, so that a long history prints about as fast as

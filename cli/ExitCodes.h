@@ -25,6 +25,7 @@ enum TExitCode : int {
                               // programming history cannot be read
     ExitUnknownAttempt = 67,  // trace: no attempt with that id in the programming history (or none at all)
     ExitInternal = 70,        // every command: a check of the programmer's own failed
-    ExitCannotCreate = 73,    // encode --save-profile: the file cannot be written
+    ExitCannotCreate = 73,    // encode --save-profile: the file cannot be written; report: the report
+                              // cannot be written
     ExitOutputFailed = 74,    // every command: the result could not be written to standard output
 };

@@ -24,6 +24,7 @@ const std::map<QString, TCommand> Commands{
     {"history", RunHistory},
     {"trace", RunTrace},
     {"check", RunCheck},
+    {"report", RunReport},
 };
 
 const char* const Usage = QT_TRANSLATE_NOOP(
@@ -42,6 +43,7 @@ const char* const Usage = QT_TRANSLATE_NOOP(
     "  decode TEXT                        tell what a setup string or a configuration string says\n"
     "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
     "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
+    "  report FILE                        write the support report to send when programming fails\n"
     "\n"
     "\n"
     "With --json a command prints one JSON document on standard output.\n"

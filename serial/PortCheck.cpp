@@ -3,6 +3,7 @@
 #include "ConfigStringGenerator.h"
 #include "OpenFailureGuidance.h"
 #include "PortNames.h"
+#include "ShownQText.h"
 #include "TransmissionSettings.h"
 
 #include <algorithm>
@@ -73,11 +74,12 @@ QStringList AttemptAdvice(TProgramResult result)
 
 #ifndef _WIN32
 
-// The name as given, and the device it leads to when that reads otherwise: "COM3 (/dev/ttyS2)".
+// The name as given, and the device it leads to when that reads otherwise: "COM3 (/dev/ttyS2)", both
+// escaped.
 QString Named(const QString& name, const std::string& path)
 {
-    const QString device = QString::fromStdString(path);
-    return name == device ? device : name + QStringLiteral(" (") + device + QLatin1Char(')');
+    const QString device = ShownQText(path);
+    return name == QString::fromStdString(path) ? device : ShownQText(name) + QStringLiteral(" (") + device + QLatin1Char(')');
 }
 
 TCheckOutcome CheckDevice(const QString& name, const std::string& path, const TSerialDeviceList& devices)

@@ -26,6 +26,7 @@
 #include "ScreenFit.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
+#include "SupportReportSaving.h"
 #include "TextRoom.h"
 #include "VoltageChannelWizard.h"
 
@@ -76,7 +77,7 @@ QRadioButton* RadioButton(QWidget* parent, const char* name, const QString& capt
 
 TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerialDeviceSource> devices,
                      QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Windows(windows)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), Windows(windows), Devices(devices)
 {
     InstallAccessibleFaces();
     setObjectName(QStringLiteral("MainForm"));
@@ -139,6 +140,8 @@ void TMainForm::BuildMenu()
     ProgrammingInstructions1 =
         Named(help->addAction(tr("Programming &Instructions")), "ProgrammingInstructions1");
     connect(ProgrammingInstructions1, &QAction::triggered, this, &TMainForm::ProgrammingInstructions1Click);
+    SaveSupportReport1 = Named(help->addAction(tr("Save Support &Report...")), "SaveSupportReport1");
+    connect(SaveSupportReport1, &QAction::triggered, this, &TMainForm::SaveSupportReport1Click);
     help->addSeparator();
     About1 = Named(help->addAction(tr("&About")), "About1");
     connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
@@ -367,6 +370,13 @@ void TMainForm::CheckPort1Click()
     ProgramPort->Close();
     Windows.PortCheckDlg->SetPortName(ProgramPortName->currentText());
     Windows.PortCheckDlg->exec();
+}
+
+void TMainForm::SaveSupportReport1Click()
+{
+    // The port stays open after an attempt; the report's check of the last port needs it free.
+    ProgramPort->Close();
+    SaveSupportReport(*this, *Devices);
 }
 
 void TMainForm::ProgrammingInstructions1Click()

@@ -101,6 +101,7 @@ private:
     void ProgrammingInstructions1Click();
     void ProgrammingHistory1Click();
     void CheckPort1Click();
+    void SaveSupportReport1Click();
     void Exit1Click();
 
     // Settings: the core's rules judge them into SettingsErrors; the fields show the judgement.
@@ -171,6 +172,8 @@ private:
     QAction* SearchForComPorts1;
     QAction* CheckPort1;
     QAction* ProgrammingInstructions1;
+    QAction* SaveSupportReport1;
     QAction* About1;
     TSerialPort* ProgramPort;
+    std::shared_ptr<const TSerialDeviceSource> Devices;
 };

@@ -1,0 +1,54 @@
+// nimbrel-k5 report FILE: the support report, written to FILE or printed.
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "SerialDevices.h"
+#include "ShownQText.h"
+#include "SupportReport.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+int RunReport(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate(
+            "ReportCommand",
+            "Writes the support report to FILE, one plain-text file to send to support when programming fails: "
+            "the program's version and build, the system and Qt versions, the locale, the serial devices with "
+            "their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check "
+            "of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.")
+            .arg(ReportedAttempts));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("ReportCommand", "where to write the report; - prints it on standard output"));
+    if (!ParseCommandLine(parser, arguments, 1))
+        return ExitSuccess;
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        throw TUsageError(QCoreApplication::translate("ReportCommand", "missing FILE").toStdString());
+
+    const QString text = SupportReportText(TSystemSerialDevices());
+    if (words.first() == QStringLiteral("-")) {
+        std::cout << text.toStdString();
+        return ExitSuccess;
+    }
+    try {
+        WriteSupportReport(words.first(), text);
+    } catch (const EReportNotSaved& e) {
+        std::cerr << "nimbrel-k5 report: "
+                  << QCoreApplication::translate("ReportCommand", "the support report was not written: %1")
+                         .arg(QString::fromStdString(e.what()))
+                         .toStdString()
+                  << "\n";
+        return ExitCannotCreate;
+    }
+    std::cout << QCoreApplication::translate("ReportCommand", "The support report is in %1.")
+                     .arg(ShownQText(words.first()))
+                     .toStdString()
+              << "\n";
+    return ExitSuccess;
+}

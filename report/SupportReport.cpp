@@ -1,0 +1,273 @@
+#include "SupportReport.h"
+
+#include "HistoryFields.h"
+#include "PortCheck.h"
+#include "ProgrammingHistory.h"
+#include "ShownQText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <vector>
+
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "DeviceAccess.h"
+#endif
+
+namespace {
+
+QString Heading(const QString& title)
+{
+    return QStringLiteral("== %1 ==").arg(title);
+}
+
+QString CompilerName()
+{
+#if defined(__clang__)
+    return QStringLiteral(__VERSION__);
+#elif defined(__GNUC__)
+    return QStringLiteral("GCC " __VERSION__);
+#else
+    return QCoreApplication::translate("SupportReport", "unknown");
+#endif
+}
+
+QStringList ProgramSection()
+{
+    return {Heading(QCoreApplication::translate("SupportReport", "Program")),
+            QCoreApplication::translate("SupportReport", "Version: %1").arg(QStringLiteral(K5_VERSION)),
+            QCoreApplication::translate("SupportReport", "Compiler: %1").arg(CompilerName()),
+            QCoreApplication::translate("SupportReport", "Build type: %1").arg(QStringLiteral(K5_BUILD_TYPE)),
+            QCoreApplication::translate("SupportReport", "Qt built against: %1").arg(QStringLiteral(QT_VERSION_STR))};
+}
+
+QStringList SystemSection()
+{
+    return {Heading(QCoreApplication::translate("SupportReport", "System")),
+            QCoreApplication::translate("SupportReport", "System: %1").arg(ShownQText(QSysInfo::prettyProductName())),
+            QCoreApplication::translate("SupportReport", "Kernel: %1 %2")
+                .arg(ShownQText(QSysInfo::kernelType()), ShownQText(QSysInfo::kernelVersion())),
+            QCoreApplication::translate("SupportReport", "Qt run with: %1")
+                .arg(ShownQText(QString::fromLatin1(qVersion())))};
+}
+
+// The variables that choose the language and the number format, as this process sees them.
+constexpr const char* LocaleVariables[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"};
+
+QStringList LocaleSection()
+{
+    const QLocale system = QLocale::system();
+    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Locale")),
+                      QCoreApplication::translate("SupportReport", "System locale: %1").arg(ShownQText(system.name())),
+                      QCoreApplication::translate("SupportReport", "Languages: %1")
+                          .arg(ShownQText(system.uiLanguages().join(QStringLiteral(", "))))};
+    for (const char* name : LocaleVariables)
+        lines.append(qEnvironmentVariableIsSet(name)
+                         ? QStringLiteral("%1=%2").arg(QLatin1String(name), ShownQText(qEnvironmentVariable(name)))
+                         : QCoreApplication::translate("SupportReport", "%1 is not set").arg(QLatin1String(name)));
+    return lines;
+}
+
+#ifndef _WIN32
+
+// The kernel's driver of the tty at `path` (links followed), as sysfs names it; empty when unknown.
+QString DriverOf(const QString& path)
+{
+    const QString device = QFileInfo(QFileInfo(path).canonicalFilePath()).fileName();
+    if (device.isEmpty())
+        return {};
+    return QFileInfo(QFileInfo(QStringLiteral("/sys/class/tty/%1/device/driver").arg(device)).canonicalFilePath())
+        .fileName();
+}
+
+// The processes that have the device at `path` open, "name (process id)" each.
+QStringList HoldersOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    QStringList holders;
+    for (const TDeviceHolder& holder : DeviceHolders(status.st_rdev))
+        holders.append(QCoreApplication::translate("SupportReport", "%1 (process %2)")
+                           .arg(ShownQText(holder.Name))
+                           .arg(holder.Pid));
+    return holders;
+}
+
+QStringList GroupNames()
+{
+    std::vector<gid_t> ids(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    ids.resize(static_cast<std::size_t>(std::max(getgroups(static_cast<int>(ids.size()), ids.data()), 0)));
+    ids.insert(ids.begin(), getgid());
+    QStringList names;
+    for (const gid_t id : ids) {
+        const group* entry = getgrgid(id);
+        const QString name = entry != nullptr ? ShownQText(std::string(entry->gr_name)) : QString::number(id);
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+#else
+
+QString DriverOf(const QString&)
+{
+    return {};
+}
+
+QStringList HoldersOf(const QString&)
+{
+    return {};
+}
+
+QStringList GroupNames()
+{
+    return {};
+}
+
+#endif
+
+QStringList DevicesSection(const TSerialDeviceSource& source)
+{
+    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Serial devices"))};
+    const TSerialDeviceList devices = source.Devices();
+    if (devices.isEmpty())
+        lines.append(QCoreApplication::translate("SupportReport", "This machine knows no serial device."));
+    for (const TSerialDevice& device : devices) {
+        lines.append(DeviceListLine(device));
+        if (const QString driver = DriverOf(device.Path); !driver.isEmpty())
+            lines.append(QCoreApplication::translate("SupportReport", "   driver: %1").arg(ShownQText(driver)));
+        if (const QStringList holders = HoldersOf(device.Path); !holders.isEmpty())
+            lines.append(QCoreApplication::translate("SupportReport", "   held open by: %1")
+                             .arg(holders.join(QStringLiteral(", "))));
+    }
+    return lines;
+}
+
+QStringList GroupsSection()
+{
+    const QStringList names = GroupNames();
+    return {Heading(QCoreApplication::translate("SupportReport", "Groups")),
+            names.isEmpty() ? QCoreApplication::translate("SupportReport", "Not known on this system.")
+                            : names.join(QLatin1Char(' '))};
+}
+
+QStringList Lines(const std::vector<std::string>& lines)
+{
+    QStringList shown;
+    for (const std::string& line : lines)
+        shown.append(QString::fromStdString(line));
+    return shown;
+}
+
+// The newest attempts with their traces, then the check of the newest attempt's port.
+QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices)
+{
+    const std::string path = HistoryPath();
+    QStringList attempts{Heading(QCoreApplication::translate("SupportReport", "Latest attempts")),
+                         QCoreApplication::translate("SupportReport", "Programming history: %1").arg(ShownQText(path))};
+    std::vector<THistoryTrace> traced;
+    bool readable = true;
+    try {
+        THistoryReader reader(path);
+        for (const THistoryEntry& entry : reader.Newest(0, ReportedAttempts))
+            if (std::optional<THistoryTrace> one = reader.Traced(entry.Id))
+                traced.push_back(std::move(*one));
+    } catch (const EHistoryUnavailable& e) {
+        readable = false;
+        attempts.append(QCoreApplication::translate("SupportReport", "The programming history cannot be read: %1")
+                            .arg(QString::fromStdString(e.what())));
+    }
+    if (traced.empty() && readable)
+        attempts.append(QCoreApplication::translate("SupportReport", "No attempt is recorded."));
+    for (const THistoryTrace& attempt : traced)
+        attempts << QString() << Lines(AttemptTraceText(attempt).Lines);
+
+    if (traced.empty())
+        return attempts << QString() << Heading(QCoreApplication::translate("SupportReport", "Port check"))
+                        << QCoreApplication::translate("SupportReport", "No port has been used yet.");
+    const QString port = QString::fromStdString(traced.front().Entry.Attempt.Port);
+    TPortCheck check(devices);
+    return attempts << QString()
+                    << Heading(QCoreApplication::translate("SupportReport", "Port check of %1").arg(ShownQText(port)))
+                    << PortCheckLines(check.Run(port, {}));
+}
+
+QStringList SettingsSection()
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
+                             QStringLiteral(K5_PROGRAM_NAME));
+    QStringList lines{
+        Heading(QCoreApplication::translate("SupportReport", "Settings")),
+        QCoreApplication::translate("SupportReport", "Settings file: %1").arg(ShownQText(settings.fileName()))};
+    QFile file(settings.fileName());
+    if (!QFileInfo(file).isFile()) {
+        lines.append(QCoreApplication::translate("SupportReport", "There is no settings file."));
+        return lines;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        lines.append(QCoreApplication::translate("SupportReport", "The settings file cannot be read: %1")
+                         .arg(ShownQText(file.errorString())));
+        return lines;
+    }
+    QByteArray contents = file.readAll();
+    if (contents.endsWith('\n'))
+        contents.chop(1);
+    for (const QByteArray& line : contents.split('\n'))
+        lines.append(ShownQText(line.toStdString()));
+    return lines;
+}
+
+}  // namespace
+
+QString SupportReportText(const TSerialDeviceSource& devices)
+{
+    const QList<QStringList> sections{ProgramSection(),        SystemSection(), LocaleSection(),
+                                      DevicesSection(devices), GroupsSection(), AttemptsAndCheckSections(devices),
+                                      SettingsSection()};
+    QStringList lines{QCoreApplication::translate("SupportReport", "%1 support report, written %2")
+                          .arg(QStringLiteral(K5_PROGRAM_NAME),
+                               QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
+    for (const QStringList& section : sections)
+        lines << QString() << section;
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString SupportReportFileName(const QDateTime& now)
+{
+    return QStringLiteral("nimbrel-k5-report-%1.txt").arg(now.toString(QStringLiteral("yyyyMMdd-HHmm")));
+}
+
+void WriteSupportReport(const QString& path, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QSaveFile file(path);
+    const auto notSaved = [&path, &file] {
+        return EReportNotSaved(
+            (ShownQText(path) + QStringLiteral(": ") + ShownQText(file.errorString())).toStdString());
+    };
+    // Unbuffered, so that a failed write is seen here rather than at the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw notSaved();
+    for (qint64 written = 0, count = 0; written < bytes.size(); written += count) {
+        count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const EReportNotSaved error = notSaved();
+            file.cancelWriting();
+            throw error;
+        }
+    }
+    if (!file.commit())
+        throw notSaved();
+}
