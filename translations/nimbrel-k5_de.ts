@@ -1,4 +1,2340 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Invalid entry</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Calibrated values must not be equal</source>
+        <translation>Kalibrierwerte dürfen nicht gleich sein</translation>
+    </message>
+    <message>
+        <source>Error! Calibrated sensor endpoint numbers cannot be the same</source>
+        <translation>Fehler! Die Kalibrierwerte an den Sensor-Endpunkten dürfen nicht gleich sein</translation>
+    </message>
+    <message>
+        <source>This must be &gt;= 0</source>
+        <translation>Muss &gt;= 0 sein</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value must be &gt;= 0</source>
+        <translation>Fehler! Minimaler Kalibrierwert muss &gt;= 0 sein</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value must be &gt;= 0</source>
+        <translation>Minimaler Kalibrierwert muss &gt;= 0 sein</translation>
+    </message>
+    <message>
+        <source>Invalid Integer</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value is not an integer</source>
+        <translation>Fehler! Minimaler Kalibrierwert ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value is not an integer</source>
+        <translation>Minimaler Kalibrierwert ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Error! Maximum calibrated value must be &gt;= 0</source>
+        <translation>Fehler! Maximaler Kalibrierwert muss &gt;= 0 sein</translation>
+    </message>
+    <message>
+        <source>Maximum calibrated value must be &gt;= 0</source>
+        <translation>Maximaler Kalibrierwert muss &gt;= 0 sein</translation>
+    </message>
+    <message>
+        <source>This must be &lt;= 65535</source>
+        <translation>Muss &lt;= 65535 sein</translation>
+    </message>
+    <message>
+        <source>Error! Maximum calibrated value must be &lt;= 65535</source>
+        <translation>Fehler! Maximaler Kalibrierwert muss &lt;= 65535 sein</translation>
+    </message>
+    <message>
+        <source>Maximum calibrated value must be &lt;= 65535</source>
+        <translation>Maximaler Kalibrierwert muss &lt;= 65535 sein</translation>
+    </message>
+    <message>
+        <source>Error! Maximum calibrated value is not an integer</source>
+        <translation>Fehler! Maximaler Kalibrierwert ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Maximum calibrated value is not an integer</source>
+        <translation>Maximaler Kalibrierwert ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Calibrated values cannot be the same</source>
+        <translation>Die Kalibrierwerte dürfen nicht gleich sein</translation>
+    </message>
+    <message>
+        <source>This must be &gt;= 0.0</source>
+        <translation>Muss &gt;= 0.0 sein</translation>
+    </message>
+    <message>
+        <source>Error! Minimum voltage must be &gt;= 0.0</source>
+        <translation>Fehler! Minimale Spannung muss &gt;= 0.0 sein</translation>
+    </message>
+    <message>
+        <source>Minimum voltage must be &gt;= 0.0</source>
+        <translation>Minimale Spannung muss &gt;= 0.0 sein</translation>
+    </message>
+    <message>
+        <source>This must be &lt;= 5.0</source>
+        <translation>Muss &lt;= 5.0 sein</translation>
+    </message>
+    <message>
+        <source>Error! Minimum voltage must be &lt; 5.0</source>
+        <translation>Fehler! Minimale Spannung muss &lt; 5.0 sein</translation>
+    </message>
+    <message>
+        <source>Minimum voltage must be &lt; 5.0</source>
+        <translation>Minimale Spannung muss &lt; 5.0 sein</translation>
+    </message>
+    <message>
+        <source>Invalid number</source>
+        <translation>Ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>Error! Minimum voltage is not a number</source>
+        <translation>Fehler! Minimale Spannung ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Minimum voltage is not a number</source>
+        <translation>Minimale Spannung ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Error! Maximum voltage must be &gt; 0.0</source>
+        <translation>Fehler! Maximale Spannung muss &gt; 0.0 sein</translation>
+    </message>
+    <message>
+        <source>Maximum voltage must be &gt; 0.0</source>
+        <translation>Maximale Spannung muss &gt; 0.0 sein</translation>
+    </message>
+    <message>
+        <source>Error! Maximum voltage must be &lt;= 5.0</source>
+        <translation>Fehler! Maximale Spannung muss &lt;= 5.0 sein</translation>
+    </message>
+    <message>
+        <source>Maximum voltage must be &lt;= 5.0</source>
+        <translation>Maximale Spannung muss &lt;= 5.0 sein</translation>
+    </message>
+    <message>
+        <source>Error! Maximum voltage is not a number</source>
+        <translation>Fehler! Maximale Spannung ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Maximum voltage is not a number</source>
+        <translation>Maximale Spannung ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Must be &lt; sensor max voltage</source>
+        <translation>Muss &lt; Sensor-Max-Spannung sein</translation>
+    </message>
+    <message>
+        <source>Error! Sensor min voltage must be &lt; sensor max voltage</source>
+        <translation>Fehler! Sensor-Min-Spannung muss &lt; Sensor-Max-Spannung sein</translation>
+    </message>
+    <message>
+        <source>Must be &gt; sensor min voltage</source>
+        <translation>Muss &gt; Sensor-Min-Spannung sein</translation>
+    </message>
+    <message>
+        <source>Error! Sensor max voltage must be &gt; sensor min voltage</source>
+        <translation>Fehler! Sensor-Max-Spannung muss &gt; Sensor-Min-Spannung sein</translation>
+    </message>
+    <message>
+        <source>Sensor max voltage must be &gt; sensor min voltage</source>
+        <translation>Sensor-Max-Spannung muss &gt; Sensor-Min-Spannung sein</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value must be &lt;= 65535</source>
+        <translation>Fehler! Minimaler Kalibrierwert muss &lt;= 65535 sein</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value must be &lt;= 65535</source>
+        <translation>Minimaler Kalibrierwert muss &lt;= 65535 sein</translation>
+    </message>
+    <message>
+        <source>Error! Minimum frequency must be &gt;= 0</source>
+        <translation>Fehler! Minimale Frequenz muss &gt;= 0 sein</translation>
+    </message>
+    <message>
+        <source>Minimum frequency must be &gt;= 0</source>
+        <translation>Minimale Frequenz muss &gt;= 0 sein</translation>
+    </message>
+    <message>
+        <source>This must be &lt; 25000</source>
+        <translation>Muss &lt; 25000 sein</translation>
+    </message>
+    <message>
+        <source>Error! Minimum frequency must be &lt; 25,000</source>
+        <translation>Fehler! Minimale Frequenz muss &lt; 25000 sein</translation>
+    </message>
+    <message>
+        <source>Minimum frequency must be &lt; 25,000</source>
+        <translation>Minimale Frequenz muss &lt; 25000 sein</translation>
+    </message>
+    <message>
+        <source>Invalid integer</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Error! Minimum frequency is not an integer</source>
+        <translation>Fehler! Minimale Frequenz ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Minimum frequency is not an integer</source>
+        <translation>Minimale Frequenz ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>This must be &gt; 0</source>
+        <translation>Muss &gt; 0 sein</translation>
+    </message>
+    <message>
+        <source>Error! Maximum frequency must be &gt; 0</source>
+        <translation>Fehler! Maximale Frequenz muss &gt; 0 sein</translation>
+    </message>
+    <message>
+        <source>Maximum frequency must be &gt; 0</source>
+        <translation>Maximale Frequenz muss &gt; 0 sein</translation>
+    </message>
+    <message>
+        <source>This must be &lt;= 25,000</source>
+        <translation>Muss &lt;= 25000 sein</translation>
+    </message>
+    <message>
+        <source>Error! Maximum frequency must be &lt;= 25,000</source>
+        <translation>Fehler! Maximale Frequenz muss &lt;= 25000 sein</translation>
+    </message>
+    <message>
+        <source>Maximum frequency must be &lt;= 25,000</source>
+        <translation>Maximale Frequenz muss &lt;= 25000 sein</translation>
+    </message>
+    <message>
+        <source>Error! Maximum frequency is not an integer</source>
+        <translation>Fehler! Maximale Frequenz ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Maximum frequency is not an integer</source>
+        <translation>Maximale Frequenz ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Must be &lt; sensor max frequency</source>
+        <translation>Muss &lt; Sensor-Max-Frequenz sein</translation>
+    </message>
+    <message>
+        <source>Error! Sensor min frequency must be &lt; sensor max frequency</source>
+        <translation>Fehler! Sensor-Min-Frequenz muss &lt; Sensor-Max-Frequenz sein</translation>
+    </message>
+    <message>
+        <source>Must be &gt; sensor min frequency</source>
+        <translation>Muss &gt; Sensor-Min-Frequenz sein</translation>
+    </message>
+    <message>
+        <source>Error! Sensor max frequency must be &gt; sensor min frequency</source>
+        <translation>Fehler! Sensor-Max-Frequenz muss &gt; Sensor-Min-Frequenz sein</translation>
+    </message>
+    <message>
+        <source>Sensor max frequency must be &gt; sensor min frequency</source>
+        <translation>Sensor-Max-Frequenz muss &gt; Sensor-Min-Frequenz sein</translation>
+    </message>
+    <message>
+        <source>This must be &lt; 65535</source>
+        <translation>Muss &lt; 65535 sein</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value must be &lt; 65535</source>
+        <translation>Fehler! Minimaler Kalibrierwert muss &lt; 65535 sein</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value must be &lt; 65535</source>
+        <translation>Minimaler Kalibrierwert muss &lt; 65535 sein</translation>
+    </message>
+    <message>
+        <source>The sensor minimum voltage</source>
+        <translation>Minimale Sensorspannung</translation>
+    </message>
+    <message>
+        <source>Enter the sensors minimum voltage 0.0 &lt;= V &lt; 5.0</source>
+        <translation>Geben Sie die minimale Spannung des Sensors ein, 0.0 &lt;= V &lt; 5.0</translation>
+    </message>
+    <message>
+        <source>The sensor maximum voltage</source>
+        <translation>Maximale Sensorspannung</translation>
+    </message>
+    <message>
+        <source>Enter the sensors maximum voltage 0.0 &lt; V &lt;= 5.0</source>
+        <translation>Geben Sie die maximale Spannung des Sensors ein, 0.0 &lt; V &lt;= 5.0</translation>
+    </message>
+    <message>
+        <source>Measurement value at minimum voltage</source>
+        <translation>Messwert bei minimaler Spannung</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor minimum voltage</source>
+        <translation>Geben Sie den Messwert bei der minimalen Sensorspannung ein</translation>
+    </message>
+    <message>
+        <source>Measurement value at maximum voltage</source>
+        <translation>Messwert bei maximaler Spannung</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor maximum voltage</source>
+        <translation>Geben Sie den Messwert bei der maximalen Sensorspannung ein</translation>
+    </message>
+    <message>
+        <source>The sensor minimum frequency</source>
+        <translation>Minimale Sensorfrequenz</translation>
+    </message>
+    <message>
+        <source>Enter the sensors minimum frequency 0 &lt;= F &lt; 25,000</source>
+        <translation>Geben Sie die minimale Frequenz des Sensors ein, 0 &lt;= F &lt; 25000</translation>
+    </message>
+    <message>
+        <source>The sensor maximum frequency</source>
+        <translation>Maximale Sensorfrequenz</translation>
+    </message>
+    <message>
+        <source>Enter the sensors maximum frequency 0 &lt; F &lt;= 25,000</source>
+        <translation>Geben Sie die maximale Frequenz des Sensors ein, 0 &lt; F &lt;= 25000</translation>
+    </message>
+    <message>
+        <source>Measurement value at minimum frequency</source>
+        <translation>Messwert bei minimaler Frequenz</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor minimum frequency</source>
+        <translation>Geben Sie den Messwert bei der minimalen Sensorfrequenz ein</translation>
+    </message>
+    <message>
+        <source>Measurement value at maximum frequency</source>
+        <translation>Messwert bei maximaler Frequenz</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor maximum frequency</source>
+        <translation>Geben Sie den Messwert bei der maximalen Sensorfrequenz ein</translation>
+    </message>
+    <message>
+        <source>Error in calculated equation is too high: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Invalid calculation type!</source>
+        <translation>Fehler! Ungültige Berechnungsart!</translation>
+    </message>
+    <message>
+        <source>Raw ADC Value</source>
+        <translation>ADC-Rohwert</translation>
+    </message>
+    <message>
+        <source>Sensor voltage (mVolts)</source>
+        <translation>Sensorspannung (mV)</translation>
+    </message>
+    <message>
+        <source>Standard temperature (Kelvin)</source>
+        <translation>Standard-Temperatur (Kelvin)</translation>
+    </message>
+    <message>
+        <source>Standard pressure (mbar)</source>
+        <translation>Standard-Druck (mbar)</translation>
+    </message>
+    <message>
+        <source>Standard humidity (%RH)</source>
+        <translation>Standard-Feuchte (%RH)</translation>
+    </message>
+    <message>
+        <source>Raw Frequency</source>
+        <translation>Rohfrequenz</translation>
+    </message>
+    <message>
+        <source>Invalid calculationParameters</source>
+        <translation>Ungültige Berechnungsparameter</translation>
+    </message>
+    <message>
+        <source>Cannot compute valid equation</source>
+        <translation>Keine gültige Gleichung berechenbar</translation>
+    </message>
+    <message>
+        <source>&lt;Serial port not yet supported in Skyledger&gt;</source>
+        <translation>&lt;Serieller Port in Skyledger noch nicht unterstützt&gt;</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character %1 (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character %1 (byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial with commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial with tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 has the sign code %2, which the programmer never writes; multiplier and offset are shown without sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 has the sign code %2 on a zero, which the programmer never writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 is not transmitted but carries an equation other than 1, 0, 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 divides by 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 has the multiplier 0, which no fit gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no channel is transmitted</source>
+        <translation>kein Kanal wird gesendet</translation>
+    </message>
+    <message>
+        <source>channel %1 has the mode code %2, which the programmer never writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 is sent as %2, channel %3 as %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 closes the list though a later channel is transmitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 is the last transmitted but does not close the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is lower case; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a hexadecimal digit; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the setup string has %1 instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not fit; a configuration string starts with &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an upper-case letter; a configuration string has one letter per channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands for no calculation of channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration string has %1 instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the baud code %1 is no entry of the baud list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the constant byte is %1 instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Morse dot time is 0 ms; the programmer sends 1 to 255 ms</source>
+        <translation>die Morse-Punktdauer ist 0 ms; der Programmer sendet 1 bis 255 ms</translation>
+    </message>
+    <message>
+        <source>the Morse dot time is %1 ms; in serial mode the programmer sends %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the callsign area has no filler after the last character</source>
+        <translation>der Rufzeichenbereich hat nach dem letzten Zeichen keinen Füller</translation>
+    </message>
+    <message>
+        <source>Morse symbols follow the end of the callsign at symbol %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the callsign is empty</source>
+        <translation>das Rufzeichen ist leer</translation>
+    </message>
+    <message>
+        <source>the Morse pattern %1 is no character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the callsign has two separators in a row or one at an end</source>
+        <translation>das Rufzeichen hat zwei Trenner hintereinander oder einen am Anfang oder Ende</translation>
+    </message>
+    <message>
+        <source>the identifier has no line end after it</source>
+        <translation>nach der Kennung fehlt das Zeilenende</translation>
+    </message>
+    <message>
+        <source>identifier character %1 is the byte %2, outside ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is empty; expected a setup string or a configuration string</source>
+        <translation>der Text ist leer; erwartet wird ein Setup-String oder ein Konfigurationsstring</translation>
+    </message>
+    <message>
+        <source>%1 starts neither a setup string (&quot;/&quot;) nor a configuration string (&quot;K5P:&quot; or &quot;K5S:&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not transmitted</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with &quot;%2&quot;; this locale writes decimals with &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not an integer</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Transmission delay must be an integer number</source>
+        <translation>Sendepause muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>Transmission delay must be a positive number</source>
+        <translation>Sendepause muss eine positive Zahl sein</translation>
+    </message>
+    <message>
+        <source>This is too high</source>
+        <translation>Zu groß</translation>
+    </message>
+    <message>
+        <source>Transmission delay is too high</source>
+        <translation>Sendepause ist zu groß</translation>
+    </message>
+    <message>
+        <source>Morse dot time must be an integer number</source>
+        <translation>Morse-Punktdauer muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>This is too low</source>
+        <translation>Zu klein</translation>
+    </message>
+    <message>
+        <source>Morse dot time is too low</source>
+        <translation>Morse-Punktdauer ist zu klein</translation>
+    </message>
+    <message>
+        <source>Morse dot time is too high</source>
+        <translation>Morse-Punktdauer ist zu groß</translation>
+    </message>
+    <message>
+        <source>This callsign contains an invalid character</source>
+        <translation>Das Rufzeichen enthält ein ungültiges Zeichen</translation>
+    </message>
+    <message>
+        <source>Callsign may only contain alphanumeric characters</source>
+        <translation>Rufzeichen darf nur Buchstaben und Ziffern enthalten</translation>
+    </message>
+    <message>
+        <source>This is too short</source>
+        <translation>Zu kurz</translation>
+    </message>
+    <message>
+        <source>Callsign is too short</source>
+        <translation>Rufzeichen ist zu kurz</translation>
+    </message>
+    <message>
+        <source>This is too long</source>
+        <translation>Zu lang</translation>
+    </message>
+    <message>
+        <source>Callsign is too long</source>
+        <translation>Rufzeichen ist zu lang</translation>
+    </message>
+    <message>
+        <source>This identifier contains an invalid character</source>
+        <translation>Die Kennung enthält ein ungültiges Zeichen</translation>
+    </message>
+    <message>
+        <source>Identifier may only contain ASCII characters</source>
+        <translation>Kennung darf nur ASCII-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Identifier is too long</source>
+        <translation>Kennung ist zu lang</translation>
+    </message>
+    <message>
+        <source>Error!  No channels are selected</source>
+        <translation>Fehler!  Keine Kanäle ausgewählt</translation>
+    </message>
+    <message>
+        <source>Error!  You must select at least one Nimbrel channel to transmit</source>
+        <translation>Fehler!  Sie müssen mindestens einen Nimbrel-Kanal zum Senden auswählen</translation>
+    </message>
+    <message>
+        <source>No channels are selected</source>
+        <translation>Keine Kanäle ausgewählt</translation>
+    </message>
+    <message>
+        <source>Milliseconds between Nimbrel transmissions</source>
+        <translation>Millisekunden zwischen Nimbrel-Sendungen</translation>
+    </message>
+    <message>
+        <source>Enter the number of milliseconds to pause between data transmissions</source>
+        <translation>Geben Sie die Pause zwischen zwei Datensendungen in Millisekunden ein</translation>
+    </message>
+    <message>
+        <source>Milliseconds to transmit a morse dot character</source>
+        <translation>Millisekunden zum Senden eines Morsepunkts</translation>
+    </message>
+    <message>
+        <source>Morse code speed is specified by setting the number of milliseconds it takes to transmit a dot character</source>
+        <translation>Das Morsetempo wird als Anzahl Millisekunden angegeben, die das Senden eines Punkts dauert</translation>
+    </message>
+    <message>
+        <source>Amateur radio callsign</source>
+        <translation>Amateurfunk-Rufzeichen</translation>
+    </message>
+    <message>
+        <source>FCC regulations require that the Nimbrel radio periodically transmits your amateur radio callsign</source>
+        <translation>Die FCC-Vorschriften verlangen, dass der Sender der Nimbrel regelmäßig Ihr Amateurfunk-Rufzeichen sendet</translation>
+    </message>
+    <message>
+        <source>A custom string to transmit</source>
+        <translation>Eigener Text zum Senden</translation>
+    </message>
+    <message>
+        <source>Channel is used</source>
+        <translation>Kanal wird gesendet</translation>
+    </message>
+    <message>
+        <source>Channel data will be sent by the Nimbrel</source>
+        <translation>Die Kanaldaten werden von der Nimbrel gesendet</translation>
+    </message>
+    <message>
+        <source>Channel is not used</source>
+        <translation>Kanal wird nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Channel data will be IGNORED by the Nimbrel</source>
+        <translation>Die Kanaldaten werden von der Nimbrel IGNORIERT</translation>
+    </message>
+    <message numerus="yes">
+        <source>Please fix the following errors:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DecodeCommand</name>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Programs a Nimbrel-K5 sonde over a serial port.</source>
+        <translation>Programmiert eine Nimbrel-K5-Sonde über einen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>Port name to put in the port field.</source>
+        <translation>Portname für das Portfeld.</translation>
+    </message>
+    <message>
+        <source>A profile (.k5p) to open at start.</source>
+        <translation>Ein Profil (.k5p), das beim Start geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeTrace</name>
+    <message>
+        <source>Nothing came back in the %1 ms after the open (the last character went at the open).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing came back in the %1 ms after the open (the last character went at %2 ms).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>None of them is the echo&apos;s &quot;$&quot;: %n bytes came back, the last at %1 ms, beginning %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The echo matches: %n bytes came back, the last at %1 ms.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The echo differs first at byte %1: expected %2, received %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ; the echo is short: %4 of its %5 bytes came from its &quot;$&quot; at byte %6 on.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>opened %1 at %2 baud, 8N1, as read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port did not open</source>
+        <translation>der Port ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>sent %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>received %1: %2  &lt;- the echo differs first here, expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>received %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FitCommand</name>
+    <message>
+        <source>Fits the integer equation of a two-point calibration: volts (voltage channels 1-7, in the decimal notation of your locale) or Hz (frequency channel 8) at the sensor minimum and maximum, and the calibrated values there.</source>
+        <translation>Passt die ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung an: Volt (Spannungskanäle 1-7, in der Dezimalschreibweise Ihres Gebietsschemas) oder Hz (Frequenzkanal 8) am Sensor-Minimum und -Maximum sowie die Kalibrierwerte dort.</translation>
+    </message>
+    <message>
+        <source>voltage or frequency</source>
+        <translation>voltage oder frequency</translation>
+    </message>
+    <message>
+        <source>sensor minimum</source>
+        <translation>Sensor-Minimum</translation>
+    </message>
+    <message>
+        <source>sensor maximum</source>
+        <translation>Sensor-Maximum</translation>
+    </message>
+    <message>
+        <source>calibrated value at the minimum</source>
+        <translation>Kalibrierwert am Minimum</translation>
+    </message>
+    <message>
+        <source>calibrated value at the maximum</source>
+        <translation>Kalibrierwert am Maximum</translation>
+    </message>
+    <message>
+        <source>fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2</source>
+        <translation>fit nimmt eine Art und vier Werte: voltage|frequency X1 X2 Y1 Y2</translation>
+    </message>
+    <message>
+        <source>unknown channel kind &apos;%1&apos; (expected voltage or frequency)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (flags 0x%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Attempt %1, %2, port %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trace was recorded with this attempt: it was recorded by an older version, or never ended.</source>
+        <translation>Zu diesem Versuch wurde kein Mitschnitt aufgezeichnet: Er stammt von einer älteren Version oder wurde nie beendet.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded in the programming history (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attempt&apos;s end was not recorded in the programming history (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the database is cut short (%1 bytes, not a whole number of %2-byte pages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written by a newer version of the programmer (history version %1, this program knows %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a programming history (a database with other tables)</source>
+        <translation>kein Programmierverlauf (eine Datenbank mit anderen Tabellen)</translation>
+    </message>
+    <message>
+        <source>not a programming history (history version %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the database is damaged (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the wait for it was stopped)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>NimbrelK5</name>
+    <message>
+        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
+
+Commands:
+  encode [settings]                  print the setup string and the Skyledger configuration string
+  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
+  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
+  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
+                                     with --all every serial device of the machine;
+                                     with --find the one whose cable is plugged in again
+  check --port NAME [--loopback|--sonde]
+                                     tell what is wrong with a port, step by step
+  decode TEXT                        tell what a setup string or a configuration string says
+  history [--limit N] [--csv]        print the recorded programming attempts, newest first
+  trace [ID]                         print what a recorded attempt sent and received, and when
+  report FILE                        write the support report to send when programming fails
+
+
+With --json a command prints one JSON document on standard output.
+nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>Befehl fehlt</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; try nimbrel-k5 --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the result to standard output (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFailureGuidance</name>
+    <message>
+        <source>It is busy: another program has the port open. Close that program and try again.</source>
+        <translation>Der Port ist belegt: Ein anderes Programm hat den Port geöffnet. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); without a braille display, remove it:</source>
+        <translation>Ein Adapter, der direkt nach dem Einstecken verschwindet, wird womöglich von brltty (dem Dienst für Braillezeilen) belegt; ohne Braillezeile entfernen Sie ihn:</translation>
+    </message>
+    <message>
+        <source>Right after plug-in, ModemManager may be probing %1 for a few seconds: wait a moment and try again.</source>
+        <translation>Direkt nach dem Einstecken prüft ModemManager %1 womöglich einige Sekunden lang: Warten Sie einen Moment und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is a device of another kind, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a regular file, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine has no serial devices: check that the sonde&apos;s cable and its adapter are plugged in.</source>
+        <translation>Dieser Rechner hat keine seriellen Geräte: Prüfen Sie, ob Kabel und Adapter der Sonde eingesteckt sind.</translation>
+    </message>
+    <message>
+        <source>The serial devices of this machine:</source>
+        <translation>Die seriellen Geräte dieses Rechners:</translation>
+    </message>
+    <message>
+        <source>Ask the machine&apos;s administrator for read and write access to %1.</source>
+        <translation>Bitten Sie den Administrator des Rechners um Lese- und Schreibzugriff auf %1.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; may read and write %2; add your user to it:</source>
+        <translation>Die Gruppe &quot;%1&quot; darf %2 lesen und schreiben; fügen Sie Ihren Benutzer hinzu:</translation>
+    </message>
+    <message>
+        <source>then log out and in again.</source>
+        <translation>melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>no port name given</source>
+        <translation>kein Portname angegeben</translation>
+    </message>
+    <message>
+        <source>%1: %2 (in use by another program: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the sonde is switched on and that its programming cable is seated at both ends.</source>
+        <translation>Prüfen Sie, ob die Sonde eingeschaltet ist und ihr Programmierkabel an beiden Enden fest sitzt.</translation>
+    </message>
+    <message>
+        <source>Check that &quot;%1&quot; is the port the cable is plugged into; this lists the machine&apos;s serial devices:</source>
+        <translation>Prüfen Sie, ob &quot;%1&quot; der Port ist, an dem das Kabel steckt; dies listet die seriellen Geräte des Rechners auf:</translation>
+    </message>
+</context>
+<context>
+    <name>PortCheck</name>
+    <message>
+        <source>A check with a loopback plug in place of the sonde tests the cable and the adapter.</source>
+        <translation>Eine Prüfung mit einem Loopback-Stecker statt der Sonde testet Kabel und Adapter.</translation>
+    </message>
+    <message>
+        <source>Nothing came back from the sonde: check that it is switched on and that its cable is seated.</source>
+        <translation>Von der Sonde kam nichts zurück: Prüfen Sie, ob sie eingeschaltet ist und ihr Kabel fest sitzt.</translation>
+    </message>
+    <message>
+        <source>The sonde&apos;s echo came back wrong: noise on the line, or a cable or adapter fault.</source>
+        <translation>Das Echo der Sonde kam falsch zurück: Störungen auf der Leitung oder ein Kabel- oder Adapterfehler.</translation>
+    </message>
+    <message>
+        <source>The line stopped taking characters: check the cable and the adapter.</source>
+        <translation>Die Leitung nimmt keine Zeichen mehr an: Prüfen Sie Kabel und Adapter.</translation>
+    </message>
+    <message>
+        <source>%1 exists.</source>
+        <translation>%1 existiert.</translation>
+    </message>
+    <message>
+        <source>Plug the programming cable in, or name one of the serial devices of this machine.</source>
+        <translation>Stecken Sie das Programmierkabel ein oder geben Sie eines der seriellen Geräte dieses Rechners an.</translation>
+    </message>
+    <message>
+        <source>None of them appeared in the last minute.</source>
+        <translation>Keines davon ist in der letzten Minute erschienen.</translation>
+    </message>
+    <message>
+        <source>Appeared in the last minute: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port name given.</source>
+        <translation>Kein Portname angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You may not read and write %1.</source>
+        <translation>Sie dürfen %1 nicht lesen und schreiben.</translation>
+    </message>
+    <message>
+        <source>You may read and write it.</source>
+        <translation>Sie dürfen es lesen und schreiben.</translation>
+    </message>
+    <message>
+        <source>No other process holds it open.</source>
+        <translation>Kein anderer Prozess hält es offen.</translation>
+    </message>
+    <message>
+        <source>%1 is held open by %2 (process %3).</source>
+        <translation>%1 wird von %2 offen gehalten (Prozess %3).</translation>
+    </message>
+    <message>
+        <source>It opens at %1 baud, 8N1, and reads back the settings it was given.</source>
+        <translation>Es lässt sich mit %1 Baud, 8N1, öffnen und liefert die gesetzten Einstellungen zurück.</translation>
+    </message>
+    <message>
+        <source>Bytes are lost on the way: a cable or adapter fault. Reseat the cable, or try another cable or adapter.</source>
+        <translation>Bytes gehen unterwegs verloren: ein Kabel- oder Adapterfehler. Stecken Sie das Kabel neu ein oder versuchen Sie ein anderes Kabel oder einen anderen Adapter.</translation>
+    </message>
+    <message>
+        <source>Bytes are changed on the way: a cable or adapter fault. Reseat the cable, keep it away from power lines, or try another cable or adapter.</source>
+        <translation>Bytes werden unterwegs verändert: ein Kabel- oder Adapterfehler. Stecken Sie das Kabel neu ein, halten Sie es von Stromleitungen fern oder versuchen Sie ein anderes Kabel oder einen anderen Adapter.</translation>
+    </message>
+    <message>
+        <source>Nothing came back of the %1-byte test pattern.</source>
+        <translation>Vom %1-Byte-Testmuster kam nichts zurück.</translation>
+    </message>
+    <message>
+        <source>Check that the loopback plug joins the send and receive pins of the cable&apos;s end and that the cable is seated; otherwise the cable or the adapter is at fault.</source>
+        <translation>Prüfen Sie, ob der Loopback-Stecker die Sende- und Empfangspins am Kabelende verbindet und das Kabel fest sitzt; sonst ist das Kabel oder der Adapter defekt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of the %n bytes that came back differ.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %1 of the %n bytes of the test pattern came back; the rest were lost.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes came back for the %1 of the test pattern.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Byte %1 of the test pattern came back %2 ms after the one before it, later than the %3 ms tick.</source>
+        <translation>Byte %1 des Testmusters kam %2 ms nach dem vorigen zurück, später als der %3-ms-Takt.</translation>
+    </message>
+    <message>
+        <source>The line stalls: an adapter fault (a counterfeit or overloaded adapter, or a busy USB hub). Plug the adapter in directly, or try another.</source>
+        <translation>Die Leitung stockt: ein Adapterfehler (ein gefälschter oder überlasteter Adapter oder ein ausgelasteter USB-Hub). Stecken Sie den Adapter direkt ein oder versuchen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>The %1-byte test pattern came back unchanged, each byte within the %2 ms tick of the one before it.</source>
+        <translation>Das %1-Byte-Testmuster kam unverändert zurück, jedes Byte innerhalb des %2-ms-Takts nach dem vorigen.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has claimed the adapter; without a braille display, remove it:</source>
+        <translation>brltty, der Dienst für Braillezeilen, hat den Adapter belegt; ohne Braillezeile entfernen Sie ihn:</translation>
+    </message>
+    <message>
+        <source>ModemManager is probing the port for a modem; stop it while you program:</source>
+        <translation>ModemManager sucht am Port nach einem Modem; halten Sie ihn während des Programmierens an:</translation>
+    </message>
+    <message>
+        <source>gpsd has taken the port for a GPS receiver; stop it while you program:</source>
+        <translation>gpsd hat den Port für einen GPS-Empfänger belegt; halten Sie ihn während des Programmierens an:</translation>
+    </message>
+    <message>
+        <source>Another programmer is using the port: wait for its attempt to end, or close it.</source>
+        <translation>Ein anderer Programmer benutzt den Port: Warten Sie, bis sein Versuch endet, oder schließen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>%1 is a terminal program: close it, or end it:</source>
+        <translation>%1 ist ein Terminalprogramm: Schließen Sie es oder beenden Sie es so:</translation>
+    </message>
+    <message>
+        <source>Close that program, or end it:</source>
+        <translation>Schließen Sie dieses Programm oder beenden Sie es so:</translation>
+    </message>
+    <message>
+        <source>The test pattern could not be written to the port.</source>
+        <translation>Das Testmuster konnte nicht auf den Port geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The line does not take bytes: a cable or adapter fault. Reseat the cable, or try another cable or adapter.</source>
+        <translation>Die Leitung nimmt keine Bytes an: ein Kabel- oder Adapterfehler. Stecken Sie das Kabel neu ein oder versuchen Sie ein anderes Kabel oder einen anderen Adapter.</translation>
+    </message>
+    <message>
+        <source>The sonde answered the start setup with its echo.</source>
+        <translation>Die Sonde hat die Starteinstellungen mit ihrem Echo beantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>PortError</name>
+    <message>
+        <source>Cannot open port</source>
+        <translation>Port kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot read current port state</source>
+        <translation>Aktueller Portzustand kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Invalid port settings</source>
+        <translation>Ungültige Porteinstellungen</translation>
+    </message>
+    <message>
+        <source>Failed to set port state</source>
+        <translation>Portzustand konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set port timeouts</source>
+        <translation>Port-Timeouts konnten nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>PortFinder</name>
+    <message>
+        <source>Unplug the programming cable, then plug it in again.</source>
+        <translation>Ziehen Sie das Programmierkabel ab und stecken Sie es wieder ein.</translation>
+    </message>
+    <message>
+        <source>%1 went; now plug the cable in again.</source>
+        <translation>%1 ist verschwunden; stecken Sie das Kabel jetzt wieder ein.</translation>
+    </message>
+    <message>
+        <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
+        <translation>Kein Gerät ist innerhalb von %1 s verschwunden und wiedergekommen: Prüfen Sie, ob der Adapter des Kabels an diesem Rechner steckt, oder geben Sie den Port selbst an.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>channel %1 (channels[%2])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>ein Array</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1 (the channels in order)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, not a profile</source>
+        <translation>größer als 1 MiB, kein Profil</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>expected a JSON object</source>
+        <translation>erwartet ein JSON-Objekt</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n channels, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgramResult</name>
+    <message>
+        <source>There was an error opening the COM port named &quot;%1&quot;</source>
+        <translation>Beim Öffnen des COM-Ports &quot;%1&quot; ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port</source>
+        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Error!  The Nimbrel is not responding</source>
+        <translation>Fehler!  Die Nimbrel antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Error!  The Nimbrel&apos;s response was invalid</source>
+        <translation>Fehler!  Die Antwort der Nimbrel war ungültig</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Writes the support report to FILE, one plain-text file to send to support when programming fails: the program&apos;s version and build, the system and Qt versions, the locale, the serial devices with their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where to write the report; - prints it on standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the support report was not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support report is in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptions</name>
+    <message>
+        <source>Channel %1:</source>
+        <translation type="unfinished">Kanal %1:</translation>
+    </message>
+</context>
+<context>
+    <name>Simulator</name>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard
+output, answers every setup string sent to it at %1 baud with its echo (one sent at another
+speed with garble), and tells on standard error what it received. Runs until interrupted
+(SIGINT, SIGTERM or SIGHUP).</source>
+        <translation>Eine Nimbrel-K5-Sonde an einem Pseudoterminal. Gibt den Gerätepfad in der ersten Zeile der
+Standardausgabe aus, beantwortet jeden mit %1 Baud gesendeten Setup-String mit seinem Echo
+(einen mit anderer Geschwindigkeit gesendeten mit Zeichensalat) und meldet auf der
+Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
+(SIGINT, SIGTERM oder SIGHUP).</translation>
+    </message>
+    <message>
+        <source>Make PATH a symbolic link to the device while running.</source>
+        <translation>Während des Laufs PATH als symbolischen Link auf das Gerät anlegen.</translation>
+    </message>
+    <message>
+        <source>Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every
+byte back at once, as a loopback plug does); noisy=P (change each byte sent back with
+probability P, 0 to 1). Given more than once, the faults add up.</source>
+        <translation>Fehlverhalten: silent, lowercase, stray-dollar, short oder hangup-after=K; loopback (jedes
+Byte sofort zurücksenden, wie ein Loopback-Stecker); noisy=P (jedes zurückgesendete Byte
+mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sich die Fehler.</translation>
+    </message>
+    <message>
+        <source>unknown fault &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportReport</name>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt built against: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt run with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System locale: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine knows no serial device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   driver: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   held open by: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming history: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programming history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt is recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port has been used yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port check of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 support report, written %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportReportSaving</name>
+    <message>
+        <source>Save Support Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support report was not written:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support report is in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDlg</name>
+    <message>
+        <source>About this program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this box</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelConfigDisplay</name>
+    <message>
+        <source>Calculation</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Channel %1 calculation</source>
+        <translation>Berechnung Kanal %1</translation>
+    </message>
+    <message>
+        <source>Click to change the calculation of channel %1</source>
+        <translation>Klicken, um die Berechnung von Kanal %1 zu ändern</translation>
+    </message>
+    <message>
+        <source>Click, or press Space, to choose how channel %1 is calculated</source>
+        <translation>Klicken oder Leertaste drücken, um die Berechnung von Kanal %1 zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelWizardForm</name>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Manual - LINEAR FIT</source>
+        <translation>Manuell - LINEARE ANPASSUNG</translation>
+    </message>
+    <message>
+        <source>Use a custom equation</source>
+        <translation>Eigene Gleichung verwenden</translation>
+    </message>
+    <message>
+        <source>Select Manual to generate a linear equation for a custom sensor</source>
+        <translation>Wählen Sie Manuell, um eine lineare Gleichung für einen eigenen Sensor zu erzeugen</translation>
+    </message>
+    <message>
+        <source>Calibration points</source>
+        <translation>Kalibrierpunkte</translation>
+    </message>
+    <message>
+        <source>Sensor Min</source>
+        <translation>Sensor-Min</translation>
+    </message>
+    <message>
+        <source>Sensor Max</source>
+        <translation>Sensor-Max</translation>
+    </message>
+    <message>
+        <source>Calibrated Value</source>
+        <translation>Kalibrierwert</translation>
+    </message>
+    <message>
+        <source>%1, Sensor Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Sensor Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated Value, Sensor Min</source>
+        <translation>Kalibrierwert, Sensor-Min</translation>
+    </message>
+    <message>
+        <source>Calibrated Value, Sensor Max</source>
+        <translation>Kalibrierwert, Sensor-Max</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept changes</source>
+        <translation>Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Accept these settings</source>
+        <translation>Diese Einstellungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Forget changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Forget these changes</source>
+        <translation>Diese Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>%1, channel %2</source>
+        <translation>%1, Kanal %2</translation>
+    </message>
+    <message>
+        <source>Frequency Channel Configuration</source>
+        <translation>Frequenzkanal-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Raw Frequency Values</source>
+        <translation>Frequenz-Rohwerte</translation>
+    </message>
+    <message>
+        <source>Send the raw value</source>
+        <translation>Rohwert senden</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Voltage Channel Configuration</source>
+        <translation>Spannungskanal-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Standard Equation</source>
+        <translation>Standardgleichung</translation>
+    </message>
+    <message>
+        <source>Use a predefined equation</source>
+        <translation>Vordefinierte Gleichung verwenden</translation>
+    </message>
+    <message>
+        <source>Select Standard to use an equation predefined at Veltrona</source>
+        <translation>Wählen Sie Standardgleichung, um eine von Veltrona vordefinierte Gleichung zu verwenden</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryListModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Callsign / Identifier</source>
+        <translation>Rufzeichen / Kennung</translation>
+    </message>
+    <message>
+        <source>Configuration String</source>
+        <translation>Konfigurationsstring</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Programming History</source>
+        <translation>Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected attempt&apos;s configuration string (Ctrl+C)</source>
+        <translation>Konfigurationsstring des gewählten Versuchs kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>&amp;Details...</translation>
+    </message>
+    <message>
+        <source>What the selected attempt sent and received, and when (Enter)</source>
+        <translation>Was der gewählte Versuch wann gesendet und empfangen hat (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Export Programming History</source>
+        <translation>Programmierverlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>No programming attempt recorded yet</source>
+        <translation>Noch kein Programmierversuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>1 attempt</source>
+        <translation>1 Versuch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The programming history was not exported:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programming history cannot be read (%1)</source>
+        <translation>Der Programmierverlauf kann nicht gelesen werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Configure a Nimbrel-K5</source>
+        <translation>Nimbrel-K5 konfigurieren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Programming &amp;History...</source>
+        <translation>Programmier&amp;verlauf...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;COM Port</source>
+        <translation>&amp;COM-Port</translation>
+    </message>
+    <message>
+        <source>&amp;Search for com ports</source>
+        <translation>COM-Ports &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Check &amp;Port...</source>
+        <translation>&amp;Port prüfen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Programming &amp;Instructions</source>
+        <translation>Programmier&amp;anleitung</translation>
+    </message>
+    <message>
+        <source>Save Support &amp;Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Data Transmission</source>
+        <translation>Datenübertragung</translation>
+    </message>
+    <message>
+        <source>Delay between transmissions:</source>
+        <translation>Pause zwischen Sendungen:</translation>
+    </message>
+    <message>
+        <source>msec (0 - 65535)</source>
+        <translation>ms (0 - 65535)</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <source>Transmit data via radio</source>
+        <translation>Daten per Funk senden</translation>
+    </message>
+    <message>
+        <source>Select Radio to enable data transmissions in Morse Code via radio</source>
+        <translation>Wählen Sie Funk, um Daten als Morsecode per Funk zu senden</translation>
+    </message>
+    <message>
+        <source>Radio settings</source>
+        <translation>Funkeinstellungen</translation>
+    </message>
+    <message>
+        <source>Morse Speed</source>
+        <translation>Morsetempo</translation>
+    </message>
+    <message>
+        <source>dot =</source>
+        <translation>Punkt =</translation>
+    </message>
+    <message>
+        <source>Morse Speed: dot (msec)</source>
+        <translation>Morsetempo: Punkt (ms)</translation>
+    </message>
+    <message>
+        <source>msec (1-255)</source>
+        <translation>ms (1-255)</translation>
+    </message>
+    <message>
+        <source>Callsign:</source>
+        <translation>Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serieller Port</translation>
+    </message>
+    <message>
+        <source>Transmit data via serial port</source>
+        <translation>Daten über seriellen Port senden</translation>
+    </message>
+    <message>
+        <source>Select serial port to transmit data digitally via the serial port</source>
+        <translation>Wählen Sie Serieller Port, um Daten digital über den seriellen Port zu senden</translation>
+    </message>
+    <message>
+        <source>Serial port settings</source>
+        <translation>Einstellungen serieller Port</translation>
+    </message>
+    <message>
+        <source>Comma  Delimited</source>
+        <translation>Komma-getrennt</translation>
+    </message>
+    <message>
+        <source>Separates data points with commas</source>
+        <translation>Trennt Messwerte durch Kommas</translation>
+    </message>
+    <message>
+        <source>Separates data points with commas in serial data transmission</source>
+        <translation>Trennt bei serieller Datenübertragung die Messwerte durch Kommas</translation>
+    </message>
+    <message>
+        <source>Tab  Delimited</source>
+        <translation>Tab-getrennt</translation>
+    </message>
+    <message>
+        <source>Separates data points with tabs</source>
+        <translation>Trennt Messwerte durch Tabs</translation>
+    </message>
+    <message>
+        <source>Separates data points with tab characters in serial data transmission</source>
+        <translation>Trennt bei serieller Datenübertragung die Messwerte durch Tabulatorzeichen</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>The baud rate of the sonde&apos;s serial output</source>
+        <translation>Die Baudrate der seriellen Ausgabe der Sonde</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Kennung:</translation>
+    </message>
+    <message>
+        <source>Channel Configuration</source>
+        <translation>Kanalkonfiguration</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Program the Nimbrel</source>
+        <translation>Nimbrel programmieren</translation>
+    </message>
+    <message>
+        <source>Com Port</source>
+        <translation>COM-Port</translation>
+    </message>
+    <message>
+        <source>Program Sonde</source>
+        <translation>Sonde programmieren</translation>
+    </message>
+    <message>
+        <source>Check the settings and program the sonde on the port above</source>
+        <translation>Einstellungen prüfen und die Sonde am obigen Port programmieren</translation>
+    </message>
+    <message>
+        <source>Select a serial port or type its device path</source>
+        <translation>Seriellen Port wählen oder Gerätepfad eintippen</translation>
+    </message>
+    <message>
+        <source>Select the port to use to program the Nimbrel, or type a device path such as /dev/ttyUSB0</source>
+        <translation>Wählen Sie den Port, an dem die Nimbrel programmiert wird, oder tippen Sie einen Gerätepfad wie /dev/ttyUSB0 ein</translation>
+    </message>
+    <message>
+        <source>Error! Cannot open this port</source>
+        <translation>Fehler! Port lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>There was an error opening the COM port</source>
+        <translation>Beim Öffnen des COM-Ports ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Error! Cannot write to this port</source>
+        <translation>Fehler! Schreiben auf den Port unmöglich</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port</source>
+        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Error programming sonde:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPortCheckDlg</name>
+    <message>
+        <source>A &amp;loopback plug is on the cable in place of the sonde</source>
+        <translation>Ein &amp;Loopback-Stecker steckt statt der Sonde am Kabel</translation>
+    </message>
+    <message>
+        <source>Program the &amp;sonde with the start setup</source>
+        <translation>Die &amp;Sonde mit den Starteinstellungen programmieren</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>P&amp;rüfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Check Port</source>
+        <translation>Port prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Loopback plug</source>
+        <translation>Loopback-Stecker</translation>
+    </message>
+    <message>
+        <source>Program the sonde</source>
+        <translation>Sonde programmieren</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Check report</source>
+        <translation>Prüfbericht</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileFiles</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Recent Profiles</source>
+        <translation>Letzte Profile</translation>
+    </message>
+    <message>
+        <source>Open Profile</source>
+        <translation>Profil öffnen</translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Cannot open the profile:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a profile the programmer takes:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was not saved:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrel-K5 profiles (*.k5p)</source>
+        <translation>Nimbrel-K5-Profile (*.k5p)</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramDlg</name>
+    <message>
+        <source>Programming the Nimbrel</source>
+        <translation>Nimbrel wird programmiert</translation>
+    </message>
+    <message>
+        <source>Programming progress</source>
+        <translation>Programmierfortschritt</translation>
+    </message>
+    <message>
+        <source>How far the setup string has been sent and checked</source>
+        <translation>Wie weit der Setup-String gesendet und geprüft ist</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramExchange</name>
+    <message>
+        <source>Sending configuration</source>
+        <translation>Konfiguration wird gesendet</translation>
+    </message>
+    <message>
+        <source>Waiting for response</source>
+        <translation>Warte auf Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramSuccessfulDlg</name>
+    <message>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>The Nimbrel has been successfully programmed.</source>
+        <translation>Die Nimbrel wurde erfolgreich programmiert.</translation>
+    </message>
+    <message>
+        <source>You can copy this configuration string directly into</source>
+        <translation>Diesen Konfigurationsstring können Sie direkt in</translation>
+    </message>
+    <message>
+        <source>Skyledger:</source>
+        <translation>Skyledger kopieren:</translation>
+    </message>
+    <message>
+        <source>The configuration string to enter in Skyledger; it cannot be changed here</source>
+        <translation>Der Konfigurationsstring für Skyledger; er kann hier nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the configuration string</source>
+        <translation>Konfigurationsstring kopieren</translation>
+    </message>
+    <message>
+        <source>Put the configuration string on the clipboard, to paste it into Skyledger</source>
+        <translation>Den Konfigurationsstring in die Zwischenablage legen, um ihn in Skyledger einzufügen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this dialog</source>
+        <translation>Diesen Dialog schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TProgrammingInstructionsDlg</name>
+    <message>
+        <source>  1. Set up the Nimbrel transmission and channel parameters.</source>
+        <translation>  1. Stellen Sie die Übertragungs- und Kanalparameter der Nimbrel ein.</translation>
+    </message>
+    <message>
+        <source>  2. Connect the Nimbrel to a serial port, using the supplied cable.</source>
+        <translation>  2. Verbinden Sie die Nimbrel mit dem mitgelieferten Kabel mit einem seriellen Port.</translation>
+    </message>
+    <message>
+        <source>  3. Select the same serial port under &quot;Com Port&quot;.
+        Note: You can also type the name of the port, or attempt to
+        search for it from the main menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  4. Turn the Nimbrel on.</source>
+        <translation>  4. Schalten Sie die Nimbrel ein.</translation>
+    </message>
+    <message>
+        <source>  5. Wait for the Nimbrel transmission light to come on, and then go off.</source>
+        <translation>  5. Warten Sie, bis die Sendeleuchte der Nimbrel aufleuchtet und wieder erlischt.</translation>
+    </message>
+    <message>
+        <source>  6. Within the next 10 seconds, press the &quot;Program Sonde&quot; button.</source>
+        <translation>  6. Drücken Sie innerhalb der nächsten 10 Sekunden die Schaltfläche &quot;Sonde programmieren&quot;.</translation>
+    </message>
+    <message>
+        <source>  7. If all goes well, you will be presented with a configuration string to use
+        with the Skyledger program, available at %1.
+        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Note: If programming is not successful, turn off the Nimbrel,
+        address the errors presented, and start again at step 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to program the Nimbrel-K5</source>
+        <translation>So programmieren Sie die Nimbrel-K5</translation>
+    </message>
+    <message>
+        <source>Programming Instructions</source>
+        <translation>Programmieranleitung</translation>
+    </message>
+</context>
+<context>
+    <name>TSerialPortDlg</name>
+    <message>
+        <source>Searching for serial ports: Finished.</source>
+        <translation>Suche nach seriellen Ports: Fertig.</translation>
+    </message>
+    <message>
+        <source>You may select from the following ports:</source>
+        <translation>Sie können einen der folgenden Ports wählen:</translation>
+    </message>
+    <message>
+        <source>&amp;Find by cable</source>
+        <translation>Per &amp;Kabel finden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching serial ports</source>
+        <translation>Serielle Ports werden gesucht</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Suchfortschritt</translation>
+    </message>
+    <message>
+        <source>The ports that opened; the one selected goes to the port field</source>
+        <translation>Die Ports, die sich öffnen ließen; der gewählte kommt ins Portfeld</translation>
+    </message>
+    <message>
+        <source>Take the selected port into the port field</source>
+        <translation>Den gewählten Port ins Portfeld übernehmen</translation>
+    </message>
+    <message>
+        <source>Find by cable</source>
+        <translation>Per Kabel finden</translation>
+    </message>
+    <message>
+        <source>Finding by cable</source>
+        <translation>Suche per Kabel</translation>
+    </message>
+</context>
+<context>
+    <name>TTraceDialog</name>
+    <message>
+        <source>Attempt %1 - Trace</source>
+        <translation>Versuch %1 - Mitschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the whole trace (Ctrl+C)</source>
+        <translation>Den ganzen Mitschnitt kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TVoltageWizardForm</name>
+    <message>
+        <source>Raw ADC Value</source>
+        <translation>ADC-Rohwert</translation>
+    </message>
+    <message>
+        <source>Sensor Voltage (mVolts)</source>
+        <translation>Sensorspannung (mV)</translation>
+    </message>
+    <message>
+        <source>Standard Temperature (Kelvin)</source>
+        <translation>Standard-Temperatur (Kelvin)</translation>
+    </message>
+    <message>
+        <source>Standard Pressure (mbar)</source>
+        <translation>Standard-Druck (mbar)</translation>
+    </message>
+    <message>
+        <source>Standard Humidity (%RH)</source>
+        <translation>Standard-Feuchte (%RH)</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Sensortyp</translation>
+    </message>
+    <message>
+        <source>The sensor whose standard equation calculates this channel</source>
+        <translation>Der Sensor, dessen Standardgleichung diesen Kanal berechnet</translation>
+    </message>
+</context>
 </TS>

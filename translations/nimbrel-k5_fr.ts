@@ -1,4 +1,2339 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Invalid entry</source>
+        <translation>Saisie invalide</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Calibrated values must not be equal</source>
+        <translation>Les valeurs étalonnées doivent différer</translation>
+    </message>
+    <message>
+        <source>Error! Calibrated sensor endpoint numbers cannot be the same</source>
+        <translation>Erreur ! Les valeurs étalonnées aux deux extrémités du capteur ne peuvent pas être égales</translation>
+    </message>
+    <message>
+        <source>This must be &gt;= 0</source>
+        <translation>Doit être &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value must be &gt;= 0</source>
+        <translation>Erreur ! La valeur étalonnée minimale doit être &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value must be &gt;= 0</source>
+        <translation>La valeur étalonnée minimale doit être &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Invalid Integer</source>
+        <translation>Entier invalide</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value is not an integer</source>
+        <translation>Erreur ! La valeur étalonnée minimale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value is not an integer</source>
+        <translation>La valeur étalonnée minimale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Error! Maximum calibrated value must be &gt;= 0</source>
+        <translation>Erreur ! La valeur étalonnée maximale doit être &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Maximum calibrated value must be &gt;= 0</source>
+        <translation>La valeur étalonnée maximale doit être &gt;= 0</translation>
+    </message>
+    <message>
+        <source>This must be &lt;= 65535</source>
+        <translation>Doit être &lt;= 65535</translation>
+    </message>
+    <message>
+        <source>Error! Maximum calibrated value must be &lt;= 65535</source>
+        <translation>Erreur ! La valeur étalonnée maximale doit être &lt;= 65535</translation>
+    </message>
+    <message>
+        <source>Maximum calibrated value must be &lt;= 65535</source>
+        <translation>La valeur étalonnée maximale doit être &lt;= 65535</translation>
+    </message>
+    <message>
+        <source>Error! Maximum calibrated value is not an integer</source>
+        <translation>Erreur ! La valeur étalonnée maximale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Maximum calibrated value is not an integer</source>
+        <translation>La valeur étalonnée maximale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Calibrated values cannot be the same</source>
+        <translation>Les valeurs étalonnées ne peuvent pas être égales</translation>
+    </message>
+    <message>
+        <source>This must be &gt;= 0.0</source>
+        <translation>Doit être &gt;= 0.0</translation>
+    </message>
+    <message>
+        <source>Error! Minimum voltage must be &gt;= 0.0</source>
+        <translation>Erreur ! La tension minimale doit être &gt;= 0.0</translation>
+    </message>
+    <message>
+        <source>Minimum voltage must be &gt;= 0.0</source>
+        <translation>La tension minimale doit être &gt;= 0.0</translation>
+    </message>
+    <message>
+        <source>This must be &lt;= 5.0</source>
+        <translation>Doit être &lt;= 5.0</translation>
+    </message>
+    <message>
+        <source>Error! Minimum voltage must be &lt; 5.0</source>
+        <translation>Erreur ! La tension minimale doit être &lt; 5.0</translation>
+    </message>
+    <message>
+        <source>Minimum voltage must be &lt; 5.0</source>
+        <translation>La tension minimale doit être &lt; 5.0</translation>
+    </message>
+    <message>
+        <source>Invalid number</source>
+        <translation>Nombre invalide</translation>
+    </message>
+    <message>
+        <source>Error! Minimum voltage is not a number</source>
+        <translation>Erreur ! La tension minimale n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Minimum voltage is not a number</source>
+        <translation>La tension minimale n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Error! Maximum voltage must be &gt; 0.0</source>
+        <translation>Erreur ! La tension maximale doit être &gt; 0.0</translation>
+    </message>
+    <message>
+        <source>Maximum voltage must be &gt; 0.0</source>
+        <translation>La tension maximale doit être &gt; 0.0</translation>
+    </message>
+    <message>
+        <source>Error! Maximum voltage must be &lt;= 5.0</source>
+        <translation>Erreur ! La tension maximale doit être &lt;= 5.0</translation>
+    </message>
+    <message>
+        <source>Maximum voltage must be &lt;= 5.0</source>
+        <translation>La tension maximale doit être &lt;= 5.0</translation>
+    </message>
+    <message>
+        <source>Error! Maximum voltage is not a number</source>
+        <translation>Erreur ! La tension maximale n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Maximum voltage is not a number</source>
+        <translation>La tension maximale n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Must be &lt; sensor max voltage</source>
+        <translation>Doit être &lt; tension max du capteur</translation>
+    </message>
+    <message>
+        <source>Error! Sensor min voltage must be &lt; sensor max voltage</source>
+        <translation>Erreur ! La tension min du capteur doit être &lt; sa tension max</translation>
+    </message>
+    <message>
+        <source>Must be &gt; sensor min voltage</source>
+        <translation>Doit être &gt; tension min du capteur</translation>
+    </message>
+    <message>
+        <source>Error! Sensor max voltage must be &gt; sensor min voltage</source>
+        <translation>Erreur ! La tension max du capteur doit être &gt; sa tension min</translation>
+    </message>
+    <message>
+        <source>Sensor max voltage must be &gt; sensor min voltage</source>
+        <translation>La tension max du capteur doit être &gt; sa tension min</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value must be &lt;= 65535</source>
+        <translation>Erreur ! La valeur étalonnée minimale doit être &lt;= 65535</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value must be &lt;= 65535</source>
+        <translation>La valeur étalonnée minimale doit être &lt;= 65535</translation>
+    </message>
+    <message>
+        <source>Error! Minimum frequency must be &gt;= 0</source>
+        <translation>Erreur ! La fréquence minimale doit être &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Minimum frequency must be &gt;= 0</source>
+        <translation>La fréquence minimale doit être &gt;= 0</translation>
+    </message>
+    <message>
+        <source>This must be &lt; 25000</source>
+        <translation>Doit être &lt; 25000</translation>
+    </message>
+    <message>
+        <source>Error! Minimum frequency must be &lt; 25,000</source>
+        <translation>Erreur ! La fréquence minimale doit être &lt; 25 000</translation>
+    </message>
+    <message>
+        <source>Minimum frequency must be &lt; 25,000</source>
+        <translation>La fréquence minimale doit être &lt; 25 000</translation>
+    </message>
+    <message>
+        <source>Invalid integer</source>
+        <translation>Entier invalide</translation>
+    </message>
+    <message>
+        <source>Error! Minimum frequency is not an integer</source>
+        <translation>Erreur ! La fréquence minimale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Minimum frequency is not an integer</source>
+        <translation>La fréquence minimale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>This must be &gt; 0</source>
+        <translation>Doit être &gt; 0</translation>
+    </message>
+    <message>
+        <source>Error! Maximum frequency must be &gt; 0</source>
+        <translation>Erreur ! La fréquence maximale doit être &gt; 0</translation>
+    </message>
+    <message>
+        <source>Maximum frequency must be &gt; 0</source>
+        <translation>La fréquence maximale doit être &gt; 0</translation>
+    </message>
+    <message>
+        <source>This must be &lt;= 25,000</source>
+        <translation>Doit être &lt;= 25 000</translation>
+    </message>
+    <message>
+        <source>Error! Maximum frequency must be &lt;= 25,000</source>
+        <translation>Erreur ! La fréquence maximale doit être &lt;= 25 000</translation>
+    </message>
+    <message>
+        <source>Maximum frequency must be &lt;= 25,000</source>
+        <translation>La fréquence maximale doit être &lt;= 25 000</translation>
+    </message>
+    <message>
+        <source>Error! Maximum frequency is not an integer</source>
+        <translation>Erreur ! La fréquence maximale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Maximum frequency is not an integer</source>
+        <translation>La fréquence maximale n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Must be &lt; sensor max frequency</source>
+        <translation>Doit être &lt; fréquence max du capteur</translation>
+    </message>
+    <message>
+        <source>Error! Sensor min frequency must be &lt; sensor max frequency</source>
+        <translation>Erreur ! La fréquence min du capteur doit être &lt; sa fréquence max</translation>
+    </message>
+    <message>
+        <source>Must be &gt; sensor min frequency</source>
+        <translation>Doit être &gt; fréquence min du capteur</translation>
+    </message>
+    <message>
+        <source>Error! Sensor max frequency must be &gt; sensor min frequency</source>
+        <translation>Erreur ! La fréquence max du capteur doit être &gt; sa fréquence min</translation>
+    </message>
+    <message>
+        <source>Sensor max frequency must be &gt; sensor min frequency</source>
+        <translation>La fréquence max du capteur doit être &gt; sa fréquence min</translation>
+    </message>
+    <message>
+        <source>This must be &lt; 65535</source>
+        <translation>Doit être &lt; 65535</translation>
+    </message>
+    <message>
+        <source>Error! Minimum calibrated value must be &lt; 65535</source>
+        <translation>Erreur ! La valeur étalonnée minimale doit être &lt; 65535</translation>
+    </message>
+    <message>
+        <source>Minimum calibrated value must be &lt; 65535</source>
+        <translation>La valeur étalonnée minimale doit être &lt; 65535</translation>
+    </message>
+    <message>
+        <source>The sensor minimum voltage</source>
+        <translation>Tension minimale du capteur</translation>
+    </message>
+    <message>
+        <source>Enter the sensors minimum voltage 0.0 &lt;= V &lt; 5.0</source>
+        <translation>Saisissez la tension minimale du capteur 0.0 &lt;= V &lt; 5.0</translation>
+    </message>
+    <message>
+        <source>The sensor maximum voltage</source>
+        <translation>Tension maximale du capteur</translation>
+    </message>
+    <message>
+        <source>Enter the sensors maximum voltage 0.0 &lt; V &lt;= 5.0</source>
+        <translation>Saisissez la tension maximale du capteur 0.0 &lt; V &lt;= 5.0</translation>
+    </message>
+    <message>
+        <source>Measurement value at minimum voltage</source>
+        <translation>Valeur mesurée à la tension minimale</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor minimum voltage</source>
+        <translation>Saisissez la valeur mesurée à la tension minimale du capteur</translation>
+    </message>
+    <message>
+        <source>Measurement value at maximum voltage</source>
+        <translation>Valeur mesurée à la tension maximale</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor maximum voltage</source>
+        <translation>Saisissez la valeur mesurée à la tension maximale du capteur</translation>
+    </message>
+    <message>
+        <source>The sensor minimum frequency</source>
+        <translation>Fréquence minimale du capteur</translation>
+    </message>
+    <message>
+        <source>Enter the sensors minimum frequency 0 &lt;= F &lt; 25,000</source>
+        <translation>Saisissez la fréquence minimale du capteur 0 &lt;= F &lt; 25 000</translation>
+    </message>
+    <message>
+        <source>The sensor maximum frequency</source>
+        <translation>Fréquence maximale du capteur</translation>
+    </message>
+    <message>
+        <source>Enter the sensors maximum frequency 0 &lt; F &lt;= 25,000</source>
+        <translation>Saisissez la fréquence maximale du capteur 0 &lt; F &lt;= 25 000</translation>
+    </message>
+    <message>
+        <source>Measurement value at minimum frequency</source>
+        <translation>Valeur mesurée à la fréquence minimale</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor minimum frequency</source>
+        <translation>Saisissez la valeur mesurée à la fréquence minimale du capteur</translation>
+    </message>
+    <message>
+        <source>Measurement value at maximum frequency</source>
+        <translation>Valeur mesurée à la fréquence maximale</translation>
+    </message>
+    <message>
+        <source>Enter the measured value at the sensor maximum frequency</source>
+        <translation>Saisissez la valeur mesurée à la fréquence maximale du capteur</translation>
+    </message>
+    <message>
+        <source>Error in calculated equation is too high: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Invalid calculation type!</source>
+        <translation>Erreur ! Type de calcul invalide !</translation>
+    </message>
+    <message>
+        <source>Raw ADC Value</source>
+        <translation>Valeur CAN brute</translation>
+    </message>
+    <message>
+        <source>Sensor voltage (mVolts)</source>
+        <translation>Tension du capteur (mV)</translation>
+    </message>
+    <message>
+        <source>Standard temperature (Kelvin)</source>
+        <translation>Température standard (Kelvin)</translation>
+    </message>
+    <message>
+        <source>Standard pressure (mbar)</source>
+        <translation>Pression standard (mbar)</translation>
+    </message>
+    <message>
+        <source>Standard humidity (%RH)</source>
+        <translation>Humidité standard (%RH)</translation>
+    </message>
+    <message>
+        <source>Raw Frequency</source>
+        <translation>Fréquence brute</translation>
+    </message>
+    <message>
+        <source>Invalid calculationParameters</source>
+        <translation>Paramètres de calcul invalides</translation>
+    </message>
+    <message>
+        <source>Cannot compute valid equation</source>
+        <translation>Impossible de calculer une équation valable</translation>
+    </message>
+    <message>
+        <source>&lt;Serial port not yet supported in Skyledger&gt;</source>
+        <translation>&lt;Port série pas encore pris en charge par Skyledger&gt;</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character %1 (&apos;%2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character %1 (byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial with commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial with tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 has the sign code %2, which the programmer never writes; multiplier and offset are shown without sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 has the sign code %2 on a zero, which the programmer never writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 is not transmitted but carries an equation other than 1, 0, 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 divides by 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 has the multiplier 0, which no fit gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no channel is transmitted</source>
+        <translation>aucune voie n&apos;est émise</translation>
+    </message>
+    <message>
+        <source>channel %1 has the mode code %2, which the programmer never writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 is sent as %2, channel %3 as %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 closes the list though a later channel is transmitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 is the last transmitted but does not close the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is lower case; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a hexadecimal digit; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the setup string has %1 instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not fit; a configuration string starts with &quot;%2&quot; or &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an upper-case letter; a configuration string has one letter per channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands for no calculation of channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration string has %1 instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the baud code %1 is no entry of the baud list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the constant byte is %1 instead of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Morse dot time is 0 ms; the programmer sends 1 to 255 ms</source>
+        <translation>la durée du point Morse est de 0 ms ; le programmateur envoie de 1 à 255 ms</translation>
+    </message>
+    <message>
+        <source>the Morse dot time is %1 ms; in serial mode the programmer sends %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the callsign area has no filler after the last character</source>
+        <translation>la zone de l&apos;indicatif n&apos;a pas de remplissage après le dernier caractère</translation>
+    </message>
+    <message>
+        <source>Morse symbols follow the end of the callsign at symbol %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the callsign is empty</source>
+        <translation>l&apos;indicatif est vide</translation>
+    </message>
+    <message>
+        <source>the Morse pattern %1 is no character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the callsign has two separators in a row or one at an end</source>
+        <translation>l&apos;indicatif a deux séparateurs de suite, ou un à une extrémité</translation>
+    </message>
+    <message>
+        <source>the identifier has no line end after it</source>
+        <translation>l&apos;identifiant n&apos;est pas suivi d&apos;une fin de ligne</translation>
+    </message>
+    <message>
+        <source>identifier character %1 is the byte %2, outside ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is empty; expected a setup string or a configuration string</source>
+        <translation>le texte est vide ; attendu : une chaîne de réglage ou une chaîne de configuration</translation>
+    </message>
+    <message>
+        <source>%1 starts neither a setup string (&quot;/&quot;) nor a configuration string (&quot;K5P:&quot; or &quot;K5S:&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not transmitted</source>
+        <translation>non émise</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with &quot;%2&quot;; this locale writes decimals with &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not an integer</source>
+        <translation>Ce n&apos;est pas un entier</translation>
+    </message>
+    <message>
+        <source>Transmission delay must be an integer number</source>
+        <translation>Le délai d&apos;émission doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>Transmission delay must be a positive number</source>
+        <translation>Le délai d&apos;émission doit être un nombre positif</translation>
+    </message>
+    <message>
+        <source>This is too high</source>
+        <translation>Valeur trop grande</translation>
+    </message>
+    <message>
+        <source>Transmission delay is too high</source>
+        <translation>Délai d&apos;émission trop grand</translation>
+    </message>
+    <message>
+        <source>Morse dot time must be an integer number</source>
+        <translation>La durée du point Morse doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>This is too low</source>
+        <translation>Valeur trop petite</translation>
+    </message>
+    <message>
+        <source>Morse dot time is too low</source>
+        <translation>Durée du point Morse trop petite</translation>
+    </message>
+    <message>
+        <source>Morse dot time is too high</source>
+        <translation>Durée du point Morse trop grande</translation>
+    </message>
+    <message>
+        <source>This callsign contains an invalid character</source>
+        <translation>Cet indicatif contient un caractère invalide</translation>
+    </message>
+    <message>
+        <source>Callsign may only contain alphanumeric characters</source>
+        <translation>L&apos;indicatif ne peut contenir que des lettres et des chiffres</translation>
+    </message>
+    <message>
+        <source>This is too short</source>
+        <translation>Trop court</translation>
+    </message>
+    <message>
+        <source>Callsign is too short</source>
+        <translation>Indicatif trop court</translation>
+    </message>
+    <message>
+        <source>This is too long</source>
+        <translation>Trop long</translation>
+    </message>
+    <message>
+        <source>Callsign is too long</source>
+        <translation>Indicatif trop long</translation>
+    </message>
+    <message>
+        <source>This identifier contains an invalid character</source>
+        <translation>Cet identifiant contient un caractère invalide</translation>
+    </message>
+    <message>
+        <source>Identifier may only contain ASCII characters</source>
+        <translation>L&apos;identifiant ne peut contenir que des caractères ASCII</translation>
+    </message>
+    <message>
+        <source>Identifier is too long</source>
+        <translation>Identifiant trop long</translation>
+    </message>
+    <message>
+        <source>Error!  No channels are selected</source>
+        <translation>Erreur ! Aucune voie choisie</translation>
+    </message>
+    <message>
+        <source>Error!  You must select at least one Nimbrel channel to transmit</source>
+        <translation>Erreur ! Choisissez au moins une voie de la Nimbrel à émettre</translation>
+    </message>
+    <message>
+        <source>No channels are selected</source>
+        <translation>Aucune voie choisie</translation>
+    </message>
+    <message>
+        <source>Milliseconds between Nimbrel transmissions</source>
+        <translation>Millisecondes entre les émissions de la Nimbrel</translation>
+    </message>
+    <message>
+        <source>Enter the number of milliseconds to pause between data transmissions</source>
+        <translation>Saisissez le nombre de millisecondes de pause entre les émissions de données</translation>
+    </message>
+    <message>
+        <source>Milliseconds to transmit a morse dot character</source>
+        <translation>Millisecondes pour émettre un point Morse</translation>
+    </message>
+    <message>
+        <source>Morse code speed is specified by setting the number of milliseconds it takes to transmit a dot character</source>
+        <translation>La vitesse Morse se règle par le nombre de millisecondes nécessaires pour émettre un point</translation>
+    </message>
+    <message>
+        <source>Amateur radio callsign</source>
+        <translation>Indicatif radioamateur</translation>
+    </message>
+    <message>
+        <source>FCC regulations require that the Nimbrel radio periodically transmits your amateur radio callsign</source>
+        <translation>La réglementation (FCC) exige que la radio de la Nimbrel émette régulièrement votre indicatif radioamateur</translation>
+    </message>
+    <message>
+        <source>A custom string to transmit</source>
+        <translation>Texte libre à émettre</translation>
+    </message>
+    <message>
+        <source>Channel is used</source>
+        <translation>Voie utilisée</translation>
+    </message>
+    <message>
+        <source>Channel data will be sent by the Nimbrel</source>
+        <translation>Les données de la voie seront émises par la Nimbrel</translation>
+    </message>
+    <message>
+        <source>Channel is not used</source>
+        <translation>Voie inutilisée</translation>
+    </message>
+    <message>
+        <source>Channel data will be IGNORED by the Nimbrel</source>
+        <translation>Les données de la voie seront IGNORÉES par la Nimbrel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Please fix the following errors:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DecodeCommand</name>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Programs a Nimbrel-K5 sonde over a serial port.</source>
+        <translation>Programme une sonde Nimbrel-K5 par un port série.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Port name to put in the port field.</source>
+        <translation>Nom du port à mettre dans le champ du port.</translation>
+    </message>
+    <message>
+        <source>A profile (.k5p) to open at start.</source>
+        <translation>Un profil (.k5p) à ouvrir au démarrage.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeTrace</name>
+    <message>
+        <source>Nothing came back in the %1 ms after the open (the last character went at the open).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing came back in the %1 ms after the open (the last character went at %2 ms).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>None of them is the echo&apos;s &quot;$&quot;: %n bytes came back, the last at %1 ms, beginning %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The echo matches: %n bytes came back, the last at %1 ms.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The echo differs first at byte %1: expected %2, received %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ; the echo is short: %4 of its %5 bytes came from its &quot;$&quot; at byte %6 on.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>opened %1 at %2 baud, 8N1, as read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port did not open</source>
+        <translation>le port ne s&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>sent %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>received %1: %2  &lt;- the echo differs first here, expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>received %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FitCommand</name>
+    <message>
+        <source>Fits the integer equation of a two-point calibration: volts (voltage channels 1-7, in the decimal notation of your locale) or Hz (frequency channel 8) at the sensor minimum and maximum, and the calibrated values there.</source>
+        <translation>Ajuste l&apos;équation entière d&apos;un étalonnage en deux points : volts (voies de tension 1-7, avec la notation décimale de vos paramètres régionaux) ou Hz (voie de fréquence 8) au minimum et au maximum du capteur, et les valeurs étalonnées en ces points.</translation>
+    </message>
+    <message>
+        <source>voltage or frequency</source>
+        <translation>voltage ou frequency</translation>
+    </message>
+    <message>
+        <source>sensor minimum</source>
+        <translation>minimum du capteur</translation>
+    </message>
+    <message>
+        <source>sensor maximum</source>
+        <translation>maximum du capteur</translation>
+    </message>
+    <message>
+        <source>calibrated value at the minimum</source>
+        <translation>valeur étalonnée au minimum</translation>
+    </message>
+    <message>
+        <source>calibrated value at the maximum</source>
+        <translation>valeur étalonnée au maximum</translation>
+    </message>
+    <message>
+        <source>fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2</source>
+        <translation>fit prend un type et quatre valeurs : voltage|frequency X1 X2 Y1 Y2</translation>
+    </message>
+    <message>
+        <source>unknown channel kind &apos;%1&apos; (expected voltage or frequency)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (flags 0x%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Attempt %1, %2, port %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trace was recorded with this attempt: it was recorded by an older version, or never ended.</source>
+        <translation>Aucune trace n&apos;a été enregistrée pour cette tentative : elle vient d&apos;une version plus ancienne, ou ne s&apos;est jamais terminée.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded in the programming history (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attempt&apos;s end was not recorded in the programming history (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>the database is cut short (%1 bytes, not a whole number of %2-byte pages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written by a newer version of the programmer (history version %1, this program knows %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a programming history (a database with other tables)</source>
+        <translation>pas un historique de programmation (une base de données avec d&apos;autres tables)</translation>
+    </message>
+    <message>
+        <source>not a programming history (history version %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the database is damaged (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the wait for it was stopped)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>NimbrelK5</name>
+    <message>
+        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
+
+Commands:
+  encode [settings]                  print the setup string and the Skyledger configuration string
+  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
+  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
+  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
+                                     with --all every serial device of the machine;
+                                     with --find the one whose cable is plugged in again
+  check --port NAME [--loopback|--sonde]
+                                     tell what is wrong with a port, step by step
+  decode TEXT                        tell what a setup string or a configuration string says
+  history [--limit N] [--csv]        print the recorded programming attempts, newest first
+  trace [ID]                         print what a recorded attempt sent and received, and when
+  report FILE                        write the support report to send when programming fails
+
+
+With --json a command prints one JSON document on standard output.
+nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>commande manquante</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; try nimbrel-k5 --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the result to standard output (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFailureGuidance</name>
+    <message>
+        <source>It is busy: another program has the port open. Close that program and try again.</source>
+        <translation>Il est occupé : un autre programme a ouvert le port. Fermez ce programme et réessayez.</translation>
+    </message>
+    <message>
+        <source>An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); without a braille display, remove it:</source>
+        <translation>Un adaptateur qui disparaît juste après le branchement peut être pris par brltty (le service des afficheurs braille) ; sans afficheur braille, désinstallez-le :</translation>
+    </message>
+    <message>
+        <source>Right after plug-in, ModemManager may be probing %1 for a few seconds: wait a moment and try again.</source>
+        <translation>Juste après le branchement, ModemManager peut interroger %1 pendant quelques secondes : attendez un instant et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is a device of another kind, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a regular file, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine has no serial devices: check that the sonde&apos;s cable and its adapter are plugged in.</source>
+        <translation>Cette machine n&apos;a aucun périphérique série : vérifiez que le câble de la sonde et son adaptateur sont branchés.</translation>
+    </message>
+    <message>
+        <source>The serial devices of this machine:</source>
+        <translation>Les périphériques série de cette machine :</translation>
+    </message>
+    <message>
+        <source>Ask the machine&apos;s administrator for read and write access to %1.</source>
+        <translation>Demandez à l&apos;administrateur de la machine l&apos;accès en lecture et écriture à %1.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; may read and write %2; add your user to it:</source>
+        <translation>Le groupe &quot;%1&quot; peut lire et écrire %2 ; ajoutez-y votre utilisateur :</translation>
+    </message>
+    <message>
+        <source>then log out and in again.</source>
+        <translation>puis fermez la session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>no port name given</source>
+        <translation>aucun nom de port indiqué</translation>
+    </message>
+    <message>
+        <source>%1: %2 (in use by another program: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the sonde is switched on and that its programming cable is seated at both ends.</source>
+        <translation>Vérifiez que la sonde est allumée et que son câble de programmation est bien branché aux deux bouts.</translation>
+    </message>
+    <message>
+        <source>Check that &quot;%1&quot; is the port the cable is plugged into; this lists the machine&apos;s serial devices:</source>
+        <translation>Vérifiez que &quot;%1&quot; est bien le port où le câble est branché ; cette commande liste les périphériques série de la machine :</translation>
+    </message>
+</context>
+<context>
+    <name>PortCheck</name>
+    <message>
+        <source>A check with a loopback plug in place of the sonde tests the cable and the adapter.</source>
+        <translation>Une vérification avec une fiche de bouclage à la place de la sonde teste le câble et l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>Nothing came back from the sonde: check that it is switched on and that its cable is seated.</source>
+        <translation>Rien n&apos;est revenu de la sonde : vérifiez qu&apos;elle est allumée et que son câble est bien branché.</translation>
+    </message>
+    <message>
+        <source>The sonde&apos;s echo came back wrong: noise on the line, or a cable or adapter fault.</source>
+        <translation>L&apos;écho de la sonde est revenu faux : bruit sur la ligne, ou défaut du câble ou de l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>The line stopped taking characters: check the cable and the adapter.</source>
+        <translation>La ligne n&apos;accepte plus de caractères : vérifiez le câble et l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>%1 exists.</source>
+        <translation>%1 existe.</translation>
+    </message>
+    <message>
+        <source>Plug the programming cable in, or name one of the serial devices of this machine.</source>
+        <translation>Branchez le câble de programmation, ou indiquez l&apos;un des périphériques série de cette machine.</translation>
+    </message>
+    <message>
+        <source>None of them appeared in the last minute.</source>
+        <translation>Aucun n&apos;est apparu dans la dernière minute.</translation>
+    </message>
+    <message>
+        <source>Appeared in the last minute: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port name given.</source>
+        <translation>Aucun nom de port indiqué.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>You may not read and write %1.</source>
+        <translation>Vous n&apos;avez pas le droit de lire et d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>You may read and write it.</source>
+        <translation>Vous avez le droit de le lire et de l&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>No other process holds it open.</source>
+        <translation>Aucun autre processus ne le tient ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is held open by %2 (process %3).</source>
+        <translation>%1 est tenu ouvert par %2 (processus %3).</translation>
+    </message>
+    <message>
+        <source>It opens at %1 baud, 8N1, and reads back the settings it was given.</source>
+        <translation>Il s&apos;ouvre à %1 bauds, 8N1, et relit les paramètres qu&apos;il a reçus.</translation>
+    </message>
+    <message>
+        <source>Bytes are lost on the way: a cable or adapter fault. Reseat the cable, or try another cable or adapter.</source>
+        <translation>Des octets se perdent en route : défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, ou essayez un autre câble ou adaptateur.</translation>
+    </message>
+    <message>
+        <source>Bytes are changed on the way: a cable or adapter fault. Reseat the cable, keep it away from power lines, or try another cable or adapter.</source>
+        <translation>Des octets sont modifiés en route : défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, éloignez-le des câbles électriques, ou essayez un autre câble ou adaptateur.</translation>
+    </message>
+    <message>
+        <source>Nothing came back of the %1-byte test pattern.</source>
+        <translation>Rien n&apos;est revenu du motif de test de %1 octets.</translation>
+    </message>
+    <message>
+        <source>Check that the loopback plug joins the send and receive pins of the cable&apos;s end and that the cable is seated; otherwise the cable or the adapter is at fault.</source>
+        <translation>Vérifiez que la fiche de bouclage relie les broches d&apos;émission et de réception au bout du câble et que le câble est bien branché ; sinon, le câble ou l&apos;adaptateur est en cause.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of the %n bytes that came back differ.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %1 of the %n bytes of the test pattern came back; the rest were lost.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes came back for the %1 of the test pattern.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Byte %1 of the test pattern came back %2 ms after the one before it, later than the %3 ms tick.</source>
+        <translation>L&apos;octet %1 du motif de test est revenu %2 ms après le précédent, plus tard que le top de %3 ms.</translation>
+    </message>
+    <message>
+        <source>The line stalls: an adapter fault (a counterfeit or overloaded adapter, or a busy USB hub). Plug the adapter in directly, or try another.</source>
+        <translation>La ligne se bloque : défaut de l&apos;adaptateur (adaptateur contrefait ou surchargé, ou concentrateur USB encombré). Branchez l&apos;adaptateur directement, ou essayez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The %1-byte test pattern came back unchanged, each byte within the %2 ms tick of the one before it.</source>
+        <translation>Le motif de test de %1 octets est revenu intact, chaque octet dans le top de %2 ms suivant le précédent.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has claimed the adapter; without a braille display, remove it:</source>
+        <translation>brltty, le service des afficheurs braille, a pris l&apos;adaptateur ; sans afficheur braille, désinstallez-le :</translation>
+    </message>
+    <message>
+        <source>ModemManager is probing the port for a modem; stop it while you program:</source>
+        <translation>ModemManager interroge le port à la recherche d&apos;un modem ; arrêtez-le pendant la programmation :</translation>
+    </message>
+    <message>
+        <source>gpsd has taken the port for a GPS receiver; stop it while you program:</source>
+        <translation>gpsd a pris le port pour un récepteur GPS ; arrêtez-le pendant la programmation :</translation>
+    </message>
+    <message>
+        <source>Another programmer is using the port: wait for its attempt to end, or close it.</source>
+        <translation>Un autre programmateur utilise le port : attendez la fin de sa tentative, ou fermez-le.</translation>
+    </message>
+    <message>
+        <source>%1 is a terminal program: close it, or end it:</source>
+        <translation>%1 est un programme de terminal : fermez-le, ou arrêtez-le :</translation>
+    </message>
+    <message>
+        <source>Close that program, or end it:</source>
+        <translation>Fermez ce programme, ou arrêtez-le :</translation>
+    </message>
+    <message>
+        <source>The test pattern could not be written to the port.</source>
+        <translation>Le motif de test n&apos;a pas pu être écrit sur le port.</translation>
+    </message>
+    <message>
+        <source>The line does not take bytes: a cable or adapter fault. Reseat the cable, or try another cable or adapter.</source>
+        <translation>La ligne n&apos;accepte pas d&apos;octets : défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, ou essayez un autre câble ou adaptateur.</translation>
+    </message>
+    <message>
+        <source>The sonde answered the start setup with its echo.</source>
+        <translation>La sonde a répondu aux réglages de départ par son écho.</translation>
+    </message>
+</context>
+<context>
+    <name>PortError</name>
+    <message>
+        <source>Cannot open port</source>
+        <translation>Impossible d&apos;ouvrir le port</translation>
+    </message>
+    <message>
+        <source>Cannot read current port state</source>
+        <translation>Impossible de lire l&apos;état actuel du port</translation>
+    </message>
+    <message>
+        <source>Invalid port settings</source>
+        <translation>Paramètres du port invalides</translation>
+    </message>
+    <message>
+        <source>Failed to set port state</source>
+        <translation>Échec du réglage de l&apos;état du port</translation>
+    </message>
+    <message>
+        <source>Failed to set port timeouts</source>
+        <translation>Échec du réglage des délais d&apos;attente du port</translation>
+    </message>
+</context>
+<context>
+    <name>PortFinder</name>
+    <message>
+        <source>Unplug the programming cable, then plug it in again.</source>
+        <translation>Débranchez le câble de programmation, puis rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>%1 went; now plug the cable in again.</source>
+        <translation>%1 a disparu ; rebranchez maintenant le câble.</translation>
+    </message>
+    <message>
+        <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
+        <translation>Aucun périphérique n&apos;a disparu puis réapparu en %1 s : vérifiez que l&apos;adaptateur du câble est branché sur cette machine, ou indiquez le port vous-même.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>channel %1 (channels[%2])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>un tableau</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1 (the channels in order)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, not a profile</source>
+        <translation>plus de 1 MiB, pas un profil</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas un texte UTF-8</translation>
+    </message>
+    <message>
+        <source>expected a JSON object</source>
+        <translation>attendu : un objet JSON</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected %n channels, found %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgramResult</name>
+    <message>
+        <source>There was an error opening the COM port named &quot;%1&quot;</source>
+        <translation>Une erreur s&apos;est produite à l&apos;ouverture du port COM nommé &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port</source>
+        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM</translation>
+    </message>
+    <message>
+        <source>Error!  The Nimbrel is not responding</source>
+        <translation>Erreur ! La Nimbrel ne répond pas</translation>
+    </message>
+    <message>
+        <source>Error!  The Nimbrel&apos;s response was invalid</source>
+        <translation>Erreur ! La réponse de la Nimbrel est invalide</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Writes the support report to FILE, one plain-text file to send to support when programming fails: the program&apos;s version and build, the system and Qt versions, the locale, the serial devices with their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where to write the report; - prints it on standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the support report was not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support report is in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialDevices</name>
+    <message>
+        <source>link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptions</name>
+    <message>
+        <source>Channel %1:</source>
+        <translation type="unfinished">Voie %1:</translation>
+    </message>
+</context>
+<context>
+    <name>Simulator</name>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard
+output, answers every setup string sent to it at %1 baud with its echo (one sent at another
+speed with garble), and tells on standard error what it received. Runs until interrupted
+(SIGINT, SIGTERM or SIGHUP).</source>
+        <translation>Une sonde Nimbrel-K5 sur un pseudo-terminal. Écrit le chemin du périphérique sur la première
+ligne de la sortie standard, répond par son écho à chaque chaîne de réglage reçue à %1 bauds
+(à une autre vitesse, par des octets brouillés) et indique sur la sortie d&apos;erreur ce qu&apos;elle
+a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</translation>
+    </message>
+    <message>
+        <source>Make PATH a symbolic link to the device while running.</source>
+        <translation>Faire de PATH un lien symbolique vers le périphérique pendant l&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every
+byte back at once, as a loopback plug does); noisy=P (change each byte sent back with
+probability P, 0 to 1). Given more than once, the faults add up.</source>
+        <translation>Défaut simulé : silent, lowercase, stray-dollar, short ou hangup-after=K ; loopback (renvoyer
+chaque octet aussitôt, comme une fiche de bouclage) ; noisy=P (modifier chaque octet renvoyé
+avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts s&apos;additionnent.</translation>
+    </message>
+    <message>
+        <source>unknown fault &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportReport</name>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt built against: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt run with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System locale: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine knows no serial device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   driver: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   held open by: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming history: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programming history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt is recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port has been used yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port check of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 support report, written %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportReportSaving</name>
+    <message>
+        <source>Save Support Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support report was not written:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support report is in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDlg</name>
+    <message>
+        <source>About this program</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this box</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelConfigDisplay</name>
+    <message>
+        <source>Calculation</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Voie %1</translation>
+    </message>
+    <message>
+        <source>Channel %1 calculation</source>
+        <translation>Calcul de la voie %1</translation>
+    </message>
+    <message>
+        <source>Click to change the calculation of channel %1</source>
+        <translation>Cliquer pour changer le calcul de la voie %1</translation>
+    </message>
+    <message>
+        <source>Click, or press Space, to choose how channel %1 is calculated</source>
+        <translation>Cliquez, ou appuyez sur Espace, pour choisir le calcul de la voie %1</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelWizardForm</name>
+    <message>
+        <source>Channel</source>
+        <translation>Voie</translation>
+    </message>
+    <message>
+        <source>Manual - LINEAR FIT</source>
+        <translation>Manuel - AJUSTEMENT LINÉAIRE</translation>
+    </message>
+    <message>
+        <source>Use a custom equation</source>
+        <translation>Utiliser une équation personnalisée</translation>
+    </message>
+    <message>
+        <source>Select Manual to generate a linear equation for a custom sensor</source>
+        <translation>Choisissez Manuel pour créer une équation linéaire pour un capteur particulier</translation>
+    </message>
+    <message>
+        <source>Calibration points</source>
+        <translation>Points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Sensor Min</source>
+        <translation>Capteur min</translation>
+    </message>
+    <message>
+        <source>Sensor Max</source>
+        <translation>Capteur max</translation>
+    </message>
+    <message>
+        <source>Calibrated Value</source>
+        <translation>Valeur étalonnée</translation>
+    </message>
+    <message>
+        <source>%1, Sensor Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Sensor Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated Value, Sensor Min</source>
+        <translation>Valeur étalonnée, capteur min</translation>
+    </message>
+    <message>
+        <source>Calibrated Value, Sensor Max</source>
+        <translation>Valeur étalonnée, capteur max</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept changes</source>
+        <translation>Valider les modifications</translation>
+    </message>
+    <message>
+        <source>Accept these settings</source>
+        <translation>Valider ces réglages</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Forget changes</source>
+        <translation>Abandonner les modifications</translation>
+    </message>
+    <message>
+        <source>Forget these changes</source>
+        <translation>Abandonner ces modifications</translation>
+    </message>
+    <message>
+        <source>%1, channel %2</source>
+        <translation>%1, voie %2</translation>
+    </message>
+    <message>
+        <source>Frequency Channel Configuration</source>
+        <translation>Configuration de la voie de fréquence</translation>
+    </message>
+    <message>
+        <source>Raw Frequency Values</source>
+        <translation>Valeurs de fréquence brutes</translation>
+    </message>
+    <message>
+        <source>Send the raw value</source>
+        <translation>Envoyer la valeur brute</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Voltage Channel Configuration</source>
+        <translation>Configuration de la voie de tension</translation>
+    </message>
+    <message>
+        <source>Standard Equation</source>
+        <translation>Équation standard</translation>
+    </message>
+    <message>
+        <source>Use a predefined equation</source>
+        <translation>Utiliser une équation prédéfinie</translation>
+    </message>
+    <message>
+        <source>Select Standard to use an equation predefined at Veltrona</source>
+        <translation>Choisissez Standard pour utiliser une équation prédéfinie par Veltrona</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tension</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryListModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Callsign / Identifier</source>
+        <translation>Indicatif / Identifiant</translation>
+    </message>
+    <message>
+        <source>Configuration String</source>
+        <translation>Chaîne de configuration</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THistoryWindow</name>
+    <message>
+        <source>Programming History</source>
+        <translation>Historique de programmation</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected attempt&apos;s configuration string (Ctrl+C)</source>
+        <translation>Copier la chaîne de configuration de la tentative choisie (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>&amp;Détails...</translation>
+    </message>
+    <message>
+        <source>What the selected attempt sent and received, and when (Enter)</source>
+        <translation>Ce que la tentative choisie a envoyé et reçu, et quand (Entrée)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Export Programming History</source>
+        <translation>Exporter l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No programming attempt recorded yet</source>
+        <translation>Aucune tentative de programmation enregistrée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>1 attempt</source>
+        <translation>1 tentative</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The programming history was not exported:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programming history cannot be read (%1)</source>
+        <translation>Impossible de lire l&apos;historique de programmation (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Configure a Nimbrel-K5</source>
+        <translation>Configurer une Nimbrel-K5</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Programming &amp;History...</source>
+        <translation>&amp;Historique de programmation...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;COM Port</source>
+        <translation>&amp;Port COM</translation>
+    </message>
+    <message>
+        <source>&amp;Search for com ports</source>
+        <translation>&amp;Rechercher les ports COM</translation>
+    </message>
+    <message>
+        <source>Check &amp;Port...</source>
+        <translation>&amp;Vérifier le port...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Programming &amp;Instructions</source>
+        <translation>&amp;Instructions de programmation</translation>
+    </message>
+    <message>
+        <source>Save Support &amp;Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Data Transmission</source>
+        <translation>Émission des données</translation>
+    </message>
+    <message>
+        <source>Delay between transmissions:</source>
+        <translation>Délai entre émissions :</translation>
+    </message>
+    <message>
+        <source>msec (0 - 65535)</source>
+        <translation>ms (0 - 65535)</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Transmit data via radio</source>
+        <translation>Émettre les données par radio</translation>
+    </message>
+    <message>
+        <source>Select Radio to enable data transmissions in Morse Code via radio</source>
+        <translation>Choisissez Radio pour émettre les données en Morse par radio</translation>
+    </message>
+    <message>
+        <source>Radio settings</source>
+        <translation>Réglages radio</translation>
+    </message>
+    <message>
+        <source>Morse Speed</source>
+        <translation>Vitesse Morse</translation>
+    </message>
+    <message>
+        <source>dot =</source>
+        <translation>point =</translation>
+    </message>
+    <message>
+        <source>Morse Speed: dot (msec)</source>
+        <translation>Vitesse Morse : point (ms)</translation>
+    </message>
+    <message>
+        <source>msec (1-255)</source>
+        <translation>ms (1-255)</translation>
+    </message>
+    <message>
+        <source>Callsign:</source>
+        <translation>Indicatif :</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Transmit data via serial port</source>
+        <translation>Émettre les données par le port série</translation>
+    </message>
+    <message>
+        <source>Select serial port to transmit data digitally via the serial port</source>
+        <translation>Choisissez Port série pour émettre les données en numérique par le port série</translation>
+    </message>
+    <message>
+        <source>Serial port settings</source>
+        <translation>Réglages du port série</translation>
+    </message>
+    <message>
+        <source>Comma  Delimited</source>
+        <translation>Séparateur virgule</translation>
+    </message>
+    <message>
+        <source>Separates data points with commas</source>
+        <translation>Sépare les mesures par des virgules</translation>
+    </message>
+    <message>
+        <source>Separates data points with commas in serial data transmission</source>
+        <translation>Sépare les mesures par des virgules dans l&apos;émission série</translation>
+    </message>
+    <message>
+        <source>Tab  Delimited</source>
+        <translation>Séparateur tabulation</translation>
+    </message>
+    <message>
+        <source>Separates data points with tabs</source>
+        <translation>Sépare les mesures par des tabulations</translation>
+    </message>
+    <message>
+        <source>Separates data points with tab characters in serial data transmission</source>
+        <translation>Sépare les mesures par des tabulations dans l&apos;émission série</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Débit (bauds)</translation>
+    </message>
+    <message>
+        <source>The baud rate of the sonde&apos;s serial output</source>
+        <translation>Le débit en bauds de la sortie série de la sonde</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Channel Configuration</source>
+        <translation>Configuration de la voie</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Voie</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Program the Nimbrel</source>
+        <translation>Programmer la Nimbrel</translation>
+    </message>
+    <message>
+        <source>Com Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Program Sonde</source>
+        <translation>Programmer la sonde</translation>
+    </message>
+    <message>
+        <source>Check the settings and program the sonde on the port above</source>
+        <translation>Vérifier les réglages et programmer la sonde sur le port ci-dessus</translation>
+    </message>
+    <message>
+        <source>Select a serial port or type its device path</source>
+        <translation>Choisir un port série ou taper son chemin</translation>
+    </message>
+    <message>
+        <source>Select the port to use to program the Nimbrel, or type a device path such as /dev/ttyUSB0</source>
+        <translation>Choisissez le port pour programmer la Nimbrel, ou tapez un chemin de périphérique comme /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>Error! Cannot open this port</source>
+        <translation>Erreur ! Impossible d&apos;ouvrir ce port</translation>
+    </message>
+    <message>
+        <source>There was an error opening the COM port</source>
+        <translation>Une erreur s&apos;est produite à l&apos;ouverture du port COM</translation>
+    </message>
+    <message>
+        <source>Error! Cannot write to this port</source>
+        <translation>Erreur ! Impossible d&apos;écrire sur ce port</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port</source>
+        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM</translation>
+    </message>
+    <message>
+        <source>Error programming sonde:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPortCheckDlg</name>
+    <message>
+        <source>A &amp;loopback plug is on the cable in place of the sonde</source>
+        <translation>Une fiche de &amp;bouclage est sur le câble à la place de la sonde</translation>
+    </message>
+    <message>
+        <source>Program the &amp;sonde with the start setup</source>
+        <translation>Programmer la &amp;sonde avec les réglages de départ</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Check Port</source>
+        <translation>Vérifier le port</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Loopback plug</source>
+        <translation>Fiche de bouclage</translation>
+    </message>
+    <message>
+        <source>Program the sonde</source>
+        <translation>Programmer la sonde</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Check report</source>
+        <translation>Rapport de vérification</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileFiles</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Recent Profiles</source>
+        <translation>Profils récents</translation>
+    </message>
+    <message>
+        <source>Open Profile</source>
+        <translation>Ouvrir un profil</translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation>Enregistrer le profil sous</translation>
+    </message>
+    <message>
+        <source>Cannot open the profile:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a profile the programmer takes:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile was not saved:
+
+   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrel-K5 profiles (*.k5p)</source>
+        <translation>Profils Nimbrel-K5 (*.k5p)</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramDlg</name>
+    <message>
+        <source>Programming the Nimbrel</source>
+        <translation>Programmation de la Nimbrel</translation>
+    </message>
+    <message>
+        <source>Programming progress</source>
+        <translation>Avancement de la programmation</translation>
+    </message>
+    <message>
+        <source>How far the setup string has been sent and checked</source>
+        <translation>Avancement de l&apos;envoi et de la vérification de la chaîne de réglage</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramExchange</name>
+    <message>
+        <source>Sending configuration</source>
+        <translation>Envoi de la configuration</translation>
+    </message>
+    <message>
+        <source>Waiting for response</source>
+        <translation>Attente de la réponse</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramSuccessfulDlg</name>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>The Nimbrel has been successfully programmed.</source>
+        <translation>La Nimbrel a été programmée avec succès.</translation>
+    </message>
+    <message>
+        <source>You can copy this configuration string directly into</source>
+        <translation>Vous pouvez copier cette chaîne de configuration directement dans</translation>
+    </message>
+    <message>
+        <source>Skyledger:</source>
+        <translation>Skyledger :</translation>
+    </message>
+    <message>
+        <source>The configuration string to enter in Skyledger; it cannot be changed here</source>
+        <translation>La chaîne de configuration à saisir dans Skyledger ; elle ne peut pas être modifiée ici</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the configuration string</source>
+        <translation>Copier la chaîne de configuration</translation>
+    </message>
+    <message>
+        <source>Put the configuration string on the clipboard, to paste it into Skyledger</source>
+        <translation>Mettre la chaîne de configuration dans le presse-papiers, pour la coller dans Skyledger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this dialog</source>
+        <translation>Fermer cette boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>TProgrammingInstructionsDlg</name>
+    <message>
+        <source>  1. Set up the Nimbrel transmission and channel parameters.</source>
+        <translation>  1. Réglez l&apos;émission et les voies de la Nimbrel.</translation>
+    </message>
+    <message>
+        <source>  2. Connect the Nimbrel to a serial port, using the supplied cable.</source>
+        <translation>  2. Reliez la Nimbrel à un port série avec le câble fourni.</translation>
+    </message>
+    <message>
+        <source>  3. Select the same serial port under &quot;Com Port&quot;.
+        Note: You can also type the name of the port, or attempt to
+        search for it from the main menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  4. Turn the Nimbrel on.</source>
+        <translation>  4. Allumez la Nimbrel.</translation>
+    </message>
+    <message>
+        <source>  5. Wait for the Nimbrel transmission light to come on, and then go off.</source>
+        <translation>  5. Attendez que le voyant d&apos;émission de la Nimbrel s&apos;allume, puis s&apos;éteigne.</translation>
+    </message>
+    <message>
+        <source>  6. Within the next 10 seconds, press the &quot;Program Sonde&quot; button.</source>
+        <translation>  6. Dans les 10 secondes qui suivent, appuyez sur &quot;Programmer la sonde&quot;.</translation>
+    </message>
+    <message>
+        <source>  7. If all goes well, you will be presented with a configuration string to use
+        with the Skyledger program, available at %1.
+        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Note: If programming is not successful, turn off the Nimbrel,
+        address the errors presented, and start again at step 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to program the Nimbrel-K5</source>
+        <translation>Comment programmer la Nimbrel-K5</translation>
+    </message>
+    <message>
+        <source>Programming Instructions</source>
+        <translation>Instructions de programmation</translation>
+    </message>
+</context>
+<context>
+    <name>TSerialPortDlg</name>
+    <message>
+        <source>Searching for serial ports: Finished.</source>
+        <translation>Recherche des ports série : terminée.</translation>
+    </message>
+    <message>
+        <source>You may select from the following ports:</source>
+        <translation>Vous pouvez choisir parmi les ports suivants :</translation>
+    </message>
+    <message>
+        <source>&amp;Find by cable</source>
+        <translation>&amp;Trouver par le câble</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching serial ports</source>
+        <translation>Recherche des ports série</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Avancement de la recherche</translation>
+    </message>
+    <message>
+        <source>The ports that opened; the one selected goes to the port field</source>
+        <translation>Les ports qui se sont ouverts ; celui choisi va dans le champ du port</translation>
+    </message>
+    <message>
+        <source>Take the selected port into the port field</source>
+        <translation>Mettre le port choisi dans le champ du port</translation>
+    </message>
+    <message>
+        <source>Find by cable</source>
+        <translation>Trouver par le câble</translation>
+    </message>
+    <message>
+        <source>Finding by cable</source>
+        <translation>Recherche par le câble</translation>
+    </message>
+</context>
+<context>
+    <name>TTraceDialog</name>
+    <message>
+        <source>Attempt %1 - Trace</source>
+        <translation>Tentative %1 - Trace</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the whole trace (Ctrl+C)</source>
+        <translation>Copier toute la trace (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TVoltageWizardForm</name>
+    <message>
+        <source>Raw ADC Value</source>
+        <translation>Valeur CAN brute</translation>
+    </message>
+    <message>
+        <source>Sensor Voltage (mVolts)</source>
+        <translation>Tension du capteur (mV)</translation>
+    </message>
+    <message>
+        <source>Standard Temperature (Kelvin)</source>
+        <translation>Température standard (Kelvin)</translation>
+    </message>
+    <message>
+        <source>Standard Pressure (mbar)</source>
+        <translation>Pression standard (mbar)</translation>
+    </message>
+    <message>
+        <source>Standard Humidity (%RH)</source>
+        <translation>Humidité standard (%RH)</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Type de capteur</translation>
+    </message>
+    <message>
+        <source>The sensor whose standard equation calculates this channel</source>
+        <translation>Le capteur dont l&apos;équation standard calcule cette voie</translation>
+    </message>
+</context>
 </TS>
