@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Wert für --%1: &apos;%2&apos; (erwartet %3 bis %4)</translation>
     </message>
 </context>
 <context>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Error in calculated equation is too high: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der berechneten Gleichung ist zu groß: %1</translation>
     </message>
     <message>
         <source>Error! Invalid calculation type!</source>
@@ -379,54 +379,54 @@
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manuell</translation>
     </message>
     <message>
         <source>character %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1 (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>character %1 (byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1 (Byte %2)</translation>
     </message>
     <message numerus="yes">
         <source>%n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
         </translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>per Funk</translation>
     </message>
     <message>
         <source>serial with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>seriell mit Komma als Trennzeichen</translation>
     </message>
     <message>
         <source>serial with tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>seriell mit Tabulator als Trennzeichen</translation>
     </message>
     <message>
         <source>channel %1 has the sign code %2, which the programmer never writes; multiplier and offset are shown without sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 hat den Vorzeichencode %2, den der Programmer nie schreibt; Multiplikator und Offset werden ohne Vorzeichen angezeigt</translation>
     </message>
     <message>
         <source>channel %1 has the sign code %2 on a zero, which the programmer never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 hat den Vorzeichencode %2 bei einer Null, was der Programmer nie schreibt</translation>
     </message>
     <message>
         <source>channel %1 is not transmitted but carries an equation other than 1, 0, 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 wird nicht gesendet, trägt aber eine andere Gleichung als 1, 0, 1</translation>
     </message>
     <message>
         <source>channel %1 divides by 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 teilt durch 0</translation>
     </message>
     <message>
         <source>channel %1 has the multiplier 0, which no fit gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 hat den Multiplikator 0, den keine Anpassung ergibt</translation>
     </message>
     <message>
         <source>no channel is transmitted</source>
@@ -434,55 +434,55 @@
     </message>
     <message>
         <source>channel %1 has the mode code %2, which the programmer never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 hat den Moduscode %2, den der Programmer nie schreibt</translation>
     </message>
     <message>
         <source>channel %1 is sent as %2, channel %3 as %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 wird %2 gesendet, Kanal %3 %4</translation>
     </message>
     <message>
         <source>channel %1 closes the list though a later channel is transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 schließt die Liste, obwohl ein späterer Kanal gesendet wird</translation>
     </message>
     <message>
         <source>channel %1 is the last transmitted but does not close the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 ist der letzte gesendete Kanal, schließt die Liste aber nicht</translation>
     </message>
     <message>
         <source>%1 is lower case; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kleingeschrieben; ein Setup-String besteht aus &quot;%2&quot; und %3 Hexadezimalziffern in Großbuchstaben</translation>
     </message>
     <message>
         <source>%1 is not a hexadecimal digit; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Hexadezimalziffer; ein Setup-String besteht aus &quot;%2&quot; und %3 Hexadezimalziffern in Großbuchstaben</translation>
     </message>
     <message>
         <source>the setup string has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Setup-String hat %1 statt %2</translation>
     </message>
     <message>
         <source>%1 does not fit; a configuration string starts with &quot;%2&quot; or &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt nicht; ein Konfigurationsstring beginnt mit &quot;%2&quot; oder &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an upper-case letter; a configuration string has one letter per channel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Großbuchstabe; ein Konfigurationsstring hat einen Buchstaben je Kanal</translation>
     </message>
     <message>
         <source>%1 stands for no calculation of channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht für keine Berechnung von Kanal %2</translation>
     </message>
     <message>
         <source>the configuration string has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Konfigurationsstring hat %1 statt %2</translation>
     </message>
     <message>
         <source>the baud code %1 is no entry of the baud list</source>
-        <translation type="unfinished"></translation>
+        <translation>der Baud-Code %1 ist kein Eintrag der Baudliste</translation>
     </message>
     <message>
         <source>the constant byte is %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Konstantbyte ist %1 statt %2</translation>
     </message>
     <message>
         <source>the Morse dot time is 0 ms; the programmer sends 1 to 255 ms</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>the Morse dot time is %1 ms; in serial mode the programmer sends %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>die Morse-Punktdauer ist %1 ms; im seriellen Modus sendet der Programmer %2 ms</translation>
     </message>
     <message>
         <source>the callsign area has no filler after the last character</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Morse symbols follow the end of the callsign at symbol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsesymbole folgen dem Ende des Rufzeichens ab Symbol %1</translation>
     </message>
     <message>
         <source>the callsign is empty</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>the Morse pattern %1 is no character</source>
-        <translation type="unfinished"></translation>
+        <translation>das Morsemuster %1 ist kein Zeichen</translation>
     </message>
     <message>
         <source>the callsign has two separators in a row or one at an end</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>identifier character %1 is the byte %2, outside ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennungszeichen %1 ist das Byte %2, außerhalb von ASCII</translation>
     </message>
     <message>
         <source>the text is empty; expected a setup string or a configuration string</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>%1 starts neither a setup string (&quot;/&quot;) nor a configuration string (&quot;K5P:&quot; or &quot;K5S:&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beginnt weder einen Setup-String (&quot;/&quot;) noch einen Konfigurationsstring (&quot;K5P:&quot; oder &quot;K5S:&quot;)</translation>
     </message>
     <message>
         <source>not transmitted</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is written with &quot;%2&quot;; this locale writes decimals with &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist mit &quot;%2&quot; geschrieben; dieses Gebietsschema schreibt Dezimalzahlen mit &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>This is not an integer</source>
@@ -666,9 +666,9 @@
     </message>
     <message numerus="yes">
         <source>Please fix the following errors:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bitte beheben Sie folgenden Fehler:</numerusform>
+            <numerusform>Bitte beheben Sie folgende Fehler:</numerusform>
         </translation>
     </message>
 </context>
@@ -676,7 +676,7 @@
     <name>DecodeCommand</name>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 <context>
@@ -706,47 +706,47 @@
     <name>ExchangeTrace</name>
     <message>
         <source>Nothing came back in the %1 ms after the open (the last character went at the open).</source>
-        <translation type="unfinished"></translation>
+        <translation>In den %1 ms nach dem Öffnen kam nichts zurück (das letzte Zeichen wurde beim Öffnen gesendet).</translation>
     </message>
     <message>
         <source>Nothing came back in the %1 ms after the open (the last character went at %2 ms).</source>
-        <translation type="unfinished"></translation>
+        <translation>In den %1 ms nach dem Öffnen kam nichts zurück (das letzte Zeichen wurde bei %2 ms gesendet).</translation>
     </message>
     <message numerus="yes">
         <source>None of them is the echo&apos;s &quot;$&quot;: %n bytes came back, the last at %1 ms, beginning %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keines davon ist das &quot;$&quot; des Echos: %n Byte kam zurück, zuletzt bei %1 ms, beginnend mit %2.</numerusform>
+            <numerusform>Keines davon ist das &quot;$&quot; des Echos: %n Bytes kamen zurück, zuletzt bei %1 ms, beginnend mit %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The echo matches: %n bytes came back, the last at %1 ms.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Echo stimmt: %n Byte kam zurück, zuletzt bei %1 ms.</numerusform>
+            <numerusform>Das Echo stimmt: %n Bytes kamen zurück, zuletzt bei %1 ms.</numerusform>
         </translation>
     </message>
     <message>
         <source>The echo differs first at byte %1: expected %2, received %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Echo weicht zuerst bei Byte %1 ab: erwartet %2, empfangen %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte kam zurück, zuletzt bei %1 ms; %2 der %3 geprüften Bytes weichen ab.</numerusform>
+            <numerusform>%n Bytes kamen zurück, zuletzt bei %1 ms; %2 der %3 geprüften Bytes weichen ab.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ; the echo is short: %4 of its %5 bytes came from its &quot;$&quot; at byte %6 on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte kam zurück, zuletzt bei %1 ms; %2 der %3 geprüften Bytes weichen ab; das Echo ist zu kurz: %4 seiner %5 Bytes kamen ab seinem &quot;$&quot; bei Byte %6.</numerusform>
+            <numerusform>%n Bytes kamen zurück, zuletzt bei %1 ms; %2 der %3 geprüften Bytes weichen ab; das Echo ist zu kurz: %4 seiner %5 Bytes kamen ab seinem &quot;$&quot; bei Byte %6.</numerusform>
         </translation>
     </message>
     <message>
         <source>opened %1 at %2 baud, 8N1, as read back</source>
-        <translation type="unfinished"></translation>
+        <translation>geöffnet %1 mit %2 Baud, 8N1, laut Rücklesen</translation>
     </message>
     <message>
         <source>the port did not open</source>
@@ -754,19 +754,19 @@
     </message>
     <message>
         <source>sent %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gesendet %1: %2</translation>
     </message>
     <message>
         <source>received %1: %2  &lt;- the echo differs first here, expected %3</source>
-        <translation type="unfinished"></translation>
+        <translation>empfangen %1: %2  &lt;- hier weicht das Echo zuerst ab, erwartet %3</translation>
     </message>
     <message>
         <source>received %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>empfangen %1: %2</translation>
     </message>
     <message>
         <source>ended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beendet: %1</translation>
     </message>
 </context>
 <context>
@@ -801,11 +801,11 @@
     </message>
     <message>
         <source>unknown channel kind &apos;%1&apos; (expected voltage or frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Kanalart &apos;%1&apos; (erwartet voltage oder frequency)</translation>
     </message>
     <message>
         <source>%1 (flags 0x%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Flags 0x%2)</translation>
     </message>
 </context>
 <context>
@@ -819,11 +819,11 @@
     <name>History</name>
     <message>
         <source>Attempt %1, %2, port %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1, %2, Port %3: %4</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht beendet</translation>
     </message>
     <message>
         <source>No trace was recorded with this attempt: it was recorded by an older version, or never ended.</source>
@@ -831,11 +831,11 @@
     </message>
     <message>
         <source>Nothing was recorded in the programming history (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Programmierverlauf wurde nichts aufgezeichnet (%1)</translation>
     </message>
     <message>
         <source>The attempt&apos;s end was not recorded in the programming history (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende des Versuchs wurde nicht im Programmierverlauf aufgezeichnet (%1)</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -847,11 +847,11 @@
     </message>
     <message>
         <source>the database is cut short (%1 bytes, not a whole number of %2-byte pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank ist abgeschnitten (%1 Bytes, keine ganze Zahl von %2-Byte-Seiten)</translation>
     </message>
     <message>
         <source>written by a newer version of the programmer (history version %1, this program knows %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>von einer neueren Version des Programmers geschrieben (Verlaufsversion %1, dieses Programm kennt %2)</translation>
     </message>
     <message>
         <source>not a programming history (a database with other tables)</source>
@@ -859,19 +859,19 @@
     </message>
     <message>
         <source>not a programming history (history version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Programmierverlauf (Verlaufsversion %1)</translation>
     </message>
     <message>
         <source>the database is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>cannot create the file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann die Datei nicht anlegen (%1)</translation>
     </message>
     <message>
         <source>%1 (the wait for it was stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (das Warten darauf wurde abgebrochen)</translation>
     </message>
 </context>
 <context>
@@ -908,7 +908,26 @@ Commands:
 With --json a command prints one JSON document on standard output.
 nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: nimbrel-k5 &lt;Befehl&gt; [Optionen]
+
+Befehle:
+  encode [Optionen]                  Setup-String und Skyledger-Konfigurationsstring ausgeben
+  fit voltage|frequency X1 X2 Y1 Y2  ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung anpassen
+  program --port NAME [Optionen]     Sonde programmieren, Skyledger-Konfigurationsstring ausgeben
+  ports [--all|--find]               die Ports COM1 bis COM31 auflisten, die sich öffnen;
+                                     mit --all jedes serielle Gerät des Rechners;
+                                     mit --find den, dessen Kabel wieder eingesteckt wird
+  check --port NAME [--loopback|--sonde]
+                                     Schritt für Schritt sagen, was mit einem Port nicht stimmt
+  decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
+  history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst
+  trace [ID]                         Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben
+  report FILE                        Supportbericht schreiben, der bei Programmierfehlern einzusenden ist
+
+
+Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
+nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
+</translation>
     </message>
     <message>
         <source>missing command</source>
@@ -916,11 +935,11 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1; try nimbrel-k5 --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; siehe nimbrel-k5 --help</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -928,7 +947,7 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>cannot write the result to standard output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann das Ergebnis nicht auf die Standardausgabe schreiben (%1)</translation>
     </message>
 </context>
 <context>
@@ -947,19 +966,19 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>%1 is a device of another kind, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Gerät anderer Art, kein serielles Gerät: Geben Sie den seriellen Port der Sonde an, als COMn, als Gerätename wie ttyUSB0 oder als Pfad.</translation>
     </message>
     <message>
         <source>%1 is a regular file, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine reguläre Datei, kein serielles Gerät: Geben Sie den seriellen Port der Sonde an, als COMn, als Gerätename wie ttyUSB0 oder als Pfad.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, kein serielles Gerät: Geben Sie den seriellen Port der Sonde an, als COMn, als Gerätename wie ttyUSB0 oder als Pfad.</translation>
     </message>
     <message>
         <source>%1 is a FIFO, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein FIFO, kein serielles Gerät: Geben Sie den seriellen Port der Sonde an, als COMn, als Gerätename wie ttyUSB0 oder als Pfad.</translation>
     </message>
     <message>
         <source>This machine has no serial devices: check that the sonde&apos;s cable and its adapter are plugged in.</source>
@@ -987,15 +1006,15 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>%1: %2 (in use by another program: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (von einem anderen Programm belegt: %3)</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Check that the sonde is switched on and that its programming cable is seated at both ends.</source>
@@ -1038,7 +1057,7 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>Appeared in the last minute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In der letzten Minute erschienen: %1</translation>
     </message>
     <message>
         <source>No port name given.</source>
@@ -1086,23 +1105,23 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message numerus="yes">
         <source>Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of the %n bytes that came back differ.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Byte %1 des Testmusters kam verändert zurück: gesendet %2, empfangen %3; zurückgekommen ist %n Byte, davon weichen %4 ab.</numerusform>
+            <numerusform>Byte %1 des Testmusters kam verändert zurück: gesendet %2, empfangen %3; zurückgekommen sind %n Bytes, davon weichen %4 ab.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Only %1 of the %n bytes of the test pattern came back; the rest were lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nur %1 von %n Byte des Testmusters kam zurück; der Rest ging verloren.</numerusform>
+            <numerusform>Nur %1 der %n Bytes des Testmusters kamen zurück; der Rest ging verloren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back for the %1 of the test pattern.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Für die %1 Bytes des Testmusters kam %n Byte zurück.</numerusform>
+            <numerusform>Für die %1 Bytes des Testmusters kamen %n Bytes zurück.</numerusform>
         </translation>
     </message>
     <message>
@@ -1196,11 +1215,11 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     <name>Profile</name>
     <message>
         <source>channel %1 (channels[%2])</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 (channels[%2])</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>an array</source>
@@ -1212,23 +1231,23 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1</translation>
     </message>
     <message>
         <source>expected %1, found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet %1, gefunden %2</translation>
     </message>
     <message>
         <source>not valid JSON at byte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiges JSON bei Byte %1: %2</translation>
     </message>
     <message>
         <source>not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiges JSON: %1</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -1240,15 +1259,15 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eines von %1</translation>
     </message>
     <message>
         <source>%1, found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gefunden %2</translation>
     </message>
     <message>
         <source>the number %1 (the channels in order)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1 (die Kanäle der Reihe nach)</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -1272,9 +1291,9 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message numerus="yes">
         <source>expected %n channels, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>erwartet %n Kanal, gefunden %1</numerusform>
+            <numerusform>erwartet %n Kanäle, gefunden %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1298,78 +1317,78 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>open failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen gescheitert</translation>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben gescheitert</translation>
     </message>
     <message>
         <source>no response</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Antwort</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1</translation>
     </message>
 </context>
 <context>
     <name>ReportCommand</name>
     <message>
         <source>Writes the support report to FILE, one plain-text file to send to support when programming fails: the program&apos;s version and build, the system and Qt versions, the locale, the serial devices with their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Supportbericht in FILE, eine reine Textdatei, die an den Support zu senden ist, wenn die Programmierung fehlschlägt: Version und Build des Programms, die System- und Qt-Versionen, das Gebietsschema, die seriellen Geräte mit USB-IDs, Treibern und den Prozessen, die sie offen halten, Ihre Gruppen, die letzten %1 Versuche mit ihren Mitschnitten, die Prüfung des zuletzt benutzten Ports (es wird nichts gesendet) und die Einstellungsdatei. Nichts verlässt diesen Rechner von selbst.</translation>
     </message>
     <message>
         <source>where to write the report; - prints it on standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>wohin der Bericht geschrieben wird; - gibt ihn auf der Standardausgabe aus</translation>
     </message>
     <message>
         <source>missing FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE fehlt</translation>
     </message>
     <message>
         <source>the support report was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Supportbericht wurde nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>The support report is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Supportbericht liegt in %1.</translation>
     </message>
 </context>
 <context>
     <name>SerialDevices</name>
     <message>
         <source>link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link auf %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptions</name>
     <message>
         <source>Channel %1:</source>
-        <translation type="unfinished">Kanal %1:</translation>
+        <translation>Kanal %1:</translation>
     </message>
 </context>
 <context>
     <name>Simulator</name>
     <message>
         <source>cannot make the link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann den Link %1 nicht anlegen</translation>
     </message>
     <message>
         <source>A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard
@@ -1396,163 +1415,165 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>unknown fault &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>SupportReport</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>Compiler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler: %1</translation>
     </message>
     <message>
         <source>Build type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Typ: %1</translation>
     </message>
     <message>
         <source>Qt built against: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt beim Bauen: %1</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>System: %1</translation>
     </message>
     <message>
         <source>Kernel: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel: %1 %2</translation>
     </message>
     <message>
         <source>Qt run with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt zur Laufzeit: %1</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebietsschema</translation>
     </message>
     <message>
         <source>System locale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebietsschema des Systems: %1</translation>
     </message>
     <message>
         <source>Languages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen: %1</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht gesetzt</translation>
     </message>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Prozess %2)</translation>
     </message>
     <message>
         <source>Serial devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Geräte</translation>
     </message>
     <message>
         <source>This machine knows no serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Rechner kennt kein serielles Gerät.</translation>
     </message>
     <message>
         <source>   driver: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Treiber: %1</translation>
     </message>
     <message>
         <source>   held open by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   offen gehalten von: %1</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Not known on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem System nicht bekannt.</translation>
     </message>
     <message>
         <source>Latest attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Versuche</translation>
     </message>
     <message>
         <source>Programming history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierverlauf: %1</translation>
     </message>
     <message>
         <source>The programming history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Programmierverlauf kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>No attempt is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Versuch aufgezeichnet.</translation>
     </message>
     <message>
         <source>Port check</source>
-        <translation type="unfinished"></translation>
+        <translation>Portprüfung</translation>
     </message>
     <message>
         <source>No port has been used yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Port benutzt.</translation>
     </message>
     <message>
         <source>Port check of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portprüfung von %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdatei: %1</translation>
     </message>
     <message>
         <source>There is no settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Einstellungsdatei.</translation>
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>%1 support report, written %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Supportbericht, geschrieben %2</translation>
     </message>
 </context>
 <context>
     <name>SupportReportSaving</name>
     <message>
         <source>Save Support Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportbericht speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>The support report was not written:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Supportbericht wurde nicht geschrieben:
+
+   %1</translation>
     </message>
     <message>
         <source>The support report is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Supportbericht liegt in %1.</translation>
     </message>
 </context>
 <context>
@@ -1563,11 +1584,11 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1644,11 +1665,11 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>%1, Sensor Min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Sensor-Min</translation>
     </message>
     <message>
         <source>%1, Sensor Max</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Sensor-Max</translation>
     </message>
     <message>
         <source>Calibrated Value, Sensor Min</source>
@@ -1660,7 +1681,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Accept changes</source>
@@ -1747,7 +1768,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1798,16 +1819,18 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message numerus="yes">
         <source>%n attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
         </translation>
     </message>
     <message>
         <source>The programming history was not exported:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Programmierverlauf wurde nicht exportiert:
+
+   %1</translation>
     </message>
     <message>
         <source>The programming history cannot be read (%1)</source>
@@ -1854,11 +1877,11 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>Save Support &amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportbe&amp;richt speichern...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>Data Transmission</source>
@@ -2016,7 +2039,9 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
         <source>Error programming sonde:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Programmieren der Sonde:
+
+   %1</translation>
     </message>
 </context>
 <context>
@@ -2100,19 +2125,25 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
         <source>Cannot open the profile:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil kann nicht geöffnet werden:
+
+   %1</translation>
     </message>
     <message>
         <source>This is not a profile the programmer takes:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein Profil, das der Programmer annimmt:
+
+   %1</translation>
     </message>
     <message>
         <source>The profile was not saved:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht gespeichert:
+
+   %1</translation>
     </message>
     <message>
         <source>Nimbrel-K5 profiles (*.k5p)</source>
@@ -2185,7 +2216,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2210,7 +2241,9 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
         <source>  3. Select the same serial port under &quot;Com Port&quot;.
         Note: You can also type the name of the port, or attempt to
         search for it from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>  3. Wählen Sie denselben seriellen Port unter &quot;COM-Port&quot;.
+        Hinweis: Sie können den Portnamen auch eintippen oder versuchen,
+        ihn über das Hauptmenü zu suchen.</translation>
     </message>
     <message>
         <source>  4. Turn the Nimbrel on.</source>
@@ -2228,12 +2261,15 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
         <source>  7. If all goes well, you will be presented with a configuration string to use
         with the Skyledger program, available at %1.
         </source>
-        <translation type="unfinished"></translation>
+        <translation>  7. Wenn alles gut geht, erhalten Sie einen Konfigurationsstring für
+        das Programm Skyledger, erhältlich unter %1.
+        </translation>
     </message>
     <message>
         <source>        Note: If programming is not successful, turn off the Nimbrel,
         address the errors presented, and start again at step 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>        Hinweis: Schlägt die Programmierung fehl, schalten Sie die Nimbrel aus,
+        beheben Sie die angezeigten Fehler und beginnen Sie wieder bei Schritt 4.</translation>
     </message>
     <message>
         <source>How to program the Nimbrel-K5</source>
@@ -2260,7 +2296,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Searching serial ports</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur invalide pour --%1 : &apos;%2&apos; (attendu : de %3 à %4)</translation>
     </message>
 </context>
 <context>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Error in calculated equation is too high: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;équation calculée trop grande : %1</translation>
     </message>
     <message>
         <source>Error! Invalid calculation type!</source>
@@ -379,54 +379,54 @@
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manuel</translation>
     </message>
     <message>
         <source>character %1 (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1 (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>character %1 (byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1 (octet %2)</translation>
     </message>
     <message numerus="yes">
         <source>%n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
         </translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>radio</translation>
     </message>
     <message>
         <source>serial with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>série avec virgules</translation>
     </message>
     <message>
         <source>serial with tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>série avec tabulations</translation>
     </message>
     <message>
         <source>channel %1 has the sign code %2, which the programmer never writes; multiplier and offset are shown without sign</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 a le code de signe %2, que le programmateur n&apos;écrit jamais ; multiplicateur et décalage sont affichés sans signe</translation>
     </message>
     <message>
         <source>channel %1 has the sign code %2 on a zero, which the programmer never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 a le code de signe %2 sur un zéro, ce que le programmateur n&apos;écrit jamais</translation>
     </message>
     <message>
         <source>channel %1 is not transmitted but carries an equation other than 1, 0, 1</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 n&apos;est pas émise mais porte une équation autre que 1, 0, 1</translation>
     </message>
     <message>
         <source>channel %1 divides by 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 divise par 0</translation>
     </message>
     <message>
         <source>channel %1 has the multiplier 0, which no fit gives</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 a le multiplicateur 0, qu&apos;aucun ajustement ne donne</translation>
     </message>
     <message>
         <source>no channel is transmitted</source>
@@ -434,55 +434,55 @@
     </message>
     <message>
         <source>channel %1 has the mode code %2, which the programmer never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 a le code de mode %2, que le programmateur n&apos;écrit jamais</translation>
     </message>
     <message>
         <source>channel %1 is sent as %2, channel %3 as %4</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 est émise en %2, la voie %3 en %4</translation>
     </message>
     <message>
         <source>channel %1 closes the list though a later channel is transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 ferme la liste alors qu&apos;une voie suivante est émise</translation>
     </message>
     <message>
         <source>channel %1 is the last transmitted but does not close the list</source>
-        <translation type="unfinished"></translation>
+        <translation>la voie %1 est la dernière émise mais ne ferme pas la liste</translation>
     </message>
     <message>
         <source>%1 is lower case; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en minuscule ; une chaîne de réglage est &quot;%2&quot; et %3 chiffres hexadécimaux majuscules</translation>
     </message>
     <message>
         <source>%1 is not a hexadecimal digit; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un chiffre hexadécimal ; une chaîne de réglage est &quot;%2&quot; et %3 chiffres hexadécimaux majuscules</translation>
     </message>
     <message>
         <source>the setup string has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la chaîne de réglage a %1 au lieu de %2</translation>
     </message>
     <message>
         <source>%1 does not fit; a configuration string starts with &quot;%2&quot; or &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne convient pas ; une chaîne de configuration commence par &quot;%2&quot; ou &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an upper-case letter; a configuration string has one letter per channel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une lettre majuscule ; une chaîne de configuration a une lettre par voie</translation>
     </message>
     <message>
         <source>%1 stands for no calculation of channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne correspond à aucun calcul de la voie %2</translation>
     </message>
     <message>
         <source>the configuration string has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la chaîne de configuration a %1 au lieu de %2</translation>
     </message>
     <message>
         <source>the baud code %1 is no entry of the baud list</source>
-        <translation type="unfinished"></translation>
+        <translation>le code de débit %1 ne figure pas dans la liste des débits</translation>
     </message>
     <message>
         <source>the constant byte is %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;octet constant est %1 au lieu de %2</translation>
     </message>
     <message>
         <source>the Morse dot time is 0 ms; the programmer sends 1 to 255 ms</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>the Morse dot time is %1 ms; in serial mode the programmer sends %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée du point Morse est de %1 ms ; en mode série le programmateur envoie %2 ms</translation>
     </message>
     <message>
         <source>the callsign area has no filler after the last character</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Morse symbols follow the end of the callsign at symbol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>des symboles Morse suivent la fin de l&apos;indicatif au symbole %1</translation>
     </message>
     <message>
         <source>the callsign is empty</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>the Morse pattern %1 is no character</source>
-        <translation type="unfinished"></translation>
+        <translation>le motif Morse %1 ne forme aucun caractère</translation>
     </message>
     <message>
         <source>the callsign has two separators in a row or one at an end</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>identifier character %1 is the byte %2, outside ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>le caractère d&apos;identifiant %1 est l&apos;octet %2, hors ASCII</translation>
     </message>
     <message>
         <source>the text is empty; expected a setup string or a configuration string</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>%1 starts neither a setup string (&quot;/&quot;) nor a configuration string (&quot;K5P:&quot; or &quot;K5S:&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne commence ni une chaîne de réglage (&quot;/&quot;) ni une chaîne de configuration (&quot;K5P:&quot; ou &quot;K5S:&quot;)</translation>
     </message>
     <message>
         <source>not transmitted</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is written with &quot;%2&quot;; this locale writes decimals with &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; est écrit avec &quot;%2&quot; ; ces paramètres régionaux écrivent les décimales avec &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>This is not an integer</source>
@@ -666,9 +666,9 @@
     </message>
     <message numerus="yes">
         <source>Please fix the following errors:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Corrigez l&apos;erreur suivante :</numerusform>
+            <numerusform>Corrigez les erreurs suivantes :</numerusform>
         </translation>
     </message>
 </context>
@@ -676,7 +676,7 @@
     <name>DecodeCommand</name>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement : %1</translation>
     </message>
 </context>
 <context>
@@ -706,47 +706,47 @@
     <name>ExchangeTrace</name>
     <message>
         <source>Nothing came back in the %1 ms after the open (the last character went at the open).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est revenu dans les %1 ms après l&apos;ouverture (le dernier caractère est parti à l&apos;ouverture).</translation>
     </message>
     <message>
         <source>Nothing came back in the %1 ms after the open (the last character went at %2 ms).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est revenu dans les %1 ms après l&apos;ouverture (le dernier caractère est parti à %2 ms).</translation>
     </message>
     <message numerus="yes">
         <source>None of them is the echo&apos;s &quot;$&quot;: %n bytes came back, the last at %1 ms, beginning %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun n&apos;est le &quot;$&quot; de l&apos;écho : %n octet revenu, à %1 ms, début %2.</numerusform>
+            <numerusform>Aucun n&apos;est le &quot;$&quot; de l&apos;écho : %n octets revenus, le dernier à %1 ms, début %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The echo matches: %n bytes came back, the last at %1 ms.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;écho correspond : %n octet revenu, à %1 ms.</numerusform>
+            <numerusform>L&apos;écho correspond : %n octets revenus, le dernier à %1 ms.</numerusform>
         </translation>
     </message>
     <message>
         <source>The echo differs first at byte %1: expected %2, received %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écho diffère pour la première fois à l&apos;octet %1 : attendu %2, reçu %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet revenu, à %1 ms ; %2 des %3 octets examinés diffèrent.</numerusform>
+            <numerusform>%n octets revenus, le dernier à %1 ms ; %2 des %3 octets examinés diffèrent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ; the echo is short: %4 of its %5 bytes came from its &quot;$&quot; at byte %6 on.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet revenu, à %1 ms ; %2 des %3 octets examinés diffèrent ; l&apos;écho est incomplet : %4 de ses %5 octets sont venus de son &quot;$&quot; à partir de l&apos;octet %6.</numerusform>
+            <numerusform>%n octets revenus, le dernier à %1 ms ; %2 des %3 octets examinés diffèrent ; l&apos;écho est incomplet : %4 de ses %5 octets sont venus de son &quot;$&quot; à partir de l&apos;octet %6.</numerusform>
         </translation>
     </message>
     <message>
         <source>opened %1 at %2 baud, 8N1, as read back</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvert %1 à %2 bauds, 8N1, d&apos;après la relecture</translation>
     </message>
     <message>
         <source>the port did not open</source>
@@ -754,19 +754,19 @@
     </message>
     <message>
         <source>sent %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyé %1 : %2</translation>
     </message>
     <message>
         <source>received %1: %2  &lt;- the echo differs first here, expected %3</source>
-        <translation type="unfinished"></translation>
+        <translation>reçu %1 : %2  &lt;- l&apos;écho diffère ici pour la première fois, attendu %3</translation>
     </message>
     <message>
         <source>received %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>reçu %1 : %2</translation>
     </message>
     <message>
         <source>ended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fin : %1</translation>
     </message>
 </context>
 <context>
@@ -801,11 +801,11 @@
     </message>
     <message>
         <source>unknown channel kind &apos;%1&apos; (expected voltage or frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>type de voie inconnu &apos;%1&apos; (attendu : voltage ou frequency)</translation>
     </message>
     <message>
         <source>%1 (flags 0x%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (indicateurs 0x%2)</translation>
     </message>
 </context>
 <context>
@@ -819,11 +819,11 @@
     <name>History</name>
     <message>
         <source>Attempt %1, %2, port %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative %1, %2, port %3 : %4</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>inachevée</translation>
     </message>
     <message>
         <source>No trace was recorded with this attempt: it was recorded by an older version, or never ended.</source>
@@ -831,11 +831,11 @@
     </message>
     <message>
         <source>Nothing was recorded in the programming history (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été enregistré dans l&apos;historique de programmation (%1)</translation>
     </message>
     <message>
         <source>The attempt&apos;s end was not recorded in the programming history (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin de la tentative n&apos;a pas été enregistrée dans l&apos;historique de programmation (%1)</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -847,11 +847,11 @@
     </message>
     <message>
         <source>the database is cut short (%1 bytes, not a whole number of %2-byte pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données est tronquée (%1 octets, pas un nombre entier de pages de %2 octets)</translation>
     </message>
     <message>
         <source>written by a newer version of the programmer (history version %1, this program knows %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit par une version plus récente du programmateur (version d&apos;historique %1, ce programme connaît %2)</translation>
     </message>
     <message>
         <source>not a programming history (a database with other tables)</source>
@@ -859,19 +859,19 @@
     </message>
     <message>
         <source>not a programming history (history version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un historique de programmation (version d&apos;historique %1)</translation>
     </message>
     <message>
         <source>the database is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données est endommagée (%1)</translation>
     </message>
     <message>
         <source>cannot create the file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le fichier (%1)</translation>
     </message>
     <message>
         <source>%1 (the wait for it was stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (l&apos;attente a été interrompue)</translation>
     </message>
 </context>
 <context>
@@ -908,7 +908,31 @@ Commands:
 With --json a command prints one JSON document on standard output.
 nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : nimbrel-k5 &lt;command&gt; [options]
+
+Commandes :
+  encode [settings]                  affiche la chaîne de réglage et la chaîne
+                                     de configuration Skyledger
+  fit voltage|frequency X1 X2 Y1 Y2  ajuste l&apos;équation entière d&apos;un étalonnage en deux points
+  program --port NAME [settings]     programme la sonde et affiche la chaîne
+                                     de configuration Skyledger
+  ports [--all|--find]               liste les ports série COM1 à COM31 qui s&apos;ouvrent ;
+                                     avec --all, tous les périphériques série de la machine ;
+                                     avec --find, celui dont le câble est rebranché
+  check --port NAME [--loopback|--sonde]
+                                     indique ce qui ne va pas sur un port, étape par étape
+  decode TEXT                        indique ce que dit une chaîne de réglage ou de configuration
+  history [--limit N] [--csv]        affiche les tentatives de programmation enregistrées,
+                                     la plus récente d&apos;abord
+  trace [ID]                         affiche ce qu&apos;une tentative enregistrée a envoyé et reçu,
+                                     et quand
+  report FILE                        écrit le rapport d&apos;assistance à envoyer
+                                     quand la programmation échoue
+
+
+Avec --json, une commande écrit un document JSON sur la sortie standard.
+nimbrel-k5 &lt;command&gt; --help décrit les options d&apos;une commande.
+</translation>
     </message>
     <message>
         <source>missing command</source>
@@ -916,11 +940,11 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1; try nimbrel-k5 --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; essayez nimbrel-k5 --help</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -928,7 +952,7 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>cannot write the result to standard output (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire le résultat sur la sortie standard (%1)</translation>
     </message>
 </context>
 <context>
@@ -947,19 +971,19 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>%1 is a device of another kind, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un périphérique d&apos;un autre type, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>%1 is a regular file, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier ordinaire, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>%1 is a FIFO, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une FIFO, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>This machine has no serial devices: check that the sonde&apos;s cable and its adapter are plugged in.</source>
@@ -987,15 +1011,15 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>%1: %2 (in use by another program: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 (utilisé par un autre programme : %3)</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 (%3)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Check that the sonde is switched on and that its programming cable is seated at both ends.</source>
@@ -1038,7 +1062,7 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>Appeared in the last minute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparus dans la dernière minute : %1</translation>
     </message>
     <message>
         <source>No port name given.</source>
@@ -1086,23 +1110,23 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message numerus="yes">
         <source>Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of the %n bytes that came back differ.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;octet %1 du motif de test est revenu modifié : envoyé %2, reçu %3 ; %4 sur %n octet revenu diffère.</numerusform>
+            <numerusform>L&apos;octet %1 du motif de test est revenu modifié : envoyé %2, reçu %3 ; %4 des %n octets revenus diffèrent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Only %1 of the %n bytes of the test pattern came back; the rest were lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seuls %1 sur %n octet du motif de test sont revenus ; les autres sont perdus.</numerusform>
+            <numerusform>Seuls %1 des %n octets du motif de test sont revenus ; les autres sont perdus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back for the %1 of the test pattern.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet est revenu sur les %1 du motif de test.</numerusform>
+            <numerusform>%n octets sont revenus sur les %1 du motif de test.</numerusform>
         </translation>
     </message>
     <message>
@@ -1196,11 +1220,11 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     <name>Profile</name>
     <message>
         <source>channel %1 (channels[%2])</source>
-        <translation type="unfinished"></translation>
+        <translation>voie %1 (channels[%2])</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
     <message>
         <source>an array</source>
@@ -1212,23 +1236,23 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre %1</translation>
     </message>
     <message>
         <source>expected %1, found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>attendu : %1 ; trouvé : %2</translation>
     </message>
     <message>
         <source>not valid JSON at byte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON invalide à l&apos;octet %1 : %2</translation>
     </message>
     <message>
         <source>not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON invalide : %1</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -1240,15 +1264,15 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;un de %1</translation>
     </message>
     <message>
         <source>%1, found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; trouvé : %2</translation>
     </message>
     <message>
         <source>the number %1 (the channels in order)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre %1 (les voies dans l&apos;ordre)</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -1272,9 +1296,9 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message numerus="yes">
         <source>expected %n channels, found %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>attendu : %n voie ; trouvé : %1</numerusform>
+            <numerusform>attendu : %n voies ; trouvé : %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1298,78 +1322,78 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
     </message>
     <message>
         <source>success</source>
-        <translation type="unfinished"></translation>
+        <translation>réussie</translation>
     </message>
     <message>
         <source>open failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec d&apos;ouverture</translation>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec d&apos;écriture</translation>
     </message>
     <message>
         <source>no response</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <source>invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse invalide</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompue</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1</translation>
     </message>
 </context>
 <context>
     <name>ReportCommand</name>
     <message>
         <source>Writes the support report to FILE, one plain-text file to send to support when programming fails: the program&apos;s version and build, the system and Qt versions, the locale, the serial devices with their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le rapport d&apos;assistance dans FILE, un fichier texte brut à envoyer à l&apos;assistance quand la programmation échoue : la version et la compilation du programme, les versions du système et de Qt, les paramètres régionaux, les périphériques série avec leurs identifiants USB, leurs pilotes et les processus qui les tiennent ouverts, vos groupes, les %1 dernières tentatives avec leurs traces, la vérification du dernier port utilisé (rien n&apos;y est envoyé) et le fichier de réglages. Rien ne quitte cette machine de lui-même.</translation>
     </message>
     <message>
         <source>where to write the report; - prints it on standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>où écrire le rapport ; - l&apos;écrit sur la sortie standard</translation>
     </message>
     <message>
         <source>missing FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE manquant</translation>
     </message>
     <message>
         <source>the support report was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le rapport d&apos;assistance n&apos;a pas été écrit : %1</translation>
     </message>
     <message>
         <source>The support report is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport d&apos;assistance est dans %1.</translation>
     </message>
 </context>
 <context>
     <name>SerialDevices</name>
     <message>
         <source>link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lien vers %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptions</name>
     <message>
         <source>Channel %1:</source>
-        <translation type="unfinished">Voie %1:</translation>
+        <translation>Voie %1 :</translation>
     </message>
 </context>
 <context>
     <name>Simulator</name>
     <message>
         <source>cannot make the link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le lien %1</translation>
     </message>
     <message>
         <source>A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard
@@ -1395,163 +1419,165 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>unknown fault &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>défaut inconnu &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>SupportReport</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>Compiler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilateur : %1</translation>
     </message>
     <message>
         <source>Build type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de compilation : %1</translation>
     </message>
     <message>
         <source>Qt built against: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilé avec Qt : %1</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>System: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Système : %1</translation>
     </message>
     <message>
         <source>Kernel: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau : %1 %2</translation>
     </message>
     <message>
         <source>Qt run with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuté avec Qt : %1</translation>
     </message>
     <message>
         <source>Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres régionaux</translation>
     </message>
     <message>
         <source>System locale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres régionaux du système : %1</translation>
     </message>
     <message>
         <source>Languages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues : %1</translation>
     </message>
     <message>
         <source>%1 is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non défini</translation>
     </message>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (processus %2)</translation>
     </message>
     <message>
         <source>Serial devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques série</translation>
     </message>
     <message>
         <source>This machine knows no serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette machine ne connaît aucun périphérique série.</translation>
     </message>
     <message>
         <source>   driver: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   pilote : %1</translation>
     </message>
     <message>
         <source>   held open by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   tenu ouvert par : %1</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Not known on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu sur ce système.</translation>
     </message>
     <message>
         <source>Latest attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernières tentatives</translation>
     </message>
     <message>
         <source>Programming history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de programmation : %1</translation>
     </message>
     <message>
         <source>The programming history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;historique de programmation : %1</translation>
     </message>
     <message>
         <source>No attempt is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tentative enregistrée.</translation>
     </message>
     <message>
         <source>Port check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du port</translation>
     </message>
     <message>
         <source>No port has been used yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port n&apos;a encore été utilisé.</translation>
     </message>
     <message>
         <source>Port check of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du port %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de réglages : %1</translation>
     </message>
     <message>
         <source>There is no settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier de réglages.</translation>
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de réglages : %1</translation>
     </message>
     <message>
         <source>%1 support report, written %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;assistance de %1, écrit le %2</translation>
     </message>
 </context>
 <context>
     <name>SupportReportSaving</name>
     <message>
         <source>Save Support Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport d&apos;assistance</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>The support report was not written:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport d&apos;assistance n&apos;a pas été écrit :
+
+   %1</translation>
     </message>
     <message>
         <source>The support report is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport d&apos;assistance est dans %1.</translation>
     </message>
 </context>
 <context>
@@ -1562,11 +1588,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1643,11 +1669,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>%1, Sensor Min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, capteur min</translation>
     </message>
     <message>
         <source>%1, Sensor Max</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, capteur max</translation>
     </message>
     <message>
         <source>Calibrated Value, Sensor Min</source>
@@ -1659,7 +1685,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Accept changes</source>
@@ -1746,7 +1772,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1797,16 +1823,18 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message numerus="yes">
         <source>%n attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tentative</numerusform>
+            <numerusform>%n tentatives</numerusform>
         </translation>
     </message>
     <message>
         <source>The programming history was not exported:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique de programmation n&apos;a pas été exporté :
+
+   %1</translation>
     </message>
     <message>
         <source>The programming history cannot be read (%1)</source>
@@ -1853,11 +1881,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Save Support &amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rappor&amp;t d&apos;assistance...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <translation>&amp;À propos</translation>
     </message>
     <message>
         <source>Data Transmission</source>
@@ -2015,7 +2043,9 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>Error programming sonde:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de programmation de la sonde :
+
+   %1</translation>
     </message>
 </context>
 <context>
@@ -2099,19 +2129,25 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>Cannot open the profile:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le profil :
+
+   %1</translation>
     </message>
     <message>
         <source>This is not a profile the programmer takes:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil n&apos;est pas accepté par le programmateur :
+
+   %1</translation>
     </message>
     <message>
         <source>The profile was not saved:
 
    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n&apos;a pas été enregistré :
+
+   %1</translation>
     </message>
     <message>
         <source>Nimbrel-K5 profiles (*.k5p)</source>
@@ -2184,7 +2220,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2209,7 +2245,9 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>  3. Select the same serial port under &quot;Com Port&quot;.
         Note: You can also type the name of the port, or attempt to
         search for it from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>  3. Choisissez ce même port série sous &quot;Port COM&quot;.
+        Remarque : vous pouvez aussi taper le nom du port, ou le
+        rechercher depuis le menu principal.</translation>
     </message>
     <message>
         <source>  4. Turn the Nimbrel on.</source>
@@ -2227,12 +2265,15 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>  7. If all goes well, you will be presented with a configuration string to use
         with the Skyledger program, available at %1.
         </source>
-        <translation type="unfinished"></translation>
+        <translation>  7. Si tout va bien, une chaîne de configuration s&apos;affiche, à utiliser
+        avec le programme Skyledger, disponible sur %1.
+        </translation>
     </message>
     <message>
         <source>        Note: If programming is not successful, turn off the Nimbrel,
         address the errors presented, and start again at step 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>        Remarque : si la programmation échoue, éteignez la Nimbrel,
+        corrigez les erreurs indiquées et reprenez à l&apos;étape 4.</translation>
     </message>
     <message>
         <source>How to program the Nimbrel-K5</source>
@@ -2259,7 +2300,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Searching serial ports</source>
