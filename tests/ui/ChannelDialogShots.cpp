@@ -29,11 +29,13 @@ void PhotographWhenShown(TChannelWizardForm* dialog, const QString& path, bool& 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: channel-dialog-shots FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: channel-dialog-shots FOLDER [NAME-SUFFIX]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    // "-de" names the pictures voltage-dialog-de.png and frequency-dialog-de.png.
+    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     TApplicationWindows windows;
     TMainForm& form = *windows.MainForm;
@@ -48,9 +50,9 @@ int main(int argc, char** argv)
     channel2.CalculateEquation(UserDecimalSeparator());
 
     bool voltageSaved = false, frequencySaved = false;
-    PhotographWhenShown(windows.VoltageWizardForm, folder.filePath(QStringLiteral("voltage-dialog.png")), voltageSaved);
+    PhotographWhenShown(windows.VoltageWizardForm, folder.filePath(QStringLiteral("voltage-dialog%1.png").arg(suffix)), voltageSaved);
     emit form.findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig2"))->CalculationPanel->clicked();
-    PhotographWhenShown(windows.FrequencyWizardForm, folder.filePath(QStringLiteral("frequency-dialog.png")),
+    PhotographWhenShown(windows.FrequencyWizardForm, folder.filePath(QStringLiteral("frequency-dialog%1.png").arg(suffix)),
                         frequencySaved);
     emit form.findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig8"))->CalculationPanel->clicked();
 

@@ -189,7 +189,7 @@ TEST_F(ChannelWizard, VoltsAreReadWithTheUsersDecimalSeparator)
         const char* Description;
     };
     const TRow rows[] = {
-        {"de_DE.UTF-8", {"0,5", "4,5", "0", "100"}, "[0,500, 4,500] volts --> [0, 100]"},
+        {"de_DE.UTF-8", {"0,5", "4,5", "0", "100"}, "[0,500; 4,500] volts --> [0; 100]"},
         {"fr_FR.UTF-8", {"0.5", "4.5", "0", "100"}, "[0.500, 4.500] volts --> [0, 100]"},
     };
     for (const TRow& row : rows) {
