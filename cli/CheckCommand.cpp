@@ -51,14 +51,14 @@ int RunCheck(const QStringList& arguments)
     const QCommandLineOption loopback("loopback", "A loopback plug joins the send and receive pins at the cable's "
                                                   "end, in place of the sonde: send a test pattern through it.");
     const QCommandLineOption sonde("sonde", "Program the sonde with the start setup and check its echo.");
-    parser.addOption(PortNameOption);
+    parser.addOption(PortNameOption());
     parser.addOption(loopback);
     parser.addOption(sonde);
-    parser.addOption(TickMsOption);
-    parser.addOption(JsonOption);
+    parser.addOption(TickMsOption());
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    if (!parser.isSet(PortNameOption))
+    if (!parser.isSet(PortNameOption()))
         throw TUsageError("missing --port NAME");
     if (parser.isSet(loopback) && parser.isSet(sonde))
         throw TUsageError("--loopback and --sonde exclude each other: the plug is where the sonde would be");
@@ -67,15 +67,15 @@ int RunCheck(const QStringList& arguments)
     const TSystemSerialDevices devices;
     TPortCheck check(devices);
     const TQuitWatch quit([&check] { check.Interrupt(); });
-    const TPortCheckReport report = check.Run(parser.value(PortNameOption), options);
+    const TPortCheckReport report = check.Run(parser.value(PortNameOption()), options);
     if (quit.Signal() != 0) {
         const std::string message = InterruptedText(quit.Signal(), "the check was stopped.");
         std::cerr << message << "\n";
-        if (parser.isSet(JsonOption))
+        if (parser.isSet(JsonOption()))
             PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
         return QuitExitCode(quit.Signal());
     }
-    if (parser.isSet(JsonOption)) {
+    if (parser.isSet(JsonOption())) {
         PrintJson(ReportJson(report));
     } else {
         for (const QString& line : PortCheckLines(report))

@@ -60,10 +60,10 @@ int RunHistory(const QStringList& arguments)
         "NIMBREL_K5_HISTORY, else history.sqlite in the user's data folder.");
     const QCommandLineOption limitOption("limit", "Print only the N newest attempts.", "N");
     const QCommandLineOption csvOption("csv", "Print CSV (RFC 4180) with a header row and every recorded field.");
-    parser.addOptions({limitOption, csvOption, JsonOption});
+    parser.addOptions({limitOption, csvOption, JsonOption()});
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
     const bool csv = parser.isSet(csvOption);
     if (json && csv)
         throw TUsageError("--json and --csv cannot be used together");

@@ -87,17 +87,17 @@ int RunPorts(const QStringList& arguments)
     parser.addOption(all);
     parser.addOption(find);
     parser.addOption(timeout);
-    parser.addOption(JsonOption);
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     if (parser.isSet(all) && parser.isSet(find))
         throw TUsageError("--all and --find exclude each other");
     if (parser.isSet(find))
-        return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption));
+        return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption()));
 
     if (parser.isSet(all)) {
         const TSerialDeviceList devices = TSystemSerialDevices().Devices();
-        if (parser.isSet(JsonOption))
+        if (parser.isSet(JsonOption()))
             PrintJson(DevicesJson(devices));
         else
             for (const TSerialDevice& device : devices)
@@ -113,11 +113,11 @@ int RunPorts(const QStringList& arguments)
     if (quit.Signal() != 0) {
         const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
         std::cerr << message << "\n";
-        if (parser.isSet(JsonOption))
+        if (parser.isSet(JsonOption()))
             PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
         return QuitExitCode(quit.Signal());
     }
-    if (parser.isSet(JsonOption))
+    if (parser.isSet(JsonOption()))
         PrintJson(JsonStrings(names));
     else
         for (const QString& name : names)

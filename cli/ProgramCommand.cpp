@@ -83,17 +83,17 @@ int RunProgram(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription("Programs the sonde on a serial port: sends the setup string, checks the "
                                      "echo and prints the configuration string for Skyledger.");
-    parser.addOption(PortNameOption);
-    parser.addOption(TickMsOption);
+    parser.addOption(PortNameOption());
+    parser.addOption(TickMsOption());
     parser.addOption(NoHistoryOption);
     AddSettingsOptions(parser);
-    parser.addOption(JsonOption);
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    if (!parser.isSet(PortNameOption))
+    if (!parser.isSet(PortNameOption()))
         throw TUsageError("missing --port NAME");
     const int tickMs = TickMsValue(parser);
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
 
     TConfigStringGenerator generator;
     TSettingsRefusal refusal;
@@ -105,7 +105,7 @@ int RunProgram(const QStringList& arguments)
                                {"message", QString::fromStdString(refusal.Text).trimmed()}});
         return refused;
     }
-    const QString port = parser.value(PortNameOption);
+    const QString port = parser.value(PortNameOption());
     // The row is written beside the exchange: the attempt never waits for the history, and a quit
     // signal ends any wait for it at once.
     std::optional<THistoryRecorder> record;

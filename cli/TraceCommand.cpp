@@ -65,11 +65,11 @@ int RunTrace(const QStringList& arguments)
         "its device and line, each character sent and each byte received with its time in milliseconds since the "
         "open, the end and its result, and where the echo differs from what was sent.");
     parser.addPositionalArgument("ID", "the attempt's id, as history --json gives it");
-    parser.addOption(JsonOption);
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     const std::optional<std::int64_t> id = AttemptId(parser.positionalArguments());
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
 
     std::optional<THistoryTrace> traced;
     try {
