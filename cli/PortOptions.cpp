@@ -32,6 +32,11 @@ QCommandLineOption TickMsOption()
         QStringLiteral("N"), SondeTickMs);
 }
 
+std::string MissingPortText()
+{
+    return QCoreApplication::translate("PortOptions", "missing --port NAME").toStdString();
+}
+
 int TickMsValue(const QCommandLineParser& parser)
 {
     return BoundedOptionValue(parser, TickMsOption(), 1, 1000);

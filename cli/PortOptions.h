@@ -8,5 +8,8 @@
 QCommandLineOption PortNameOption();
 QCommandLineOption TickMsOption();
 
+// The usage error of a command run without --port.
+std::string MissingPortText();
+
 // The value of --tick-ms: 1 to 1000; raises TUsageError for anything else.
 int TickMsValue(const QCommandLineParser& parser);
