@@ -7,6 +7,8 @@
 #include "PortCheck.h"
 #include "SerialDevices.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace {
@@ -43,39 +45,48 @@ QCborMap ReportJson(const TPortCheckReport& report)
 int RunCheck(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CheckCommand",
         "Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to "
         "do: the device exists, you may open it, no other process holds it, it opens at the sonde's line speed; "
         "with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde "
-        "answers the start setup.");
-    const QCommandLineOption loopback("loopback", "A loopback plug joins the send and receive pins at the cable's "
-                                                  "end, in place of the sonde: send a test pattern through it.");
-    const QCommandLineOption sonde("sonde", "Program the sonde with the start setup and check its echo.");
-    parser.addOption(PortNameOption);
+        "answers the start setup."));
+    const QCommandLineOption loopback(
+        QStringLiteral("loopback"),
+        QCoreApplication::translate("CheckCommand",
+                                    "A loopback plug joins the send and receive pins at the cable's end, in place "
+                                    "of the sonde: send a test pattern through it."));
+    const QCommandLineOption sonde(
+        QStringLiteral("sonde"),
+        QCoreApplication::translate("CheckCommand", "Program the sonde with the start setup and check its echo."));
+    parser.addOption(PortNameOption());
     parser.addOption(loopback);
     parser.addOption(sonde);
-    parser.addOption(TickMsOption);
-    parser.addOption(JsonOption);
+    parser.addOption(TickMsOption());
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    if (!parser.isSet(PortNameOption))
-        throw TUsageError("missing --port NAME");
+    if (!parser.isSet(PortNameOption()))
+        throw TUsageError(MissingPortText());
     if (parser.isSet(loopback) && parser.isSet(sonde))
-        throw TUsageError("--loopback and --sonde exclude each other: the plug is where the sonde would be");
+        throw TUsageError(QCoreApplication::translate(
+                              "CheckCommand",
+                              "--loopback and --sonde exclude each other: the plug is where the sonde would be")
+                              .toStdString());
     const TPortCheckOptions options{parser.isSet(loopback), parser.isSet(sonde), TickMsValue(parser)};
 
     const TSystemSerialDevices devices;
     TPortCheck check(devices);
     const TQuitWatch quit([&check] { check.Interrupt(); });
-    const TPortCheckReport report = check.Run(parser.value(PortNameOption), options);
+    const TPortCheckReport report = check.Run(parser.value(PortNameOption()), options);
     if (quit.Signal() != 0) {
-        const std::string message = InterruptedText(quit.Signal(), "the check was stopped.");
+        const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the check was stopped."));
         std::cerr << message << "\n";
-        if (parser.isSet(JsonOption))
+        if (parser.isSet(JsonOption()))
             PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
         return QuitExitCode(quit.Signal());
     }
-    if (parser.isSet(JsonOption)) {
+    if (parser.isSet(JsonOption())) {
         PrintJson(ReportJson(report));
     } else {
         for (const QString& line : PortCheckLines(report))

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -29,30 +28,45 @@ std::vector<std::string> EnglishTexts(const std::vector<TText>& texts)
     return english;
 }
 
+// One line of the plain output: `label`, translated, its pieces filled in one pass as they stand.
+std::string Line(const char* label, const std::vector<std::string>& pieces = {})
+{
+    return FillPlaceholders(QCoreApplication::translate("DecodeCommand", label).toStdString(), pieces) + "\n";
+}
+
 std::string SetupText(const TSetupSettings& s)
 {
-    std::ostringstream text;
+    std::string text;
     const bool radio = s.Mode == TTransmissionMode::Radio;
-    text << "Baud: " << BaudText(s) << "\n" << "Mode: " << ModeName(s.Mode) << "\n";
+    text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Baud: %1"), {BaudText(s)});
+    text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Mode: %1"), {ModeName(s.Mode)});
     if (radio)
-        text << "Morse dot time: " << s.DotTimeMs << " ms\n";
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Morse dot time: %1 ms"), {std::to_string(s.DotTimeMs)});
     else
-        text << "Delimiter: " << DelimiterName(s.Delimiter) << "\n";
-    text << "Delay: " << s.DelayMs << " ms\n";
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Delimiter: %1"), {DelimiterName(s.Delimiter)});
+    text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Delay: %1 ms"), {std::to_string(s.DelayMs)});
     if (radio)
-        text << "Callsign: " << s.Callsign << "\n";
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Callsign: %1"), {s.Callsign});
     else
-        text << "Identifier: " << QuotedIdentifier(s.Identifier) << "\n";
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Identifier: %1"), {QuotedIdentifier(s.Identifier)});
     for (std::size_t k = 0; k < s.Channels.size(); ++k) {
         const TSetupChannel& c = s.Channels[k];
-        text << "Channel " << k + 1 << ": " << (c.Used ? "transmitted" : "not transmitted") << ", multiplier "
-             << c.Multiplier << ", offset " << c.Offset << ", divisor " << c.Divisor << ", " << c.Calculation << "\n";
+        const char* label =
+            c.Used ? QT_TRANSLATE_NOOP("DecodeCommand",
+                                       "Channel %1: transmitted, multiplier %2, offset %3, divisor %4, %5")
+                   : QT_TRANSLATE_NOOP("DecodeCommand",
+                                       "Channel %1: not transmitted, multiplier %2, offset %3, divisor %4, %5");
+        text += Line(label, {std::to_string(k + 1), std::to_string(c.Multiplier), std::to_string(c.Offset),
+                             std::to_string(c.Divisor), CoreLine(c.Calculation)});
     }
-    text << "Last transmitted channel: "
-         << (s.LastUsedChannel ? std::to_string(s.LastUsedChannel) : std::string("none")) << "\n";
+    if (s.LastUsedChannel)
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Last transmitted channel: %1"),
+                     {std::to_string(s.LastUsedChannel)});
+    else
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Last transmitted channel: none"));
     for (const TText& warning : s.Warnings)
-        text << QCoreApplication::translate("DecodeCommand", "Warning: %1").arg(CoreText(warning)).toStdString() << "\n";
-    return text.str();
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Warning: %1"), {CoreLine(warning)});
+    return text;
 }
 
 QCborMap SetupJson(const TSetupSettings& s)
@@ -87,12 +101,12 @@ QCborMap SetupJson(const TSetupSettings& s)
 
 std::string ConfigurationText(const TConfigurationSettings& c)
 {
-    std::ostringstream text;
-    text << "Mode: " << ModeName(c.Mode) << "\n";
+    std::string text = Line(QT_TRANSLATE_NOOP("DecodeCommand", "Mode: %1"), {ModeName(c.Mode)});
     for (std::size_t k = 0; k < c.Letters.size(); ++k)
-        text << "Channel " << k + 1 << ": " << c.Letters[k] << " = "
-             << LetterMeaning(static_cast<int>(k + 1), c.Letters[k]) << "\n";
-    return text.str();
+        text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Channel %1: %2 = %3"),
+                     {std::to_string(k + 1), std::string(1, c.Letters[k]),
+                      CoreLine(LetterMeaning(static_cast<int>(k + 1), c.Letters[k]))});
+    return text;
 }
 
 }  // namespace
@@ -100,18 +114,23 @@ std::string ConfigurationText(const TConfigurationSettings& c)
 int RunDecode(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "DecodeCommand",
         "Tells what a setup string (\"/\" and 176 upper-case hexadecimal digits) or a Skyledger configuration "
         "string (\"K5P:\" or \"K5S:\" and eight letters) says. Values the sonde takes but the programmer never "
-        "writes are shown as they stand, each with a warning line.");
-    parser.addPositionalArgument("TEXT", "the setup string or the configuration string");
-    parser.addOption(JsonOption);
+        "writes are shown as they stand, each with a warning line."));
+    parser.addPositionalArgument(
+        QStringLiteral("TEXT"),
+        QCoreApplication::translate("DecodeCommand", "the setup string or the configuration string"));
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     const QStringList texts = parser.positionalArguments();
     if (texts.size() != 1)
-        throw TUsageError("decode takes one setup string or configuration string");
-    const bool json = parser.isSet(JsonOption);
+        throw TUsageError(
+            QCoreApplication::translate("DecodeCommand", "decode takes one setup string or configuration string")
+                .toStdString());
+    const bool json = parser.isSet(JsonOption());
 
     const TDecodedString decoded = DecodeString(texts.first().toStdString());
     switch (decoded.Kind) {

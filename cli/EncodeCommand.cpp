@@ -4,22 +4,27 @@
 #include "JsonOutput.h"
 #include "SettingsOptions.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 int RunEncode(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Prints the setup string the sonde takes and the configuration string for "
-                                     "Skyledger, one per line.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "EncodeCommand",
+        "Prints the setup string the sonde takes and the configuration string for Skyledger, one per line."));
     AddSettingsOptions(parser);
-    parser.addOption(JsonOption);
-    const QCommandLineOption saveProfile("save-profile",
-                                         "Also write the setup as a profile to FILE; refused settings write nothing.",
-                                         "FILE");
+    parser.addOption(JsonOption());
+    const QCommandLineOption saveProfile(
+        QStringLiteral("save-profile"),
+        QCoreApplication::translate("EncodeCommand",
+                                    "Also write the setup as a profile to FILE; refused settings write nothing."),
+        QStringLiteral("FILE"));
     parser.addOption(saveProfile);
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
 
     TConfigStringGenerator generator;
     TSettingsRefusal refusal;

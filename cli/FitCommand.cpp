@@ -41,10 +41,10 @@ int RunFit(const QStringList& arguments)
     parser.addPositionalArgument("X2", QCoreApplication::translate("FitCommand", "sensor maximum"));
     parser.addPositionalArgument("Y1", QCoreApplication::translate("FitCommand", "calibrated value at the minimum"));
     parser.addPositionalArgument("Y2", QCoreApplication::translate("FitCommand", "calibrated value at the maximum"));
-    parser.addOption(JsonOption);
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments, 5))
         return ExitSuccess;
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
     const QStringList values = parser.positionalArguments();
     if (values.size() != 5)
         throw TUsageError(

@@ -9,6 +9,8 @@
 #include "ProgrammingHistory.h"
 #include "ShownText.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 #include <limits>
 
@@ -24,17 +26,19 @@ std::int64_t Limit(const QCommandLineParser& parser, const QCommandLineOption& o
     bool isNumber = false;
     const qlonglong limit = parser.value(option).toLongLong(&isNumber);
     if (!isNumber || limit < 0)
-        throw TUsageError("invalid value for --limit: '" + parser.value(option).toStdString() +
-                          "' (expected a whole number from 0)");
+        throw TUsageError(
+            QCoreApplication::translate("HistoryCommand", "invalid value for --limit: '%1' (expected a whole number from 0)")
+                .arg(parser.value(option))
+                .toStdString());
     return limit;
 }
 
-// Time, result, port, callsign or identifier and configuration string, separated by tabs; each shown
-// with its controls escaped, so that a recorded field can neither act on the terminal nor add a field or
+// Time, result (in the user's words), port, callsign or identifier and configuration string, separated by
+// tabs; each shown with its controls escaped, so that a recorded field can neither act on the terminal nor add a field or
 // a line.
 std::string EntryLine(const THistoryEntry& entry)
 {
-    return LocalTimeText(entry.Started).toStdString() + "\t" + ShownText(ShownResult(entry)) + "\t" +
+    return LocalTimeText(entry.Started).toStdString() + "\t" + ShownText(ResultLabel(ShownResult(entry)).toStdString()) + "\t" +
            ShownText(entry.Attempt.Port) + "\t" + ShownText(ShownName(entry)) + "\t" +
            ShownText(entry.Attempt.Configuration);
 }
@@ -53,20 +57,26 @@ std::string HistoryEntryJson(const THistoryEntry& entry)
 int RunHistory(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "HistoryCommand",
         "Prints the programming attempts recorded in the programming history, newest first, one per line: the "
         "local time, the result (\"unfinished\" for an attempt that never ended), the port, the callsign or "
         "identifier and the configuration string, separated by tabs. The history is the file named by "
-        "NIMBREL_K5_HISTORY, else history.sqlite in the user's data folder.");
-    const QCommandLineOption limitOption("limit", "Print only the N newest attempts.", "N");
-    const QCommandLineOption csvOption("csv", "Print CSV (RFC 4180) with a header row and every recorded field.");
-    parser.addOptions({limitOption, csvOption, JsonOption});
+        "NIMBREL_K5_HISTORY, else history.sqlite in the user's data folder."));
+    const QCommandLineOption limitOption(
+        QStringLiteral("limit"), QCoreApplication::translate("HistoryCommand", "Print only the N newest attempts."),
+        QStringLiteral("N"));
+    const QCommandLineOption csvOption(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("HistoryCommand", "Print CSV (RFC 4180) with a header row and every recorded field."));
+    parser.addOptions({limitOption, csvOption, JsonOption()});
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
     const bool csv = parser.isSet(csvOption);
     if (json && csv)
-        throw TUsageError("--json and --csv cannot be used together");
+        throw TUsageError(
+            QCoreApplication::translate("HistoryCommand", "--json and --csv cannot be used together").toStdString());
     const std::int64_t limit = Limit(parser, limitOption);
 
     TJsonArrayStream array(std::cout);

@@ -4,7 +4,14 @@
 
 #include <iostream>
 
-const QCommandLineOption JsonOption("json", "Print the result as one JSON document on standard output.");
+#include <QCoreApplication>
+
+QCommandLineOption JsonOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("json"),
+        QCoreApplication::translate("JsonOutput", "Print the result as one JSON document on standard output."));
+}
 
 QByteArray JsonText(const QCborValue& value)
 {

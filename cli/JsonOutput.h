@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
-extern const QCommandLineOption JsonOption;
+// --json, its help in the user's language: made when a command builds its parser, after the program
+// installed its translations.
+QCommandLineOption JsonOption();
 
 // `value` as compact JSON text: maps become objects in insertion order, arrays arrays, and every
 // scalar is written by Qt's JSON classes.

@@ -56,7 +56,8 @@ std::string OutputFailure()
     std::cout.flush();
     if (std::cout)
         return {};
-    return errno != 0 ? std::strerror(errno) : "write failed";
+    return errno != 0 ? std::strerror(errno)
+                      : QCoreApplication::translate("NimbrelK5", "write failed").toStdString();
 }
 
 } // namespace

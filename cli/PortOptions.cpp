@@ -4,22 +4,40 @@
 
 #include "ProgramExchange.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString SondeTickMs = QString::number(TProgramExchange::DefaultTickMs);
 
 }  // namespace
 
+QCommandLineOption PortNameOption()
+{
 #ifdef _WIN32
-const QCommandLineOption PortNameOption("port", "Serial port: COMn.", "NAME");
+    const QString help = QCoreApplication::translate("PortOptions", "Serial port: COMn.");
 #else
-const QCommandLineOption PortNameOption("port", "Serial port: COMn, a device name under /dev, or a path.", "NAME");
+    const QString help =
+        QCoreApplication::translate("PortOptions", "Serial port: COMn, a device name under /dev, or a path.");
 #endif
-const QCommandLineOption TickMsOption("tick-ms",
-                                      "Milliseconds per tick of the exchange (the sonde's is " + SondeTickMs + ").",
-                                      "N", SondeTickMs);
+    return QCommandLineOption(QStringLiteral("port"), help, QStringLiteral("NAME"));
+}
+
+QCommandLineOption TickMsOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("tick-ms"),
+        QCoreApplication::translate("PortOptions", "Milliseconds per tick of the exchange (the sonde's is %1).")
+            .arg(SondeTickMs),
+        QStringLiteral("N"), SondeTickMs);
+}
+
+std::string MissingPortText()
+{
+    return QCoreApplication::translate("PortOptions", "missing --port NAME").toStdString();
+}
 
 int TickMsValue(const QCommandLineParser& parser)
 {
-    return BoundedOptionValue(parser, TickMsOption, 1, 1000);
+    return BoundedOptionValue(parser, TickMsOption(), 1, 1000);
 }

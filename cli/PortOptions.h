@@ -4,8 +4,12 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
-extern const QCommandLineOption PortNameOption;
-extern const QCommandLineOption TickMsOption;
+// Made when a command builds its parser, so that their help is read in the user's language.
+QCommandLineOption PortNameOption();
+QCommandLineOption TickMsOption();
+
+// The usage error of a command run without --port.
+std::string MissingPortText();
 
 // The value of --tick-ms: 1 to 1000; raises TUsageError for anything else.
 int TickMsValue(const QCommandLineParser& parser);

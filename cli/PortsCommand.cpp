@@ -8,6 +8,8 @@
 #include "ProgramExchange.h"
 #include "SerialDevices.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace {
@@ -50,7 +52,7 @@ int FindPort(int seconds, bool json)
     const TQuitWatch quit([&finder] { finder.Interrupt(); });
     const QString found = finder.Run(seconds * 1000 / TPortFinder::DefaultPollMs);
     if (quit.Signal() != 0) {
-        const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
+        const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the search was stopped."));
         std::cerr << message << "\n";
         if (json)
             PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
@@ -74,30 +76,39 @@ int FindPort(int seconds, bool json)
 int RunPorts(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Tries the ports COM1 to COM31 and prints those that open, one per line. "
-                                     "With --all lists every serial device of the machine instead, opening none.");
-    const QCommandLineOption all("all", "List every serial device of the machine: its path, a tab, then what the "
-                                        "system tells of it (description, manufacturer, serial number, VID:PID, "
-                                        "by-id name).");
-    const QCommandLineOption find("find", "Find the sonde's port by its cable: unplug it, then plug it in again; "
-                                          "prints the device that came, by its /dev/serial/by-id/ name where it "
-                                          "has one.");
-    const QCommandLineOption timeout("timeout", "With --find, give up after SECONDS (default 60).", "SECONDS",
-                                     "60");
+    parser.setApplicationDescription(
+        QCoreApplication::translate("PortsCommand",
+                                    "Tries the ports COM1 to COM31 and prints those that open, one per line. With "
+                                    "--all lists every serial device of the machine instead, opening none."));
+    const QCommandLineOption all(
+        QStringLiteral("all"),
+        QCoreApplication::translate("PortsCommand",
+                                    "List every serial device of the machine: its path, a tab, then what the system "
+                                    "tells of it (description, manufacturer, serial number, VID:PID, by-id name)."));
+    const QCommandLineOption find(
+        QStringLiteral("find"),
+        QCoreApplication::translate("PortsCommand",
+                                    "Find the sonde's port by its cable: unplug it, then plug it in again; prints "
+                                    "the device that came, by its /dev/serial/by-id/ name where it has one."));
+    const QCommandLineOption timeout(
+        QStringLiteral("timeout"),
+        QCoreApplication::translate("PortsCommand", "With --find, give up after SECONDS (default 60)."),
+        QStringLiteral("SECONDS"), QStringLiteral("60"));
     parser.addOption(all);
     parser.addOption(find);
     parser.addOption(timeout);
-    parser.addOption(JsonOption);
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     if (parser.isSet(all) && parser.isSet(find))
-        throw TUsageError("--all and --find exclude each other");
+        throw TUsageError(
+            QCoreApplication::translate("PortsCommand", "--all and --find exclude each other").toStdString());
     if (parser.isSet(find))
-        return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption));
+        return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption()));
 
     if (parser.isSet(all)) {
         const TSerialDeviceList devices = TSystemSerialDevices().Devices();
-        if (parser.isSet(JsonOption))
+        if (parser.isSet(JsonOption()))
             PrintJson(DevicesJson(devices));
         else
             for (const TSerialDevice& device : devices)
@@ -111,13 +122,13 @@ int RunPorts(const QStringList& arguments)
     const TQuitWatch quit([&search] { search.Interrupt(); });
     const QStringList names = search.Run(port);
     if (quit.Signal() != 0) {
-        const std::string message = InterruptedText(quit.Signal(), "the search was stopped.");
+        const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the search was stopped."));
         std::cerr << message << "\n";
-        if (parser.isSet(JsonOption))
+        if (parser.isSet(JsonOption()))
             PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
         return QuitExitCode(quit.Signal());
     }
-    if (parser.isSet(JsonOption))
+    if (parser.isSet(JsonOption()))
         PrintJson(JsonStrings(names));
     else
         for (const QString& name : names)

@@ -13,12 +13,16 @@
 #include "ProgramExchange.h"
 #include "SerialDevices.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 #include <unistd.h>
 
 namespace {
 
-const QCommandLineOption NoHistoryOption("no-history", "Record nothing in the programming history.");
+// How the attempt ends on a quit signal.
+const char* const Stopped =
+    QT_TRANSLATE_NOOP("QuitWatch", "the attempt was stopped and the port closed; program the sonde again.");
 
 // Says on standard error why the attempt was not recorded, once.
 void ReportHistoryFailure(std::optional<THistoryRecorder>& record)
@@ -64,8 +68,8 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     display.EndLine();
     if (quit.Signal() != 0) {
         outcome.QuitSignal = quit.Signal();
-        outcome.Message = InterruptedText(quit.Signal(), "the attempt was stopped and the port closed; program the sonde again.");
-        errors << outcome.Message << "\n";
+        outcome.Message = InterruptedText(quit.Signal(), Stopped, false);
+        errors << InterruptedText(quit.Signal(), Stopped) << "\n";
         return outcome;
     }
     if (outcome.Result == prSuccess)
@@ -81,19 +85,24 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
 int RunProgram(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Programs the sonde on a serial port: sends the setup string, checks the "
-                                     "echo and prints the configuration string for Skyledger.");
-    parser.addOption(PortNameOption);
-    parser.addOption(TickMsOption);
-    parser.addOption(NoHistoryOption);
+    parser.setApplicationDescription(
+        QCoreApplication::translate("ProgramCommand",
+                                    "Programs the sonde on a serial port: sends the setup string, checks the echo "
+                                    "and prints the configuration string for Skyledger."));
+    const QCommandLineOption noHistory(
+        QStringLiteral("no-history"),
+        QCoreApplication::translate("ProgramCommand", "Record nothing in the programming history."));
+    parser.addOption(PortNameOption());
+    parser.addOption(TickMsOption());
+    parser.addOption(noHistory);
     AddSettingsOptions(parser);
-    parser.addOption(JsonOption);
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    if (!parser.isSet(PortNameOption))
-        throw TUsageError("missing --port NAME");
+    if (!parser.isSet(PortNameOption()))
+        throw TUsageError(MissingPortText());
     const int tickMs = TickMsValue(parser);
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
 
     TConfigStringGenerator generator;
     TSettingsRefusal refusal;
@@ -105,11 +114,11 @@ int RunProgram(const QStringList& arguments)
                                {"message", QString::fromStdString(refusal.Text).trimmed()}});
         return refused;
     }
-    const QString port = parser.value(PortNameOption);
+    const QString port = parser.value(PortNameOption());
     // The row is written beside the exchange: the attempt never waits for the history, and a quit
     // signal ends any wait for it at once.
     std::optional<THistoryRecorder> record;
-    if (!parser.isSet(NoHistoryOption))
+    if (!parser.isSet(noHistory))
         record.emplace(HistoryPath(),
                        HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Transmission, generator,
                                       ProfileFile(parser)),

@@ -1,5 +1,7 @@
 #include "QuitWatch.h"
 
+#include <QCoreApplication>
+
 TQuitWatch::TQuitWatch(std::function<void()> stop) : Signals(TQuitSignals::EndingByDefault)
 {
     QObject::connect(&Signals, &TQuitSignals::Received, [this, stop = std::move(stop)](int signalNumber) {
@@ -9,7 +11,11 @@ TQuitWatch::TQuitWatch(std::function<void()> stop) : Signals(TQuitSignals::Endin
     });
 }
 
-std::string InterruptedText(int signalNumber, const char* what)
+std::string InterruptedText(int signalNumber, const char* what, bool translated)
 {
-    return "Interrupted by SIG" + SignalName(signalNumber) + ": " + what;
+    const char* sentence = QT_TRANSLATE_NOOP("QuitWatch", "Interrupted by SIG%1: %2");
+    const auto text = [translated](const char* source) {
+        return translated ? QCoreApplication::translate("QuitWatch", source) : QString::fromUtf8(source);
+    };
+    return text(sentence).arg(QString::fromStdString(SignalName(signalNumber)), text(what)).toStdString();
 }

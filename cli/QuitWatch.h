@@ -19,5 +19,6 @@ private:
     int First = 0;
 };
 
-// "Interrupted by SIGINT: " and `what`.
-std::string InterruptedText(int signalNumber, const char* what);
+// "Interrupted by SIGINT: " and `what`, a text marked in the context "QuitWatch": in the user's language,
+// or in English for the programming history.
+std::string InterruptedText(int signalNumber, const char* what, bool translated = true);

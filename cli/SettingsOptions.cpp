@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "TransmissionSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,13 +15,6 @@ namespace {
 
 // The start state, of which every option's help names its default.
 const TSetup Start = StartSetup();
-
-// `description` followed by the option's value in the start state.
-QString WithDefault(const char* description, const std::string& start)
-{
-    return QString::fromUtf8(description) + " Default: " +
-           (start.empty() ? QStringLiteral("empty") : QString::fromStdString(start)) + ".";
-}
 
 // The start's channels in the words of --channel: "1 on; 1-7 temperature, 8 raw".
 std::string StartChannelsText()
@@ -47,41 +41,62 @@ std::string StartChannelsText()
     return used + " on; " + calculations;
 }
 
-const QCommandLineOption ModeOption(
-    "mode",
-    WithDefault("Transmission: radio (Morse with a callsign) or serial.",
-                TransmissionModeNames[static_cast<size_t>(Start.Transmission.Mode)]),
-    "radio|serial");
-const QCommandLineOption DelayOption(
-    "delay", WithDefault("Milliseconds between transmissions (0-65535).", Start.Transmission.Delay), "TEXT");
-const QCommandLineOption DotOption(
-    "dot", WithDefault("Milliseconds per Morse dot (1-255), radio mode.", Start.Transmission.MorseSpeed), "TEXT");
-const QCommandLineOption CallsignOption(
-    "callsign", WithDefault("Amateur radio callsign, radio mode.", Start.Transmission.Callsign), "TEXT");
-const QCommandLineOption IdentifierOption(
-    "identifier", WithDefault("Identifier sent in serial mode.", Start.Transmission.Identifier), "TEXT");
-const QCommandLineOption DelimiterOption(
-    "delimiter",
-    WithDefault("Serial output delimiter.", DelimiterNames[static_cast<size_t>(Start.Transmission.Delimiter)]),
-    "comma|tab");
-const QCommandLineOption BaudOption("baud",
-                                    WithDefault("Serial output baud rate: 1200, 9600, 300, \"1200 Inverted\", "
-                                                "\"9600 Inverted\" or \"300 Inverted\".",
-                                                BaudListEntries[Start.Transmission.BaudIndex]),
-                                    "ENTRY");
-const QCommandLineOption ChannelOption(
-    "channel",
-    WithDefault("Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
-                "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.",
-                StartChannelsText()),
-    "N=CALC");
-const QCommandLineOption ProfileOption("profile",
-                                       "Start from the setup of this profile instead of the start state; the other "
-                                       "options change it.",
-                                       "FILE");
+// `description` followed by the option's value in the start state.
+QString WithDefault(const char* description, const std::string& start)
+{
+    return QCoreApplication::translate("SettingsOptions", "%1 Default: %2.")
+        .arg(QCoreApplication::translate("SettingsOptions", description),
+             start.empty() ? QCoreApplication::translate("SettingsOptions", "empty") : QString::fromStdString(start));
+}
+
+// The options' names, which the commands read them by.
+namespace Name {
+const QString Mode = QStringLiteral("mode");
+const QString Delay = QStringLiteral("delay");
+const QString Dot = QStringLiteral("dot");
+const QString Callsign = QStringLiteral("callsign");
+const QString Identifier = QStringLiteral("identifier");
+const QString Delimiter = QStringLiteral("delimiter");
+const QString Baud = QStringLiteral("baud");
+const QString Channel = QStringLiteral("channel");
+const QString Profile = QStringLiteral("profile");
+}  // namespace Name
+
+// Each option's help, marked here and translated when the option is made, and its start value.
+struct TSettingsOption {
+    const QString& OptionName;
+    const char* Help;
+    const char* ValueName;
+    std::string (*StartValue)();
+};
+
+const TSettingsOption SettingsOptions[] = {
+    {Name::Mode, QT_TRANSLATE_NOOP("SettingsOptions", "Transmission: radio (Morse with a callsign) or serial."),
+     "radio|serial",
+     [] { return std::string(TransmissionModeNames[static_cast<size_t>(Start.Transmission.Mode)]); }},
+    {Name::Delay, QT_TRANSLATE_NOOP("SettingsOptions", "Milliseconds between transmissions (0-65535)."), "TEXT",
+     [] { return Start.Transmission.Delay; }},
+    {Name::Dot, QT_TRANSLATE_NOOP("SettingsOptions", "Milliseconds per Morse dot (1-255), radio mode."), "TEXT",
+     [] { return Start.Transmission.MorseSpeed; }},
+    {Name::Callsign, QT_TRANSLATE_NOOP("SettingsOptions", "Amateur radio callsign, radio mode."), "TEXT",
+     [] { return Start.Transmission.Callsign; }},
+    {Name::Identifier, QT_TRANSLATE_NOOP("SettingsOptions", "Identifier sent in serial mode."), "TEXT",
+     [] { return Start.Transmission.Identifier; }},
+    {Name::Delimiter, QT_TRANSLATE_NOOP("SettingsOptions", "Serial output delimiter."), "comma|tab",
+     [] { return std::string(DelimiterNames[static_cast<size_t>(Start.Transmission.Delimiter)]); }},
+    {Name::Baud,
+     QT_TRANSLATE_NOOP("SettingsOptions", "Serial output baud rate: 1200, 9600, 300, \"1200 Inverted\", "
+                                          "\"9600 Inverted\" or \"300 Inverted\"."),
+     "ENTRY", [] { return std::string(BaudListEntries[Start.Transmission.BaudIndex]); }},
+    {Name::Channel,
+     QT_TRANSLATE_NOOP("SettingsOptions",
+                       "Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
+                       "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable."),
+     "N=CALC", StartChannelsText},
+};
 
 // A value that must be one of `choices`; answers its index.
-size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option, std::span<const char* const> names)
+size_t Choice(const QCommandLineParser& parser, const QString& option, std::span<const char* const> names)
 {
     QStringList choices;
     for (const char* name : names)
@@ -89,8 +104,9 @@ size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option
     const QString value = parser.value(option);
     const auto index = choices.indexOf(value);
     if (index < 0)
-        throw TUsageError("invalid value for --" + option.names().first().toStdString() + ": '" + value.toStdString() +
-                          "' (expected " + choices.join(", ").toStdString() + ")");
+        throw TUsageError(QCoreApplication::translate("SettingsOptions", "invalid value for --%1: '%2' (expected %3)")
+                              .arg(option, value, choices.join(", "))
+                              .toStdString());
     return static_cast<size_t>(index);
 }
 
@@ -98,14 +114,16 @@ size_t Choice(const QCommandLineParser& parser, const QCommandLineOption& option
 // refused manual calibration in `refusal`.
 bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettingsRefusal& refusal)
 {
-    const auto usage = [&text](const std::string& why) {
-        return TUsageError("invalid --channel '" + text.toStdString() + "': " + why);
+    const auto usage = [&text](const char* why) {
+        return TUsageError(QCoreApplication::translate("SettingsOptions", "invalid --channel '%1': %2")
+                               .arg(text, QCoreApplication::translate("SettingsOptions", why))
+                               .toStdString());
     };
     const auto equals = text.indexOf('=');
     bool isNumber = false;
     const int number = text.left(equals).toInt(&isNumber);
     if (equals < 0 || !isNumber || number < 1 || number > TConfigStringGenerator::ChannelCount)
-        throw usage("expected N=CALC with N from 1 to 8");
+        throw usage(QT_TRANSLATE_NOOP("SettingsOptions", "expected N=CALC with N from 1 to 8"));
     TBaseChannelConfig& config = *channels[number - 1];
     const std::string calculation = text.mid(equals + 1).toStdString();
 
@@ -116,7 +134,7 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
     for (const auto& [name, calcType] : CalculationNames)
         if (calcType != ctManual && calculation == name) {
             if (!CalculationOffered(KindOf(config), calcType))
-                throw usage("channel 8 counts a frequency: raw or manual only");
+                throw usage(QT_TRANSLATE_NOOP("SettingsOptions", "channel 8 counts a frequency: raw or manual only"));
             config.CalcType = calcType;
             config.Used = true;
             return true;
@@ -124,9 +142,9 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
 
     const QStringList parts = QString::fromStdString(calculation).split(':');
     if (parts[0] != "manual")
-        throw usage("unknown calculation");
+        throw usage(QT_TRANSLATE_NOOP("SettingsOptions", "unknown calculation"));
     if (parts.size() != 5)
-        throw usage("manual takes X1:X2:Y1:Y2");
+        throw usage(QT_TRANSLATE_NOOP("SettingsOptions", "manual takes X1:X2:Y1:Y2"));
     config.X1 = parts[1].toStdString();
     config.X2 = parts[2].toStdString();
     config.Y1 = parts[3].toStdString();
@@ -160,17 +178,23 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
 
 void AddSettingsOptions(QCommandLineParser& parser)
 {
-    parser.addOptions({ProfileOption, ModeOption, DelayOption, DotOption, CallsignOption, IdentifierOption,
-                       DelimiterOption, BaudOption, ChannelOption});
+    parser.addOption(QCommandLineOption(Name::Profile,
+                                        QCoreApplication::translate("SettingsOptions",
+                                                                    "Start from the setup of this profile instead of "
+                                                                    "the start state; the other options change it."),
+                                        QStringLiteral("FILE")));
+    for (const TSettingsOption& option : SettingsOptions)
+        parser.addOption(QCommandLineOption(option.OptionName, WithDefault(option.Help, option.StartValue()),
+                                            QString::fromLatin1(option.ValueName)));
 }
 
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal,
                          TProfile& setup)
 {
     setup = StartSetup();
-    if (parser.isSet(ProfileOption)) {
+    if (parser.isSet(Name::Profile)) {
         try {
-            setup = ReadProfile(parser.value(ProfileOption), UserDecimalSeparator());
+            setup = ReadProfile(parser.value(Name::Profile), UserDecimalSeparator());
         } catch (const EProfileUnreadable& e) {
             refusal = {e.Message() + "\n", {e.Message()}};
             return ExitNoInput;
@@ -180,22 +204,22 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
         }
     }
     TTransmissionSettings& settings = setup.Transmission;
-    const auto text = [&parser](const QCommandLineOption& option, std::string& field) {
+    const auto text = [&parser](const QString& option, std::string& field) {
         if (parser.isSet(option))
             field = parser.value(option).toStdString();
     };
-    if (parser.isSet(ModeOption))
-        settings.Mode = static_cast<TTransmissionMode>(Choice(parser, ModeOption, TransmissionModeNames));
-    if (parser.isSet(DelimiterOption))
-        settings.Delimiter = static_cast<TDelimiterChoice>(Choice(parser, DelimiterOption, DelimiterNames));
-    if (parser.isSet(BaudOption))
-        settings.BaudIndex = static_cast<uint8_t>(Choice(parser, BaudOption, BaudListEntries));
-    text(DelayOption, settings.Delay);
-    text(DotOption, settings.MorseSpeed);
-    text(CallsignOption, settings.Callsign);
-    text(IdentifierOption, settings.Identifier);
+    if (parser.isSet(Name::Mode))
+        settings.Mode = static_cast<TTransmissionMode>(Choice(parser, Name::Mode, TransmissionModeNames));
+    if (parser.isSet(Name::Delimiter))
+        settings.Delimiter = static_cast<TDelimiterChoice>(Choice(parser, Name::Delimiter, DelimiterNames));
+    if (parser.isSet(Name::Baud))
+        settings.BaudIndex = static_cast<uint8_t>(Choice(parser, Name::Baud, BaudListEntries));
+    text(Name::Delay, settings.Delay);
+    text(Name::Dot, settings.MorseSpeed);
+    text(Name::Callsign, settings.Callsign);
+    text(Name::Identifier, settings.Identifier);
 
-    for (const QString& channel : parser.values(ChannelOption))
+    for (const QString& channel : parser.values(Name::Channel))
         if (!ApplyChannelOption(channel, setup.Channels, refusal))
             return ExitRefused;
 
@@ -217,7 +241,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
 
 std::optional<std::string> ProfileFile(const QCommandLineParser& parser)
 {
-    if (!parser.isSet(ProfileOption))
+    if (!parser.isSet(Name::Profile))
         return std::nullopt;
-    return QFileInfo(parser.value(ProfileOption)).absoluteFilePath().toStdString();
+    return QFileInfo(parser.value(Name::Profile)).absoluteFilePath().toStdString();
 }

@@ -7,6 +7,8 @@
 #include "HistoryFields.h"
 #include "ProgrammingHistory.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace {
@@ -19,7 +21,11 @@ std::optional<std::int64_t> AttemptId(const QStringList& words)
     bool isNumber = false;
     const qlonglong id = words.first().toLongLong(&isNumber);
     if (!isNumber || id < 1)
-        throw TUsageError("invalid attempt '" + words.first().toStdString() + "' (expected an id from 1, as history --json gives it)");
+        throw TUsageError(QCoreApplication::translate("TraceCommand",
+                                                      "invalid attempt '%1' (expected an id from 1, as history --json "
+                                                      "gives it)")
+                              .arg(words.first())
+                              .toStdString());
     return id;
 }
 
@@ -60,16 +66,18 @@ QCborValue JsonTrace(const TExchangeTrace& trace)
 int RunTrace(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TraceCommand",
         "Prints the trace of a recorded programming attempt (the newest when no ID is given): the port's open with "
         "its device and line, each character sent and each byte received with its time in milliseconds since the "
-        "open, the end and its result, and where the echo differs from what was sent.");
-    parser.addPositionalArgument("ID", "the attempt's id, as history --json gives it");
-    parser.addOption(JsonOption);
+        "open, the end and its result, and where the echo differs from what was sent."));
+    parser.addPositionalArgument(
+        QStringLiteral("ID"), QCoreApplication::translate("TraceCommand", "the attempt's id, as history --json gives it"));
+    parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     const std::optional<std::int64_t> id = AttemptId(parser.positionalArguments());
-    const bool json = parser.isSet(JsonOption);
+    const bool json = parser.isSet(JsonOption());
 
     std::optional<THistoryTrace> traced;
     try {
@@ -79,10 +87,10 @@ int RunTrace(const QStringList& arguments)
         return ExitNoInput;
     }
     if (!traced) {
-        std::cerr << "nimbrel-k5 trace: "
-                  << (id ? "no attempt " + std::to_string(*id) + " in the programming history"
-                         : std::string("the programming history holds no attempt"))
-                  << "\n";
+        const QString missing =
+            id ? QCoreApplication::translate("TraceCommand", "no attempt %1 in the programming history").arg(*id)
+               : QCoreApplication::translate("TraceCommand", "the programming history holds no attempt");
+        std::cerr << "nimbrel-k5 trace: " << missing.toStdString() << "\n";
         return ExitUnknownAttempt;
     }
     if (json) {

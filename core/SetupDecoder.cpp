@@ -220,7 +220,7 @@ TDecodedString DecodeConfigurationText(const std::string& text)
             return Refuse(Composed(QT_TRANSLATE_NOOP("Core", "%1 is not an upper-case letter; a configuration string has "
                                                              "one letter per channel"),
                                    {CharacterAt(text, i)}));
-        if (LetterMeaning(channel, text[i]).empty())
+        if (LetterMeaning(channel, text[i]).Source.empty())
             return Refuse(Composed(QT_TRANSLATE_NOOP("Core", "%1 stands for no calculation of channel %2"),
                                    {CharacterAt(text, i), Plain(channel)}));
     }
@@ -387,11 +387,11 @@ TDecodedString DecodeString(const std::string& text)
                            {CharacterAt(text, 0)}));
 }
 
-std::string LetterMeaning(int channel, char letter)
+TText LetterMeaning(int channel, char letter)
 {
     if (letter == 'N')
-        return QT_TRANSLATE_NOOP("Core", "not transmitted");
-    std::string meaning;
+        return Composed(QT_TRANSLATE_NOOP("Core", "not transmitted"));
+    std::optional<TText> meaning;
     auto configs = StandardConfigs(channel - 1);
     auto manual = MakeStartChannelConfigs();
     configs.push_back(std::move(manual[channel - 1]));
@@ -400,9 +400,10 @@ std::string LetterMeaning(int channel, char letter)
         config->Used = true;
         if (ChannelLetter(channel - 1, *config) != std::string(1, letter))
             continue;
-        meaning += (meaning.empty() ? "" : " or ") + (config->CalcType == ctManual ? std::string(ManualCalculation) : config->GetDescription());
+        TText calculation = Composed(config->CalcType == ctManual ? ManualCalculation : config->GetDescription().c_str());
+        meaning = meaning ? Composed(QT_TRANSLATE_NOOP("Core", "%1 or %2"), {*meaning, calculation}) : calculation;
     }
-    return meaning;
+    return meaning.value_or(Plain(std::string()));
 }
 
 std::string BaudText(const TSetupSettings& settings)

@@ -97,8 +97,9 @@ struct TDecodedString {
 // with the position of the first bad character or the length found.
 TDecodedString DecodeString(const std::string& text);
 
-// What the letter of a configuration string stands for on channel `channel` (1 to 8), in English.
-std::string LetterMeaning(int channel, char letter);
+// What the letter of a configuration string stands for on channel `channel` (1 to 8): one calculation,
+// or those that share the letter joined by "or"; empty for a letter the channel does not take.
+TText LetterMeaning(int channel, char letter);
 
 // The baud list entry of a setup: "9600", or "code 09" for a code no entry has.
 std::string BaudText(const TSetupSettings& settings);

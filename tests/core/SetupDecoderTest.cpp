@@ -212,12 +212,12 @@ TEST(SetupDecoder, ExplainsConfigurationLetters)
     ASSERT_EQ(decoded.Kind, TDecodedString::Configuration) << decoded.Refusal.English();
     EXPECT_EQ(decoded.ConfigurationSettings.Mode, TTransmissionMode::Serial);
     EXPECT_EQ(decoded.ConfigurationSettings.Letters, "CVTPUNNC");
-    EXPECT_EQ(LetterMeaning(1, 'C'), "Raw ADC Value or manual");
-    EXPECT_EQ(LetterMeaning(2, 'V'), "Sensor voltage (mVolts)");
-    EXPECT_EQ(LetterMeaning(5, 'U'), "Standard humidity (%RH)");
-    EXPECT_EQ(LetterMeaning(8, 'F'), "Raw Frequency");
-    EXPECT_EQ(LetterMeaning(8, 'C'), "manual");
-    EXPECT_EQ(LetterMeaning(8, 'N'), "not transmitted");
+    EXPECT_EQ(LetterMeaning(1, 'C').English(), "Raw ADC Value or manual");
+    EXPECT_EQ(LetterMeaning(2, 'V').English(), "Sensor voltage (mVolts)");
+    EXPECT_EQ(LetterMeaning(5, 'U').English(), "Standard humidity (%RH)");
+    EXPECT_EQ(LetterMeaning(8, 'F').English(), "Raw Frequency");
+    EXPECT_EQ(LetterMeaning(8, 'C').English(), "manual");
+    EXPECT_EQ(LetterMeaning(8, 'N').English(), "not transmitted");
 }
 
 // Many settings the window can hold: each setup string decodes without a warning to those settings,
