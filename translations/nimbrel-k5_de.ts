@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde answers the start setup.</source>
+        <translation>Prüft Schritt für Schritt, was mit einem Port nicht stimmt, und hält beim ersten Fehler an, mit Befund und Abhilfe: Das Gerät existiert, Sie dürfen es öffnen, kein anderer Prozess hält es offen, es lässt sich mit der Leitungsgeschwindigkeit der Sonde öffnen; mit --loopback bringen Kabel und Adapter ein Testmuster unverändert zurück; mit --sonde beantwortet die Sonde die Starteinstellungen.</translation>
+    </message>
+    <message>
+        <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
+        <translation>Ein Loopback-Stecker verbindet statt der Sonde die Sende- und Empfangspins am Kabelende: ein Testmuster hindurchsenden.</translation>
+    </message>
+    <message>
+        <source>Program the sonde with the start setup and check its echo.</source>
+        <translation>Die Sonde mit den Starteinstellungen programmieren und ihr Echo prüfen.</translation>
+    </message>
+    <message>
+        <source>--loopback and --sonde exclude each other: the plug is where the sonde would be</source>
+        <translation>--loopback und --sonde schließen einander aus: Der Stecker sitzt dort, wo die Sonde wäre</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>Invalid entry</source>
@@ -671,12 +690,76 @@
             <numerusform>Bitte beheben Sie folgende Fehler:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
     <message>
         <source>Warning: %1</source>
         <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Baud: %1</source>
+        <translation>Baud: %1</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Modus: %1</translation>
+    </message>
+    <message>
+        <source>Morse dot time: %1 ms</source>
+        <translation>Morse-Punktdauer: %1 ms</translation>
+    </message>
+    <message>
+        <source>Delimiter: %1</source>
+        <translation>Trennzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Delay: %1 ms</source>
+        <translation>Pause: %1 ms</translation>
+    </message>
+    <message>
+        <source>Callsign: %1</source>
+        <translation>Rufzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Identifier: %1</source>
+        <translation>Kennung: %1</translation>
+    </message>
+    <message>
+        <source>Channel %1: transmitted, multiplier %2, offset %3, divisor %4, %5</source>
+        <translation>Kanal %1: gesendet, Multiplikator %2, Offset %3, Divisor %4, %5</translation>
+    </message>
+    <message>
+        <source>Channel %1: not transmitted, multiplier %2, offset %3, divisor %4, %5</source>
+        <translation>Kanal %1: nicht gesendet, Multiplikator %2, Offset %3, Divisor %4, %5</translation>
+    </message>
+    <message>
+        <source>Last transmitted channel: %1</source>
+        <translation>Letzter gesendeter Kanal: %1</translation>
+    </message>
+    <message>
+        <source>Last transmitted channel: none</source>
+        <translation>Letzter gesendeter Kanal: keiner</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2 = %3</source>
+        <translation>Kanal %1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Tells what a setup string (&quot;/&quot; and 176 upper-case hexadecimal digits) or a Skyledger configuration string (&quot;K5P:&quot; or &quot;K5S:&quot; and eight letters) says. Values the sonde takes but the programmer never writes are shown as they stand, each with a warning line.</source>
+        <translation>Sagt, was ein Setup-String (&quot;/&quot; und 176 Hexadezimalziffern in Großbuchstaben) oder ein Skyledger-Konfigurationsstring (&quot;K5P:&quot; oder &quot;K5S:&quot; und acht Buchstaben) bedeutet. Werte, die die Sonde annimmt, der Programmer aber nie schreibt, werden unverändert gezeigt, jeweils mit einer Warnzeile.</translation>
+    </message>
+    <message>
+        <source>the setup string or the configuration string</source>
+        <translation>der Setup-String oder der Konfigurationsstring</translation>
+    </message>
+    <message>
+        <source>decode takes one setup string or configuration string</source>
+        <translation>decode nimmt genau einen Setup-String oder Konfigurationsstring</translation>
     </message>
 </context>
 <context>
@@ -700,6 +783,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeCommand</name>
+    <message>
+        <source>Prints the setup string the sonde takes and the configuration string for Skyledger, one per line.</source>
+        <translation>Gibt den Setup-String für die Sonde und den Konfigurationsstring für Skyledger aus, einen je Zeile.</translation>
+    </message>
+    <message>
+        <source>Also write the setup as a profile to FILE; refused settings write nothing.</source>
+        <translation>Die Einstellungen zusätzlich als Profil in FILE schreiben; abgelehnte Einstellungen schreiben nichts.</translation>
     </message>
 </context>
 <context>
@@ -875,6 +969,36 @@
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>invalid value for --limit: &apos;%1&apos; (expected a whole number from 0)</source>
+        <translation>ungültiger Wert für --limit: &apos;%1&apos; (erwartet eine ganze Zahl ab 0)</translation>
+    </message>
+    <message>
+        <source>Prints the programming attempts recorded in the programming history, newest first, one per line: the local time, the result (&quot;unfinished&quot; for an attempt that never ended), the port, the callsign or identifier and the configuration string, separated by tabs. The history is the file named by NIMBREL_K5_HISTORY, else history.sqlite in the user&apos;s data folder.</source>
+        <translation>Gibt die im Programmierverlauf aufgezeichneten Programmierversuche aus, neueste zuerst, einen je Zeile: die Ortszeit, das Ergebnis (&quot;nicht beendet&quot; für einen nie beendeten Versuch), den Port, das Rufzeichen oder die Kennung und den Konfigurationsstring, durch Tabulatoren getrennt. Der Verlauf ist die Datei aus NIMBREL_K5_HISTORY, sonst history.sqlite im Datenordner des Benutzers.</translation>
+    </message>
+    <message>
+        <source>Print only the N newest attempts.</source>
+        <translation>Nur die N neuesten Versuche ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
+        <translation>CSV (RFC 4180) mit Kopfzeile und allen aufgezeichneten Feldern ausgeben.</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be used together</source>
+        <translation>--json und --csv können nicht zusammen verwendet werden</translation>
+    </message>
+</context>
+<context>
+    <name>JsonOutput</name>
+    <message>
+        <source>Print the result as one JSON document on standard output.</source>
+        <translation>Das Ergebnis als ein JSON-Dokument auf der Standardausgabe ausgeben.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Save changes to %1?</source>
@@ -948,6 +1072,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>cannot write the result to standard output (%1)</source>
         <translation>kann das Ergebnis nicht auf die Standardausgabe schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>Schreiben gescheitert</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1340,48 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
 </context>
 <context>
+    <name>PortOptions</name>
+    <message>
+        <source>Serial port: COMn.</source>
+        <translation>Serieller Port: COMn.</translation>
+    </message>
+    <message>
+        <source>Serial port: COMn, a device name under /dev, or a path.</source>
+        <translation>Serieller Port: COMn, ein Gerätename unter /dev oder ein Pfad.</translation>
+    </message>
+    <message>
+        <source>Milliseconds per tick of the exchange (the sonde&apos;s is %1).</source>
+        <translation>Millisekunden je Takt des Austauschs (der Takt der Sonde ist %1).</translation>
+    </message>
+    <message>
+        <source>missing --port NAME</source>
+        <translation>--port NAME fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>PortsCommand</name>
+    <message>
+        <source>Tries the ports COM1 to COM31 and prints those that open, one per line. With --all lists every serial device of the machine instead, opening none.</source>
+        <translation>Probiert die Ports COM1 bis COM31 und gibt die aus, die sich öffnen lassen, einen je Zeile. Listet mit --all stattdessen jedes serielle Gerät des Rechners auf, ohne eines zu öffnen.</translation>
+    </message>
+    <message>
+        <source>List every serial device of the machine: its path, a tab, then what the system tells of it (description, manufacturer, serial number, VID:PID, by-id name).</source>
+        <translation>Jedes serielle Gerät des Rechners auflisten: sein Pfad, ein Tabulator, dann, was das System darüber angibt (Beschreibung, Hersteller, Seriennummer, VID:PID, by-id-Name).</translation>
+    </message>
+    <message>
+        <source>Find the sonde&apos;s port by its cable: unplug it, then plug it in again; prints the device that came, by its /dev/serial/by-id/ name where it has one.</source>
+        <translation>Den Port der Sonde per Kabel finden: Kabel abziehen und wieder einstecken; gibt das neu erschienene Gerät aus, mit seinem Namen unter /dev/serial/by-id/, sofern es einen hat.</translation>
+    </message>
+    <message>
+        <source>With --find, give up after SECONDS (default 60).</source>
+        <translation>Mit --find nach SECONDS Sekunden aufgeben (Standard 60).</translation>
+    </message>
+    <message>
+        <source>--all and --find exclude each other</source>
+        <translation>--all und --find schließen einander aus</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>channel %1 (channels[%2])</source>
@@ -1298,6 +1468,17 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
 </context>
 <context>
+    <name>ProgramCommand</name>
+    <message>
+        <source>Programs the sonde on a serial port: sends the setup string, checks the echo and prints the configuration string for Skyledger.</source>
+        <translation>Programmiert die Sonde an einem seriellen Port: sendet den Setup-String, prüft das Echo und gibt den Konfigurationsstring für Skyledger aus.</translation>
+    </message>
+    <message>
+        <source>Record nothing in the programming history.</source>
+        <translation>Nichts im Programmierverlauf aufzeichnen.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramResult</name>
     <message>
         <source>There was an error opening the COM port named &quot;%1&quot;</source>
@@ -1348,6 +1529,25 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
 </context>
 <context>
+    <name>QuitWatch</name>
+    <message>
+        <source>the check was stopped.</source>
+        <translation>die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the search was stopped.</source>
+        <translation>die Suche wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the attempt was stopped and the port closed; program the sonde again.</source>
+        <translation>der Versuch wurde abgebrochen und der Port geschlossen; programmieren Sie die Sonde erneut.</translation>
+    </message>
+    <message>
+        <source>Interrupted by SIG%1: %2</source>
+        <translation>Unterbrochen durch SIG%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommand</name>
     <message>
         <source>Writes the support report to FILE, one plain-text file to send to support when programming fails: the program&apos;s version and build, the system and Qt versions, the locale, the serial devices with their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.</source>
@@ -1382,6 +1582,74 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Channel %1:</source>
         <translation>Kanal %1:</translation>
+    </message>
+    <message>
+        <source>%1 Default: %2.</source>
+        <translation>%1 Standard: %2.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Transmission: radio (Morse with a callsign) or serial.</source>
+        <translation>Übertragung: radio (Morse mit Rufzeichen) oder serial.</translation>
+    </message>
+    <message>
+        <source>Milliseconds between transmissions (0-65535).</source>
+        <translation>Millisekunden zwischen Sendungen (0-65535).</translation>
+    </message>
+    <message>
+        <source>Milliseconds per Morse dot (1-255), radio mode.</source>
+        <translation>Millisekunden je Morsepunkt (1-255), Funkmodus.</translation>
+    </message>
+    <message>
+        <source>Amateur radio callsign, radio mode.</source>
+        <translation>Amateurfunk-Rufzeichen, Funkmodus.</translation>
+    </message>
+    <message>
+        <source>Identifier sent in serial mode.</source>
+        <translation>Kennung, die im seriellen Modus gesendet wird.</translation>
+    </message>
+    <message>
+        <source>Serial output delimiter.</source>
+        <translation>Trennzeichen der seriellen Ausgabe.</translation>
+    </message>
+    <message>
+        <source>Serial output baud rate: 1200, 9600, 300, &quot;1200 Inverted&quot;, &quot;9600 Inverted&quot; or &quot;300 Inverted&quot;.</source>
+        <translation>Baudrate der seriellen Ausgabe: 1200, 9600, 300, &quot;1200 Inverted&quot;, &quot;9600 Inverted&quot; oder &quot;300 Inverted&quot;.</translation>
+    </message>
+    <message>
+        <source>Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.</source>
+        <translation>Kanal N (1-8): off, on, raw, voltage, temperature, pressure, humidity (nur 1-7) oder manual:X1:X2:Y1:Y2 (Volt für 1-7, Hz für 8). Wiederholbar.</translation>
+    </message>
+    <message>
+        <source>invalid value for --%1: &apos;%2&apos; (expected %3)</source>
+        <translation>ungültiger Wert für --%1: &apos;%2&apos; (erwartet %3)</translation>
+    </message>
+    <message>
+        <source>invalid --channel &apos;%1&apos;: %2</source>
+        <translation>ungültiges --channel &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>expected N=CALC with N from 1 to 8</source>
+        <translation>erwartet N=CALC mit N von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>channel 8 counts a frequency: raw or manual only</source>
+        <translation>Kanal 8 zählt eine Frequenz: nur raw oder manual</translation>
+    </message>
+    <message>
+        <source>unknown calculation</source>
+        <translation>unbekannte Berechnung</translation>
+    </message>
+    <message>
+        <source>manual takes X1:X2:Y1:Y2</source>
+        <translation>manual nimmt X1:X2:Y1:Y2</translation>
+    </message>
+    <message>
+        <source>Start from the setup of this profile instead of the start state; the other options change it.</source>
+        <translation>Von den Einstellungen dieses Profils statt vom Startzustand ausgehen; die übrigen Optionen ändern sie.</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2639,29 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     <message>
         <source>The sensor whose standard equation calculates this channel</source>
         <translation>Der Sensor, dessen Standardgleichung diesen Kanal berechnet</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCommand</name>
+    <message>
+        <source>invalid attempt &apos;%1&apos; (expected an id from 1, as history --json gives it)</source>
+        <translation>ungültiger Versuch &apos;%1&apos; (erwartet eine ID ab 1, wie history --json sie angibt)</translation>
+    </message>
+    <message>
+        <source>Prints the trace of a recorded programming attempt (the newest when no ID is given): the port&apos;s open with its device and line, each character sent and each byte received with its time in milliseconds since the open, the end and its result, and where the echo differs from what was sent.</source>
+        <translation>Gibt den Mitschnitt eines aufgezeichneten Programmierversuchs aus (ohne ID den neuesten): das Öffnen des Ports mit Gerät und Leitung, jedes gesendete Zeichen und jedes empfangene Byte mit seiner Zeit in Millisekunden seit dem Öffnen, das Ende mit seinem Ergebnis und wo das Echo vom Gesendeten abweicht.</translation>
+    </message>
+    <message>
+        <source>the attempt&apos;s id, as history --json gives it</source>
+        <translation>die ID des Versuchs, wie history --json sie angibt</translation>
+    </message>
+    <message>
+        <source>no attempt %1 in the programming history</source>
+        <translation>kein Versuch %1 im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>the programming history holds no attempt</source>
+        <translation>der Programmierverlauf enthält keinen Versuch</translation>
     </message>
 </context>
 </TS>

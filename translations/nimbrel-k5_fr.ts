@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde answers the start setup.</source>
+        <translation>Vérifie ce qui ne va pas sur un port, étape par étape, et s&apos;arrête au premier défaut avec son diagnostic et la marche à suivre : le périphérique existe, vous pouvez l&apos;ouvrir, aucun autre processus ne le tient, il s&apos;ouvre à la vitesse de ligne de la sonde ; avec --loopback, le câble et l&apos;adaptateur renvoient un motif de test intact ; avec --sonde, la sonde répond aux réglages de départ.</translation>
+    </message>
+    <message>
+        <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
+        <translation>Une fiche de bouclage relie les broches d&apos;émission et de réception au bout du câble, à la place de la sonde : envoyer un motif de test par cette fiche.</translation>
+    </message>
+    <message>
+        <source>Program the sonde with the start setup and check its echo.</source>
+        <translation>Programmer la sonde avec les réglages de départ et vérifier son écho.</translation>
+    </message>
+    <message>
+        <source>--loopback and --sonde exclude each other: the plug is where the sonde would be</source>
+        <translation>--loopback et --sonde s&apos;excluent mutuellement : la fiche prend la place de la sonde</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>Invalid entry</source>
@@ -671,12 +690,76 @@
             <numerusform>Corrigez les erreurs suivantes :</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
     <message>
         <source>Warning: %1</source>
         <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Baud: %1</source>
+        <translation>Débit : %1</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Mode : %1</translation>
+    </message>
+    <message>
+        <source>Morse dot time: %1 ms</source>
+        <translation>Durée du point Morse : %1 ms</translation>
+    </message>
+    <message>
+        <source>Delimiter: %1</source>
+        <translation>Séparateur : %1</translation>
+    </message>
+    <message>
+        <source>Delay: %1 ms</source>
+        <translation>Délai : %1 ms</translation>
+    </message>
+    <message>
+        <source>Callsign: %1</source>
+        <translation>Indicatif : %1</translation>
+    </message>
+    <message>
+        <source>Identifier: %1</source>
+        <translation>Identifiant : %1</translation>
+    </message>
+    <message>
+        <source>Channel %1: transmitted, multiplier %2, offset %3, divisor %4, %5</source>
+        <translation>Voie %1 : émise, multiplicateur %2, décalage %3, diviseur %4, %5</translation>
+    </message>
+    <message>
+        <source>Channel %1: not transmitted, multiplier %2, offset %3, divisor %4, %5</source>
+        <translation>Voie %1 : non émise, multiplicateur %2, décalage %3, diviseur %4, %5</translation>
+    </message>
+    <message>
+        <source>Last transmitted channel: %1</source>
+        <translation>Dernière voie émise : %1</translation>
+    </message>
+    <message>
+        <source>Last transmitted channel: none</source>
+        <translation>Dernière voie émise : aucune</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2 = %3</source>
+        <translation>Voie %1 : %2 = %3</translation>
+    </message>
+    <message>
+        <source>Tells what a setup string (&quot;/&quot; and 176 upper-case hexadecimal digits) or a Skyledger configuration string (&quot;K5P:&quot; or &quot;K5S:&quot; and eight letters) says. Values the sonde takes but the programmer never writes are shown as they stand, each with a warning line.</source>
+        <translation>Indique ce que dit une chaîne de réglage (&quot;/&quot; et 176 chiffres hexadécimaux majuscules) ou une chaîne de configuration Skyledger (&quot;K5P:&quot; ou &quot;K5S:&quot; et huit lettres). Les valeurs que la sonde accepte mais que le programmateur n&apos;écrit jamais sont affichées telles quelles, chacune avec une ligne d&apos;avertissement.</translation>
+    </message>
+    <message>
+        <source>the setup string or the configuration string</source>
+        <translation>la chaîne de réglage ou la chaîne de configuration</translation>
+    </message>
+    <message>
+        <source>decode takes one setup string or configuration string</source>
+        <translation>decode prend une seule chaîne de réglage ou de configuration</translation>
     </message>
 </context>
 <context>
@@ -700,6 +783,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeCommand</name>
+    <message>
+        <source>Prints the setup string the sonde takes and the configuration string for Skyledger, one per line.</source>
+        <translation>Affiche la chaîne de réglage que prend la sonde et la chaîne de configuration pour Skyledger, une par ligne.</translation>
+    </message>
+    <message>
+        <source>Also write the setup as a profile to FILE; refused settings write nothing.</source>
+        <translation>Écrire aussi les réglages comme profil dans FILE ; si les réglages sont refusés, rien n&apos;est écrit.</translation>
     </message>
 </context>
 <context>
@@ -875,6 +969,36 @@
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>invalid value for --limit: &apos;%1&apos; (expected a whole number from 0)</source>
+        <translation>valeur invalide pour --limit : &apos;%1&apos; (attendu : un nombre entier à partir de 0)</translation>
+    </message>
+    <message>
+        <source>Prints the programming attempts recorded in the programming history, newest first, one per line: the local time, the result (&quot;unfinished&quot; for an attempt that never ended), the port, the callsign or identifier and the configuration string, separated by tabs. The history is the file named by NIMBREL_K5_HISTORY, else history.sqlite in the user&apos;s data folder.</source>
+        <translation>Affiche les tentatives de programmation enregistrées dans l&apos;historique de programmation, la plus récente d&apos;abord, une par ligne : l&apos;heure locale, le résultat (&quot;unfinished&quot; pour une tentative jamais terminée), le port, l&apos;indicatif ou l&apos;identifiant et la chaîne de configuration, séparés par des tabulations. L&apos;historique est le fichier désigné par NIMBREL_K5_HISTORY, sinon history.sqlite dans le dossier de données de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Print only the N newest attempts.</source>
+        <translation>N&apos;afficher que les N tentatives les plus récentes.</translation>
+    </message>
+    <message>
+        <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
+        <translation>Écrire du CSV (RFC 4180) avec une ligne d&apos;en-tête et tous les champs enregistrés.</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be used together</source>
+        <translation>--json et --csv ne peuvent pas être utilisés ensemble</translation>
+    </message>
+</context>
+<context>
+    <name>JsonOutput</name>
+    <message>
+        <source>Print the result as one JSON document on standard output.</source>
+        <translation>Écrire le résultat en un seul document JSON sur la sortie standard.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Save changes to %1?</source>
@@ -953,6 +1077,10 @@ nimbrel-k5 &lt;command&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>cannot write the result to standard output (%1)</source>
         <translation>impossible d&apos;écrire le résultat sur la sortie standard (%1)</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>échec d&apos;écriture</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1345,48 @@ nimbrel-k5 &lt;command&gt; --help décrit les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>PortOptions</name>
+    <message>
+        <source>Serial port: COMn.</source>
+        <translation>Port série : COMn.</translation>
+    </message>
+    <message>
+        <source>Serial port: COMn, a device name under /dev, or a path.</source>
+        <translation>Port série : COMn, un nom de périphérique sous /dev, ou un chemin.</translation>
+    </message>
+    <message>
+        <source>Milliseconds per tick of the exchange (the sonde&apos;s is %1).</source>
+        <translation>Millisecondes par top de l&apos;échange (celui de la sonde est de %1).</translation>
+    </message>
+    <message>
+        <source>missing --port NAME</source>
+        <translation>--port NAME manquant</translation>
+    </message>
+</context>
+<context>
+    <name>PortsCommand</name>
+    <message>
+        <source>Tries the ports COM1 to COM31 and prints those that open, one per line. With --all lists every serial device of the machine instead, opening none.</source>
+        <translation>Essaie les ports COM1 à COM31 et affiche ceux qui s&apos;ouvrent, un par ligne. Avec --all, liste plutôt tous les périphériques série de la machine, sans en ouvrir aucun.</translation>
+    </message>
+    <message>
+        <source>List every serial device of the machine: its path, a tab, then what the system tells of it (description, manufacturer, serial number, VID:PID, by-id name).</source>
+        <translation>Lister tous les périphériques série de la machine : leur chemin, une tabulation, puis ce qu&apos;en dit le système (description, fabricant, numéro de série, VID:PID, nom by-id).</translation>
+    </message>
+    <message>
+        <source>Find the sonde&apos;s port by its cable: unplug it, then plug it in again; prints the device that came, by its /dev/serial/by-id/ name where it has one.</source>
+        <translation>Trouver le port de la sonde par son câble : débranchez-le, puis rebranchez-le ; affiche le périphérique apparu, sous son nom /dev/serial/by-id/ s&apos;il en a un.</translation>
+    </message>
+    <message>
+        <source>With --find, give up after SECONDS (default 60).</source>
+        <translation>Avec --find, abandonner après SECONDS (60 par défaut).</translation>
+    </message>
+    <message>
+        <source>--all and --find exclude each other</source>
+        <translation>--all et --find s&apos;excluent mutuellement</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>channel %1 (channels[%2])</source>
@@ -1303,6 +1473,17 @@ nimbrel-k5 &lt;command&gt; --help décrit les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>ProgramCommand</name>
+    <message>
+        <source>Programs the sonde on a serial port: sends the setup string, checks the echo and prints the configuration string for Skyledger.</source>
+        <translation>Programme la sonde sur un port série : envoie la chaîne de réglage, vérifie l&apos;écho et affiche la chaîne de configuration pour Skyledger.</translation>
+    </message>
+    <message>
+        <source>Record nothing in the programming history.</source>
+        <translation>Ne rien enregistrer dans l&apos;historique de programmation.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramResult</name>
     <message>
         <source>There was an error opening the COM port named &quot;%1&quot;</source>
@@ -1353,6 +1534,25 @@ nimbrel-k5 &lt;command&gt; --help décrit les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>QuitWatch</name>
+    <message>
+        <source>the check was stopped.</source>
+        <translation>la vérification a été interrompue.</translation>
+    </message>
+    <message>
+        <source>the search was stopped.</source>
+        <translation>la recherche a été interrompue.</translation>
+    </message>
+    <message>
+        <source>the attempt was stopped and the port closed; program the sonde again.</source>
+        <translation>la tentative a été interrompue et le port fermé ; programmez de nouveau la sonde.</translation>
+    </message>
+    <message>
+        <source>Interrupted by SIG%1: %2</source>
+        <translation>Interrompu par SIG%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommand</name>
     <message>
         <source>Writes the support report to FILE, one plain-text file to send to support when programming fails: the program&apos;s version and build, the system and Qt versions, the locale, the serial devices with their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.</source>
@@ -1387,6 +1587,74 @@ nimbrel-k5 &lt;command&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>Channel %1:</source>
         <translation>Voie %1 :</translation>
+    </message>
+    <message>
+        <source>%1 Default: %2.</source>
+        <translation>%1 Par défaut : %2.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Transmission: radio (Morse with a callsign) or serial.</source>
+        <translation>Émission : radio (Morse avec un indicatif) ou serial.</translation>
+    </message>
+    <message>
+        <source>Milliseconds between transmissions (0-65535).</source>
+        <translation>Millisecondes entre les émissions (0-65535).</translation>
+    </message>
+    <message>
+        <source>Milliseconds per Morse dot (1-255), radio mode.</source>
+        <translation>Millisecondes par point Morse (1-255), mode radio.</translation>
+    </message>
+    <message>
+        <source>Amateur radio callsign, radio mode.</source>
+        <translation>Indicatif radioamateur, mode radio.</translation>
+    </message>
+    <message>
+        <source>Identifier sent in serial mode.</source>
+        <translation>Identifiant émis en mode série.</translation>
+    </message>
+    <message>
+        <source>Serial output delimiter.</source>
+        <translation>Séparateur de la sortie série.</translation>
+    </message>
+    <message>
+        <source>Serial output baud rate: 1200, 9600, 300, &quot;1200 Inverted&quot;, &quot;9600 Inverted&quot; or &quot;300 Inverted&quot;.</source>
+        <translation>Débit de la sortie série : 1200, 9600, 300, &quot;1200 Inverted&quot;, &quot;9600 Inverted&quot; ou &quot;300 Inverted&quot;.</translation>
+    </message>
+    <message>
+        <source>Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.</source>
+        <translation>Voie N (1-8) : off, on, raw, voltage, temperature, pressure, humidity (1-7 seulement), ou manual:X1:X2:Y1:Y2 (volts pour 1-7, Hz pour 8). Répétable.</translation>
+    </message>
+    <message>
+        <source>invalid value for --%1: &apos;%2&apos; (expected %3)</source>
+        <translation>valeur invalide pour --%1 : &apos;%2&apos; (attendu : %3)</translation>
+    </message>
+    <message>
+        <source>invalid --channel &apos;%1&apos;: %2</source>
+        <translation>--channel invalide &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>expected N=CALC with N from 1 to 8</source>
+        <translation>attendu : N=CALC avec N de 1 à 8</translation>
+    </message>
+    <message>
+        <source>channel 8 counts a frequency: raw or manual only</source>
+        <translation>la voie 8 compte une fréquence : raw ou manual seulement</translation>
+    </message>
+    <message>
+        <source>unknown calculation</source>
+        <translation>calcul inconnu</translation>
+    </message>
+    <message>
+        <source>manual takes X1:X2:Y1:Y2</source>
+        <translation>manual prend X1:X2:Y1:Y2</translation>
+    </message>
+    <message>
+        <source>Start from the setup of this profile instead of the start state; the other options change it.</source>
+        <translation>Partir des réglages de ce profil au lieu de l&apos;état de départ ; les autres options les modifient.</translation>
     </message>
 </context>
 <context>
@@ -2375,6 +2643,29 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <message>
         <source>The sensor whose standard equation calculates this channel</source>
         <translation>Le capteur dont l&apos;équation standard calcule cette voie</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCommand</name>
+    <message>
+        <source>invalid attempt &apos;%1&apos; (expected an id from 1, as history --json gives it)</source>
+        <translation>tentative invalide &apos;%1&apos; (attendu : un id à partir de 1, tel que le donne history --json)</translation>
+    </message>
+    <message>
+        <source>Prints the trace of a recorded programming attempt (the newest when no ID is given): the port&apos;s open with its device and line, each character sent and each byte received with its time in milliseconds since the open, the end and its result, and where the echo differs from what was sent.</source>
+        <translation>Affiche la trace d&apos;une tentative de programmation enregistrée (la plus récente si aucun ID n&apos;est donné) : l&apos;ouverture du port avec son périphérique et sa ligne, chaque caractère envoyé et chaque octet reçu avec son heure en millisecondes depuis l&apos;ouverture, la fin et son résultat, et l&apos;endroit où l&apos;écho diffère de l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>the attempt&apos;s id, as history --json gives it</source>
+        <translation>l&apos;id de la tentative, tel que le donne history --json</translation>
+    </message>
+    <message>
+        <source>no attempt %1 in the programming history</source>
+        <translation>aucune tentative %1 dans l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>the programming history holds no attempt</source>
+        <translation>l&apos;historique de programmation ne contient aucune tentative</translation>
     </message>
 </context>
 </TS>

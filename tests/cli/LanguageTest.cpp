@@ -1,10 +1,12 @@
-// Output for other programs does not follow the language the user reads: --json gives the same bytes,
-// on standard output and standard error alike, whatever LANGUAGE and LC_MESSAGES say.
+// What people read follows the user's language; output for other programs does not: --json gives the
+// same bytes, on standard output and standard error alike, whatever LANGUAGE and LC_MESSAGES say.
 
 #include "GeneratedLocales.h"
 #include "Processes.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -45,5 +47,43 @@ TEST(Language, JsonRunsGiveTheSameBytesInEveryLanguage)
         EXPECT_EQ(german.Out, english.Out);
         EXPECT_EQ(german.Err, english.Err);
         EXPECT_FALSE(english.Out.empty());
+    }
+}
+
+// What people read follows the first language the user prefers that the program has, as LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG name it; the C locale and a language the program lacks give English.
+TEST(Language, MessagesAndHelpFollowTheUsersLanguage)
+{
+    struct TRow {
+        std::map<QString, QString> Environment;
+        const char* Refusal;  // why `encode --delay x` refuses
+        const char* Usage;    // the first line of `--help`
+    };
+    const char* const english = "Transmission delay must be an integer number";
+    const TRow rows[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "Sendepause muss eine ganze Zahl sein", "Aufruf: nimbrel-k5"},
+        {{{"LANGUAGE", "fr"}}, "Le délai d'émission doit être un nombre entier", "Utilisation : nimbrel-k5"},
+        {{{"LANGUAGE", "es:fr:de"}, {"LANG", "de_DE.UTF-8"}}, "Le délai d'émission doit être un nombre entier",
+         "Utilisation : nimbrel-k5"},
+        {{{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "Sendepause muss eine ganze Zahl sein",
+         "Aufruf: nimbrel-k5"},
+        {{{"LC_ALL", "C"}}, english, "Usage: nimbrel-k5"},
+        {{{"LANGUAGE", "xx"}}, english, "Usage: nimbrel-k5"},
+    };
+    for (const TRow& row : rows) {
+        QProcessEnvironment environment = ProgramEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(name);
+        QStringList described;
+        for (const auto& [name, value] : row.Environment) {
+            environment.insert(name, value);
+            described << name + "=" + value;
+        }
+        SCOPED_TRACE(described.join(' ').toStdString());
+        const auto refused = RunCli({"encode", "--delay", "x"}, environment);
+        EXPECT_EQ(refused.ExitCode, 2);
+        EXPECT_NE(refused.Err.find(row.Refusal), std::string::npos) << refused.Err;
+        const auto help = RunCli({"--help"}, environment);
+        EXPECT_EQ(help.Out.rfind(row.Usage, 0), 0u) << help.Out;
     }
 }
