@@ -13,10 +13,13 @@ constexpr const char* ProgramCatalogue = "nimbrel-k5";
 constexpr const char* ProgramCatalogueFolder = ":/i18n";
 constexpr const char* QtCatalogue = "qtbase";
 
-void InstallCatalogue(const QString& name, const QString& folder)
+// Installs the catalogue `name` of the user's first language that has one, else of `fallback` when
+// that is given.
+void InstallCatalogue(const QString& name, const QString& folder, const QLocale& fallback = QLocale::c())
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
+    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder) ||
+        (fallback != QLocale::c() && translator->load(fallback, name, QStringLiteral("_"), folder)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -38,7 +41,10 @@ QString QtCatalogueFolder()
 void InstallTranslations()
 {
     InstallCatalogue(QString::fromLatin1(QtCatalogue), QtCatalogueFolder());
-    InstallCatalogue(QString::fromLatin1(ProgramCatalogue), QString::fromLatin1(ProgramCatalogueFolder));
+    // A user whose language the program lacks (or the C locale) reads English, whose catalogue gives the
+    // singular of the counted texts: "1 attempt".
+    InstallCatalogue(QString::fromLatin1(ProgramCatalogue), QString::fromLatin1(ProgramCatalogueFolder),
+                     QLocale(QLocale::English));
 }
 
 QString CoreText(const std::string& source)
