@@ -5,12 +5,12 @@
 #include "Language.h"
 #include "ShownText.h"
 #include "TextConversion.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
@@ -528,21 +528,6 @@ void WriteProfile(const QString& path, const TTransmissionSettings& transmission
 {
     const QByteArray bytes = ProfileBytes(transmission, channels, decimalSeparator);
     RequireRegularOrNew(path);
-    QSaveFile file(path);
-    const auto notSaved = [&path, &file] { return EProfileNotSaved(About(path, file.errorString().toStdString())); };
-    // Unbuffered, so that every write reaches the system here and its failure is seen before the commit
-    // (buffered bytes would fail only at the commit's flush, which commits all the same). A full disk
-    // often takes part of a write: the rest is written again, and that write fails with the reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw notSaved();
-    for (qint64 written = 0, count = 0; written < bytes.size(); written += count) {
-        count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const auto error = notSaved();
-            file.cancelWriting();
-            throw error;
-        }
-    }
-    if (!file.commit())
-        throw notSaved();
+    if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty())
+        throw EProfileNotSaved(About(path, reason.toStdString()));
 }

@@ -4,12 +4,12 @@
 #include "PortCheck.h"
 #include "ProgrammingHistory.h"
 #include "ShownQText.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSysInfo>
 
@@ -252,22 +252,6 @@ QString SupportReportFileName(const QDateTime& now)
 void WriteSupportReport(const QString& path, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    QSaveFile file(path);
-    const auto notSaved = [&path, &file] {
-        return EReportNotSaved(
-            (ShownQText(path) + QStringLiteral(": ") + ShownQText(file.errorString())).toStdString());
-    };
-    // Unbuffered, so that a failed write is seen here rather than at the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw notSaved();
-    for (qint64 written = 0, count = 0; written < bytes.size(); written += count) {
-        count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const EReportNotSaved error = notSaved();
-            file.cancelWriting();
-            throw error;
-        }
-    }
-    if (!file.commit())
-        throw notSaved();
+    if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty())
+        throw EReportNotSaved((ShownQText(path) + QStringLiteral(": ") + ShownQText(reason)).toStdString());
 }
