@@ -40,6 +40,7 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     KeepOnScreen(MainForm.get());
     for (QWidget* dialog : dialogs)
         KeepOnScreen(dialog);
+    KeepOnScreen(PortCheckDlg);
 }
 
 TApplicationWindows::~TApplicationWindows() = default;

@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "DialogLook.h"
 #include "HistoryFields.h"
+#include "ScreenFit.h"
 #include "TextRoom.h"
 
 #include <QClipboard>
@@ -61,6 +62,7 @@ TTraceDialog::TTraceDialog(const THistoryTrace& traced, QWidget* parent) : QDial
     layout->addLayout(buttons);
     TraceList->setFocus();
     MakeRoomForTexts(this);
+    KeepOnScreen(this);
 }
 
 bool TTraceDialog::eventFilter(QObject* watched, QEvent* event)

@@ -32,14 +32,6 @@
 
 namespace {
 
-// Every window the program creates.
-std::vector<QWidget*> AllWindows(const TApplicationWindows& windows)
-{
-    return {windows.MainForm.get(),    windows.VoltageWizardForm,   windows.FrequencyWizardForm,
-            windows.ProgramDlg.get(),  windows.ProgramSuccessfulDlg, windows.SerialPortDlg.get(),
-            windows.AboutDlg,          windows.ProgrammingInstructionsDlg, windows.HistoryWindow};
-}
-
 std::string Name(const QWidget* window)
 {
     return window->metaObject()->className();
@@ -60,7 +52,7 @@ using ScreenFit = WindowTest;
 TEST_F(ScreenFit, EveryWindowLiesWithinTheFreeAreaOfItsScreen)
 {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    for (QWidget* window : AllWindows(*Windows)) {
+    for (QWidget* window : EveryWindow(*Windows)) {
         SCOPED_TRACE(Name(window));
         window->show();
         QApplication::processEvents();
@@ -306,7 +298,7 @@ TEST_P(ColourContrast, EveryColourTheProgramSetsReadsOnItsBackground)
         Find<QPushButton>(*dialog, "Ok")->click();
     }
     ASSERT_EQ(Background(Find<QLineEdit>(*dialog, "X1Edit")), Colours::Red());
-    ExpectReadable(AllWindows(*Windows));
+    ExpectReadable(EveryWindow(*Windows));
     // Corrected and accepted, a field is back on the window colour in the palette's own text colour.
     const std::pair<const char*, const char*> valid[] = {{"X1Edit", "0"}, {"X2Edit", "5"}, {"Y1Edit", "0"},
                                                          {"Y2Edit", "100"}};
