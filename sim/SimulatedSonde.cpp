@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -75,10 +76,12 @@ bool TSimulatedSonde::Service()
         // EIO: nobody has the device side open.
         const bool wasClosed = Closed;
         Closed = got < 0 && errno == EIO;
-        if (Closed && !wasClosed) {
+        if (Closed && !wasClosed)
             EndNoise();
+        // Looked at on every look while closed, not only when the close is first seen: a programmer
+        // that opens, changes the line and is killed between two looks leaves no open time to notice.
+        if (Closed)
             PutLineInOrder();
-        }
         if (got <= 0)
             break;
         tookAny = true;
@@ -103,7 +106,9 @@ bool TSimulatedSonde::Service()
 // port "in use by another program" with nobody holding it. Only the sonde's end stays open, so the
 // sonde puts the line back itself: through the device side, opened from its own end (which passes the
 // exclusive hold only with the privilege to do so), and only when the line was left changed, so that a
-// programmer opening the port right then does not find the sonde holding it for nothing.
+// programmer opening the port right then does not find the sonde holding it for nothing. A programmer
+// that opened the device since the sonde last looked has changed the line for itself: the sonde looks
+// once more that nobody holds the device before it touches the line.
 void TSimulatedSonde::PutLineInOrder()
 {
     termios now{};
@@ -113,6 +118,10 @@ void TSimulatedSonde::PutLineInOrder()
                                          now.c_oflag == Made.c_oflag && now.c_cflag == Made.c_cflag &&
                                          now.c_lflag == Made.c_lflag &&
                                          std::memcmp(now.c_cc, Made.c_cc, sizeof now.c_cc) == 0))
+        return;
+    // The sonde's end reports a hang-up exactly while nobody has the device side open.
+    pollfd end{Master, 0, 0};
+    if (poll(&end, 1, 0) != 1 || (end.revents & POLLHUP) == 0)
         return;
     tcsetattr(Master, TCSANOW, &Made);
     const int device = ioctl(Master, TIOCGPTPEER, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -182,11 +182,14 @@ TEST(CommandEnds, ASignalFromTheFirstMomentEndsTheCommandTheCleanWay)
 }
 
 // A programmer killed outright cannot put the line back: the simulator does once its last client is
-// gone, and the next attempt finds the port free instead of "in use by another program".
+// gone, and the next attempt finds the port free instead of "in use by another program". The simulator
+// is held while the programmer opens, changes the line and dies, as a loaded machine may keep it from
+// running: it never sees the device open, only the line left changed.
 TEST(CommandEnds, AfterAKilledProgrammerTheSimulatorPutsItsLineInOrder)
 {
     TSimProcess sim({"--fault", "silent"});
     const TDeviceState before = StateOf(sim.DevicePath());
+    sim.Signal(SIGSTOP);
     QProcess program;
     program.setProcessEnvironment(Environment());
     program.setReadChannel(QProcess::StandardError);
@@ -195,8 +198,13 @@ TEST(CommandEnds, AfterAKilledProgrammerTheSimulatorPutsItsLineInOrder)
     while (progress.find("Sending configuration") == std::string::npos && program.waitForReadyRead(30000))
         progress += program.readAllStandardError().toStdString();
     ASSERT_NE(progress.find("Sending configuration"), std::string::npos) << progress;
+    // Killed once the line is set up and held, well before its first character (a 100 ms tick). A
+    // newcomer other than root cannot open the held device at all (-1).
+    for (int i = 0; i < 3000 && StateOf(sim.DevicePath()).Exclusive == 0; ++i)
+        usleep(1'000);
     kill(static_cast<pid_t>(program.processId()), SIGKILL);
     program.waitForFinished(30000);
+    sim.Signal(SIGCONT);
 
     // The simulator looks every 10 ms while nobody has the device open.
     TDeviceState after = StateOf(sim.DevicePath());

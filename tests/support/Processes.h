@@ -34,11 +34,17 @@ public:
     const std::string& DevicePath() const { return Path; }
     QString Port() const { return QString::fromStdString(Path); }
 
-    // Sends `signal` unless it has ended already, and collects how it ended.
-    TFinishedRun Stop(int signal)
+    // Sends `signal` unless it has ended already (SIGSTOP and SIGCONT hold the sonde and let it go on).
+    void Signal(int signal)
     {
         if (Process.state() != QProcess::NotRunning)
             kill(static_cast<pid_t>(Process.processId()), signal);
+    }
+
+    // Sends `signal` unless it has ended already, and collects how it ended.
+    TFinishedRun Stop(int signal)
+    {
+        Signal(signal);
         Process.waitForFinished(5000);
         return {Process.exitStatus() == QProcess::NormalExit ? Process.exitCode() : -1,
                 Process.readAllStandardOutput().toStdString(), Process.readAllStandardError().toStdString()};
