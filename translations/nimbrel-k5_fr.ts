@@ -1032,13 +1032,13 @@ Commands:
 With --json a command prints one JSON document on standard output.
 nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 </source>
-        <translation>Utilisation : nimbrel-k5 &lt;command&gt; [options]
+        <translation>Utilisation : nimbrel-k5 &lt;commande&gt; [options]
 
 Commandes :
-  encode [settings]                  affiche la chaîne de réglage et la chaîne
+  encode [réglages]                  affiche la chaîne de réglage et la chaîne
                                      de configuration Skyledger
   fit voltage|frequency X1 X2 Y1 Y2  ajuste l&apos;équation entière d&apos;un étalonnage en deux points
-  program --port NAME [settings]     programme la sonde et affiche la chaîne
+  program --port NAME [réglages]     programme la sonde et affiche la chaîne
                                      de configuration Skyledger
   ports [--all|--find]               liste les ports série COM1 à COM31 qui s&apos;ouvrent ;
                                      avec --all, tous les périphériques série de la machine ;
@@ -1055,7 +1055,7 @@ Commandes :
 
 
 Avec --json, une commande écrit un document JSON sur la sortie standard.
-nimbrel-k5 &lt;command&gt; --help décrit les options d&apos;une commande.
+nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
 </translation>
     </message>
     <message>
