@@ -78,8 +78,8 @@ bool TSimulatedSonde::Service()
         Closed = got < 0 && errno == EIO;
         if (Closed && !wasClosed)
             EndNoise();
-        // Looked at on every look while closed, not only when the close is first seen: a programmer
-        // that opens, changes the line and is killed between two looks leaves no open time to notice.
+        // Checked on every look while closed, not only when the close is first seen: a programmer that
+        // opens, changes the line and is killed between two looks leaves no open time to notice.
         if (Closed)
             PutLineInOrder();
         if (got <= 0)
