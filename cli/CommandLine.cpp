@@ -1,8 +1,6 @@
 #include "CommandLine.h"
 
 #include "Language.h"
-#include "TextConversion.h"
-#include "TransmissionSettings.h"
 
 #include <QCoreApplication>
 
@@ -64,22 +62,6 @@ std::string CoreLine(const std::string& source)
 std::string CoreLine(const TText& text)
 {
     return CoreText(text).toStdString();
-}
-
-std::string ErrorListLines(const std::vector<std::string>& messages)
-{
-    std::vector<std::string> shown;
-    for (const std::string& message : messages)
-        shown.push_back(CoreLine(message));
-    return ErrorListText(CoreLine(ErrorListHeading(messages.size())), shown);
-}
-
-std::string SeparatorAdviceText(const std::vector<std::string>& texts)
-{
-    std::string advice;
-    for (const TText& line : SeparatorAdviceLines(texts, UserDecimalSeparator()))
-        advice += CoreLine(line) + "\n";
-    return advice;
 }
 
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount)

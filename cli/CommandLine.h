@@ -20,10 +20,6 @@ public:
 // Core's texts as the user reads them, for printing.
 std::string CoreLine(const std::string& source);
 std::string CoreLine(const TText& text);
-// The error list of `messages` (core's English texts) with its heading, as the user reads it.
-std::string ErrorListLines(const std::vector<std::string>& messages);
-// The advice on volts written with the other decimal separator, one line each, as the user reads it.
-std::string SeparatorAdviceText(const std::vector<std::string>& texts);
 
 // A subcommand: its arguments after the command's name (argument 0 is "nimbrel-k5 <command>").
 using TCommand = int (*)(const QStringList& arguments);

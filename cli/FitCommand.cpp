@@ -73,11 +73,11 @@ int RunFit(const QStringList& arguments)
                                {"offset", config->Offset},
                                {"divisor", config->Divisor},
                                {"error", error},
-                               {"description", QString::fromStdString(config->ManualDescription)}});
+                               {"description", QString::fromStdString(config->ManualDescription.English())}});
         else
             std::cout << "multiplier=" << config->Multiplier << " offset=" << config->Offset
                       << " divisor=" << config->Divisor << " error=" << FormatError(error) << "\n"
-                      << config->ManualDescription << "\n";
+                      << CoreLine(config->ManualDescription) << "\n";
         return ExitSuccess;
     } catch (const ECalcParameters& e) {
         char flags[8];
@@ -86,8 +86,8 @@ int RunFit(const QStringList& arguments)
         std::cerr << QCoreApplication::translate("FitCommand", "%1 (flags 0x%2)")
                          .arg(CoreText(ECalcParameters::Text), QString::fromLatin1(flags))
                          .toStdString()
-                  << "\n" << ErrorListLines(lines) << "\n"
-                  << SeparatorAdviceText({config->X1, config->X2, config->Y1, config->Y2});
+                  << "\n" << ErrorListShown(lines).toStdString() << "\n"
+                  << SeparatorAdviceShown({config->X1, config->X2, config->Y1, config->Y2}).toStdString();
         if (json)
             PrintJson(QCborMap{{"flags", e.ErrorFlags}, {"errors", JsonStrings(lines)}});
         return ExitRefused;

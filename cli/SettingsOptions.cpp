@@ -5,6 +5,8 @@
 #include "CommandLine.h"
 #include "TransmissionSettings.h"
 
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -159,8 +161,8 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         return true;
     case TManualFitOutcome::BadParameters: {
         const auto lines = CalibrationFaultLines(KindOf(config), outcome.ErrorFlags);
-        refusal.Text = channel + "\n" + ErrorListLines(lines) + "\n" +
-                       SeparatorAdviceText({config.X1, config.X2, config.Y1, config.Y2});
+        refusal.Text = channel + "\n" + ErrorListShown(lines).toStdString() + "\n" +
+                       SeparatorAdviceShown({config.X1, config.X2, config.Y1, config.Y2}).toStdString();
         for (const std::string& line : lines)
             refusal.Messages.push_back(channel + " " + line);
         return false;
@@ -227,7 +229,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     ApplySettings(settings, setup.Channels, generator, refused);
     if (!refused.Empty()) {
         refusal.Messages = ErrorMessages(refused);
-        refusal.Text = ErrorListLines(refusal.Messages) + "\n";
+        refusal.Text = ErrorListShown(refusal.Messages).toStdString() + "\n";
         return ExitRefused;
     }
     return ExitSuccess;

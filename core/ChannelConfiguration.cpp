@@ -23,6 +23,15 @@ constexpr const char* InvalidCalcType = QT_TRANSLATE_NOOP("Core", "Error! Invali
 constexpr TEquation RawEquation{QT_TRANSLATE_NOOP("Core", "Raw ADC Value"), 1, 0, 1};
 constexpr TEquation InvalidEquation{InvalidCalcType, 1, 0, 1};
 
+// A fitted calibration in `pattern`'s words: the sensor range from `x1` to `x2` and the values from `y1`
+// to `y2`, the ends of each set apart alike ("[0,500; 4,500] volts --> [0; 100]" with a decimal comma).
+TText FitText(const char* pattern, const std::string& x1, const std::string& x2, int32_t y1, int32_t y2,
+              std::string_view decimalSeparator)
+{
+    const std::string between = ListSeparator(decimalSeparator);
+    return Composed(pattern, {Plain(x1 + between + x2), Plain(std::to_string(y1) + between + std::to_string(y2))});
+}
+
 // The maker's equations of the voltage channels, indexed by calculation type 0 to 4.
 constexpr std::array<TEquation, 5> VoltageEquations{{
     RawEquation,
@@ -62,9 +71,14 @@ void TDoubleSpan::Intersect(const TDoubleSpan& other)
         High = other.High;
 }
 
+TText TBaseChannelConfig::Description() const
+{
+    return CalcType == ctManual ? ManualDescription : Composed(BuiltInEquation().Description);
+}
+
 std::string TBaseChannelConfig::GetDescription() const
 {
-    return CalcType == ctManual ? ManualDescription : BuiltInEquation().Description;
+    return Description().English();
 }
 
 int32_t TBaseChannelConfig::GetMultiplier() const
@@ -98,7 +112,7 @@ void TBaseChannelConfig::Assign(const TBaseChannelConfig& source)
 }
 
 double TBaseChannelConfig::FitCalibration(std::optional<double> x1, std::optional<double> x2, double topReading,
-                                          const std::function<std::string(int32_t, int32_t)>& describe)
+                                          const std::function<TText(int32_t, int32_t)>& describe)
 {
     // Every text is checked, so that the flags name every fault at once.
     uint16_t flags = 0;
@@ -137,7 +151,7 @@ double TBaseChannelConfig::FitCalibration(std::optional<double> x1, std::optiona
     return FitEquation(*x1, *x2, *y1, *y2, describe(*y1, *y2));
 }
 
-double TBaseChannelConfig::FitEquation(double x1, double x2, int32_t y1, int32_t y2, const std::string& description)
+double TBaseChannelConfig::FitEquation(double x1, double x2, int32_t y1, int32_t y2, TText description)
 {
     const double s = (double(y2) - double(y1)) / (x2 - x1);
     const double b = y1 - s * x1;
@@ -173,7 +187,7 @@ double TBaseChannelConfig::FitEquation(double x1, double x2, int32_t y1, int32_t
     }
     if (Multiplier == NoEquation)
         throw EEquation();
-    ManualDescription = description;
+    ManualDescription = std::move(description);
     return bestError;
 }
 
@@ -192,9 +206,8 @@ double TVoltageChannelConfig::CalculateEquation(std::string_view decimalSeparato
         return *volts * TopReading / TopVolts;
     };
     return FitCalibration(toReading(volts1), toReading(volts2), TopReading, [&](int32_t y1, int32_t y2) {
-        const std::string between = ListSeparator(decimalSeparator);
-        return "[" + FormatDecimal(*volts1, 3, decimalSeparator) + between + FormatDecimal(*volts2, 3, decimalSeparator) +
-               "] volts --> [" + std::to_string(y1) + between + std::to_string(y2) + "]";
+        return FitText(QT_TRANSLATE_NOOP("Core", "[%1] volts --> [%2]"), FormatDecimal(*volts1, 3, decimalSeparator),
+                       FormatDecimal(*volts2, 3, decimalSeparator), y1, y2, decimalSeparator);
     });
 }
 
@@ -203,12 +216,12 @@ const TEquation& TFrequencyChannelConfig::BuiltInEquation() const
     return FrequencyEquation(CalcType);
 }
 
-double TFrequencyChannelConfig::CalculateEquation(std::string_view)
+double TFrequencyChannelConfig::CalculateEquation(std::string_view decimalSeparator)
 {
     const auto hz1 = TextToInt(X1);
     const auto hz2 = TextToInt(X2);
     return FitCalibration(hz1, hz2, TopReading, [&](int32_t y1, int32_t y2) {
-        return "[" + std::to_string(*hz1) + ", " + std::to_string(*hz2) + "] Hz --> [" + std::to_string(y1) + ", " +
-               std::to_string(y2) + "]";
+        return FitText(QT_TRANSLATE_NOOP("Core", "[%1] Hz --> [%2]"), std::to_string(*hz1), std::to_string(*hz2), y1, y2,
+                       decimalSeparator);
     });
 }

@@ -90,11 +90,13 @@ public:
     int32_t Offset = 0;
     int32_t Divisor = 1;
     std::string X1, X2, Y1, Y2;    // calibration texts exactly as typed
-    std::string ManualDescription; // written by a successful CalculateEquation
+    TText ManualDescription;       // written by a successful CalculateEquation
     int32_t CalcType = ctRaw;
     bool Used = false;             // the channel is transmitted
 
-    // The equation in force: the manual one, or the built-in one that CalcType names.
+    // The equation in force: the manual one, or the built-in one that CalcType names; its
+    // description for the user to read (CoreText), and in English.
+    TText Description() const;
     std::string GetDescription() const;
     int32_t GetMultiplier() const;
     int32_t GetOffset() const;
@@ -106,7 +108,8 @@ public:
     // Fits the integer equation closest in slope to the calibration X1..Y2 and answers its slope
     // error. Bad texts raise ECalcParameters before anything changes. When no equation fits, raises
     // EEquation with Multiplier, Offset and Divisor set to 2147483647 and ManualDescription kept.
-    // Volts (voltage kind) are read and described with `decimalSeparator`.
+    // Volts (voltage kind) are read and described with `decimalSeparator`; the ends of each interval in
+    // the description are set apart by its list separator (ListSeparator) in both kinds.
     virtual double CalculateEquation(std::string_view decimalSeparator = ".") = 0;
 
 protected:
@@ -117,11 +120,11 @@ protected:
     // The check and fit shared by both kinds. `x1` and `x2` are the sensor range in readings, empty
     // when their text did not convert; `describe` words the fitted calibration from Y1 and Y2.
     double FitCalibration(std::optional<double> x1, std::optional<double> x2, double topReading,
-                          const std::function<std::string(int32_t y1, int32_t y2)>& describe);
+                          const std::function<TText(int32_t y1, int32_t y2)>& describe);
 
 private:
     // Searches the multipliers the sonde's 16-bit limits allow for the least slope error.
-    double FitEquation(double x1, double x2, int32_t y1, int32_t y2, const std::string& description);
+    double FitEquation(double x1, double x2, int32_t y1, int32_t y2, TText description);
 };
 
 // Channels 1 to 7: a 10-bit converter over 0 to 5 V, with the maker's built-in equations.

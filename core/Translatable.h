@@ -27,6 +27,8 @@ struct TText {
 
     // The English text, pieces filled: what the command line prints untranslated and --json holds.
     std::string English() const;
+
+    friend bool operator==(const TText&, const TText&) = default;
 };
 
 // A marked text and its pieces: Composed(QT_TRANSLATE_NOOP("Core", "%1 divides by 0"), {name}).

@@ -57,9 +57,14 @@ inline constexpr const char* DelimiterName(TDelimiterChoice delimiter)
     return DelimiterNames[static_cast<std::size_t>(delimiter)];
 }
 
-// The baud list's entries; an entry's index is the generator's baud mode.
-inline constexpr std::array<const char*, 6> BaudListEntries{
-    "1200", "9600", "300", "1200 Inverted", "9600 Inverted", "300 Inverted"};
+// The baud list's entries, the values of the command line's --baud and the decoder's names; an entry's
+// index is the generator's baud mode. The window shows them translated ("1200 invertiert").
+inline constexpr std::array<const char*, 6> BaudListEntries{"1200",
+                                                             "9600",
+                                                             "300",
+                                                             QT_TRANSLATE_NOOP("Core", "1200 Inverted"),
+                                                             QT_TRANSLATE_NOOP("Core", "9600 Inverted"),
+                                                             QT_TRANSLATE_NOOP("Core", "300 Inverted")};
 
 // What the main window holds, texts exactly as typed. The defaults are the start state of the window
 // (at its start and on File > New) and of the command line: nothing else writes these values.

@@ -1,5 +1,8 @@
 #include "Language.h"
 
+#include "TextConversion.h"
+#include "TransmissionSettings.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -65,4 +68,20 @@ QString CoreText(const TText& text)
     for (const TText& arg : text.Args)
         pieces.push_back(CoreText(arg).toStdString());
     return QString::fromStdString(FillPlaceholders(pattern, pieces));
+}
+
+QString ErrorListShown(const std::vector<std::string>& messages)
+{
+    std::vector<std::string> shown;
+    for (const std::string& message : messages)
+        shown.push_back(CoreText(message).toStdString());
+    return QString::fromStdString(ErrorListText(CoreText(ErrorListHeading(messages.size())).toStdString(), shown));
+}
+
+QString SeparatorAdviceShown(const std::vector<std::string>& texts)
+{
+    QString advice;
+    for (const TText& line : SeparatorAdviceLines(texts, UserDecimalSeparator()))
+        advice += CoreText(line) + u'\n';
+    return advice;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // The context under which core's tables mark their texts (QT_TRANSLATE_NOOP("Core", ...)).
 inline constexpr const char* CoreContext = "Core";
@@ -22,3 +23,10 @@ QString CoreText(const std::string& source);
 // in turn, put in their places; a text about a count in the plural form the language has for it. Where
 // the language has no translation, exactly the English text.
 QString CoreText(const TText& text);
+
+// The error box's text as the user reads it: the heading for as many entries as `messages` has, a blank
+// line, then each of `messages` (core's list lines) translated and indented (ErrorListText).
+QString ErrorListShown(const std::vector<std::string>& messages);
+// The advice on each of `texts` written with the other decimal separator than the user's
+// (SeparatorAdviceLines) as the user reads it, each line ended by a line break; empty when none is.
+QString SeparatorAdviceShown(const std::vector<std::string>& texts);

@@ -301,19 +301,18 @@ void TChannelWizardForm::OkClick()
             for (size_t i = 0; i < fields.size(); ++i)
                 if (fault.Hints[i].Short)
                     MarkFieldError(fields[i], LocalHint(fault.Hints[i]));
-            lines.push_back(CoreText(fault.Line).toStdString());
+            lines.push_back(fault.Line);
         }
-        ShowErrorList(lines, SeparatorAdvice({WorkingConfig->X1, WorkingConfig->X2, WorkingConfig->Y1, WorkingConfig->Y2},
-                                             UserDecimalSeparator()));
+        ShowErrorList(lines, SeparatorAdviceShown({WorkingConfig->X1, WorkingConfig->X2, WorkingConfig->Y1, WorkingConfig->Y2}));
         break;
     }
     }
 }
 
-void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines, const std::string& advice)
+void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines, const QString& advice)
 {
-    QString text = QString::fromStdString(ErrorListText(lines));
-    if (!advice.empty())
-        text += QStringLiteral("\n\n") + CoreText(advice).trimmed();
+    QString text = ErrorListShown(lines);
+    if (!advice.isEmpty())
+        text += QStringLiteral("\n\n") + advice.trimmed();
     ShowErrorBox(text, this);
 }

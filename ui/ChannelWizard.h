@@ -65,8 +65,9 @@ public:
     void ResetField(QLineEdit* edit, const QString& hint);
     void MarkFieldError(QLineEdit* edit, const QString& hint);
     void ResetFieldHints();
-    // The error list of `lines`, then `advice` (the decimal separator's, SeparatorAdvice) below it.
-    void ShowErrorList(const std::vector<std::string>& lines, const std::string& advice = {});
+    // The error list of `lines` (core's list lines), then `advice` (the decimal separator's,
+    // SeparatorAdviceShown) below it.
+    void ShowErrorList(const std::vector<std::string>& lines, const QString& advice);
 
     const TBaseChannelConfig& Working() const { return *WorkingConfig; }
     TChannelKind Kind() const { return ChannelKind; }

@@ -189,8 +189,9 @@ void TMainForm::BuildTransmissionGroup()
     BaudList->setAccessibleDescription(tr("The baud rate of the sonde's serial output"));
     BaudList->setGeometry(8, 72, 121, 100);
     BaudList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The entries are the option values; the list shows them in the user's words, chosen by row.
     for (const char* entry : BaudListEntries)
-        BaudList->addItem(QString::fromLatin1(entry));
+        BaudList->addItem(CoreText(entry));
     QLabel* identifierLabel = MakeLabel(SerialPanel, {}, tr("Identifier:"), 11, 8, 196);
     IdentifierEdit = Edit(SerialPanel, "IdentifierEdit", {66, 193, 153, 21});
     identifierLabel->setBuddy(IdentifierEdit);
@@ -447,10 +448,7 @@ void TMainForm::ShowSettingsErrors()
 
 void TMainForm::ShowErrorList()
 {
-    std::vector<std::string> messages;
-    for (const QString& message : ErrorList())
-        messages.push_back(message.toStdString());
-    ShowErrorBox(QString::fromStdString(ErrorListText(messages)), this);
+    ShowErrorBox(ErrorListShown(ErrorMessages(SettingsErrors)), this);
 }
 
 void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
@@ -639,7 +637,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     font.setBold(config.Used);
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
-    row->CalculationPanel->setText(CoreText(config.GetDescription()));
+    row->CalculationPanel->setText(CoreText(config.Description()));
     MakeRoomForTexts(this);
     emit SetupEdited();
 }

@@ -34,7 +34,7 @@ TEST(FitManualEquation, AcceptsAFitWithinTwoThousandths)
     SetTexts(hz, "100", "20000", "0", "1000");
     EXPECT_EQ(FitManualEquation(hz, ".").Kind, TManualFitOutcome::Accepted);
     EXPECT_EQ(hz.GetDescription(), "Raw Frequency"); // the calculation type is the caller's to set
-    EXPECT_EQ(hz.ManualDescription, "[100, 20000] Hz --> [0, 1000]");
+    EXPECT_EQ(hz.ManualDescription.English(), "[100, 20000] Hz --> [0, 1000]");
 }
 
 TEST(FitManualEquation, RefusesAFitWhoseErrorIsTooHigh)
@@ -67,7 +67,7 @@ TEST(FitManualEquation, ReportsWhenNoEquationFits)
     EXPECT_EQ(outcome.Message.English(), "Cannot compute valid equation");
     EXPECT_EQ(outcome.ErrorFlags, 0);
     EXPECT_EQ(config.Multiplier, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(config.ManualDescription, "previous fit");
+    EXPECT_EQ(config.ManualDescription.English(), "previous fit");
 }
 
 TEST(FitManualEquation, HandsBackTheFaultsOfBadTexts)

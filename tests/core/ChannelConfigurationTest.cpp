@@ -47,7 +47,7 @@ TEST(ChannelConfig, StartsRawWithDefaultFields)
         SCOPED_TRACE(Name(kind));
         const auto config = Make(kind);
         EXPECT_EQ(Fields(*config), std::make_tuple(std::string(), 1, 0, 1, std::string(), std::string(), std::string(),
-                                                   std::string(), std::string(), int32_t{ctRaw}, false));
+                                                   std::string(), TText(), int32_t{ctRaw}, false));
         EXPECT_EQ(config->GetDescription(), kind == TKind::Voltage ? "Raw ADC Value" : "Raw Frequency");
         EXPECT_EQ(config->GetMultiplier(), 1);
         EXPECT_EQ(config->GetOffset(), 0);
@@ -120,7 +120,7 @@ TEST(ChannelConfig, AssignCopiesEveryFieldAcrossKinds)
     source.X2 = "5";
     source.Y1 = "100";
     source.Y2 = "0";
-    source.ManualDescription = "[0.000, 5.000] volts --> [100, 0]";
+    source.ManualDescription = Plain("[0.000, 5.000] volts --> [100, 0]");
     source.CalcType = ctStandardTemperature;
     source.Used = true;
 
@@ -189,7 +189,7 @@ TEST_P(Fit, FindsTheBestIntegerEquation)
     EXPECT_EQ(config->Divisor, row.Divisor);
     EXPECT_NEAR(error, row.Error, row.Tolerance);
     EXPECT_GE(error, 0);
-    EXPECT_EQ(config->ManualDescription, row.Description);
+    EXPECT_EQ(config->ManualDescription.English(), row.Description);
     // The fit leaves the channel's role alone.
     EXPECT_EQ(config->ChannelNumber, "3");
     EXPECT_EQ(config->CalcType, ctManual);
@@ -239,16 +239,18 @@ TEST(Fit, VoltsUseTheCallersDecimalSeparator)
     EXPECT_EQ(config.Offset, -3887);
     EXPECT_EQ(config.Divisor, 311);
     // With a decimal comma the interval's ends are set apart by "; ", never read as one number.
-    EXPECT_EQ(config.ManualDescription, "[0,500; 4,500] volts --> [0; 100]");
+    EXPECT_EQ(config.ManualDescription.English(), "[0,500; 4,500] volts --> [0; 100]");
 
-    // A frequency is a whole number; the separator does not matter there.
+    // A frequency is a whole number, yet its row stands in the same table: its ends are set apart alike.
     TFrequencyChannelConfig hz;
     hz.X1 = "100";
     hz.X2 = "20000";
     hz.Y1 = "0";
     hz.Y2 = "1000";
     hz.CalculateEquation(",");
-    EXPECT_EQ(hz.ManualDescription, "[100, 20000] Hz --> [0, 1000]");
+    EXPECT_EQ(hz.ManualDescription.English(), "[100; 20000] Hz --> [0; 1000]");
+    hz.CalculateEquation(".");
+    EXPECT_EQ(hz.ManualDescription.English(), "[100, 20000] Hz --> [0, 1000]");
 }
 
 struct TNoEquationRow {
@@ -279,7 +281,7 @@ TEST(Fit, NoEquationWithinTheSondesLimits)
         EXPECT_EQ(config->Multiplier, NoEquation);
         EXPECT_EQ(config->Offset, NoEquation);
         EXPECT_EQ(config->Divisor, NoEquation);
-        EXPECT_EQ(config->ManualDescription, "previous fit");
+        EXPECT_EQ(config->ManualDescription.English(), "previous fit");
         EXPECT_EQ(config->CalcType, ctManual);
         EXPECT_EQ(config->GetMultiplier(), NoEquation);
         EXPECT_EQ(config->ChannelNumber, "3");

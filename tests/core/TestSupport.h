@@ -62,7 +62,7 @@ inline void FillWithJunk(TBaseChannelConfig& c)
     c.Multiplier = 7;
     c.Offset = -8;
     c.Divisor = 9;
-    c.ManualDescription = std::string("previous fit");
+    c.ManualDescription = Plain(std::string("previous fit"));
     c.CalcType = ctManual;
     c.Used = true;
 }

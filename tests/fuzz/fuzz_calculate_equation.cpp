@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     config->Multiplier = 7;
     config->Offset = 8;
     config->Divisor = 9;
-    config->ManualDescription = "before";
+    config->ManualDescription = Plain("before");
 
     try {
         const double error = config->CalculateEquation(separator);
@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const ECalcParameters& e) {
         FUZZ_CHECK(e.ErrorFlags != 0 && (e.ErrorFlags & 0xC000) == 0);
         FUZZ_CHECK(config->Multiplier == 7 && config->Offset == 8 && config->Divisor == 9);
-        FUZZ_CHECK(config->ManualDescription == "before");
+        FUZZ_CHECK(config->ManualDescription.English() == "before");
     } catch (const EEquation&) {
         constexpr int32_t marker = std::numeric_limits<int32_t>::max();
         FUZZ_CHECK(config->Multiplier == marker && config->Offset == marker && config->Divisor == marker);
-        FUZZ_CHECK(config->ManualDescription == "before");
+        FUZZ_CHECK(config->ManualDescription.English() == "before");
     }
     return 0;
 }
