@@ -51,10 +51,9 @@ int main(int argc, char** argv)
         options.setApplicationDescription(
             QCoreApplication::translate("DesktopProgram", "Programs a Nimbrel-K5 sonde over a serial port."));
         const QCommandLineOption help = options.addHelpOption();
-        // The application's name is the window title; the version line names the program as typed.
-        const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                         QCoreApplication::translate("DesktopProgram", "Displays version information."));
-        options.addOption(version);
+        // Qt's option, answered here: the application's name is the window title, the version line
+        // names the program as typed.
+        const QCommandLineOption version = options.addVersionOption();
         options.addOption(QCommandLineOption(
             port, QCoreApplication::translate("DesktopProgram", "Port name to put in the port field."), QStringLiteral("NAME")));
         options.addOptions(WindowSystemOptions());

@@ -16,6 +16,18 @@ constexpr const char* ProgramCatalogue = "nimbrel-k5";
 constexpr const char* ProgramCatalogueFolder = ":/i18n";
 constexpr const char* QtCatalogue = "qtbase";
 
+// Qt's own texts of every program's --help, carried in the program's catalogue under Qt's context: a
+// system's Qt catalogue may lack them (Debian 12's French one lacks the help lines and sets its colons
+// apart with a plain blank), and the version line then reads alike in all three programs whatever Qt
+// catalogue the system has. The program's catalogue is installed after Qt's: its entries win.
+[[maybe_unused]] constexpr const char* QtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+};
+
 // Installs the catalogue `name` of the user's first language that has one, else of `fallback` when
 // that is given.
 void InstallCatalogue(const QString& name, const QString& folder, const QLocale& fallback = QLocale::c())

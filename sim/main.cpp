@@ -124,8 +124,8 @@ int main(int argc, char* argv[])
         QStringLiteral("fault"),
         QCoreApplication::translate(
             "Simulator",
-            "Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every\n"
-            "byte back at once, as a loopback plug does); noisy=P (change each byte sent back with\n"
+            "Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every "
+            "byte back at once, as a loopback plug does); noisy=P (change each byte sent back with "
             "probability P, 0 to 1). Given more than once, the faults add up."),
         QStringLiteral("MODE"));
     parser.addOption(linkOption);

@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>the callsign area has no filler after the last character</source>
-        <translation>der Rufzeichenbereich hat nach dem letzten Zeichen keinen Füller</translation>
+        <translation>der Rufzeichenbereich hat nach dem letzten Zeichen kein Füllzeichen</translation>
     </message>
     <message>
         <source>Morse symbols follow the end of the callsign at symbol %1</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is written with &quot;%2&quot;; this locale writes decimals with &quot;%3&quot;.</source>
-        <translation>&quot;%1&quot; ist mit &quot;%2&quot; geschrieben; dieses Gebietsschema schreibt Dezimalzahlen mit &quot;%3&quot;.</translation>
+        <translation>&quot;%1&quot; enthält &quot;%2&quot;; in Ihrem Gebietsschema ist &quot;%3&quot; das Dezimaltrennzeichen.</translation>
     </message>
     <message>
         <source>This is not an integer</source>
@@ -694,6 +694,26 @@
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>[%1] volts --&gt; [%2]</source>
+        <translation>[%1] Volt --&gt; [%2]</translation>
+    </message>
+    <message>
+        <source>[%1] Hz --&gt; [%2]</source>
+        <translation>[%1] Hz --&gt; [%2]</translation>
+    </message>
+    <message>
+        <source>1200 Inverted</source>
+        <translation>1200 invertiert</translation>
+    </message>
+    <message>
+        <source>9600 Inverted</source>
+        <translation>9600 invertiert</translation>
+    </message>
+    <message>
+        <source>300 Inverted</source>
+        <translation>300 invertiert</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
@@ -767,10 +787,6 @@
     <message>
         <source>Programs a Nimbrel-K5 sonde over a serial port.</source>
         <translation>Programmiert eine Nimbrel-K5-Sonde über einen seriellen Port.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
         <source>Port name to put in the port field.</source>
@@ -976,7 +992,7 @@
     </message>
     <message>
         <source>Prints the programming attempts recorded in the programming history, newest first, one per line: the local time, the result (&quot;unfinished&quot; for an attempt that never ended), the port, the callsign or identifier and the configuration string, separated by tabs. The history is the file named by NIMBREL_K5_HISTORY, else history.sqlite in the user&apos;s data folder.</source>
-        <translation>Gibt die im Programmierverlauf aufgezeichneten Programmierversuche aus, neueste zuerst, einen je Zeile: die Ortszeit, das Ergebnis (&quot;nicht beendet&quot; für einen nie beendeten Versuch), den Port, das Rufzeichen oder die Kennung und den Konfigurationsstring, durch Tabulatoren getrennt. Der Verlauf ist die Datei aus NIMBREL_K5_HISTORY, sonst history.sqlite im Datenordner des Benutzers.</translation>
+        <translation>Gibt die im Programmierverlauf aufgezeichneten Programmierversuche aus, neueste zuerst, einen je Zeile: die Ortszeit, das Ergebnis („nicht beendet“ für einen nie beendeten Versuch), den Port, das Rufzeichen oder die Kennung und den Konfigurationsstring, durch Tabulatoren getrennt. Der Verlauf ist die Datei aus NIMBREL_K5_HISTORY, sonst history.sqlite im Datenordner des Benutzers.</translation>
     </message>
     <message>
         <source>Print only the N newest attempts.</source>
@@ -1075,7 +1091,7 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
     <message>
         <source>write failed</source>
-        <translation>Schreiben gescheitert</translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1102,7 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
     <message>
         <source>An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); without a braille display, remove it:</source>
-        <translation>Ein Adapter, der direkt nach dem Einstecken verschwindet, wird womöglich von brltty (dem Dienst für Braillezeilen) belegt; ohne Braillezeile entfernen Sie ihn:</translation>
+        <translation>Ein Adapter, der direkt nach dem Einstecken verschwindet, wird womöglich von brltty (dem Dienst für Braillezeilen) belegt; wenn Sie keine Braillezeile verwenden, deinstallieren Sie brltty:</translation>
     </message>
     <message>
         <source>Right after plug-in, ModemManager may be probing %1 for a few seconds: wait a moment and try again.</source>
@@ -1213,7 +1229,7 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
     <message>
         <source>It opens at %1 baud, 8N1, and reads back the settings it was given.</source>
-        <translation>Es lässt sich mit %1 Baud, 8N1, öffnen und liefert die gesetzten Einstellungen zurück.</translation>
+        <translation>Es lässt sich mit %1 Baud (8N1) öffnen und liefert die gesetzten Einstellungen zurück.</translation>
     </message>
     <message>
         <source>Bytes are lost on the way: a cable or adapter fault. Reseat the cable, or try another cable or adapter.</source>
@@ -1266,19 +1282,19 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
     <message>
         <source>brltty, the braille display service, has claimed the adapter; without a braille display, remove it:</source>
-        <translation>brltty, der Dienst für Braillezeilen, hat den Adapter belegt; ohne Braillezeile entfernen Sie ihn:</translation>
+        <translation>brltty, der Dienst für Braillezeilen, hat den Adapter belegt; wenn Sie keine Braillezeile verwenden, deinstallieren Sie brltty:</translation>
     </message>
     <message>
         <source>ModemManager is probing the port for a modem; stop it while you program:</source>
-        <translation>ModemManager sucht am Port nach einem Modem; halten Sie ihn während des Programmierens an:</translation>
+        <translation>ModemManager sucht am Port nach einem Modem; beenden Sie ModemManager während des Programmierens:</translation>
     </message>
     <message>
         <source>gpsd has taken the port for a GPS receiver; stop it while you program:</source>
-        <translation>gpsd hat den Port für einen GPS-Empfänger belegt; halten Sie ihn während des Programmierens an:</translation>
+        <translation>gpsd hat den Port für einen GPS-Empfänger belegt; beenden Sie gpsd während des Programmierens:</translation>
     </message>
     <message>
         <source>Another programmer is using the port: wait for its attempt to end, or close it.</source>
-        <translation>Ein anderer Programmer benutzt den Port: Warten Sie, bis sein Versuch endet, oder schließen Sie ihn.</translation>
+        <translation>Ein anderer Programmer benutzt den Port: Warten Sie, bis sein Versuch endet, oder schließen Sie das andere Programm.</translation>
     </message>
     <message>
         <source>%1 is a terminal program: close it, or end it:</source>
@@ -1502,11 +1518,11 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
     <message>
         <source>open failed</source>
-        <translation>Öffnen gescheitert</translation>
+        <translation>Öffnen fehlgeschlagen</translation>
     </message>
     <message>
         <source>write failed</source>
-        <translation>Schreiben gescheitert</translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
         <source>no response</source>
@@ -1526,6 +1542,26 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Usage: %1</source>
         <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Optionen der Kommandozeile an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Optionen von Qt an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
     </message>
 </context>
 <context>
@@ -1674,12 +1710,8 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <translation>Während des Laufs PATH als symbolischen Link auf das Gerät anlegen.</translation>
     </message>
     <message>
-        <source>Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every
-byte back at once, as a loopback plug does); noisy=P (change each byte sent back with
-probability P, 0 to 1). Given more than once, the faults add up.</source>
-        <translation>Fehlverhalten: silent, lowercase, stray-dollar, short oder hangup-after=K; loopback (jedes
-Byte sofort zurücksenden, wie ein Loopback-Stecker); noisy=P (jedes zurückgesendete Byte
-mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sich die Fehler.</translation>
+        <source>Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every byte back at once, as a loopback plug does); noisy=P (change each byte sent back with probability P, 0 to 1). Given more than once, the faults add up.</source>
+        <translation>Fehlverhalten: silent, lowercase, stray-dollar, short oder hangup-after=K; loopback (jedes Byte sofort zurücksenden, wie ein Loopback-Stecker); noisy=P (jedes zurückgesendete Byte mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sich die Fehler.</translation>
     </message>
     <message>
         <source>unknown fault &quot;%1&quot;</source>
@@ -1710,7 +1742,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>Qt built against: %1</source>
-        <translation>Qt beim Bauen: %1</translation>
+        <translation>Erstellt mit Qt: %1</translation>
     </message>
     <message>
         <source>System</source>
@@ -2129,7 +2161,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>&amp;Search for com ports</source>
-        <translation>COM-Ports &amp;suchen</translation>
+        <translation>COM-P&amp;orts suchen</translation>
     </message>
     <message>
         <source>Check &amp;Port...</source>
@@ -2217,7 +2249,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>Comma  Delimited</source>
-        <translation>Komma-getrennt</translation>
+        <translation>Komma als Trennzeichen</translation>
     </message>
     <message>
         <source>Separates data points with commas</source>
@@ -2229,11 +2261,11 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>Tab  Delimited</source>
-        <translation>Tab-getrennt</translation>
+        <translation>Tabulator als Trennzeichen</translation>
     </message>
     <message>
         <source>Separates data points with tabs</source>
-        <translation>Trennt Messwerte durch Tabs</translation>
+        <translation>Trennt Messwerte durch Tabulatorzeichen</translation>
     </message>
     <message>
         <source>Separates data points with tab characters in serial data transmission</source>
@@ -2441,7 +2473,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>Waiting for response</source>
-        <translation>Warte auf Antwort</translation>
+        <translation>Warten auf Antwort</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2541,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
         <source>  3. Select the same serial port under &quot;Com Port&quot;.
         Note: You can also type the name of the port, or attempt to
         search for it from the main menu.</source>
-        <translation>  3. Wählen Sie denselben seriellen Port unter &quot;COM-Port&quot;.
+        <translation>  3. Wählen Sie denselben seriellen Port unter „COM-Port“.
         Hinweis: Sie können den Portnamen auch eintippen oder versuchen,
         ihn über das Hauptmenü zu suchen.</translation>
     </message>
@@ -2523,7 +2555,7 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     </message>
     <message>
         <source>  6. Within the next 10 seconds, press the &quot;Program Sonde&quot; button.</source>
-        <translation>  6. Drücken Sie innerhalb der nächsten 10 Sekunden die Schaltfläche &quot;Sonde programmieren&quot;.</translation>
+        <translation>  6. Drücken Sie innerhalb der nächsten 10 Sekunden die Schaltfläche „Sonde programmieren“.</translation>
     </message>
     <message>
         <source>  7. If all goes well, you will be presented with a configuration string to use

@@ -5,11 +5,11 @@
     <name>CheckCommand</name>
     <message>
         <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde answers the start setup.</source>
-        <translation>Vérifie ce qui ne va pas sur un port, étape par étape, et s&apos;arrête au premier défaut avec son diagnostic et la marche à suivre : le périphérique existe, vous pouvez l&apos;ouvrir, aucun autre processus ne le tient, il s&apos;ouvre à la vitesse de ligne de la sonde ; avec --loopback, le câble et l&apos;adaptateur renvoient un motif de test intact ; avec --sonde, la sonde répond aux réglages de départ.</translation>
+        <translation>Vérifie ce qui ne va pas sur un port, étape par étape, et s&apos;arrête au premier défaut avec son diagnostic et la marche à suivre&#xa0;: le périphérique existe, vous pouvez l&apos;ouvrir, aucun autre processus ne le tient, il s&apos;ouvre à la vitesse de ligne de la sonde&#x202f;; avec --loopback, le câble et l&apos;adaptateur renvoient un motif de test intact&#x202f;; avec --sonde, la sonde répond aux réglages de départ.</translation>
     </message>
     <message>
         <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
-        <translation>Une fiche de bouclage relie les broches d&apos;émission et de réception au bout du câble, à la place de la sonde : envoyer un motif de test par cette fiche.</translation>
+        <translation>Une fiche de bouclage relie les broches d&apos;émission et de réception au bout du câble, à la place de la sonde&#xa0;: envoyer un motif de test par cette fiche.</translation>
     </message>
     <message>
         <source>Program the sonde with the start setup and check its echo.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>--loopback and --sonde exclude each other: the plug is where the sonde would be</source>
-        <translation>--loopback et --sonde s&apos;excluent mutuellement : la fiche prend la place de la sonde</translation>
+        <translation>--loopback et --sonde s&apos;excluent mutuellement&#xa0;: la fiche prend la place de la sonde</translation>
     </message>
 </context>
 <context>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
-        <translation>valeur invalide pour --%1 : &apos;%2&apos; (attendu : de %3 à %4)</translation>
+        <translation>valeur invalide pour --%1&#xa0;: &apos;%2&apos; (attendu&#xa0;: de %3 à %4)</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Error! Calibrated sensor endpoint numbers cannot be the same</source>
-        <translation>Erreur ! Les valeurs étalonnées aux deux extrémités du capteur ne peuvent pas être égales</translation>
+        <translation>Erreur&#x202f;! Les valeurs étalonnées aux deux extrémités du capteur ne peuvent pas être égales</translation>
     </message>
     <message>
         <source>This must be &gt;= 0</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Error! Minimum calibrated value must be &gt;= 0</source>
-        <translation>Erreur ! La valeur étalonnée minimale doit être &gt;= 0</translation>
+        <translation>Erreur&#x202f;! La valeur étalonnée minimale doit être &gt;= 0</translation>
     </message>
     <message>
         <source>Minimum calibrated value must be &gt;= 0</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Error! Minimum calibrated value is not an integer</source>
-        <translation>Erreur ! La valeur étalonnée minimale n&apos;est pas un entier</translation>
+        <translation>Erreur&#x202f;! La valeur étalonnée minimale n&apos;est pas un entier</translation>
     </message>
     <message>
         <source>Minimum calibrated value is not an integer</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Error! Maximum calibrated value must be &gt;= 0</source>
-        <translation>Erreur ! La valeur étalonnée maximale doit être &gt;= 0</translation>
+        <translation>Erreur&#x202f;! La valeur étalonnée maximale doit être &gt;= 0</translation>
     </message>
     <message>
         <source>Maximum calibrated value must be &gt;= 0</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Error! Maximum calibrated value must be &lt;= 65535</source>
-        <translation>Erreur ! La valeur étalonnée maximale doit être &lt;= 65535</translation>
+        <translation>Erreur&#x202f;! La valeur étalonnée maximale doit être &lt;= 65535</translation>
     </message>
     <message>
         <source>Maximum calibrated value must be &lt;= 65535</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Error! Maximum calibrated value is not an integer</source>
-        <translation>Erreur ! La valeur étalonnée maximale n&apos;est pas un entier</translation>
+        <translation>Erreur&#x202f;! La valeur étalonnée maximale n&apos;est pas un entier</translation>
     </message>
     <message>
         <source>Maximum calibrated value is not an integer</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Error! Minimum voltage must be &gt;= 0.0</source>
-        <translation>Erreur ! La tension minimale doit être &gt;= 0.0</translation>
+        <translation>Erreur&#x202f;! La tension minimale doit être &gt;= 0.0</translation>
     </message>
     <message>
         <source>Minimum voltage must be &gt;= 0.0</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Error! Minimum voltage must be &lt; 5.0</source>
-        <translation>Erreur ! La tension minimale doit être &lt; 5.0</translation>
+        <translation>Erreur&#x202f;! La tension minimale doit être &lt; 5.0</translation>
     </message>
     <message>
         <source>Minimum voltage must be &lt; 5.0</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Error! Minimum voltage is not a number</source>
-        <translation>Erreur ! La tension minimale n&apos;est pas un nombre</translation>
+        <translation>Erreur&#x202f;! La tension minimale n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>Minimum voltage is not a number</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Error! Maximum voltage must be &gt; 0.0</source>
-        <translation>Erreur ! La tension maximale doit être &gt; 0.0</translation>
+        <translation>Erreur&#x202f;! La tension maximale doit être &gt; 0.0</translation>
     </message>
     <message>
         <source>Maximum voltage must be &gt; 0.0</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Error! Maximum voltage must be &lt;= 5.0</source>
-        <translation>Erreur ! La tension maximale doit être &lt;= 5.0</translation>
+        <translation>Erreur&#x202f;! La tension maximale doit être &lt;= 5.0</translation>
     </message>
     <message>
         <source>Maximum voltage must be &lt;= 5.0</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Error! Maximum voltage is not a number</source>
-        <translation>Erreur ! La tension maximale n&apos;est pas un nombre</translation>
+        <translation>Erreur&#x202f;! La tension maximale n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>Maximum voltage is not a number</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Error! Sensor min voltage must be &lt; sensor max voltage</source>
-        <translation>Erreur ! La tension min du capteur doit être &lt; sa tension max</translation>
+        <translation>Erreur&#x202f;! La tension min du capteur doit être &lt; sa tension max</translation>
     </message>
     <message>
         <source>Must be &gt; sensor min voltage</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Error! Sensor max voltage must be &gt; sensor min voltage</source>
-        <translation>Erreur ! La tension max du capteur doit être &gt; sa tension min</translation>
+        <translation>Erreur&#x202f;! La tension max du capteur doit être &gt; sa tension min</translation>
     </message>
     <message>
         <source>Sensor max voltage must be &gt; sensor min voltage</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Error! Minimum calibrated value must be &lt;= 65535</source>
-        <translation>Erreur ! La valeur étalonnée minimale doit être &lt;= 65535</translation>
+        <translation>Erreur&#x202f;! La valeur étalonnée minimale doit être &lt;= 65535</translation>
     </message>
     <message>
         <source>Minimum calibrated value must be &lt;= 65535</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Error! Minimum frequency must be &gt;= 0</source>
-        <translation>Erreur ! La fréquence minimale doit être &gt;= 0</translation>
+        <translation>Erreur&#x202f;! La fréquence minimale doit être &gt;= 0</translation>
     </message>
     <message>
         <source>Minimum frequency must be &gt;= 0</source>
@@ -202,15 +202,15 @@
     </message>
     <message>
         <source>This must be &lt; 25000</source>
-        <translation>Doit être &lt; 25000</translation>
+        <translation>Doit être &lt; 25&#x202f;000</translation>
     </message>
     <message>
         <source>Error! Minimum frequency must be &lt; 25,000</source>
-        <translation>Erreur ! La fréquence minimale doit être &lt; 25 000</translation>
+        <translation>Erreur&#x202f;! La fréquence minimale doit être &lt; 25&#x202f;000</translation>
     </message>
     <message>
         <source>Minimum frequency must be &lt; 25,000</source>
-        <translation>La fréquence minimale doit être &lt; 25 000</translation>
+        <translation>La fréquence minimale doit être &lt; 25&#x202f;000</translation>
     </message>
     <message>
         <source>Invalid integer</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Error! Minimum frequency is not an integer</source>
-        <translation>Erreur ! La fréquence minimale n&apos;est pas un entier</translation>
+        <translation>Erreur&#x202f;! La fréquence minimale n&apos;est pas un entier</translation>
     </message>
     <message>
         <source>Minimum frequency is not an integer</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Error! Maximum frequency must be &gt; 0</source>
-        <translation>Erreur ! La fréquence maximale doit être &gt; 0</translation>
+        <translation>Erreur&#x202f;! La fréquence maximale doit être &gt; 0</translation>
     </message>
     <message>
         <source>Maximum frequency must be &gt; 0</source>
@@ -238,19 +238,19 @@
     </message>
     <message>
         <source>This must be &lt;= 25,000</source>
-        <translation>Doit être &lt;= 25 000</translation>
+        <translation>Doit être &lt;= 25&#x202f;000</translation>
     </message>
     <message>
         <source>Error! Maximum frequency must be &lt;= 25,000</source>
-        <translation>Erreur ! La fréquence maximale doit être &lt;= 25 000</translation>
+        <translation>Erreur&#x202f;! La fréquence maximale doit être &lt;= 25&#x202f;000</translation>
     </message>
     <message>
         <source>Maximum frequency must be &lt;= 25,000</source>
-        <translation>La fréquence maximale doit être &lt;= 25 000</translation>
+        <translation>La fréquence maximale doit être &lt;= 25&#x202f;000</translation>
     </message>
     <message>
         <source>Error! Maximum frequency is not an integer</source>
-        <translation>Erreur ! La fréquence maximale n&apos;est pas un entier</translation>
+        <translation>Erreur&#x202f;! La fréquence maximale n&apos;est pas un entier</translation>
     </message>
     <message>
         <source>Maximum frequency is not an integer</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Error! Sensor min frequency must be &lt; sensor max frequency</source>
-        <translation>Erreur ! La fréquence min du capteur doit être &lt; sa fréquence max</translation>
+        <translation>Erreur&#x202f;! La fréquence min du capteur doit être &lt; sa fréquence max</translation>
     </message>
     <message>
         <source>Must be &gt; sensor min frequency</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Error! Sensor max frequency must be &gt; sensor min frequency</source>
-        <translation>Erreur ! La fréquence max du capteur doit être &gt; sa fréquence min</translation>
+        <translation>Erreur&#x202f;! La fréquence max du capteur doit être &gt; sa fréquence min</translation>
     </message>
     <message>
         <source>Sensor max frequency must be &gt; sensor min frequency</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Error! Minimum calibrated value must be &lt; 65535</source>
-        <translation>Erreur ! La valeur étalonnée minimale doit être &lt; 65535</translation>
+        <translation>Erreur&#x202f;! La valeur étalonnée minimale doit être &lt; 65535</translation>
     </message>
     <message>
         <source>Minimum calibrated value must be &lt; 65535</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Enter the sensors minimum voltage 0.0 &lt;= V &lt; 5.0</source>
-        <translation>Saisissez la tension minimale du capteur 0.0 &lt;= V &lt; 5.0</translation>
+        <translation>Saisissez la tension minimale du capteur (0.0 &lt;= V &lt; 5.0)</translation>
     </message>
     <message>
         <source>The sensor maximum voltage</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Enter the sensors maximum voltage 0.0 &lt; V &lt;= 5.0</source>
-        <translation>Saisissez la tension maximale du capteur 0.0 &lt; V &lt;= 5.0</translation>
+        <translation>Saisissez la tension maximale du capteur (0.0 &lt; V &lt;= 5.0)</translation>
     </message>
     <message>
         <source>Measurement value at minimum voltage</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Enter the sensors minimum frequency 0 &lt;= F &lt; 25,000</source>
-        <translation>Saisissez la fréquence minimale du capteur 0 &lt;= F &lt; 25 000</translation>
+        <translation>Saisissez la fréquence minimale du capteur (0 &lt;= F &lt; 25&#x202f;000)</translation>
     </message>
     <message>
         <source>The sensor maximum frequency</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Enter the sensors maximum frequency 0 &lt; F &lt;= 25,000</source>
-        <translation>Saisissez la fréquence maximale du capteur 0 &lt; F &lt;= 25 000</translation>
+        <translation>Saisissez la fréquence maximale du capteur (0 &lt; F &lt;= 25&#x202f;000)</translation>
     </message>
     <message>
         <source>Measurement value at minimum frequency</source>
@@ -354,11 +354,11 @@
     </message>
     <message>
         <source>Error in calculated equation is too high: %1</source>
-        <translation>Erreur de l&apos;équation calculée trop grande : %1</translation>
+        <translation>L&apos;erreur de l&apos;équation calculée est trop grande&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error! Invalid calculation type!</source>
-        <translation>Erreur ! Type de calcul invalide !</translation>
+        <translation>Erreur&#x202f;! Type de calcul invalide&#x202f;!</translation>
     </message>
     <message>
         <source>Raw ADC Value</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>channel %1 has the sign code %2, which the programmer never writes; multiplier and offset are shown without sign</source>
-        <translation>la voie %1 a le code de signe %2, que le programmateur n&apos;écrit jamais ; multiplicateur et décalage sont affichés sans signe</translation>
+        <translation>la voie %1 a le code de signe %2, que le programmateur n&apos;écrit jamais&#x202f;; multiplicateur et décalage sont affichés sans signe</translation>
     </message>
     <message>
         <source>channel %1 has the sign code %2 on a zero, which the programmer never writes</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>%1 is lower case; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
-        <translation>%1 est en minuscule ; une chaîne de réglage est &quot;%2&quot; et %3 chiffres hexadécimaux majuscules</translation>
+        <translation>%1 est en minuscule&#x202f;; une chaîne de réglage est &quot;%2&quot; et %3 chiffres hexadécimaux majuscules</translation>
     </message>
     <message>
         <source>%1 is not a hexadecimal digit; a setup string is &quot;%2&quot; and %3 upper-case hexadecimal digits</source>
-        <translation>%1 n&apos;est pas un chiffre hexadécimal ; une chaîne de réglage est &quot;%2&quot; et %3 chiffres hexadécimaux majuscules</translation>
+        <translation>%1 n&apos;est pas un chiffre hexadécimal&#x202f;; une chaîne de réglage est &quot;%2&quot; et %3 chiffres hexadécimaux majuscules</translation>
     </message>
     <message>
         <source>the setup string has %1 instead of %2</source>
@@ -481,11 +481,11 @@
     </message>
     <message>
         <source>%1 does not fit; a configuration string starts with &quot;%2&quot; or &quot;%3&quot;</source>
-        <translation>%1 ne convient pas ; une chaîne de configuration commence par &quot;%2&quot; ou &quot;%3&quot;</translation>
+        <translation>%1 ne convient pas&#x202f;; une chaîne de configuration commence par &quot;%2&quot; ou &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an upper-case letter; a configuration string has one letter per channel</source>
-        <translation>%1 n&apos;est pas une lettre majuscule ; une chaîne de configuration a une lettre par voie</translation>
+        <translation>%1 n&apos;est pas une lettre majuscule&#x202f;; une chaîne de configuration a une lettre par voie</translation>
     </message>
     <message>
         <source>%1 stands for no calculation of channel %2</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>the Morse dot time is 0 ms; the programmer sends 1 to 255 ms</source>
-        <translation>la durée du point Morse est de 0 ms ; le programmateur envoie de 1 à 255 ms</translation>
+        <translation>la durée du point Morse est de 0 ms&#x202f;; le programmateur envoie de 1 à 255 ms</translation>
     </message>
     <message>
         <source>the Morse dot time is %1 ms; in serial mode the programmer sends %2 ms</source>
-        <translation>la durée du point Morse est de %1 ms ; en mode série le programmateur envoie %2 ms</translation>
+        <translation>la durée du point Morse est de %1 ms&#x202f;; en mode série le programmateur envoie %2 ms</translation>
     </message>
     <message>
         <source>the callsign area has no filler after the last character</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>the text is empty; expected a setup string or a configuration string</source>
-        <translation>le texte est vide ; attendu : une chaîne de réglage ou une chaîne de configuration</translation>
+        <translation>le texte est vide&#x202f;; attendu&#xa0;: une chaîne de réglage ou une chaîne de configuration</translation>
     </message>
     <message>
         <source>%1 starts neither a setup string (&quot;/&quot;) nor a configuration string (&quot;K5P:&quot; or &quot;K5S:&quot;)</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is written with &quot;%2&quot;; this locale writes decimals with &quot;%3&quot;.</source>
-        <translation>&quot;%1&quot; est écrit avec &quot;%2&quot; ; ces paramètres régionaux écrivent les décimales avec &quot;%3&quot;.</translation>
+        <translation>«&#xa0;%1&#xa0;» est écrit avec «&#xa0;%2&#xa0;»&#x202f;; vos paramètres régionaux utilisent «&#xa0;%3&#xa0;» comme séparateur décimal.</translation>
     </message>
     <message>
         <source>This is not an integer</source>
@@ -561,11 +561,11 @@
     </message>
     <message>
         <source>Transmission delay must be an integer number</source>
-        <translation>Le délai d&apos;émission doit être un nombre entier</translation>
+        <translation>Le délai entre émissions doit être un nombre entier</translation>
     </message>
     <message>
         <source>Transmission delay must be a positive number</source>
-        <translation>Le délai d&apos;émission doit être un nombre positif</translation>
+        <translation>Le délai entre émissions doit être un nombre positif</translation>
     </message>
     <message>
         <source>This is too high</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Transmission delay is too high</source>
-        <translation>Délai d&apos;émission trop grand</translation>
+        <translation>Délai entre émissions trop grand</translation>
     </message>
     <message>
         <source>Morse dot time must be an integer number</source>
@@ -629,11 +629,11 @@
     </message>
     <message>
         <source>Error!  No channels are selected</source>
-        <translation>Erreur ! Aucune voie choisie</translation>
+        <translation>Erreur&#x202f;! Aucune voie choisie</translation>
     </message>
     <message>
         <source>Error!  You must select at least one Nimbrel channel to transmit</source>
-        <translation>Erreur ! Choisissez au moins une voie de la Nimbrel à émettre</translation>
+        <translation>Erreur&#x202f;! Choisissez au moins une voie de la Nimbrel à émettre</translation>
     </message>
     <message>
         <source>No channels are selected</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Channel is used</source>
-        <translation>Voie utilisée</translation>
+        <translation>Voie émise</translation>
     </message>
     <message>
         <source>Channel data will be sent by the Nimbrel</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Channel is not used</source>
-        <translation>Voie inutilisée</translation>
+        <translation>Voie non émise</translation>
     </message>
     <message>
         <source>Channel data will be IGNORED by the Nimbrel</source>
@@ -686,68 +686,88 @@
     <message numerus="yes">
         <source>Please fix the following errors:</source>
         <translation>
-            <numerusform>Corrigez l&apos;erreur suivante :</numerusform>
-            <numerusform>Corrigez les erreurs suivantes :</numerusform>
+            <numerusform>Corrigez l&apos;erreur suivante&#xa0;:</numerusform>
+            <numerusform>Corrigez les erreurs suivantes&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
+    <message>
+        <source>[%1] volts --&gt; [%2]</source>
+        <translation>[%1] volts --&gt; [%2]</translation>
+    </message>
+    <message>
+        <source>[%1] Hz --&gt; [%2]</source>
+        <translation>[%1] Hz --&gt; [%2]</translation>
+    </message>
+    <message>
+        <source>1200 Inverted</source>
+        <translation>1200 inversé</translation>
+    </message>
+    <message>
+        <source>9600 Inverted</source>
+        <translation>9600 inversé</translation>
+    </message>
+    <message>
+        <source>300 Inverted</source>
+        <translation>300 inversé</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
     <message>
         <source>Warning: %1</source>
-        <translation>Avertissement : %1</translation>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Baud: %1</source>
-        <translation>Débit : %1</translation>
+        <translation>Débit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation>Mode : %1</translation>
+        <translation>Mode&#xa0;: %1</translation>
     </message>
     <message>
         <source>Morse dot time: %1 ms</source>
-        <translation>Durée du point Morse : %1 ms</translation>
+        <translation>Durée du point Morse&#xa0;: %1 ms</translation>
     </message>
     <message>
         <source>Delimiter: %1</source>
-        <translation>Séparateur : %1</translation>
+        <translation>Séparateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Delay: %1 ms</source>
-        <translation>Délai : %1 ms</translation>
+        <translation>Délai&#xa0;: %1 ms</translation>
     </message>
     <message>
         <source>Callsign: %1</source>
-        <translation>Indicatif : %1</translation>
+        <translation>Indicatif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Identifier: %1</source>
-        <translation>Identifiant : %1</translation>
+        <translation>Identifiant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Channel %1: transmitted, multiplier %2, offset %3, divisor %4, %5</source>
-        <translation>Voie %1 : émise, multiplicateur %2, décalage %3, diviseur %4, %5</translation>
+        <translation>Voie %1&#xa0;: émise, multiplicateur %2, décalage %3, diviseur %4, %5</translation>
     </message>
     <message>
         <source>Channel %1: not transmitted, multiplier %2, offset %3, divisor %4, %5</source>
-        <translation>Voie %1 : non émise, multiplicateur %2, décalage %3, diviseur %4, %5</translation>
+        <translation>Voie %1&#xa0;: non émise, multiplicateur %2, décalage %3, diviseur %4, %5</translation>
     </message>
     <message>
         <source>Last transmitted channel: %1</source>
-        <translation>Dernière voie émise : %1</translation>
+        <translation>Dernière voie émise&#xa0;: %1</translation>
     </message>
     <message>
         <source>Last transmitted channel: none</source>
-        <translation>Dernière voie émise : aucune</translation>
+        <translation>Dernière voie émise&#xa0;: aucune</translation>
     </message>
     <message>
         <source>Channel %1: %2 = %3</source>
-        <translation>Voie %1 : %2 = %3</translation>
+        <translation>Voie %1&#xa0;: %2 = %3</translation>
     </message>
     <message>
         <source>Tells what a setup string (&quot;/&quot; and 176 upper-case hexadecimal digits) or a Skyledger configuration string (&quot;K5P:&quot; or &quot;K5S:&quot; and eight letters) says. Values the sonde takes but the programmer never writes are shown as they stand, each with a warning line.</source>
@@ -767,10 +787,6 @@
     <message>
         <source>Programs a Nimbrel-K5 sonde over a serial port.</source>
         <translation>Programme une sonde Nimbrel-K5 par un port série.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Affiche les informations de version.</translation>
     </message>
     <message>
         <source>Port name to put in the port field.</source>
@@ -793,7 +809,7 @@
     </message>
     <message>
         <source>Also write the setup as a profile to FILE; refused settings write nothing.</source>
-        <translation>Écrire aussi les réglages comme profil dans FILE ; si les réglages sont refusés, rien n&apos;est écrit.</translation>
+        <translation>Écrire aussi les réglages comme profil dans FILE&#x202f;; si les réglages sont refusés, rien n&apos;est écrit.</translation>
     </message>
 </context>
 <context>
@@ -809,33 +825,33 @@
     <message numerus="yes">
         <source>None of them is the echo&apos;s &quot;$&quot;: %n bytes came back, the last at %1 ms, beginning %2.</source>
         <translation>
-            <numerusform>Aucun n&apos;est le &quot;$&quot; de l&apos;écho : %n octet revenu, à %1 ms, début %2.</numerusform>
-            <numerusform>Aucun n&apos;est le &quot;$&quot; de l&apos;écho : %n octets revenus, le dernier à %1 ms, début %2.</numerusform>
+            <numerusform>Aucun n&apos;est le &quot;$&quot; de l&apos;écho&#xa0;: %n octet revenu, à %1 ms, début %2.</numerusform>
+            <numerusform>Aucun n&apos;est le &quot;$&quot; de l&apos;écho&#xa0;: %n octets revenus, le dernier à %1 ms, début %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The echo matches: %n bytes came back, the last at %1 ms.</source>
         <translation>
-            <numerusform>L&apos;écho correspond : %n octet revenu, à %1 ms.</numerusform>
-            <numerusform>L&apos;écho correspond : %n octets revenus, le dernier à %1 ms.</numerusform>
+            <numerusform>L&apos;écho correspond&#xa0;: %n octet revenu, à %1 ms.</numerusform>
+            <numerusform>L&apos;écho correspond&#xa0;: %n octets revenus, le dernier à %1 ms.</numerusform>
         </translation>
     </message>
     <message>
         <source>The echo differs first at byte %1: expected %2, received %3.</source>
-        <translation>L&apos;écho diffère pour la première fois à l&apos;octet %1 : attendu %2, reçu %3.</translation>
+        <translation>L&apos;écho diffère pour la première fois à l&apos;octet %1&#xa0;: attendu %2, reçu %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ.</source>
         <translation>
-            <numerusform>%n octet revenu, à %1 ms ; %2 des %3 octets examinés diffèrent.</numerusform>
-            <numerusform>%n octets revenus, le dernier à %1 ms ; %2 des %3 octets examinés diffèrent.</numerusform>
+            <numerusform>%n octet revenu, à %1 ms&#x202f;; %2 des %3 octets examinés diffèrent.</numerusform>
+            <numerusform>%n octets revenus, le dernier à %1 ms&#x202f;; %2 des %3 octets examinés diffèrent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined differ; the echo is short: %4 of its %5 bytes came from its &quot;$&quot; at byte %6 on.</source>
         <translation>
-            <numerusform>%n octet revenu, à %1 ms ; %2 des %3 octets examinés diffèrent ; l&apos;écho est incomplet : %4 de ses %5 octets sont venus de son &quot;$&quot; à partir de l&apos;octet %6.</numerusform>
-            <numerusform>%n octets revenus, le dernier à %1 ms ; %2 des %3 octets examinés diffèrent ; l&apos;écho est incomplet : %4 de ses %5 octets sont venus de son &quot;$&quot; à partir de l&apos;octet %6.</numerusform>
+            <numerusform>%n octet revenu, à %1 ms&#x202f;; %2 des %3 octets examinés diffèrent&#x202f;; l&apos;écho est incomplet&#xa0;: %4 de ses %5 octets sont venus de son &quot;$&quot; à partir de l&apos;octet %6.</numerusform>
+            <numerusform>%n octets revenus, le dernier à %1 ms&#x202f;; %2 des %3 octets examinés diffèrent&#x202f;; l&apos;écho est incomplet&#xa0;: %4 de ses %5 octets sont venus de son &quot;$&quot; à partir de l&apos;octet %6.</numerusform>
         </translation>
     </message>
     <message>
@@ -848,26 +864,26 @@
     </message>
     <message>
         <source>sent %1: %2</source>
-        <translation>envoyé %1 : %2</translation>
+        <translation>envoyé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>received %1: %2  &lt;- the echo differs first here, expected %3</source>
-        <translation>reçu %1 : %2  &lt;- l&apos;écho diffère ici pour la première fois, attendu %3</translation>
+        <translation>reçu %1&#xa0;: %2  &lt;- l&apos;écho diffère ici pour la première fois, attendu %3</translation>
     </message>
     <message>
         <source>received %1: %2</source>
-        <translation>reçu %1 : %2</translation>
+        <translation>reçu %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>ended: %1</source>
-        <translation>fin : %1</translation>
+        <translation>fin&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>FitCommand</name>
     <message>
         <source>Fits the integer equation of a two-point calibration: volts (voltage channels 1-7, in the decimal notation of your locale) or Hz (frequency channel 8) at the sensor minimum and maximum, and the calibrated values there.</source>
-        <translation>Ajuste l&apos;équation entière d&apos;un étalonnage en deux points : volts (voies de tension 1-7, avec la notation décimale de vos paramètres régionaux) ou Hz (voie de fréquence 8) au minimum et au maximum du capteur, et les valeurs étalonnées en ces points.</translation>
+        <translation>Ajuste l&apos;équation entière d&apos;un étalonnage en deux points&#xa0;: volts (voies de tension 1-7, avec la notation décimale de vos paramètres régionaux) ou Hz (voie de fréquence 8) au minimum et au maximum du capteur, et les valeurs étalonnées en ces points.</translation>
     </message>
     <message>
         <source>voltage or frequency</source>
@@ -891,11 +907,11 @@
     </message>
     <message>
         <source>fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2</source>
-        <translation>fit prend un type et quatre valeurs : voltage|frequency X1 X2 Y1 Y2</translation>
+        <translation>fit prend un type et quatre valeurs&#xa0;: voltage|frequency X1 X2 Y1 Y2</translation>
     </message>
     <message>
         <source>unknown channel kind &apos;%1&apos; (expected voltage or frequency)</source>
-        <translation>type de voie inconnu &apos;%1&apos; (attendu : voltage ou frequency)</translation>
+        <translation>type de voie inconnu &apos;%1&apos; (attendu&#xa0;: voltage ou frequency)</translation>
     </message>
     <message>
         <source>%1 (flags 0x%2)</source>
@@ -913,7 +929,7 @@
     <name>History</name>
     <message>
         <source>Attempt %1, %2, port %3: %4</source>
-        <translation>Tentative %1, %2, port %3 : %4</translation>
+        <translation>Tentative %1, %2, port %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>unfinished</source>
@@ -921,7 +937,7 @@
     </message>
     <message>
         <source>No trace was recorded with this attempt: it was recorded by an older version, or never ended.</source>
-        <translation>Aucune trace n&apos;a été enregistrée pour cette tentative : elle vient d&apos;une version plus ancienne, ou ne s&apos;est jamais terminée.</translation>
+        <translation>Aucune trace n&apos;a été enregistrée pour cette tentative&#xa0;: elle vient d&apos;une version plus ancienne, ou ne s&apos;est jamais terminée.</translation>
     </message>
     <message>
         <source>Nothing was recorded in the programming history (%1)</source>
@@ -972,11 +988,11 @@
     <name>HistoryCommand</name>
     <message>
         <source>invalid value for --limit: &apos;%1&apos; (expected a whole number from 0)</source>
-        <translation>valeur invalide pour --limit : &apos;%1&apos; (attendu : un nombre entier à partir de 0)</translation>
+        <translation>valeur invalide pour --limit&#xa0;: &apos;%1&apos; (attendu&#xa0;: un nombre entier à partir de 0)</translation>
     </message>
     <message>
         <source>Prints the programming attempts recorded in the programming history, newest first, one per line: the local time, the result (&quot;unfinished&quot; for an attempt that never ended), the port, the callsign or identifier and the configuration string, separated by tabs. The history is the file named by NIMBREL_K5_HISTORY, else history.sqlite in the user&apos;s data folder.</source>
-        <translation>Affiche les tentatives de programmation enregistrées dans l&apos;historique de programmation, la plus récente d&apos;abord, une par ligne : l&apos;heure locale, le résultat (&quot;unfinished&quot; pour une tentative jamais terminée), le port, l&apos;indicatif ou l&apos;identifiant et la chaîne de configuration, séparés par des tabulations. L&apos;historique est le fichier désigné par NIMBREL_K5_HISTORY, sinon history.sqlite dans le dossier de données de l&apos;utilisateur.</translation>
+        <translation>Affiche les tentatives de programmation enregistrées dans l&apos;historique de programmation, la plus récente d&apos;abord, une par ligne&#xa0;: l&apos;heure locale, le résultat («&#xa0;inachevée&#xa0;» pour une tentative jamais terminée), le port, l&apos;indicatif ou l&apos;identifiant et la chaîne de configuration, séparés par des tabulations. L&apos;historique est le fichier désigné par NIMBREL_K5_HISTORY, sinon history.sqlite dans le dossier de données de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Print only the N newest attempts.</source>
@@ -1002,7 +1018,7 @@
     <name>MessageBoxes</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#x202f;?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1032,16 +1048,16 @@ Commands:
 With --json a command prints one JSON document on standard output.
 nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 </source>
-        <translation>Utilisation : nimbrel-k5 &lt;commande&gt; [options]
+        <translation>Utilisation&#xa0;: nimbrel-k5 &lt;commande&gt; [options]
 
-Commandes :
+Commandes&#xa0;:
   encode [réglages]                  affiche la chaîne de réglage et la chaîne
                                      de configuration Skyledger
   fit voltage|frequency X1 X2 Y1 Y2  ajuste l&apos;équation entière d&apos;un étalonnage en deux points
   program --port NAME [réglages]     programme la sonde et affiche la chaîne
                                      de configuration Skyledger
-  ports [--all|--find]               liste les ports série COM1 à COM31 qui s&apos;ouvrent ;
-                                     avec --all, tous les périphériques série de la machine ;
+  ports [--all|--find]               liste les ports série COM1 à COM31 qui s&apos;ouvrent&#x202f;;
+                                     avec --all, tous les périphériques série de la machine&#x202f;;
                                      avec --find, celui dont le câble est rebranché
   check --port NAME [--loopback|--sonde]
                                      indique ce qui ne va pas sur un port, étape par étape
@@ -1068,7 +1084,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>%1; try nimbrel-k5 --help</source>
-        <translation>%1 ; essayez nimbrel-k5 --help</translation>
+        <translation>%1&#x202f;; essayez nimbrel-k5 --help</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -1087,39 +1103,39 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <name>OpenFailureGuidance</name>
     <message>
         <source>It is busy: another program has the port open. Close that program and try again.</source>
-        <translation>Il est occupé : un autre programme a ouvert le port. Fermez ce programme et réessayez.</translation>
+        <translation>Le port est occupé&#xa0;: un autre programme l&apos;a ouvert. Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>An adapter that vanishes right after plug-in may be claimed by brltty (the braille display service); without a braille display, remove it:</source>
-        <translation>Un adaptateur qui disparaît juste après le branchement peut être pris par brltty (le service des afficheurs braille) ; sans afficheur braille, désinstallez-le :</translation>
+        <translation>Un adaptateur qui disparaît juste après le branchement peut être pris par brltty (le service des afficheurs braille)&#x202f;; sans afficheur braille, désinstallez brltty&#xa0;:</translation>
     </message>
     <message>
         <source>Right after plug-in, ModemManager may be probing %1 for a few seconds: wait a moment and try again.</source>
-        <translation>Juste après le branchement, ModemManager peut interroger %1 pendant quelques secondes : attendez un instant et réessayez.</translation>
+        <translation>Juste après le branchement, ModemManager peut interroger %1 pendant quelques secondes&#xa0;: attendez un instant et réessayez.</translation>
     </message>
     <message>
         <source>%1 is a device of another kind, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation>%1 est un périphérique d&apos;un autre type, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
+        <translation>%1 est un périphérique d&apos;un autre type, pas un périphérique série&#xa0;: indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>%1 is a regular file, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation>%1 est un fichier ordinaire, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
+        <translation>%1 est un fichier ordinaire, pas un périphérique série&#xa0;: indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation>%1 est un dossier, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
+        <translation>%1 est un dossier, pas un périphérique série&#xa0;: indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>%1 is a FIFO, not a serial device: name the sonde&apos;s serial port, as COMn, a device name such as ttyUSB0, or its path.</source>
-        <translation>%1 est une FIFO, pas un périphérique série : indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
+        <translation>%1 est une FIFO, pas un périphérique série&#xa0;: indiquez le port série de la sonde, sous la forme COMn, un nom de périphérique comme ttyUSB0, ou son chemin.</translation>
     </message>
     <message>
         <source>This machine has no serial devices: check that the sonde&apos;s cable and its adapter are plugged in.</source>
-        <translation>Cette machine n&apos;a aucun périphérique série : vérifiez que le câble de la sonde et son adaptateur sont branchés.</translation>
+        <translation>Cette machine n&apos;a aucun périphérique série&#xa0;: vérifiez que le câble de la sonde et son adaptateur sont branchés.</translation>
     </message>
     <message>
         <source>The serial devices of this machine:</source>
-        <translation>Les périphériques série de cette machine :</translation>
+        <translation>Les périphériques série de cette machine&#xa0;:</translation>
     </message>
     <message>
         <source>Ask the machine&apos;s administrator for read and write access to %1.</source>
@@ -1127,7 +1143,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>The group &quot;%1&quot; may read and write %2; add your user to it:</source>
-        <translation>Le groupe &quot;%1&quot; peut lire et écrire %2 ; ajoutez-y votre utilisateur :</translation>
+        <translation>Le groupe &quot;%1&quot; peut lire et écrire %2&#x202f;; ajoutez-y votre utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>then log out and in again.</source>
@@ -1139,15 +1155,15 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>%1: %2 (in use by another program: %3)</source>
-        <translation>%1 : %2 (utilisé par un autre programme : %3)</translation>
+        <translation>%1&#xa0;: %2 (utilisé par un autre programme&#xa0;: %3)</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Check that the sonde is switched on and that its programming cable is seated at both ends.</source>
@@ -1155,7 +1171,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Check that &quot;%1&quot; is the port the cable is plugged into; this lists the machine&apos;s serial devices:</source>
-        <translation>Vérifiez que &quot;%1&quot; est bien le port où le câble est branché ; cette commande liste les périphériques série de la machine :</translation>
+        <translation>Vérifiez que &quot;%1&quot; est bien le port où le câble est branché&#x202f;; cette commande liste les périphériques série de la machine&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1166,15 +1182,15 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Nothing came back from the sonde: check that it is switched on and that its cable is seated.</source>
-        <translation>Rien n&apos;est revenu de la sonde : vérifiez qu&apos;elle est allumée et que son câble est bien branché.</translation>
+        <translation>Rien n&apos;est revenu de la sonde&#xa0;: vérifiez qu&apos;elle est allumée et que son câble est bien branché.</translation>
     </message>
     <message>
         <source>The sonde&apos;s echo came back wrong: noise on the line, or a cable or adapter fault.</source>
-        <translation>L&apos;écho de la sonde est revenu faux : bruit sur la ligne, ou défaut du câble ou de l&apos;adaptateur.</translation>
+        <translation>L&apos;écho de la sonde est revenu faux&#xa0;: bruit sur la ligne, ou défaut du câble ou de l&apos;adaptateur.</translation>
     </message>
     <message>
         <source>The line stopped taking characters: check the cable and the adapter.</source>
-        <translation>La ligne n&apos;accepte plus de caractères : vérifiez le câble et l&apos;adaptateur.</translation>
+        <translation>La ligne n&apos;accepte plus de caractères&#xa0;: vérifiez le câble et l&apos;adaptateur.</translation>
     </message>
     <message>
         <source>%1 exists.</source>
@@ -1186,11 +1202,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>None of them appeared in the last minute.</source>
-        <translation>Aucun n&apos;est apparu dans la dernière minute.</translation>
+        <translation>Aucun n&apos;est apparu au cours de la dernière minute.</translation>
     </message>
     <message>
         <source>Appeared in the last minute: %1</source>
-        <translation>Apparus dans la dernière minute : %1</translation>
+        <translation>Apparus au cours de la dernière minute&#xa0;: %1</translation>
     </message>
     <message>
         <source>No port name given.</source>
@@ -1222,11 +1238,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Bytes are lost on the way: a cable or adapter fault. Reseat the cable, or try another cable or adapter.</source>
-        <translation>Des octets se perdent en route : défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, ou essayez un autre câble ou adaptateur.</translation>
+        <translation>Des octets se perdent en route&#xa0;: défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, ou essayez un autre câble ou adaptateur.</translation>
     </message>
     <message>
         <source>Bytes are changed on the way: a cable or adapter fault. Reseat the cable, keep it away from power lines, or try another cable or adapter.</source>
-        <translation>Des octets sont modifiés en route : défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, éloignez-le des câbles électriques, ou essayez un autre câble ou adaptateur.</translation>
+        <translation>Des octets sont modifiés en route&#xa0;: défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, éloignez-le des câbles électriques, ou essayez un autre câble ou adaptateur.</translation>
     </message>
     <message>
         <source>Nothing came back of the %1-byte test pattern.</source>
@@ -1234,20 +1250,20 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Check that the loopback plug joins the send and receive pins of the cable&apos;s end and that the cable is seated; otherwise the cable or the adapter is at fault.</source>
-        <translation>Vérifiez que la fiche de bouclage relie les broches d&apos;émission et de réception au bout du câble et que le câble est bien branché ; sinon, le câble ou l&apos;adaptateur est en cause.</translation>
+        <translation>Vérifiez que la fiche de bouclage relie les broches d&apos;émission et de réception au bout du câble et que le câble est bien branché&#x202f;; sinon, le câble ou l&apos;adaptateur est en cause.</translation>
     </message>
     <message numerus="yes">
         <source>Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of the %n bytes that came back differ.</source>
         <translation>
-            <numerusform>L&apos;octet %1 du motif de test est revenu modifié : envoyé %2, reçu %3 ; %4 sur %n octet revenu diffère.</numerusform>
-            <numerusform>L&apos;octet %1 du motif de test est revenu modifié : envoyé %2, reçu %3 ; %4 des %n octets revenus diffèrent.</numerusform>
+            <numerusform>L&apos;octet %1 du motif de test est revenu modifié&#xa0;: envoyé %2, reçu %3&#x202f;; %4 sur %n octet revenu diffère.</numerusform>
+            <numerusform>L&apos;octet %1 du motif de test est revenu modifié&#xa0;: envoyé %2, reçu %3&#x202f;; %4 des %n octets revenus diffèrent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Only %1 of the %n bytes of the test pattern came back; the rest were lost.</source>
         <translation>
-            <numerusform>Seuls %1 sur %n octet du motif de test sont revenus ; les autres sont perdus.</numerusform>
-            <numerusform>Seuls %1 des %n octets du motif de test sont revenus ; les autres sont perdus.</numerusform>
+            <numerusform>Seuls %1 sur %n octet du motif de test sont revenus&#x202f;; les autres sont perdus.</numerusform>
+            <numerusform>Seuls %1 des %n octets du motif de test sont revenus&#x202f;; les autres sont perdus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1263,7 +1279,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>The line stalls: an adapter fault (a counterfeit or overloaded adapter, or a busy USB hub). Plug the adapter in directly, or try another.</source>
-        <translation>La ligne se bloque : défaut de l&apos;adaptateur (adaptateur contrefait ou surchargé, ou concentrateur USB encombré). Branchez l&apos;adaptateur directement, ou essayez-en un autre.</translation>
+        <translation>La ligne se bloque&#xa0;: défaut de l&apos;adaptateur (adaptateur contrefait ou surchargé, ou concentrateur USB encombré). Branchez l&apos;adaptateur directement, ou essayez-en un autre.</translation>
     </message>
     <message>
         <source>The %1-byte test pattern came back unchanged, each byte within the %2 ms tick of the one before it.</source>
@@ -1271,27 +1287,27 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>brltty, the braille display service, has claimed the adapter; without a braille display, remove it:</source>
-        <translation>brltty, le service des afficheurs braille, a pris l&apos;adaptateur ; sans afficheur braille, désinstallez-le :</translation>
+        <translation>brltty, le service des afficheurs braille, a pris l&apos;adaptateur&#x202f;; sans afficheur braille, désinstallez brltty&#xa0;:</translation>
     </message>
     <message>
         <source>ModemManager is probing the port for a modem; stop it while you program:</source>
-        <translation>ModemManager interroge le port à la recherche d&apos;un modem ; arrêtez-le pendant la programmation :</translation>
+        <translation>ModemManager interroge le port à la recherche d&apos;un modem&#x202f;; arrêtez ModemManager pendant la programmation&#xa0;:</translation>
     </message>
     <message>
         <source>gpsd has taken the port for a GPS receiver; stop it while you program:</source>
-        <translation>gpsd a pris le port pour un récepteur GPS ; arrêtez-le pendant la programmation :</translation>
+        <translation>gpsd a pris le port pour un récepteur GPS&#x202f;; arrêtez gpsd pendant la programmation&#xa0;:</translation>
     </message>
     <message>
         <source>Another programmer is using the port: wait for its attempt to end, or close it.</source>
-        <translation>Un autre programmateur utilise le port : attendez la fin de sa tentative, ou fermez-le.</translation>
+        <translation>Un autre programmateur utilise le port&#xa0;: attendez la fin de sa tentative, ou fermez l&apos;autre programme.</translation>
     </message>
     <message>
         <source>%1 is a terminal program: close it, or end it:</source>
-        <translation>%1 est un programme de terminal : fermez-le, ou arrêtez-le :</translation>
+        <translation>%1 est un programme de terminal&#xa0;: fermez-le, ou arrêtez-le&#xa0;:</translation>
     </message>
     <message>
         <source>Close that program, or end it:</source>
-        <translation>Fermez ce programme, ou arrêtez-le :</translation>
+        <translation>Fermez ce programme, ou arrêtez-le&#xa0;:</translation>
     </message>
     <message>
         <source>The test pattern could not be written to the port.</source>
@@ -1299,7 +1315,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>The line does not take bytes: a cable or adapter fault. Reseat the cable, or try another cable or adapter.</source>
-        <translation>La ligne n&apos;accepte pas d&apos;octets : défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, ou essayez un autre câble ou adaptateur.</translation>
+        <translation>La ligne n&apos;accepte pas d&apos;octets&#xa0;: défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, ou essayez un autre câble ou adaptateur.</translation>
     </message>
     <message>
         <source>The sonde answered the start setup with its echo.</source>
@@ -1337,22 +1353,22 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>%1 went; now plug the cable in again.</source>
-        <translation>%1 a disparu ; rebranchez maintenant le câble.</translation>
+        <translation>%1 a disparu&#x202f;; rebranchez maintenant le câble.</translation>
     </message>
     <message>
         <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
-        <translation>Aucun périphérique n&apos;a disparu puis réapparu en %1 s : vérifiez que l&apos;adaptateur du câble est branché sur cette machine, ou indiquez le port vous-même.</translation>
+        <translation>Aucun périphérique n&apos;a disparu puis réapparu en %1 s&#xa0;: vérifiez que l&apos;adaptateur du câble est branché sur cette machine, ou indiquez le port vous-même.</translation>
     </message>
 </context>
 <context>
     <name>PortOptions</name>
     <message>
         <source>Serial port: COMn.</source>
-        <translation>Port série : COMn.</translation>
+        <translation>Port série&#xa0;: COMn.</translation>
     </message>
     <message>
         <source>Serial port: COMn, a device name under /dev, or a path.</source>
-        <translation>Port série : COMn, un nom de périphérique sous /dev, ou un chemin.</translation>
+        <translation>Port série&#xa0;: COMn, un nom de périphérique sous /dev, ou un chemin.</translation>
     </message>
     <message>
         <source>Milliseconds per tick of the exchange (the sonde&apos;s is %1).</source>
@@ -1371,11 +1387,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>List every serial device of the machine: its path, a tab, then what the system tells of it (description, manufacturer, serial number, VID:PID, by-id name).</source>
-        <translation>Lister tous les périphériques série de la machine : leur chemin, une tabulation, puis ce qu&apos;en dit le système (description, fabricant, numéro de série, VID:PID, nom by-id).</translation>
+        <translation>Lister tous les périphériques série de la machine&#xa0;: leur chemin, une tabulation, puis ce qu&apos;en dit le système (description, fabricant, numéro de série, VID:PID, nom by-id).</translation>
     </message>
     <message>
         <source>Find the sonde&apos;s port by its cable: unplug it, then plug it in again; prints the device that came, by its /dev/serial/by-id/ name where it has one.</source>
-        <translation>Trouver le port de la sonde par son câble : débranchez-le, puis rebranchez-le ; affiche le périphérique apparu, sous son nom /dev/serial/by-id/ s&apos;il en a un.</translation>
+        <translation>Trouver le port de la sonde par son câble&#xa0;: débranchez-le, puis rebranchez-le&#x202f;; affiche le périphérique apparu, sous son nom /dev/serial/by-id/ s&apos;il en a un.</translation>
     </message>
     <message>
         <source>With --find, give up after SECONDS (default 60).</source>
@@ -1414,15 +1430,15 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>expected %1, found %2</source>
-        <translation>attendu : %1 ; trouvé : %2</translation>
+        <translation>attendu&#xa0;: %1&#x202f;; trouvé&#xa0;: %2</translation>
     </message>
     <message>
         <source>not valid JSON at byte %1: %2</source>
-        <translation>JSON invalide à l&apos;octet %1 : %2</translation>
+        <translation>JSON invalide à l&apos;octet %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not valid JSON: %1</source>
-        <translation>JSON invalide : %1</translation>
+        <translation>JSON invalide&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -1438,7 +1454,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>%1, found %2</source>
-        <translation>%1 ; trouvé : %2</translation>
+        <translation>%1&#x202f;; trouvé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the number %1 (the channels in order)</source>
@@ -1462,13 +1478,13 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>expected a JSON object</source>
-        <translation>attendu : un objet JSON</translation>
+        <translation>attendu&#xa0;: un objet JSON</translation>
     </message>
     <message numerus="yes">
         <source>expected %n channels, found %1</source>
         <translation>
-            <numerusform>attendu : %n voie ; trouvé : %1</numerusform>
-            <numerusform>attendu : %n voies ; trouvé : %1</numerusform>
+            <numerusform>attendu&#xa0;: %n voie&#x202f;; trouvé&#xa0;: %1</numerusform>
+            <numerusform>attendu&#xa0;: %n voies&#x202f;; trouvé&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1476,7 +1492,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <name>ProgramCommand</name>
     <message>
         <source>Programs the sonde on a serial port: sends the setup string, checks the echo and prints the configuration string for Skyledger.</source>
-        <translation>Programme la sonde sur un port série : envoie la chaîne de réglage, vérifie l&apos;écho et affiche la chaîne de configuration pour Skyledger.</translation>
+        <translation>Programme la sonde sur un port série&#xa0;: envoie la chaîne de réglage, vérifie l&apos;écho et affiche la chaîne de configuration pour Skyledger.</translation>
     </message>
     <message>
         <source>Record nothing in the programming history.</source>
@@ -1495,11 +1511,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Error!  The Nimbrel is not responding</source>
-        <translation>Erreur ! La Nimbrel ne répond pas</translation>
+        <translation>Erreur&#x202f;! La Nimbrel ne répond pas</translation>
     </message>
     <message>
         <source>Error!  The Nimbrel&apos;s response was invalid</source>
-        <translation>Erreur ! La réponse de la Nimbrel est invalide</translation>
+        <translation>Erreur&#x202f;! La réponse de la Nimbrel est invalide</translation>
     </message>
     <message>
         <source>success</source>
@@ -1530,7 +1546,27 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
     </message>
 </context>
 <context>
@@ -1545,22 +1581,22 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>the attempt was stopped and the port closed; program the sonde again.</source>
-        <translation>la tentative a été interrompue et le port fermé ; programmez de nouveau la sonde.</translation>
+        <translation>la tentative a été interrompue et le port fermé&#x202f;; programmez de nouveau la sonde.</translation>
     </message>
     <message>
         <source>Interrupted by SIG%1: %2</source>
-        <translation>Interrompu par SIG%1 : %2</translation>
+        <translation>Interrompu par SIG%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ReportCommand</name>
     <message>
         <source>Writes the support report to FILE, one plain-text file to send to support when programming fails: the program&apos;s version and build, the system and Qt versions, the locale, the serial devices with their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check of the port last used (nothing is sent) and the settings file. Nothing leaves this machine by itself.</source>
-        <translation>Écrit le rapport d&apos;assistance dans FILE, un fichier texte brut à envoyer à l&apos;assistance quand la programmation échoue : la version et la compilation du programme, les versions du système et de Qt, les paramètres régionaux, les périphériques série avec leurs identifiants USB, leurs pilotes et les processus qui les tiennent ouverts, vos groupes, les %1 dernières tentatives avec leurs traces, la vérification du dernier port utilisé (rien n&apos;y est envoyé) et le fichier de réglages. Rien ne quitte cette machine de lui-même.</translation>
+        <translation>Écrit le rapport d&apos;assistance dans FILE, un fichier texte brut à envoyer à l&apos;assistance quand la programmation échoue&#xa0;: la version et la compilation du programme, les versions du système et de Qt, les paramètres régionaux, les périphériques série avec leurs identifiants USB, leurs pilotes et les processus qui les tiennent ouverts, vos groupes, les %1 dernières tentatives avec leurs traces, la vérification du dernier port utilisé (rien n&apos;y est envoyé) et le fichier de réglages. Rien ne quitte cette machine de lui-même.</translation>
     </message>
     <message>
         <source>where to write the report; - prints it on standard output</source>
-        <translation>où écrire le rapport ; - l&apos;écrit sur la sortie standard</translation>
+        <translation>où écrire le rapport&#x202f;; - l&apos;écrit sur la sortie standard</translation>
     </message>
     <message>
         <source>missing FILE</source>
@@ -1568,7 +1604,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>the support report was not written: %1</source>
-        <translation>le rapport d&apos;assistance n&apos;a pas été écrit : %1</translation>
+        <translation>le rapport d&apos;assistance n&apos;a pas été écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>The support report is in %1.</source>
@@ -1586,11 +1622,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <name>SettingsOptions</name>
     <message>
         <source>Channel %1:</source>
-        <translation>Voie %1 :</translation>
+        <translation>Voie %1&#xa0;:</translation>
     </message>
     <message>
         <source>%1 Default: %2.</source>
-        <translation>%1 Par défaut : %2.</translation>
+        <translation>%1 Par défaut&#xa0;: %2.</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1598,7 +1634,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Transmission: radio (Morse with a callsign) or serial.</source>
-        <translation>Émission : radio (Morse avec un indicatif) ou serial.</translation>
+        <translation>Émission&#xa0;: radio (Morse avec un indicatif) ou serial.</translation>
     </message>
     <message>
         <source>Milliseconds between transmissions (0-65535).</source>
@@ -1622,27 +1658,27 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Serial output baud rate: 1200, 9600, 300, &quot;1200 Inverted&quot;, &quot;9600 Inverted&quot; or &quot;300 Inverted&quot;.</source>
-        <translation>Débit de la sortie série : 1200, 9600, 300, &quot;1200 Inverted&quot;, &quot;9600 Inverted&quot; ou &quot;300 Inverted&quot;.</translation>
+        <translation>Débit de la sortie série&#xa0;: 1200, 9600, 300, &quot;1200 Inverted&quot;, &quot;9600 Inverted&quot; ou &quot;300 Inverted&quot;.</translation>
     </message>
     <message>
         <source>Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable.</source>
-        <translation>Voie N (1-8) : off, on, raw, voltage, temperature, pressure, humidity (1-7 seulement), ou manual:X1:X2:Y1:Y2 (volts pour 1-7, Hz pour 8). Répétable.</translation>
+        <translation>Voie N (1-8)&#xa0;: off, on, raw, voltage, temperature, pressure, humidity (1-7 seulement), ou manual:X1:X2:Y1:Y2 (volts pour 1-7, Hz pour 8). Répétable.</translation>
     </message>
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3)</source>
-        <translation>valeur invalide pour --%1 : &apos;%2&apos; (attendu : %3)</translation>
+        <translation>valeur invalide pour --%1&#xa0;: &apos;%2&apos; (attendu&#xa0;: %3)</translation>
     </message>
     <message>
         <source>invalid --channel &apos;%1&apos;: %2</source>
-        <translation>--channel invalide &apos;%1&apos; : %2</translation>
+        <translation>--channel invalide &apos;%1&apos;&#xa0;: %2</translation>
     </message>
     <message>
         <source>expected N=CALC with N from 1 to 8</source>
-        <translation>attendu : N=CALC avec N de 1 à 8</translation>
+        <translation>attendu&#xa0;: N=CALC avec N de 1 à 8</translation>
     </message>
     <message>
         <source>channel 8 counts a frequency: raw or manual only</source>
-        <translation>la voie 8 compte une fréquence : raw ou manual seulement</translation>
+        <translation>la voie 8 compte une fréquence&#xa0;: raw ou manual seulement</translation>
     </message>
     <message>
         <source>unknown calculation</source>
@@ -1654,7 +1690,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Start from the setup of this profile instead of the start state; the other options change it.</source>
-        <translation>Partir des réglages de ce profil au lieu de l&apos;état de départ ; les autres options les modifient.</translation>
+        <translation>Partir des réglages de ce profil au lieu de l&apos;état de départ&#x202f;; les autres options les modifient.</translation>
     </message>
 </context>
 <context>
@@ -1678,12 +1714,8 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <translation>Faire de PATH un lien symbolique vers le périphérique pendant l&apos;exécution.</translation>
     </message>
     <message>
-        <source>Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every
-byte back at once, as a loopback plug does); noisy=P (change each byte sent back with
-probability P, 0 to 1). Given more than once, the faults add up.</source>
-        <translation>Défaut simulé : silent, lowercase, stray-dollar, short ou hangup-after=K ; loopback (renvoyer
-chaque octet aussitôt, comme une fiche de bouclage) ; noisy=P (modifier chaque octet renvoyé
-avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts s&apos;additionnent.</translation>
+        <source>Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every byte back at once, as a loopback plug does); noisy=P (change each byte sent back with probability P, 0 to 1). Given more than once, the faults add up.</source>
+        <translation>Défaut simulé&#xa0;: silent, lowercase, stray-dollar, short ou hangup-after=K&#x202f;; loopback (renvoyer chaque octet aussitôt, comme une fiche de bouclage)&#x202f;; noisy=P (modifier chaque octet renvoyé avec la probabilité P, de 0 à 1). Option donnée plusieurs fois&#xa0;: les défauts s&apos;additionnent.</translation>
     </message>
     <message>
         <source>unknown fault &quot;%1&quot;</source>
@@ -1702,19 +1734,19 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compiler: %1</source>
-        <translation>Compilateur : %1</translation>
+        <translation>Compilateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Build type: %1</source>
-        <translation>Type de compilation : %1</translation>
+        <translation>Type de compilation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Qt built against: %1</source>
-        <translation>Compilé avec Qt : %1</translation>
+        <translation>Compilé avec Qt&#xa0;: %1</translation>
     </message>
     <message>
         <source>System</source>
@@ -1722,15 +1754,15 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>System: %1</source>
-        <translation>Système : %1</translation>
+        <translation>Système&#xa0;: %1</translation>
     </message>
     <message>
         <source>Kernel: %1 %2</source>
-        <translation>Noyau : %1 %2</translation>
+        <translation>Noyau&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Qt run with: %1</source>
-        <translation>Exécuté avec Qt : %1</translation>
+        <translation>Exécuté avec Qt&#xa0;: %1</translation>
     </message>
     <message>
         <source>Locale</source>
@@ -1738,11 +1770,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>System locale: %1</source>
-        <translation>Paramètres régionaux du système : %1</translation>
+        <translation>Paramètres régionaux du système&#xa0;: %1</translation>
     </message>
     <message>
         <source>Languages: %1</source>
-        <translation>Langues : %1</translation>
+        <translation>Langues&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -1762,11 +1794,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>   driver: %1</source>
-        <translation>   pilote : %1</translation>
+        <translation>   pilote&#xa0;: %1</translation>
     </message>
     <message>
         <source>   held open by: %1</source>
-        <translation>   tenu ouvert par : %1</translation>
+        <translation>   tenu ouvert par&#xa0;: %1</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -1782,11 +1814,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Programming history: %1</source>
-        <translation>Historique de programmation : %1</translation>
+        <translation>Historique de programmation&#xa0;: %1</translation>
     </message>
     <message>
         <source>The programming history cannot be read: %1</source>
-        <translation>Impossible de lire l&apos;historique de programmation : %1</translation>
+        <translation>Impossible de lire l&apos;historique de programmation&#xa0;: %1</translation>
     </message>
     <message>
         <source>No attempt is recorded.</source>
@@ -1810,7 +1842,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Settings file: %1</source>
-        <translation>Fichier de réglages : %1</translation>
+        <translation>Fichier de réglages&#xa0;: %1</translation>
     </message>
     <message>
         <source>There is no settings file.</source>
@@ -1818,7 +1850,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation>Impossible de lire le fichier de réglages : %1</translation>
+        <translation>Impossible de lire le fichier de réglages&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 support report, written %2</source>
@@ -1839,7 +1871,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>The support report was not written:
 
    %1</source>
-        <translation>Le rapport d&apos;assistance n&apos;a pas été écrit :
+        <translation>Le rapport d&apos;assistance n&apos;a pas été écrit&#xa0;:
 
    %1</translation>
     </message>
@@ -1856,7 +1888,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2009,7 +2041,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Select Standard to use an equation predefined at Veltrona</source>
-        <translation>Choisissez Standard pour utiliser une équation prédéfinie par Veltrona</translation>
+        <translation>Choisissez Équation standard pour utiliser une équation prédéfinie par Veltrona</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -2020,7 +2052,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <name>THistoryListModel</name>
     <message>
         <source>Time</source>
-        <translation>Heure</translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Result</source>
@@ -2040,7 +2072,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2100,7 +2132,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>The programming history was not exported:
 
    %1</source>
-        <translation>L&apos;historique de programmation n&apos;a pas été exporté :
+        <translation>L&apos;historique de programmation n&apos;a pas été exporté&#xa0;:
 
    %1</translation>
     </message>
@@ -2153,7 +2185,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;À propos</translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Data Transmission</source>
@@ -2161,7 +2193,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Delay between transmissions:</source>
-        <translation>Délai entre émissions :</translation>
+        <translation>Délai entre émissions&#xa0;:</translation>
     </message>
     <message>
         <source>msec (0 - 65535)</source>
@@ -2193,7 +2225,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Morse Speed: dot (msec)</source>
-        <translation>Vitesse Morse : point (ms)</translation>
+        <translation>Vitesse Morse&#xa0;: point (ms)</translation>
     </message>
     <message>
         <source>msec (1-255)</source>
@@ -2201,7 +2233,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Callsign:</source>
-        <translation>Indicatif :</translation>
+        <translation>Indicatif&#xa0;:</translation>
     </message>
     <message>
         <source>Serial Port</source>
@@ -2253,11 +2285,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Identifier:</source>
-        <translation>Identifiant :</translation>
+        <translation>Identifiant&#xa0;:</translation>
     </message>
     <message>
         <source>Channel Configuration</source>
-        <translation>Configuration de la voie</translation>
+        <translation>Configuration des voies</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -2293,7 +2325,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Error! Cannot open this port</source>
-        <translation>Erreur ! Impossible d&apos;ouvrir ce port</translation>
+        <translation>Erreur&#x202f;! Impossible d&apos;ouvrir ce port</translation>
     </message>
     <message>
         <source>There was an error opening the COM port</source>
@@ -2301,7 +2333,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Error! Cannot write to this port</source>
-        <translation>Erreur ! Impossible d&apos;écrire sur ce port</translation>
+        <translation>Erreur&#x202f;! Impossible d&apos;écrire sur ce port</translation>
     </message>
     <message>
         <source>There was an error writing to the COM port</source>
@@ -2311,7 +2343,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>Error programming sonde:
 
    %1</source>
-        <translation>Erreur de programmation de la sonde :
+        <translation>Échec de la programmation de la sonde&#xa0;:
 
    %1</translation>
     </message>
@@ -2320,7 +2352,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <name>TPortCheckDlg</name>
     <message>
         <source>A &amp;loopback plug is on the cable in place of the sonde</source>
-        <translation>Une fiche de &amp;bouclage est sur le câble à la place de la sonde</translation>
+        <translation>Une fiche de &amp;bouclage est branchée sur le câble à la place de la sonde</translation>
     </message>
     <message>
         <source>Program the &amp;sonde with the start setup</source>
@@ -2340,7 +2372,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>Port</source>
@@ -2397,7 +2429,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>Cannot open the profile:
 
    %1</source>
-        <translation>Impossible d&apos;ouvrir le profil :
+        <translation>Impossible d&apos;ouvrir le profil&#xa0;:
 
    %1</translation>
     </message>
@@ -2405,7 +2437,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>This is not a profile the programmer takes:
 
    %1</source>
-        <translation>Ce profil n&apos;est pas accepté par le programmateur :
+        <translation>Ce profil n&apos;est pas accepté par le programmateur&#xa0;:
 
    %1</translation>
     </message>
@@ -2413,7 +2445,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>The profile was not saved:
 
    %1</source>
-        <translation>Le profil n&apos;a pas été enregistré :
+        <translation>Le profil n&apos;a pas été enregistré&#xa0;:
 
    %1</translation>
     </message>
@@ -2456,7 +2488,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#x202f;!</translation>
     </message>
     <message>
         <source>The Nimbrel has been successfully programmed.</source>
@@ -2468,11 +2500,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>Skyledger:</source>
-        <translation>Skyledger :</translation>
+        <translation>Skyledger&#xa0;:</translation>
     </message>
     <message>
         <source>The configuration string to enter in Skyledger; it cannot be changed here</source>
-        <translation>La chaîne de configuration à saisir dans Skyledger ; elle ne peut pas être modifiée ici</translation>
+        <translation>La chaîne de configuration à saisir dans Skyledger&#x202f;; elle ne peut pas être modifiée ici</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -2513,8 +2545,8 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <source>  3. Select the same serial port under &quot;Com Port&quot;.
         Note: You can also type the name of the port, or attempt to
         search for it from the main menu.</source>
-        <translation>  3. Choisissez ce même port série sous &quot;Port COM&quot;.
-        Remarque : vous pouvez aussi taper le nom du port, ou le
+        <translation>  3. Choisissez ce même port série sous «&#xa0;Port COM&#xa0;».
+        Remarque&#xa0;: vous pouvez aussi taper le nom du port, ou le
         rechercher depuis le menu principal.</translation>
     </message>
     <message>
@@ -2527,7 +2559,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>  6. Within the next 10 seconds, press the &quot;Program Sonde&quot; button.</source>
-        <translation>  6. Dans les 10 secondes qui suivent, appuyez sur &quot;Programmer la sonde&quot;.</translation>
+        <translation>  6. Dans les 10 secondes qui suivent, appuyez sur «&#xa0;Programmer la sonde&#xa0;».</translation>
     </message>
     <message>
         <source>  7. If all goes well, you will be presented with a configuration string to use
@@ -2540,7 +2572,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <message>
         <source>        Note: If programming is not successful, turn off the Nimbrel,
         address the errors presented, and start again at step 4.</source>
-        <translation>        Remarque : si la programmation échoue, éteignez la Nimbrel,
+        <translation>        Remarque&#xa0;: si la programmation échoue, éteignez la Nimbrel,
         corrigez les erreurs indiquées et reprenez à l&apos;étape 4.</translation>
     </message>
     <message>
@@ -2556,11 +2588,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <name>TSerialPortDlg</name>
     <message>
         <source>Searching for serial ports: Finished.</source>
-        <translation>Recherche des ports série : terminée.</translation>
+        <translation>Recherche des ports série&#xa0;: terminée.</translation>
     </message>
     <message>
         <source>You may select from the following ports:</source>
-        <translation>Vous pouvez choisir parmi les ports suivants :</translation>
+        <translation>Vous pouvez choisir parmi les ports suivants&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Find by cable</source>
@@ -2580,7 +2612,7 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     </message>
     <message>
         <source>The ports that opened; the one selected goes to the port field</source>
-        <translation>Les ports qui se sont ouverts ; celui choisi va dans le champ du port</translation>
+        <translation>Les ports qui se sont ouverts&#x202f;; celui choisi va dans le champ du port</translation>
     </message>
     <message>
         <source>Take the selected port into the port field</source>
@@ -2649,11 +2681,11 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <name>TraceCommand</name>
     <message>
         <source>invalid attempt &apos;%1&apos; (expected an id from 1, as history --json gives it)</source>
-        <translation>tentative invalide &apos;%1&apos; (attendu : un id à partir de 1, tel que le donne history --json)</translation>
+        <translation>tentative invalide &apos;%1&apos; (attendu&#xa0;: un id à partir de 1, tel que le donne history --json)</translation>
     </message>
     <message>
         <source>Prints the trace of a recorded programming attempt (the newest when no ID is given): the port&apos;s open with its device and line, each character sent and each byte received with its time in milliseconds since the open, the end and its result, and where the echo differs from what was sent.</source>
-        <translation>Affiche la trace d&apos;une tentative de programmation enregistrée (la plus récente si aucun ID n&apos;est donné) : l&apos;ouverture du port avec son périphérique et sa ligne, chaque caractère envoyé et chaque octet reçu avec son heure en millisecondes depuis l&apos;ouverture, la fin et son résultat, et l&apos;endroit où l&apos;écho diffère de l&apos;envoi.</translation>
+        <translation>Affiche la trace d&apos;une tentative de programmation enregistrée (la plus récente si aucun ID n&apos;est donné)&#xa0;: l&apos;ouverture du port avec son périphérique et sa ligne, chaque caractère envoyé et chaque octet reçu avec son instant en millisecondes depuis l&apos;ouverture, la fin et son résultat, et l&apos;endroit où l&apos;écho diffère de l&apos;envoi.</translation>
     </message>
     <message>
         <source>the attempt&apos;s id, as history --json gives it</source>
