@@ -106,6 +106,30 @@ std::string Found(const Json& value)
                     .toStdString());
 }
 
+// Why the JSON parser stopped at byte `byte` (counted from 1) of `bytes`, in the user's words: where
+// (line and column) and what it met there. The parser's own English detail is not shown.
+QString JsonSyntaxFault(const QByteArray& bytes, std::size_t byte, const std::string& parserDetail)
+{
+    // The kinds of fault the parser tells apart, by the words its detail uses for them.
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"unexpected end of input", QT_TRANSLATE_NOOP("Profile", "the text ends before the document does")},
+        {"invalid string", QT_TRANSLATE_NOOP("Profile", "a string that is not written correctly")},
+        {"invalid number", QT_TRANSLATE_NOOP("Profile", "a number that is not written correctly")},
+        {"invalid literal", QT_TRANSLATE_NOOP("Profile", "a word other than true, false or null")},
+    };
+    const char* kind = QT_TRANSLATE_NOOP("Profile", "a character that cannot stand there");
+    for (const auto& [words, text] : kinds)
+        if (parserDetail.find(words) != std::string::npos) {
+            kind = text;
+            break;
+        }
+    const qsizetype before = std::clamp<qsizetype>(static_cast<qsizetype>(byte) - 1, 0, bytes.size());
+    const qsizetype lineStart = bytes.lastIndexOf('\n', before - 1) + 1;
+    return QCoreApplication::translate("Profile", "not valid JSON at line %1, column %2: %3")
+        .arg(QString::number(bytes.left(before).count('\n') + 1), QString::number(before - lineStart + 1),
+             QCoreApplication::translate("Profile", kind));
+}
+
 // The JSON document in `bytes`. A key twice in one object is refused, naming it: a hand-merged file
 // must not program whichever of two callsigns happens to come last.
 Json ParseJson(const QByteArray& bytes)
@@ -157,19 +181,16 @@ Json ParseJson(const QByteArray& bytes)
         return Json::parse(bytes.begin(), bytes.end(), watch);
     } catch (const Json::parse_error& e) {
         // e.what(): "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ...".
-        const std::string what = e.what();
-        const auto reason = what.find(": ");
-        RefuseWhole(QCoreApplication::translate("Profile", "not valid JSON at byte %1: %2")
-                        .arg(QString::number(e.byte),
-                             QString::fromStdString(reason == std::string::npos ? what : what.substr(reason + 2)))
-                        .toStdString());
+        RefuseWhole(JsonSyntaxFault(bytes, e.byte, e.what()).toStdString());
     } catch (const Json::out_of_range& e) {
         // A number past what a double holds ("1e999"): e.what() is
         // "[json.exception.out_of_range.406] number overflow parsing '1e999'".
         const std::string what = e.what();
-        const auto reason = what.find("] ");
-        RefuseWhole(QCoreApplication::translate("Profile", "not valid JSON: %1")
-                        .arg(QString::fromStdString(reason == std::string::npos ? what : what.substr(reason + 2)))
+        const auto open = what.find('\'');
+        const auto close = what.rfind('\'');
+        const std::string number = open < close ? what.substr(open + 1, close - open - 1) : std::string();
+        RefuseWhole(QCoreApplication::translate("Profile", "not valid JSON: the number %1 is too large")
+                        .arg(QString::fromStdString(ShownText(number)))
                         .toStdString());
     }
 }

@@ -1428,14 +1428,6 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <translation>erwartet %1, gefunden %2</translation>
     </message>
     <message>
-        <source>not valid JSON at byte %1: %2</source>
-        <translation>kein gültiges JSON bei Byte %1: %2</translation>
-    </message>
-    <message>
-        <source>not valid JSON: %1</source>
-        <translation>kein gültiges JSON: %1</translation>
-    </message>
-    <message>
         <source>unknown key</source>
         <translation>unbekannter Schlüssel</translation>
     </message>
@@ -1481,6 +1473,34 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
             <numerusform>erwartet %n Kanal, gefunden %1</numerusform>
             <numerusform>erwartet %n Kanäle, gefunden %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the text ends before the document does</source>
+        <translation>der Text endet vor dem Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>a string that is not written correctly</source>
+        <translation>eine falsch geschriebene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a number that is not written correctly</source>
+        <translation>eine falsch geschriebene Zahl</translation>
+    </message>
+    <message>
+        <source>a word other than true, false or null</source>
+        <translation>ein Wort außer true, false oder null</translation>
+    </message>
+    <message>
+        <source>a character that cannot stand there</source>
+        <translation>ein Zeichen, das dort nicht stehen darf</translation>
+    </message>
+    <message>
+        <source>not valid JSON at line %1, column %2: %3</source>
+        <translation>kein gültiges JSON in Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>not valid JSON: the number %1 is too large</source>
+        <translation>kein gültiges JSON: die Zahl %1 ist zu groß</translation>
     </message>
 </context>
 <context>

@@ -1433,14 +1433,6 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <translation>attendu&#xa0;: %1&#x202f;; trouvé&#xa0;: %2</translation>
     </message>
     <message>
-        <source>not valid JSON at byte %1: %2</source>
-        <translation>JSON invalide à l&apos;octet %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>not valid JSON: %1</source>
-        <translation>JSON invalide&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>unknown key</source>
         <translation>clé inconnue</translation>
     </message>
@@ -1486,6 +1478,34 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
             <numerusform>attendu&#xa0;: %n voie&#x202f;; trouvé&#xa0;: %1</numerusform>
             <numerusform>attendu&#xa0;: %n voies&#x202f;; trouvé&#xa0;: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the text ends before the document does</source>
+        <translation>le texte s&apos;arrête avant la fin du document</translation>
+    </message>
+    <message>
+        <source>a string that is not written correctly</source>
+        <translation>une chaîne mal écrite</translation>
+    </message>
+    <message>
+        <source>a number that is not written correctly</source>
+        <translation>un nombre mal écrit</translation>
+    </message>
+    <message>
+        <source>a word other than true, false or null</source>
+        <translation>un mot autre que true, false ou null</translation>
+    </message>
+    <message>
+        <source>a character that cannot stand there</source>
+        <translation>un caractère qui ne peut pas figurer à cet endroit</translation>
+    </message>
+    <message>
+        <source>not valid JSON at line %1, column %2: %3</source>
+        <translation>JSON non valide à la ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>not valid JSON: the number %1 is too large</source>
+        <translation>JSON non valide : le nombre %1 est trop grand</translation>
     </message>
 </context>
 <context>
@@ -1562,11 +1582,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation>Arguments :</translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
 </context>
 <context>
