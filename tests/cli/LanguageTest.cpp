@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <map>
 
 namespace {
@@ -62,9 +65,9 @@ TEST(Language, MessagesAndHelpFollowTheUsersLanguage)
     const char* const english = "Transmission delay must be an integer number";
     const TRow rows[] = {
         {{{"LANG", "de_DE.UTF-8"}}, "Sendepause muss eine ganze Zahl sein", "Aufruf: nimbrel-k5"},
-        {{{"LANGUAGE", "fr"}}, "Le délai d'émission doit être un nombre entier", "Utilisation : nimbrel-k5"},
-        {{{"LANGUAGE", "es:fr:de"}, {"LANG", "de_DE.UTF-8"}}, "Le délai d'émission doit être un nombre entier",
-         "Utilisation : nimbrel-k5"},
+        {{{"LANGUAGE", "fr"}}, "Le délai entre émissions doit être un nombre entier", "Utilisation\u00A0: nimbrel-k5"},
+        {{{"LANGUAGE", "es:fr:de"}, {"LANG", "de_DE.UTF-8"}}, "Le délai entre émissions doit être un nombre entier",
+         "Utilisation\u00A0: nimbrel-k5"},
         {{{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "Sendepause muss eine ganze Zahl sein",
          "Aufruf: nimbrel-k5"},
         {{{"LC_ALL", "C"}}, english, "Usage: nimbrel-k5"},
@@ -86,4 +89,68 @@ TEST(Language, MessagesAndHelpFollowTheUsersLanguage)
         const auto help = RunCli({"--help"}, environment);
         EXPECT_EQ(help.Out.rfind(row.Usage, 0), 0u) << help.Out;
     }
+}
+
+// Every line of every program's help is in the user's language, Qt's own lines too (the system's Qt
+// catalogue may lack them), and the version line reads alike in the programs that have one.
+TEST(Language, EveryProgramsHelpIsInTheUsersLanguageThroughout)
+{
+    struct TRow {
+        const char* Language;
+        const char* HelpLine;
+        const char* VersionLine;
+    };
+    const TRow rows[] = {
+        {"de", "Zeigt die Hilfe zu den Optionen der Kommandozeile an.", "-v, --version Zeigt die Versionsinformationen an."},
+        {"fr", "Affiche l'aide sur les options de la ligne de commande.",
+         "-v, --version Affiche les informations de version."},
+    };
+    // Qt's English lines, as an untranslated help shows them.
+    const char* const english[] = {"Displays help", "Displays version", "Options:", "Arguments:", "Usage:"};
+    const std::pair<QString, QStringList> runs[] = {
+        {NIMBREL_K5_CLI, {"encode", "--help"}},
+        {NIMBREL_K5_CLI, {"history", "--help-all"}},
+        {NIMBREL_K5_PROGRAMMER, {"--help"}},
+        {NIMBREL_K5_SIM, {"--help"}},
+    };
+    for (const TRow& row : rows) {
+        QProcessEnvironment environment = ProgramEnvironment();
+        environment.insert("LANGUAGE", row.Language);
+        environment.insert("LC_ALL", "C.UTF-8");
+        for (const auto& [program, arguments] : runs) {
+            SCOPED_TRACE(row.Language + (" " + program + " " + arguments.join(' ')).toStdString());
+            const auto help = RunToEnd(program, arguments, environment);
+            EXPECT_EQ(help.ExitCode, 0);
+            // Qt wraps and aligns the lines by the longest option: the words are compared.
+            const std::string words = QString::fromStdString(help.Out).simplified().toStdString();
+            EXPECT_NE(words.find(row.HelpLine), std::string::npos) << help.Out;
+            for (const char* text : english)
+                EXPECT_EQ(help.Out.find(text), std::string::npos) << text << " in\n" << help.Out;
+            if (program != NIMBREL_K5_CLI) {
+                EXPECT_NE(words.find(row.VersionLine), std::string::npos) << help.Out;
+            }
+        }
+    }
+}
+
+// A profile the JSON parser refuses is told where and why in the user's words, never in the parser's
+// English.
+TEST(Language, ARefusedProfilesJsonFaultIsInTheUsersLanguage)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("site.k5p");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\n  \"transmission\": x\n}\n");
+    file.close();
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert("LANGUAGE", "de");
+    environment.insert("LC_ALL", "C.UTF-8");
+    const auto refused = RunCli({"encode", "--profile", path}, environment);
+    EXPECT_NE(refused.ExitCode, 0);
+    EXPECT_NE(refused.Err.find("kein gültiges JSON in Zeile 2, Spalte 19: ein Wort außer true, false oder null"),
+              std::string::npos)
+        << refused.Err;
+    for (const char* english : {"syntax", "literal", "parse", "while"})
+        EXPECT_EQ(refused.Err.find(english), std::string::npos) << english << " in " << refused.Err;
 }

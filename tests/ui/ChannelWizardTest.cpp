@@ -6,6 +6,7 @@
 #include "GeneratedLocales.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
+#include "UiTestSupport.h"
 #include "VoltageChannelWizard.h"
 
 #include <QButtonGroup>
@@ -219,6 +220,20 @@ TEST_F(ChannelWizard, PointInACommaLocaleIsNamedAsTheWrongSeparator)
     EXPECT_EQ(Boxes.Shown[0].Text, "Please fix the following error:\n\n   Minimum voltage is not a number\n\n"
                                    "\"0.5\" is written with \".\"; this locale writes decimals with \",\".");
     EXPECT_EQ(dialog.result(), 0) << "stays open";
+}
+
+// A user who reads German reads the whole error box in German: its heading, its lines and the advice on
+// the decimal separator.
+TEST_F(ChannelWizard, TheErrorBoxIsInTheUsersLanguageThroughout)
+{
+    const TGeneratedLocales locales({"de_DE.UTF-8"});
+    const TScopedLocale locale(locales, "de_DE.UTF-8");
+    const TScopedCatalogue german("de");
+    TChannelWizardForm& dialog = OpenManual(TDialog::Voltage, {"0.5", "4,5", "0", "100"});
+    dialog.Ok->click();
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Bitte beheben Sie folgenden Fehler:\n\n   Minimale Spannung ist keine Zahl\n\n"
+                                   "\"0.5\" enthält \".\"; in Ihrem Gebietsschema ist \",\" das Dezimaltrennzeichen.");
 }
 
 struct TRefusedFitCase {

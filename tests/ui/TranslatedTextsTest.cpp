@@ -2,6 +2,7 @@
 // translates, a text without the mark is one a translator could never reach.
 #include "AboutDialog.h"
 #include "FrequencyChannelWizard.h"
+#include "GeneratedLocales.h"
 #include "HistoryWindow.h"
 #include "MessageBoxes.h"
 #include "PortCheckDialog.h"
@@ -17,9 +18,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 namespace {
@@ -49,8 +55,46 @@ bool Data(const QString& text)
            number.match(text).hasMatch() || recentProfile.match(text).hasMatch();
 }
 
-// Every text of `window` a person reads or hears: its title, labels, captions, group titles, menus, tool
-// tips, status tips, accessible names and descriptions, each with where it stands.
+// What of `text` stands outside every marked piece: a composed text is marked piece by piece, so that
+// "[Heading:]\n\n   [line]" leaves only blanks, and an unmarked heading stays.
+QString Unmarked(const QString& text)
+{
+    QString rest;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == u'[')
+            ++depth;
+        else if (c == u']' && depth > 0)
+            --depth;
+        else if (depth == 0)
+            rest += c;
+    }
+    return rest.trimmed();
+}
+
+// Every text of the box that shows `message`, as the box itself holds it: title, text, informative and
+// detailed text.
+std::vector<std::pair<std::string, QString>> ReadBox(const TMessage& message)
+{
+    const auto box = MakeMessageBox(message, nullptr);
+    return {{"title", box->windowTitle()},
+            {"text", QTextDocumentFragment::fromHtml(box->text()).toPlainText()},
+            {"informative text", box->informativeText()},
+            {"detailed text", box->detailedText()}};
+}
+
+// Every box shown reads only marked texts and data, whole.
+void ExpectBoxesMarked(const std::vector<TMessage>& shown)
+{
+    for (const TMessage& message : shown)
+        for (const auto& [where, text] : ReadBox(message)) {
+            const QString rest = Unmarked(text);
+            EXPECT_TRUE(rest.isEmpty() || Data(rest)) << "box " << where << ": \"" << text.toStdString() << "\"";
+        }
+}
+
+// Every text of `window` a person reads or hears: its title, labels, captions, group titles, list
+// entries, menus, tool tips, status tips, accessible names and descriptions, each with where it stands.
 std::vector<std::pair<std::string, QString>> ReadTexts(QWidget* window)
 {
     std::vector<std::pair<std::string, QString>> texts;
@@ -70,6 +114,9 @@ std::vector<std::pair<std::string, QString>> ReadTexts(QWidget* window)
             add(button, "text", button->text());
         if (auto* group = qobject_cast<QGroupBox*>(widget))
             add(group, "title", group->title());
+        if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int row = 0; row < list->count(); ++row)
+                add(list, "entry", list->item(row)->text());
         add(widget, "tool tip", widget->toolTip());
         add(widget, "status tip", widget->statusTip());
         add(widget, "accessible name", widget->accessibleName());
@@ -86,8 +133,9 @@ std::vector<std::pair<std::string, QString>> ReadTexts(QWidget* window)
 void ExpectAllMarked(QWidget* window)
 {
     for (const auto& [where, text] : ReadTexts(window)) {
-        if (!Data(text))
+        if (!Data(text)) {
             EXPECT_TRUE(Marked(text)) << where << ": \"" << text.toStdString() << "\"";
+        }
     }
 }
 
@@ -149,6 +197,25 @@ TEST_F(TranslatedTexts, TheMainWindowsHintsFromTheSettingsRulesAreTranslatedPart
     EXPECT_EQ(boxes.Shown[0].Caption, QStringLiteral("[Error]"));
     for (const QString& message : Form->ErrorList())
         EXPECT_TRUE(Marked(message)) << message.toStdString();
+    ExpectBoxesMarked(boxes.Shown);
+}
+
+TEST_F(TranslatedTexts, ChannelDialogsErrorBoxesAreTranslatedWhole)
+{
+    TMessageBoxRecorder boxes;
+    const std::pair<TChannelWizardForm*, int> dialogs[] = {{Windows->VoltageWizardForm, 2},
+                                                           {Windows->FrequencyWizardForm, 8}};
+    for (const auto& [dialog, channel] : dialogs) {
+        SCOPED_TRACE(channel);
+        dialog->LoadConfig(Form->ChannelConfig(channel));
+        dialog->show();
+        dialog->ManualValues->click();
+        dialog->X1Edit->setText(QStringLiteral("x"));
+        dialog->Ok->click();
+        dialog->hide();
+    }
+    ASSERT_EQ(boxes.Shown.size(), 2u);
+    ExpectBoxesMarked(boxes.Shown);
 }
 
 TEST_F(TranslatedTexts, ProfileBoxesAreTranslatedWithTheNameOrReasonInside)
@@ -162,6 +229,46 @@ TEST_F(TranslatedTexts, ProfileBoxesAreTranslatedWithTheNameOrReasonInside)
     EXPECT_TRUE(boxes.Shown[0].Text.startsWith(QStringLiteral("[Cannot open the profile:\n\n   ")))
         << boxes.Shown[0].Text.toStdString();
     EXPECT_EQ(boxes.Shown[1].Text, QStringLiteral("[Save changes to site.k5p?]"));
+}
+
+// The windows as a user who reads German sees them, where a text is composed of data and words.
+// The catalogue and locale come before the windows, which SetUp makes.
+class GermanWindows : public WindowTest {
+protected:
+    TGeneratedLocales Locales{{"de_DE.UTF-8"}};
+    TScopedLocale Locale{Locales, "de_DE.UTF-8"};
+    TScopedCatalogue German{"de"};
+};
+
+TEST_F(GermanWindows, TheBaudListShowsItsEntriesTranslatedAndTheSettingsKeepTheirRow)
+{
+    auto* baud = Find<QListWidget>(*Form, "BaudList");
+    QStringList entries;
+    for (int row = 0; row < baud->count(); ++row)
+        entries << baud->item(row)->text();
+    EXPECT_EQ(entries, (QStringList{"1200", "9600", "300", "1200 invertiert", "9600 invertiert", "300 invertiert"}));
+    Find<QAbstractButton>(*Form, "SerialTransmissionRBtn")->click();
+    baud->setCurrentRow(5);
+    EXPECT_EQ(Form->GatherSettings().BaudIndex, 5);
+    EXPECT_STREQ(BaudListEntries[5], "300 Inverted") << "the option value stays";
+}
+
+TEST_F(GermanWindows, ChannelRowsWriteTheirUnitTranslatedAndSetIntervalsApartAlike)
+{
+    const std::pair<int, std::array<const char*, 4>> fits[] = {{2, {"0,5", "4,5", "0", "100"}},
+                                                               {8, {"100", "20000", "0", "1000"}}};
+    for (const auto& [channel, values] : fits) {
+        TBaseChannelConfig& config = Form->ChannelConfig(channel);
+        config.X1 = values[0];
+        config.X2 = values[1];
+        config.Y1 = values[2];
+        config.Y2 = values[3];
+        config.CalcType = ctManual;
+        config.CalculateEquation(",");
+        Form->UpdateChannelDisplay(channel);
+    }
+    EXPECT_EQ(ChannelRow(*Form, 2)->CalculationPanel->text(), "[0,500; 4,500] Volt --> [0; 100]");
+    EXPECT_EQ(ChannelRow(*Form, 8)->CalculationPanel->text(), "[100; 20000] Hz --> [0; 1000]");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -80,6 +81,24 @@ void ExpectTextsFit(QWidget* window);
 bool Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types `text` key by key where the keyboard focus is.
 bool Type(const QString& text);
+
+// While it lives, the program's own catalogue of `language` ("de", "fr") is laid over the run's, as for
+// a user who reads that language; windows made meanwhile are built in it.
+class TScopedCatalogue {
+public:
+    explicit TScopedCatalogue(const char* language)
+    {
+        EXPECT_TRUE(Catalogue.load(QStringLiteral(":/i18n/nimbrel-k5_%1.qm").arg(QLatin1String(language))))
+            << "no catalogue of " << language;
+        QCoreApplication::installTranslator(&Catalogue);
+    }
+    ~TScopedCatalogue() { QCoreApplication::removeTranslator(&Catalogue); }
+    TScopedCatalogue(const TScopedCatalogue&) = delete;
+    TScopedCatalogue& operator=(const TScopedCatalogue&) = delete;
+
+private:
+    QTranslator Catalogue;
+};
 
 // While it lives, every modal dialog that shows is closed at once with Cancel (reject).
 class TCancelModalDialogs {
