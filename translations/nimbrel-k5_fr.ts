@@ -2181,7 +2181,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>&amp;COM Port</source>
-        <translation>&amp;Port COM</translation>
+        <translation>Port &amp;COM</translation>
     </message>
     <message>
         <source>&amp;Search for com ports</source>

@@ -25,6 +25,13 @@ LoadLanguageFile "${NSISDIR}\Contrib\Language files\French.nlf"
 LangString PROFILE_DESCRIPTION ${LANG_ENGLISH} "Nimbrel-K5 sonde profile"
 LangString PROFILE_DESCRIPTION ${LANG_GERMAN} "Nimbrel-K5-Sondenprofil"
 LangString PROFILE_DESCRIPTION ${LANG_FRENCH} "Profil de sonde Nimbrel-K5"
+; The language dialog asks in the user's own language, which NSIS has chosen from the system before it.
+LangString LANGUAGE_TITLE ${LANG_ENGLISH} "Installer Language"
+LangString LANGUAGE_TITLE ${LANG_GERMAN} "Sprache der Installation"
+LangString LANGUAGE_TITLE ${LANG_FRENCH} "Langue de l'installation"
+LangString LANGUAGE_PROMPT ${LANG_ENGLISH} "Please select a language."
+LangString LANGUAGE_PROMPT ${LANG_GERMAN} "Bitte wählen Sie eine Sprache."
+LangString LANGUAGE_PROMPT ${LANG_FRENCH} "Veuillez choisir une langue."
 
 Page directory
 Page instfiles
@@ -44,7 +51,7 @@ Function .onInit
   Push ${LANG_FRENCH}
   Push "Français"
   Push A
-  LangDLL::LangDialog "Installer Language" "Please select a language."
+  LangDLL::LangDialog "$(LANGUAGE_TITLE)" "$(LANGUAGE_PROMPT)"
   Pop $LANGUAGE
   StrCmp $LANGUAGE "cancel" 0 +2
     Abort
