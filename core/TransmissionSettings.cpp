@@ -171,8 +171,3 @@ std::string ErrorListText(const std::string& heading, const std::vector<std::str
         text += "\n   " + message;
     return text;
 }
-
-std::string ErrorListText(const std::vector<std::string>& messages)
-{
-    return ErrorListText(ErrorListHeading(messages.size()).English(), messages);
-}

@@ -122,7 +122,6 @@ std::vector<std::string> ErrorMessages(const TSettingsErrors& errors);
 // The error list's heading for `count` entries: "Please fix the following error:" or "... errors:".
 TText ErrorListHeading(std::size_t count);
 
-// The error box text: `heading`, a blank line, each entry on a line of its own indented by three
-// blanks. Without a heading: in English, ErrorListHeading's.
+// The error box text: `heading` (ErrorListHeading's, as the user reads it), a blank line, each entry on
+// a line of its own indented by three blanks.
 std::string ErrorListText(const std::string& heading, const std::vector<std::string>& messages);
-std::string ErrorListText(const std::vector<std::string>& messages);

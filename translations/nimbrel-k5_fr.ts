@@ -1501,11 +1501,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>not valid JSON at line %1, column %2: %3</source>
-        <translation>JSON non valide à la ligne %1, colonne %2 : %3</translation>
+        <translation>JSON non valide à la ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>not valid JSON: the number %1 is too large</source>
-        <translation>JSON non valide : le nombre %1 est trop grand</translation>
+        <translation>JSON non valide&#xa0;: le nombre %1 est trop grand</translation>
     </message>
 </context>
 <context>

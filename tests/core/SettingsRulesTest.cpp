@@ -285,11 +285,15 @@ TEST(SettingsErrors, NormalHints)
 
 TEST(ErrorListText, HeadingBlankLineAndIndentedEntries)
 {
-    EXPECT_EQ(ErrorListText({"Transmission delay is too high"}),
+    // The heading as an untranslated run reads it, for as many entries as the list has.
+    const auto english = [](const std::vector<std::string>& messages) {
+        return ErrorListText(ErrorListHeading(messages.size()).English(), messages);
+    };
+    EXPECT_EQ(english({"Transmission delay is too high"}),
               "Please fix the following error:\n\n   Transmission delay is too high");
-    EXPECT_EQ(ErrorListText({"Transmission delay is too high", "No channels are selected"}),
+    EXPECT_EQ(english({"Transmission delay is too high", "No channels are selected"}),
               "Please fix the following errors:\n\n   Transmission delay is too high\n   No channels are selected");
-    EXPECT_EQ(ErrorListText({"a", "b", "c"}), "Please fix the following errors:\n\n   a\n   b\n   c");
+    EXPECT_EQ(english({"a", "b", "c"}), "Please fix the following errors:\n\n   a\n   b\n   c");
 }
 
 } // namespace

@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const auto messages = ErrorMessages(errors);
     FUZZ_CHECK(!messages.empty() && messages.size() <= 5);
-    FUZZ_CHECK(ErrorListText(messages).starts_with(messages.size() == 1 ? "Please fix the following error:"
-                                                                        : "Please fix the following errors:"));
+    const std::string list = ErrorListText(ErrorListHeading(messages.size()).English(), messages);
+    FUZZ_CHECK(list.starts_with(messages.size() == 1 ? "Please fix the following error:"
+                                                     : "Please fix the following errors:"));
     // A field of the other mode never holds an error.
     const bool radio = settings.Mode == TTransmissionMode::Radio;
     FUZZ_CHECK(radio ? FieldError(errors, TSettingsField::Identifier) == nullptr
