@@ -160,14 +160,6 @@ std::vector<TText> SeparatorAdviceLines(const std::vector<std::string>& texts, s
     return lines;
 }
 
-std::string SeparatorAdvice(const std::vector<std::string>& texts, std::string_view wanted)
-{
-    std::string advice;
-    for (const TText& line : SeparatorAdviceLines(texts, wanted))
-        advice += line.English() + "\n";
-    return advice;
-}
-
 std::string ListSeparator(std::string_view decimalSeparator)
 {
     return decimalSeparator == "," ? "; " : ", ";

@@ -36,11 +36,10 @@ std::string FormatDecimal(double value, int decimals, std::string_view decimalSe
 std::string ReplaceDecimalSeparator(std::string_view text, std::string_view from, std::string_view to);
 
 // One line for each of `texts` that is not a number only because it is written with the other decimal
-// separator than `wanted`, saying which one the locale wants; the empty text when there is none. The
-// window's error list and the command line give the same advice:
-// SeparatorAdvice({"0.5"}, ",") == "\"0.5\" is written with \".\"; this locale writes decimals with \",\".\n"
-std::string SeparatorAdvice(const std::vector<std::string>& texts, std::string_view wanted);
-// The same advice, one text per line without its line end, for the layer that translates it.
+// separator than `wanted`, saying which one the locale wants; none when there is none. The window's error
+// list and the command line give the same advice (SeparatorAdviceShown):
+// SeparatorAdviceLines({"0.5"}, ",")[0].English() ==
+//     "\"0.5\" is written with \".\"; this locale writes decimals with \",\"."
 std::vector<TText> SeparatorAdviceLines(const std::vector<std::string>& texts, std::string_view wanted);
 
 // What separates the two ends of an interval shown with `decimalSeparator`: "; " where the decimal

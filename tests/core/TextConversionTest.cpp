@@ -228,7 +228,7 @@ TEST(Assert, FormsTheMessageFromTextModuleAndLine)
 }
 
 
-TEST(SeparatorAdvice, NamesOnlyTextsThatAreNumbersWithTheOtherSeparator)
+TEST(SeparatorAdviceLines, NamesOnlyTextsThatAreNumbersWithTheOtherSeparator)
 {
     struct TRow {
         std::vector<std::string> Texts;
@@ -246,7 +246,10 @@ TEST(SeparatorAdvice, NamesOnlyTextsThatAreNumbersWithTheOtherSeparator)
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Advice);
-        EXPECT_EQ(SeparatorAdvice(row.Texts, row.Wanted), row.Advice);
+        std::string advice;
+        for (const TText& line : SeparatorAdviceLines(row.Texts, row.Wanted))
+            advice += line.English() + "\n";
+        EXPECT_EQ(advice, row.Advice);
     }
 }
 

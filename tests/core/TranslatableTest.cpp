@@ -44,7 +44,6 @@ TEST(ComposedText, SeparatorAdviceLinesAreTheAdvice)
     const auto lines = SeparatorAdviceLines({"0.5", "x", "1,5"}, ",");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].English(), "\"0.5\" is written with \".\"; this locale writes decimals with \",\".");
-    EXPECT_EQ(SeparatorAdvice({"0.5", "x", "1,5"}, ","), lines[0].English() + "\n");
 }
 
 TEST(ListSeparator, SetsIntervalEndsApartFromADecimalComma)
