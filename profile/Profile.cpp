@@ -167,7 +167,8 @@ Json ParseJson(const QByteArray& bytes)
             const std::string& key = parsed.get_ref<const std::string&>();
             object.LastKey = ShownText(key);
             if (!object.Keys.insert(key).second)
-                Refuse(Join(object.Path, object.LastKey), "the key appears twice");
+                Refuse(Join(object.Path, object.LastKey),
+                       QCoreApplication::translate("Profile", "the key appears twice").toStdString());
             break;
         }
         case Json::parse_event_t::value:

@@ -1502,6 +1502,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>not valid JSON: the number %1 is too large</source>
         <translation>kein gültiges JSON: die Zahl %1 ist zu groß</translation>
     </message>
+    <message>
+        <source>the key appears twice</source>
+        <translation>der Schlüssel kommt zweimal vor</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>

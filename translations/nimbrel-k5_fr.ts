@@ -1507,6 +1507,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>not valid JSON: the number %1 is too large</source>
         <translation>JSON non valide&#xa0;: le nombre %1 est trop grand</translation>
     </message>
+    <message>
+        <source>the key appears twice</source>
+        <translation>la clé figure deux fois</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>

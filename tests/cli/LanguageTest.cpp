@@ -133,24 +133,33 @@ TEST(Language, EveryProgramsHelpIsInTheUsersLanguageThroughout)
     }
 }
 
-// A profile the JSON parser refuses is told where and why in the user's words, never in the parser's
-// English.
+// A profile refused as JSON is told where and why in the user's words, never in the parser's English.
 TEST(Language, ARefusedProfilesJsonFaultIsInTheUsersLanguage)
 {
+    struct TRow {
+        const char* Content;
+        const char* Message;
+    };
+    const TRow rows[] = {
+        {"{\n  \"transmission\": x\n}\n", "kein gültiges JSON in Zeile 2, Spalte 19: ein Wort außer true, false oder null"},
+        {"{\"format\": 1e999}", "kein gültiges JSON: die Zahl 1e999 ist zu groß"},
+        {"{\"format\": 1, \"format\": 2}", "format: der Schlüssel kommt zweimal vor"},
+    };
     const QTemporaryDir folder;
     const QString path = folder.filePath("site.k5p");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\n  \"transmission\": x\n}\n");
-    file.close();
     QProcessEnvironment environment = ProgramEnvironment();
     environment.insert("LANGUAGE", "de");
     environment.insert("LC_ALL", "C.UTF-8");
-    const auto refused = RunCli({"encode", "--profile", path}, environment);
-    EXPECT_NE(refused.ExitCode, 0);
-    EXPECT_NE(refused.Err.find("kein gültiges JSON in Zeile 2, Spalte 19: ein Wort außer true, false oder null"),
-              std::string::npos)
-        << refused.Err;
-    for (const char* english : {"syntax", "literal", "parse", "while"})
-        EXPECT_EQ(refused.Err.find(english), std::string::npos) << english << " in " << refused.Err;
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.Content);
+        file.close();
+        const auto refused = RunCli({"encode", "--profile", path}, environment);
+        EXPECT_NE(refused.ExitCode, 0);
+        EXPECT_NE(refused.Err.find(row.Message), std::string::npos) << refused.Err;
+        for (const char* english : {"syntax", "literal", "parse", "overflow", "appears"})
+            EXPECT_EQ(refused.Err.find(english), std::string::npos) << english << " in " << refused.Err;
+    }
 }
