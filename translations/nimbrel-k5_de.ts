@@ -2323,10 +2323,6 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
         <translation>Ein &amp;Loopback-Stecker steckt statt der Sonde am Kabel</translation>
     </message>
     <message>
-        <source>Program the &amp;sonde with the start setup</source>
-        <translation>Die &amp;Sonde mit den Starteinstellungen programmieren</translation>
-    </message>
-    <message>
         <source>&amp;Check</source>
         <translation>P&amp;rüfen</translation>
     </message>
@@ -2361,6 +2357,14 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     <message>
         <source>Check report</source>
         <translation>Prüfbericht</translation>
+    </message>
+    <message>
+        <source>Program the &amp;sonde with the main window&apos;s settings</source>
+        <translation>Die &amp;Sonde mit den Einstellungen des Hauptfensters programmieren</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s settings are refused: nothing was sent to the sonde.</source>
+        <translation>Die Einstellungen des Hauptfensters sind abgelehnt: An die Sonde wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde takes the setup of the settings options, as program sends it, and answers with its echo; the attempt is recorded in the programming history.</source>
-        <translation>Vérifie ce qui ne va pas sur un port, étape par étape, et s&apos;arrête au premier défaut avec son diagnostic et la marche à suivre : le périphérique existe, vous pouvez l&apos;ouvrir, aucun autre processus ne le tient, il s&apos;ouvre à la vitesse de ligne de la sonde ; avec --loopback, le câble et l&apos;adaptateur renvoient un motif de test intact ; avec --sonde, la sonde prend les réglages des options de réglage, tels que program les envoie, et répond par son écho ; la tentative est enregistrée dans l&apos;historique de programmation.</translation>
+        <translation>Vérifie ce qui ne va pas sur un port, étape par étape, et s&apos;arrête au premier défaut avec son diagnostic et la marche à suivre&#xa0;: le périphérique existe, vous pouvez l&apos;ouvrir, aucun autre processus ne le tient, il s&apos;ouvre à la vitesse de ligne de la sonde&#x202f;; avec --loopback, le câble et l&apos;adaptateur renvoient un motif de test intact&#x202f;; avec --sonde, la sonde prend les réglages des options de réglage, tels que program les envoie, et répond par son écho&#x202f;; la tentative est enregistrée dans l&apos;historique de programmation.</translation>
     </message>
     <message>
         <source>Program the sonde with the setup of the settings options, as program does, and check its echo.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>--%1 goes with --sonde: without it nothing is sent to the sonde</source>
-        <translation>--%1 va avec --sonde : sans --sonde, rien n&apos;est envoyé à la sonde</translation>
+        <translation>--%1 va avec --sonde&#xa0;: sans --sonde, rien n&apos;est envoyé à la sonde</translation>
     </message>
 </context>
 <context>
@@ -2327,10 +2327,6 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <translation>Une fiche de &amp;bouclage est sur le câble à la place de la sonde</translation>
     </message>
     <message>
-        <source>Program the &amp;sonde with the start setup</source>
-        <translation>Programmer la &amp;sonde avec les réglages de départ</translation>
-    </message>
-    <message>
         <source>&amp;Check</source>
         <translation>&amp;Vérifier</translation>
     </message>
@@ -2365,6 +2361,14 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <message>
         <source>Check report</source>
         <translation>Rapport de vérification</translation>
+    </message>
+    <message>
+        <source>Program the &amp;sonde with the main window&apos;s settings</source>
+        <translation>Programmer la &amp;sonde avec les réglages de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s settings are refused: nothing was sent to the sonde.</source>
+        <translation>Les réglages de la fenêtre principale sont refusés : rien n&apos;a été envoyé à la sonde.</translation>
     </message>
 </context>
 <context>
