@@ -102,15 +102,18 @@ int RunCheck(const QStringList& arguments)
 
     const TSystemSerialDevices devices;
     TPortCheck check(devices);
+    const TQuitWatch quit([&check] { check.Interrupt(); });
     // The sonde's attempt is recorded as program records its own.
     TCommandRecord record("check", parser);
     QObject::connect(&check, &TPortCheck::SondeAttemptStarting,
                      [&record, &setup](const QString& name) { record.Begin(name, setup); });
     QObject::connect(&check, &TPortCheck::SondeAttemptEnded,
-                     [&record](TProgramResult result, const QString& message, const TExchangeTrace& trace) {
-                         record.End(result, message.toStdString(), trace);
+                     [&record, &quit](TProgramResult result, const QString& message, const TExchangeTrace& trace) {
+                         record.End(result,
+                                    quit.Signal() != 0 ? StoppedAttemptText(quit.Signal(), false)
+                                                       : message.toStdString(),
+                                    trace);
                      });
-    const TQuitWatch quit([&check] { check.Interrupt(); });
     const TPortCheckReport report = check.Run(parser.value(PortNameOption()), options);
     if (quit.Signal() != 0) {
         const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the check was stopped."));

@@ -19,11 +19,16 @@
 
 namespace {
 
-// How the attempt ends on a quit signal.
-const char* const Stopped =
-    QT_TRANSLATE_NOOP("QuitWatch", "the attempt was stopped and the port closed; program the sonde again.");
 
 }  // namespace
+
+std::string StoppedAttemptText(int signalNumber, bool translated)
+{
+    return InterruptedText(signalNumber,
+                           QT_TRANSLATE_NOOP("QuitWatch",
+                                             "the attempt was stopped and the port closed; program the sonde again."),
+                           translated);
+}
 
 int ReadSondeSetup(const QCommandLineParser& parser, TSondeSetup& setup)
 {
@@ -103,8 +108,8 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     display.EndLine();
     if (quit.Signal() != 0) {
         outcome.QuitSignal = quit.Signal();
-        outcome.Message = InterruptedText(quit.Signal(), Stopped, false);
-        errors << InterruptedText(quit.Signal(), Stopped) << "\n";
+        outcome.Message = StoppedAttemptText(quit.Signal(), false);
+        errors << StoppedAttemptText(quit.Signal()) << "\n";
         return outcome;
     }
     if (outcome.Result == prSuccess)

@@ -42,6 +42,10 @@ struct TProgramOutcome {
 // attempt, `errors` says so, and the outcome names the signal.
 TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& errors, bool errorsIsTerminal);
 
+// "Interrupted by SIGINT: the attempt was stopped and the port closed; program the sonde again.", in the
+// user's language or, for the programming history, in English.
+std::string StoppedAttemptText(int signalNumber, bool translated = true);
+
 // What `program` and `check --sonde` send to the sonde: the settings options applied as the main
 // window applies its fields.
 struct TSondeSetup {
