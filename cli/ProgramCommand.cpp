@@ -17,11 +17,6 @@
 #include <iostream>
 #include <unistd.h>
 
-namespace {
-
-
-}  // namespace
-
 std::string StoppedAttemptText(int signalNumber, bool translated)
 {
     return InterruptedText(signalNumber,

@@ -6,9 +6,9 @@
 #include "ShownQText.h"
 
 #include <algorithm>
-#include <optional>
 #include <cerrno>
 #include <ctime>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
