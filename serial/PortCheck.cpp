@@ -122,7 +122,7 @@ TCheckOutcome CheckHolder(const std::string& path)
     const TDeviceHolder& holder = holders.front();
     return {false,
             QCoreApplication::translate("PortCheck", "%1 is held open by %2 (process %3).")
-                .arg(QString::fromStdString(path), QString::fromStdString(holder.Name))
+                .arg(ShownQText(path), ShownQText(holder.Name))
                 .arg(holder.Pid),
             HolderAdvice(holder.Name, holder.Pid)};
 }

@@ -175,6 +175,34 @@ TEST(CheckCommand, AProcessHoldingThePortIsNamedWithTheCommandThatEndsIt)
         << run.Out;
 }
 
+TEST(CheckCommand, AHoldersNameAndThePortsPathAreShownEscaped)
+{
+    // What a terminal would obey: erase the line, return to its start.
+    const std::string hostile = "\x1b[2K\r";
+    const std::string shown = R"(\x1b[2K\x0d)";
+    TSimProcess sim;
+    ASSERT_FALSE(sim.DevicePath().empty());
+    TTempFolder folder;
+    const std::filesystem::path link = folder.Path() / ("port" + hostile);
+    const std::filesystem::path sleeper = folder.Path() / ("sl" + hostile);
+    std::filesystem::create_symlink(sim.DevicePath(), link);
+    std::filesystem::create_symlink(QStandardPaths::findExecutable("sleep").toStdString(), sleeper);
+    QProcess holder;
+    holder.setStandardInputFile(QString::fromStdString(sim.DevicePath()));
+    holder.start(QString::fromStdString(sleeper.string()), {"60"});
+    ASSERT_TRUE(holder.waitForStarted());
+    const std::string pid = std::to_string(holder.processId());
+
+    const TFinishedRun run = Check(QString::fromStdString(link.string()));
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_EQ(run.ExitCode, ExitCheckHeld) << run.Out << run.Err;
+    EXPECT_EQ(run.Out.find_first_of("\x1b\r"), std::string::npos) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, (folder.Path() / "port").string() + shown + " is held open by sl" + shown +
+                                      " (process " + pid + ").\n"))
+        << run.Out;
+}
+
 TEST(CheckCommand, SomethingThatIsNoSerialDeviceFailsTheLineSettings)
 {
     TTempFolder folder;
