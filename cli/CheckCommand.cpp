@@ -2,7 +2,9 @@
 #include "Commands.h"
 #include "JsonOutput.h"
 #include "PortOptions.h"
+#include "ProgramCommand.h"
 #include "QuitWatch.h"
+#include "SettingsOptions.h"
 
 #include "PortCheck.h"
 #include "SerialDevices.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -49,8 +52,9 @@ int RunCheck(const QStringList& arguments)
         "CheckCommand",
         "Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to "
         "do: the device exists, you may open it, no other process holds it, it opens at the sonde's line speed; "
-        "with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde "
-        "answers the start setup."));
+        "with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde takes "
+        "the setup of the settings options, as program sends it, and answers with its echo; the attempt is "
+        "recorded in the programming history."));
     const QCommandLineOption loopback(
         QStringLiteral("loopback"),
         QCoreApplication::translate("CheckCommand",
@@ -58,11 +62,14 @@ int RunCheck(const QStringList& arguments)
                                     "of the sonde: send a test pattern through it."));
     const QCommandLineOption sonde(
         QStringLiteral("sonde"),
-        QCoreApplication::translate("CheckCommand", "Program the sonde with the start setup and check its echo."));
+        QCoreApplication::translate("CheckCommand", "Program the sonde with the setup of the settings options, as "
+                                                    "program does, and check its echo."));
     parser.addOption(PortNameOption());
     parser.addOption(loopback);
     parser.addOption(sonde);
     parser.addOption(TickMsOption());
+    parser.addOption(NoHistoryOption());
+    AddSettingsOptions(parser);
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
@@ -73,11 +80,40 @@ int RunCheck(const QStringList& arguments)
                               "CheckCommand",
                               "--loopback and --sonde exclude each other: the plug is where the sonde would be")
                               .toStdString());
-    const TPortCheckOptions options{parser.isSet(loopback), parser.isSet(sonde), TickMsValue(parser)};
+    const int tickMs = TickMsValue(parser);
+    TPortCheckOptions options{parser.isSet(loopback), parser.isSet(sonde), tickMs, {}};
+    TSondeSetup setup;
+    if (options.Sonde) {
+        if (const int refused = ReadSondeSetup(parser, setup))
+            return refused;
+        options.SetupString = setup.Generator.GetSetupString();
+    } else {
+        // Without --sonde nothing is sent and nothing recorded: an option about either is a mistake.
+        std::optional<QString> given = GivenSettingsOption(parser);
+        if (parser.isSet(NoHistoryOption()))
+            given = NoHistoryOption().names().front();
+        if (given)
+            throw TUsageError(QCoreApplication::translate("CheckCommand",
+                                                          "--%1 goes with --sonde: without it nothing is sent to the "
+                                                          "sonde")
+                                  .arg(*given)
+                                  .toStdString());
+    }
 
     const TSystemSerialDevices devices;
     TPortCheck check(devices);
     const TQuitWatch quit([&check] { check.Interrupt(); });
+    // The sonde's attempt is recorded as program records its own.
+    TCommandRecord record("check", parser);
+    QObject::connect(&check, &TPortCheck::SondeAttemptStarting,
+                     [&record, &setup](const QString& name) { record.Begin(name, setup); });
+    QObject::connect(&check, &TPortCheck::SondeAttemptEnded,
+                     [&record, &quit](TProgramResult result, const QString& message, const TExchangeTrace& trace) {
+                         record.End(result,
+                                    quit.Signal() != 0 ? StoppedAttemptText(quit.Signal(), false)
+                                                       : message.toStdString(),
+                                    trace);
+                     });
     const TPortCheckReport report = check.Run(parser.value(PortNameOption()), options);
     if (quit.Signal() != 0) {
         const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the check was stopped."));

@@ -4,7 +4,7 @@
 
 enum TExitCode : int {
     ExitSuccess = 0,          // every command
-    ExitRefused = 2,          // encode, program: settings refused; fit: calibration refused
+    ExitRefused = 2,          // encode, program, check --sonde: settings refused; fit: calibration refused
     ExitNoEquation = 3,       // fit: no integer equation
     ExitOpenFailed = 3,       // program: the port did not open
     ExitWriteFailed = 4,      // program: writing to the port failed
@@ -13,16 +13,18 @@ enum TExitCode : int {
     ExitCheckNoDevice = 11,      // check: the name leads to no device
     ExitCheckNotAllowed = 12,    // check: the user may not read and write the device
     ExitCheckHeld = 13,          // check: another process holds the device open
-    ExitCheckLineSettings = 14,  // check: the port did not open at 1200 baud 8N1 or did not read it back
+    ExitCheckLineSettings = 14,  // check: the port did not open at 1200 baud 8N1 or did not read it back, or
+                                 // the name leads to no serial port
     ExitCheckLoopback = 15,      // check --loopback: the test pattern came back lost, changed or late
-    ExitCheckSonde = 16,         // check --sonde: the sonde did not answer the start setup with its echo
+    ExitCheckSonde = 16,         // check --sonde: the sonde did not take its setup with its echo
     ExitNothingPlugged = 20,     // ports --find: no device went and came before the time was up
     ExitUsage = 64,           // every command: unknown option, missing or malformed value, a word too many,
                               // an argument that is not UTF-8
     ExitDataError = 65,       // decode: neither a setup string nor a configuration string;
-                              // encode, program --profile: the file is not a profile this program takes
-    ExitNoInput = 66,         // encode, program --profile: the file cannot be read; history, trace: the
-                              // programming history cannot be read
+                              // encode, program, check --sonde --profile: the file is not a profile this
+                              // program takes
+    ExitNoInput = 66,         // encode, program, check --sonde --profile: the file cannot be read; history,
+                              // trace: the programming history cannot be read
     ExitUnknownAttempt = 67,  // trace: no attempt with that id in the programming history (or none at all)
     ExitInternal = 70,        // every command: a check of the programmer's own failed
     ExitCannotCreate = 73,    // encode --save-profile: the file cannot be written; report: the report

@@ -8,7 +8,6 @@
 #include "QuitWatch.h"
 #include "SettingsOptions.h"
 
-#include "HistoryRecorder.h"
 #include "OpenFailureGuidance.h"
 #include "ProgramExchange.h"
 #include "SerialDevices.h"
@@ -18,21 +17,57 @@
 #include <iostream>
 #include <unistd.h>
 
-namespace {
-
-// How the attempt ends on a quit signal.
-const char* const Stopped =
-    QT_TRANSLATE_NOOP("QuitWatch", "the attempt was stopped and the port closed; program the sonde again.");
-
-// Says on standard error why the attempt was not recorded, once.
-void ReportHistoryFailure(std::optional<THistoryRecorder>& record)
+std::string StoppedAttemptText(int signalNumber, bool translated)
 {
-    if (record)
-        if (const std::string failure = record->TakeFailure(); !failure.empty())
-            std::cerr << "nimbrel-k5 program: " << failure << "\n";
+    return InterruptedText(signalNumber,
+                           QT_TRANSLATE_NOOP("QuitWatch",
+                                             "the attempt was stopped and the port closed; program the sonde again."),
+                           translated);
 }
 
-}  // namespace
+int ReadSondeSetup(const QCommandLineParser& parser, TSondeSetup& setup)
+{
+    TSettingsRefusal refusal;
+    const int refused = ApplySettingsOptions(parser, setup.Generator, refusal, setup.Setup);
+    if (refused != ExitSuccess) {
+        std::cerr << refusal.Text;
+        if (parser.isSet(JsonOption()))
+            PrintJson(QCborMap{{"result", "refused"},
+                               {"message", QString::fromStdString(refusal.Text).trimmed()}});
+    }
+    return refused;
+}
+
+QCommandLineOption NoHistoryOption()
+{
+    return {QStringLiteral("no-history"),
+            QCoreApplication::translate("ProgramCommand", "Record nothing in the programming history.")};
+}
+
+TCommandRecord::TCommandRecord(const char* command, const QCommandLineParser& parser)
+    : Command(command), Parser(parser)
+{
+}
+
+void TCommandRecord::Begin(const QString& port, const TSondeSetup& setup)
+{
+    // A quit signal ends any wait for the history at once.
+    if (!Parser.isSet(NoHistoryOption()))
+        Record.emplace(HistoryPath(),
+                       HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
+                                      setup.Generator, ProfileFile(Parser)),
+                       &TQuitSignals::QuitRequested);
+}
+
+void TCommandRecord::End(TProgramResult result, const std::string& message, const TExchangeTrace& trace)
+{
+    if (!Record)
+        return;
+    Record->End(result, message, trace);
+    if (const std::string failure = Record->TakeFailure(); !failure.empty())
+        std::cerr << "nimbrel-k5 " << Command << ": " << failure << "\n";
+    Record.reset();
+}
 
 int ProgramExitCode(TProgramResult result)
 {
@@ -68,8 +103,8 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     display.EndLine();
     if (quit.Signal() != 0) {
         outcome.QuitSignal = quit.Signal();
-        outcome.Message = InterruptedText(quit.Signal(), Stopped, false);
-        errors << InterruptedText(quit.Signal(), Stopped) << "\n";
+        outcome.Message = StoppedAttemptText(quit.Signal(), false);
+        errors << StoppedAttemptText(quit.Signal()) << "\n";
         return outcome;
     }
     if (outcome.Result == prSuccess)
@@ -89,12 +124,9 @@ int RunProgram(const QStringList& arguments)
         QCoreApplication::translate("ProgramCommand",
                                     "Programs the sonde on a serial port: sends the setup string, checks the echo "
                                     "and prints the configuration string for Skyledger."));
-    const QCommandLineOption noHistory(
-        QStringLiteral("no-history"),
-        QCoreApplication::translate("ProgramCommand", "Record nothing in the programming history."));
     parser.addOption(PortNameOption());
     parser.addOption(TickMsOption());
-    parser.addOption(noHistory);
+    parser.addOption(NoHistoryOption());
     AddSettingsOptions(parser);
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
@@ -104,33 +136,19 @@ int RunProgram(const QStringList& arguments)
     const int tickMs = TickMsValue(parser);
     const bool json = parser.isSet(JsonOption());
 
-    TConfigStringGenerator generator;
-    TSettingsRefusal refusal;
-    TProfile setup;
-    if (const int refused = ApplySettingsOptions(parser, generator, refusal, setup)) {
-        std::cerr << refusal.Text;
-        if (json)
-            PrintJson(QCborMap{{"result", "refused"},
-                               {"message", QString::fromStdString(refusal.Text).trimmed()}});
+    TSondeSetup sonde;
+    if (const int refused = ReadSondeSetup(parser, sonde))
         return refused;
-    }
+    const TConfigStringGenerator& generator = sonde.Generator;
     const QString port = parser.value(PortNameOption());
-    // The row is written beside the exchange: the attempt never waits for the history, and a quit
-    // signal ends any wait for it at once.
-    std::optional<THistoryRecorder> record;
-    if (!parser.isSet(noHistory))
-        record.emplace(HistoryPath(),
-                       HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Transmission, generator,
-                                      ProfileFile(parser)),
-                       &TQuitSignals::QuitRequested);
+    TCommandRecord record("program", parser);
+    record.Begin(port, sonde);
     const TProgramOutcome outcome =
         ProgramSonde({generator.GetSetupString(), port, tickMs}, std::cerr, isatty(STDERR_FILENO) != 0);
     // The sonde has its answer: a quit signal from now on must not tell the operator to program it again.
     TQuitSignals::KeepExitCode();
     const TProgramResult endedAs = outcome.QuitSignal != 0 ? prNone : outcome.Result;
-    if (record)
-        record->End(endedAs, outcome.Message, outcome.Trace);
-    ReportHistoryFailure(record);
+    record.End(endedAs, outcome.Message, outcome.Trace);
     const std::string configuration = generator.GetConfigurationString();
     if (json && outcome.Result == prSuccess)
         PrintJson(QCborMap{{"result", "success"}, {"configuration", QString::fromStdString(configuration)}});

@@ -3,9 +3,16 @@
 
 #include "ProgramExchange.h"
 
+#include "ConfigStringGenerator.h"
+#include "HistoryRecorder.h"
+#include "Profile.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QString>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 // ExitSuccess for prSuccess, the command's exit code for a failure.
@@ -34,3 +41,37 @@ struct TProgramOutcome {
 // SIGHUP and SIGQUIT end the attempt through the event loop: the port is closed as at the end of an
 // attempt, `errors` says so, and the outcome names the signal.
 TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& errors, bool errorsIsTerminal);
+
+// "Interrupted by SIGINT: the attempt was stopped and the port closed; program the sonde again.", in the
+// user's language or, for the programming history, in English.
+std::string StoppedAttemptText(int signalNumber, bool translated = true);
+
+// What `program` and `check --sonde` send to the sonde: the settings options applied as the main
+// window applies its fields.
+struct TSondeSetup {
+    TConfigStringGenerator Generator;
+    TProfile Setup;
+};
+
+// Reads the settings options of `parser` into `setup`. On a refusal prints it on standard error (with
+// --json also {"result": "refused", "message": ...} on standard output) and answers its exit code
+// (ExitRefused, ExitNoInput, ExitDataError); ExitSuccess otherwise. Nothing is sent before it.
+int ReadSondeSetup(const QCommandLineParser& parser, TSondeSetup& setup);
+
+// --no-history, made when a command builds its parser.
+QCommandLineOption NoHistoryOption();
+
+// The record of one attempt of `command` in the programming history, unless --no-history was given.
+// Begin writes its row beside the exchange, so that the attempt never waits for the history; End
+// completes it and says once on standard error why it was not recorded ("nimbrel-k5 COMMAND: ...").
+class TCommandRecord {
+public:
+    TCommandRecord(const char* command, const QCommandLineParser& parser);
+    void Begin(const QString& port, const TSondeSetup& setup);
+    void End(TProgramResult result, const std::string& message, const TExchangeTrace& trace);
+
+private:
+    const char* Command;
+    const QCommandLineParser& Parser;
+    std::optional<THistoryRecorder> Record;
+};

@@ -241,6 +241,16 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     return ApplySettingsOptions(parser, generator, refusal, setup);
 }
 
+std::optional<QString> GivenSettingsOption(const QCommandLineParser& parser)
+{
+    if (parser.isSet(Name::Profile))
+        return Name::Profile;
+    for (const TSettingsOption& option : SettingsOptions)
+        if (parser.isSet(option.OptionName))
+            return option.OptionName;
+    return std::nullopt;
+}
+
 std::optional<std::string> ProfileFile(const QCommandLineParser& parser)
 {
     if (!parser.isSet(Name::Profile))

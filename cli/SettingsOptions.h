@@ -1,5 +1,6 @@
 #pragma once
-// The sonde settings options shared by the commands that build a setup string (encode, program).
+// The sonde settings options shared by the commands that build a setup string (encode, program,
+// check --sonde).
 // Their defaults are the start state (StartSetup), which their help shows.
 
 #include "ConfigStringGenerator.h"
@@ -29,6 +30,9 @@ struct TSettingsRefusal {
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal,
                          TProfile& setup);
 int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerator& generator, TSettingsRefusal& refusal);
+
+// The name of the first settings option given ("callsign", "profile"), nothing when none was.
+std::optional<QString> GivenSettingsOption(const QCommandLineParser& parser);
 
 // The absolute path of the file of --profile, nothing when it was not given.
 std::optional<std::string> ProfileFile(const QCommandLineParser& parser);

@@ -1,6 +1,7 @@
 #include "DeviceAccess.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -51,7 +53,34 @@ std::string CommandName(const std::filesystem::path& process)
     return name;
 }
 
+// The kernel's numbers of the terminals that are the system's own (TTYAUX_MAJOR: /dev/tty,
+// /dev/console, /dev/ptmx; TTY_MAJOR below 64: the virtual consoles). Each is in the terminal class,
+// and each is held open by shells and terminal windows all over the machine.
+constexpr unsigned int AuxiliaryTerminalMajor = 5;
+constexpr unsigned int ConsoleMajor = 4;
+constexpr unsigned int FirstSerialMinorOfConsoleMajor = 64;
+
+bool IsSystemTerminal(dev_t device)
+{
+    return major(device) == AuxiliaryTerminalMajor ||
+           (major(device) == ConsoleMajor && minor(device) < FirstSerialMinorOfConsoleMajor);
+}
+
 }  // namespace
+
+bool MayBeSerialDevice(const struct stat& device)
+{
+    if (!S_ISCHR(device.st_mode) || IsSystemTerminal(device.st_rdev))
+        return false;
+    const std::string entry = "/sys/dev/char/" + std::to_string(major(device.st_rdev)) + ":" +
+                              std::to_string(minor(device.st_rdev)) + "/subsystem";
+    std::array<char, 256> target{};
+    const ssize_t length = readlink(entry.c_str(), target.data(), target.size() - 1);
+    if (length <= 0)
+        return true;
+    const std::string subsystem(target.data(), static_cast<std::size_t>(length));
+    return subsystem.ends_with("/tty");
+}
 
 std::string PermissionGroupToJoin(const std::string& path)
 {

@@ -4,12 +4,21 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The group a user should join to open the device at `path`: the device's group when that group may
 // read and write it, is not root's, and this process is not in it already. The empty text otherwise
 // (then only the machine's administrator can help).
 std::string PermissionGroupToJoin(const std::string& path);
+
+// Whether `device` (as stat gives it) may be a serial port: a character device of the terminal class
+// that is not one of the system's own terminals: the controlling terminal, the console and the
+// pseudo-terminal multiplexer (/dev/tty, /dev/console, /dev/ptmx) and the virtual consoles
+// (/dev/tty0 to /dev/tty63). False for files, folders, FIFOs and devices of another class
+// (/dev/null). Pseudo-terminal slaves have no class entry and may be one; they are told apart by
+// their state read after the open.
+bool MayBeSerialDevice(const struct stat& device);
 
 // A process that has a device open: its id and its command name (/proc/PID/comm, at most 15 bytes).
 struct TDeviceHolder {

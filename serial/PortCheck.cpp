@@ -1,14 +1,14 @@
 #include "PortCheck.h"
 
-#include "ConfigStringGenerator.h"
 #include "OpenFailureGuidance.h"
+#include "PortError.h"
 #include "PortNames.h"
 #include "ShownQText.h"
-#include "TransmissionSettings.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,16 +33,6 @@ QString CheckWithLoopback()
 QString Hex(unsigned char byte)
 {
     return QStringLiteral("0x") + QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-// The setup string of the start state, as the window and `program` send it before anything is changed.
-std::string StartSetupString()
-{
-    TConfigStringGenerator generator;
-    const TSetup start = StartSetup();
-    TSettingsErrors refused;
-    ApplySettings(start.Transmission, start.Channels, generator, refused);
-    return generator.GetSetupString();
 }
 
 // A failed open as a verdict: the reason, then the advice after a failed open.
@@ -110,6 +100,18 @@ TCheckOutcome CheckPermission(const QString& name, const std::string& path)
     return {true, QCoreApplication::translate("PortCheck", "You may read and write it."), {}};
 }
 
+// What is no serial device fails the line settings at once, with the verdict its open would give, before
+// anyone's hold on it is looked at: /dev/null and /dev/ptmx are held open all over the machine by
+// programs that have nothing to do with a sonde. Nothing when the device may be a serial port.
+std::optional<TCheckOutcome> NotASerialDevice(const QString& name, const std::string& path,
+                                              const TSerialDeviceList& devices)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || MayBeSerialDevice(status))
+        return std::nullopt;
+    return FailedOpen(ESerialPortException(PortErrorMessage(peCannotReadState), ENOTTY), name, devices);
+}
+
 TCheckOutcome CheckHolder(const std::string& path)
 {
     struct stat status {};
@@ -120,7 +122,7 @@ TCheckOutcome CheckHolder(const std::string& path)
     const TDeviceHolder& holder = holders.front();
     return {false,
             QCoreApplication::translate("PortCheck", "%1 is held open by %2 (process %3).")
-                .arg(QString::fromStdString(path), QString::fromStdString(holder.Name))
+                .arg(ShownQText(path), ShownQText(holder.Name))
                 .arg(holder.Pid),
             HolderAdvice(holder.Name, holder.Pid)};
 }
@@ -317,8 +319,13 @@ TPortCheckReport TPortCheck::Run(const QString& name, const TPortCheckOptions& o
     // On Windows a port is there or not, and in use or not, only as its open tells.
     const std::string path = DevicePathForPort(name.toStdString());
     if (!passes(TCheckStep::Device, CheckDevice(name, path, devices)) ||
-        !passes(TCheckStep::Permission, CheckPermission(name, path)) ||
-        !passes(TCheckStep::Holder, CheckHolder(path)))
+        !passes(TCheckStep::Permission, CheckPermission(name, path)))
+        return report;
+    if (const std::optional<TCheckOutcome> wrongKind = NotASerialDevice(name, path, devices)) {
+        passes(TCheckStep::LineSettings, *wrongKind);
+        return report;
+    }
+    if (!passes(TCheckStep::Holder, CheckHolder(path)))
         return report;
 #endif
     TSerialPort port;
@@ -330,7 +337,7 @@ TPortCheckReport TPortCheck::Run(const QString& name, const TPortCheckOptions& o
         if (!Stopped)
             passes(TCheckStep::Loopback, loopback);
     } else if (options.Sonde) {
-        const TCheckOutcome attempt = CheckSonde(port, name, options.TickMs);
+        const TCheckOutcome attempt = CheckSonde(port, name, options);
         report.Interrupted = Stopped;
         if (!Stopped)
             passes(TCheckStep::Sonde, attempt);
@@ -372,16 +379,22 @@ TCheckOutcome TPortCheck::CheckLoopback(TSerialPort& port, int tickMs)
     return JudgeLoopback(pattern, arrivals, tickMs);
 }
 
-TCheckOutcome TPortCheck::CheckSonde(TSerialPort& port, const QString& name, int tickMs)
+TCheckOutcome TPortCheck::CheckSonde(TSerialPort& port, const QString& name, const TPortCheckOptions& options)
 {
     // The attempt opens the port itself.
     port.Close();
     port.SetPort(name);
-    TProgramExchange exchange(tickMs);
+    TProgramExchange exchange(options.TickMs);
     Attempt = &exchange;
-    const TProgramResult result = Stopped ? prNone : exchange.Run(StartSetupString(), port);
+    if (Stopped)
+        return {false, {}, {}};
+    emit SondeAttemptStarting(name);
+    const TProgramResult result = exchange.Run(options.SetupString, port);
+    const TProgramResult endedAs = Stopped ? prNone : result;
+    emit SondeAttemptEnded(endedAs, ProgramResultDetail(endedAs, name, exchange.OpenFailure()), exchange.Trace());
     if (result == prSuccess)
-        return {true, QCoreApplication::translate("PortCheck", "The sonde answered the start setup with its echo."), {}};
+        return {true, QCoreApplication::translate("PortCheck", "The sonde took its setup and answered with its echo."),
+                {}};
     if (result == prOpenFailed && exchange.OpenFailure())
         return FailedOpen(*exchange.OpenFailure(), name, Devices.Devices());
     return {false, ProgramResultMessage(result, name), AttemptAdvice(result)};

@@ -25,13 +25,16 @@ enum class TCheckStep : std::uint8_t {
     Holder = 3,        // no other process holds it open
     LineSettings = 4,  // it opens at the sonde's line speed, 8N1, and reads those settings back
     Loopback = 5,      // with a loopback plug: the test pattern comes back unchanged and in time
-    Sonde = 6,         // the sonde answers the start setup with its echo
+    Sonde = 6,         // the sonde takes its setup and answers with its echo
 };
 
 struct TPortCheckOptions {
     bool Loopback = false;  // a loopback plug is on the cable in place of the sonde
-    bool Sonde = false;     // without a loopback plug: a real attempt with the start setup
+    bool Sonde = false;     // without a loopback plug: a real attempt that programs the sonde
     int TickMs = TProgramExchange::DefaultTickMs;  // the attempt's tick
+    // The setup string the sonde is programmed with, one its settings rules took (the command line's
+    // settings options, the main window's fields); only with Sonde.
+    std::string SetupString;
 };
 
 // What one step found: passed with its line, or failed with the verdict and what to do.
@@ -97,9 +100,17 @@ public:
     // Ends a running loopback step or attempt at once; Run then answers an interrupted report.
     void Interrupt();
 
+signals:
+    // The sonde's attempt is about to reach the port named `name`, and it has ended with `result`
+    // (prNone when it was interrupted), `message` (ProgramResultDetail, English) and what went over the
+    // line: where the command line and the window record it in the programming history, as every
+    // attempt is.
+    void SondeAttemptStarting(const QString& name);
+    void SondeAttemptEnded(TProgramResult result, const QString& message, const TExchangeTrace& trace);
+
 private:
     TCheckOutcome CheckLoopback(TSerialPort& port, int tickMs);
-    TCheckOutcome CheckSonde(TSerialPort& port, const QString& name, int tickMs);
+    TCheckOutcome CheckSonde(TSerialPort& port, const QString& name, const TPortCheckOptions& options);
 
     const TSerialDeviceSource& Devices;
     bool Stopped = false;

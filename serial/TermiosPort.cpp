@@ -13,7 +13,6 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -35,22 +34,6 @@ speed_t SpeedFor(int baudRate)
         if (rate == baudRate)
             return speed;
     return B0;
-}
-
-// False only when the system names the device's class and it is not "tty". Pseudo-terminal slaves have
-// no class entry; they are told apart by their state read after the open.
-bool MayBeTerminal(const struct stat& device)
-{
-    if (!S_ISCHR(device.st_mode))
-        return false;
-    const std::string entry = "/sys/dev/char/" + std::to_string(major(device.st_rdev)) + ":" +
-                              std::to_string(minor(device.st_rdev)) + "/subsystem";
-    std::array<char, 256> target{};
-    const ssize_t length = readlink(entry.c_str(), target.data(), target.size() - 1);
-    if (length <= 0)
-        return true;
-    const std::string subsystem(target.data(), static_cast<std::size_t>(length));
-    return subsystem.ends_with("/tty");
 }
 
 // Raw bytes, 8 data bits, no parity, 1 stop bit at `speed`, no software or hardware handshaking, modem
@@ -135,7 +118,7 @@ TOpenStep Failed(TPortError error, int systemError)
 }
 
 // Resolves `path` once, to an object nothing has opened yet (O_PATH), and checks that object: a
-// character device that may be a terminal and that no other process holds open. What is checked is
+// character device that may be a serial port and that no other process holds open. What is checked is
 // what is opened next, even when the name is changed meanwhile.
 TOpenStep Resolve(const std::string& path)
 {
@@ -145,7 +128,7 @@ TOpenStep Resolve(const std::string& path)
     struct stat device {};
     if (fstat(resolved.Get(), &device) != 0)
         return Failed(peCannotOpen, errno);
-    if (!MayBeTerminal(device))
+    if (!MayBeSerialDevice(device))
         return Failed(peCannotReadState, ENOTTY);
     if (HeldByAnotherProcess(device.st_rdev))
         return Failed(peCannotOpen, EBUSY);

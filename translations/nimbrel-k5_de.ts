@@ -4,20 +4,24 @@
 <context>
     <name>CheckCommand</name>
     <message>
-        <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde answers the start setup.</source>
-        <translation>Prüft Schritt für Schritt, was mit einem Port nicht stimmt, und hält beim ersten Fehler an, mit Befund und Abhilfe: Das Gerät existiert, Sie dürfen es öffnen, kein anderer Prozess hält es offen, es lässt sich mit der Leitungsgeschwindigkeit der Sonde öffnen; mit --loopback bringen Kabel und Adapter ein Testmuster unverändert zurück; mit --sonde beantwortet die Sonde die Starteinstellungen.</translation>
-    </message>
-    <message>
         <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
         <translation>Ein Loopback-Stecker verbindet statt der Sonde die Sende- und Empfangspins am Kabelende: ein Testmuster hindurchsenden.</translation>
     </message>
     <message>
-        <source>Program the sonde with the start setup and check its echo.</source>
-        <translation>Die Sonde mit den Starteinstellungen programmieren und ihr Echo prüfen.</translation>
-    </message>
-    <message>
         <source>--loopback and --sonde exclude each other: the plug is where the sonde would be</source>
         <translation>--loopback und --sonde schließen einander aus: Der Stecker sitzt dort, wo die Sonde wäre</translation>
+    </message>
+    <message>
+        <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde takes the setup of the settings options, as program sends it, and answers with its echo; the attempt is recorded in the programming history.</source>
+        <translation>Prüft Schritt für Schritt, was mit einem Port nicht stimmt, und hält beim ersten Fehler an, mit Befund und Abhilfe: Das Gerät existiert, Sie dürfen es öffnen, kein anderer Prozess hält es offen, es lässt sich mit der Leitungsgeschwindigkeit der Sonde öffnen; mit --loopback bringen Kabel und Adapter ein Testmuster unverändert zurück; mit --sonde übernimmt die Sonde die Einstellungen der Einstellungsoptionen, wie program sie sendet, und antwortet mit ihrem Echo; der Versuch wird im Programmierverlauf aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Program the sonde with the setup of the settings options, as program does, and check its echo.</source>
+        <translation>Die Sonde mit den Einstellungen der Einstellungsoptionen programmieren, wie program es tut, und ihr Echo prüfen.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --sonde: without it nothing is sent to the sonde</source>
+        <translation>--%1 gehört zu --sonde: Ohne --sonde wird nichts an die Sonde gesendet</translation>
     </message>
 </context>
 <context>
@@ -1313,8 +1317,8 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <translation>Die Leitung nimmt keine Bytes an: ein Kabel- oder Adapterfehler. Stecken Sie das Kabel neu ein oder versuchen Sie ein anderes Kabel oder einen anderen Adapter.</translation>
     </message>
     <message>
-        <source>The sonde answered the start setup with its echo.</source>
-        <translation>Die Sonde hat die Starteinstellungen mit ihrem Echo beantwortet.</translation>
+        <source>The sonde took its setup and answered with its echo.</source>
+        <translation>Die Sonde hat ihre Einstellungen übernommen und mit ihrem Echo geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -2375,10 +2379,6 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <translation>Ein &amp;Loopback-Stecker steckt statt der Sonde am Kabel</translation>
     </message>
     <message>
-        <source>Program the &amp;sonde with the start setup</source>
-        <translation>Die &amp;Sonde mit den Starteinstellungen programmieren</translation>
-    </message>
-    <message>
         <source>&amp;Check</source>
         <translation>P&amp;rüfen</translation>
     </message>
@@ -2413,6 +2413,14 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Check report</source>
         <translation>Prüfbericht</translation>
+    </message>
+    <message>
+        <source>Program the &amp;sonde with the main window&apos;s settings</source>
+        <translation>Die &amp;Sonde mit den Einstellungen des Hauptfensters programmieren</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s settings are refused: nothing was sent to the sonde.</source>
+        <translation>Die Einstellungen des Hauptfensters sind abgelehnt: An die Sonde wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>

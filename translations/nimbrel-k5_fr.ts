@@ -4,20 +4,24 @@
 <context>
     <name>CheckCommand</name>
     <message>
-        <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde answers the start setup.</source>
-        <translation>Vérifie ce qui ne va pas sur un port, étape par étape, et s&apos;arrête au premier défaut avec son diagnostic et la marche à suivre&#xa0;: le périphérique existe, vous pouvez l&apos;ouvrir, aucun autre processus ne le tient, il s&apos;ouvre à la vitesse de ligne de la sonde&#x202f;; avec --loopback, le câble et l&apos;adaptateur renvoient un motif de test intact&#x202f;; avec --sonde, la sonde répond aux réglages de départ.</translation>
-    </message>
-    <message>
         <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
         <translation>Une fiche de bouclage relie les broches d&apos;émission et de réception au bout du câble, à la place de la sonde&#xa0;: envoyer un motif de test par cette fiche.</translation>
     </message>
     <message>
-        <source>Program the sonde with the start setup and check its echo.</source>
-        <translation>Programmer la sonde avec les réglages de départ et vérifier son écho.</translation>
-    </message>
-    <message>
         <source>--loopback and --sonde exclude each other: the plug is where the sonde would be</source>
         <translation>--loopback et --sonde s&apos;excluent mutuellement&#xa0;: la fiche prend la place de la sonde</translation>
+    </message>
+    <message>
+        <source>Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to do: the device exists, you may open it, no other process holds it, it opens at the sonde&apos;s line speed; with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde takes the setup of the settings options, as program sends it, and answers with its echo; the attempt is recorded in the programming history.</source>
+        <translation>Vérifie ce qui ne va pas sur un port, étape par étape, et s&apos;arrête au premier défaut avec son diagnostic et la marche à suivre&#xa0;: le périphérique existe, vous pouvez l&apos;ouvrir, aucun autre processus ne le tient, il s&apos;ouvre à la vitesse de ligne de la sonde&#x202f;; avec --loopback, le câble et l&apos;adaptateur renvoient un motif de test intact&#x202f;; avec --sonde, la sonde prend les réglages des options de réglage, tels que program les envoie, et répond par son écho&#x202f;; la tentative est enregistrée dans l&apos;historique de programmation.</translation>
+    </message>
+    <message>
+        <source>Program the sonde with the setup of the settings options, as program does, and check its echo.</source>
+        <translation>Programmer la sonde avec les réglages des options de réglage, comme le fait program, et vérifier son écho.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --sonde: without it nothing is sent to the sonde</source>
+        <translation>--%1 va avec --sonde&#xa0;: sans --sonde, rien n&apos;est envoyé à la sonde</translation>
     </message>
 </context>
 <context>
@@ -1318,8 +1322,8 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <translation>La ligne n&apos;accepte pas d&apos;octets&#xa0;: défaut du câble ou de l&apos;adaptateur. Rebranchez bien le câble, ou essayez un autre câble ou adaptateur.</translation>
     </message>
     <message>
-        <source>The sonde answered the start setup with its echo.</source>
-        <translation>La sonde a répondu aux réglages de départ par son écho.</translation>
+        <source>The sonde took its setup and answered with its echo.</source>
+        <translation>La sonde a pris ses réglages et a répondu par son écho.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2383,6 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <translation>Une fiche de &amp;bouclage est branchée sur le câble à la place de la sonde</translation>
     </message>
     <message>
-        <source>Program the &amp;sonde with the start setup</source>
-        <translation>Programmer la &amp;sonde avec les réglages de départ</translation>
-    </message>
-    <message>
         <source>&amp;Check</source>
         <translation>&amp;Vérifier</translation>
     </message>
@@ -2417,6 +2417,14 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Check report</source>
         <translation>Rapport de vérification</translation>
+    </message>
+    <message>
+        <source>Program the &amp;sonde with the main window&apos;s settings</source>
+        <translation>Programmer la &amp;sonde avec les réglages de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s settings are refused: nothing was sent to the sonde.</source>
+        <translation>Les réglages de la fenêtre principale sont refusés : rien n&apos;a été envoyé à la sonde.</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,9 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     AboutDlg = new TAboutDlg(MainForm.get());
     ProgrammingInstructionsDlg = new TProgrammingInstructionsDlg(MainForm.get());
     HistoryWindow = new THistoryWindow(MainForm.get());
-    PortCheckDlg = new TPortCheckDlg(options.SerialDevices, MainForm.get());
+    PortCheckDlg = new TPortCheckDlg(options.SerialDevices, options.ProgramTickMs, MainForm.get());
+    PortCheckDlg->SetSondeAttemptSource(
+        [form = MainForm.get()](const QString& port) { return form->JudgedAttempt(port); });
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
     // The dialogs grow with the user's font as the main window did when it was built, and make room
     // for their texts; every window keeps to its screen.

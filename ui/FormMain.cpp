@@ -504,14 +504,9 @@ void TMainForm::ProgramButtonClick()
     // Whatever the attempt ends in, the focus comes back here, so that the Space that retries
     // never types into a field.
     AttemptStarter = focusWidget() ? focusWidget() : ProgramButton;
-    SettingsErrors.Clear();
-    ShowSettingsErrors();
     ShowProgramOutcome({});
     try {
-        JudgeSettings();
-        ShowSettingsErrors();
-        if (!SettingsAccepted()) {
-            ShowErrorList();
+        if (!SettingsTaken()) {
             ReturnFocus();
             return;
         }
@@ -520,6 +515,36 @@ void TMainForm::ProgramButtonClick()
         ShowPlainBox(QString::fromStdString(error.Message()), this);
         ReturnFocus();
     }
+}
+
+bool TMainForm::SettingsTaken()
+{
+    SettingsErrors.Clear();
+    ShowSettingsErrors();
+    JudgeSettings();
+    ShowSettingsErrors();
+    if (SettingsAccepted())
+        return true;
+    ShowErrorList();
+    return false;
+}
+
+THistoryAttempt TMainForm::AttemptOn(const QString& port) const
+{
+    const QString profile = Profiles->FilePath();
+    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), *ConfigGenerator,
+                          profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()));
+}
+
+std::optional<THistoryAttempt> TMainForm::JudgedAttempt(const QString& port)
+{
+    try {
+        if (SettingsTaken())
+            return AttemptOn(port);
+    } catch (const EInternalConfigError& error) {
+        ShowPlainBox(QString::fromStdString(error.Message()), this);
+    }
+    return std::nullopt;
 }
 
 void TMainForm::ReturnFocus()
@@ -535,11 +560,7 @@ void TMainForm::BeginProgramming(const std::string& setup)
     setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
-    const QString profile = Profiles->FilePath();
-    Record = std::make_unique<THistoryRecorder>(
-        HistoryPath(), HistoryAttempt(HistoryProgramWindow, ProgramPortName->currentText().toStdString(),
-                                      GatherSettings(), *ConfigGenerator,
-                                      profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString())));
+    Record = std::make_unique<THistoryRecorder>(HistoryPath(), AttemptOn(ProgramPortName->currentText()));
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
+#include "ProgrammingHistory.h"
 #include "SetupView.h"
 
 class QCheckBox;
@@ -74,6 +76,10 @@ public:
     // The messages of the error list for the settings as last judged, in field order.
     QStringList ErrorList() const;
 
+    // The attempt "Program Sonde" would make on `port` with the window's fields, judged as it judges
+    // them: refused fields are marked and listed, and nothing is answered then.
+    std::optional<THistoryAttempt> JudgedAttempt(const QString& port);
+
 signals:
     // The window was closed: the program ends. A close request while Busy is refused.
     void Closed();
@@ -116,6 +122,11 @@ private:
 
     // The programming command.
     void ProgramButtonClick();
+    // Judges the fields as "Program Sonde" does, marks them and lists what was refused; false then.
+    // Raises EInternalConfigError as the generator does.
+    bool SettingsTaken();
+    // The attempt on `port` of the settings as last judged.
+    THistoryAttempt AttemptOn(const QString& port) const;
     void BeginProgramming(const std::string& setup);
     void ProgrammingFinished(const TAttemptOutcome& outcome);
     void ShowProgramOutcome(const TAttemptOutcome& outcome);

@@ -9,14 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "HistoryRecorder.h"
 #include "Named.h"
 
-TPortCheckDlg::TPortCheckDlg(std::shared_ptr<const TSerialDeviceSource> devices, QWidget* parent)
-    : QDialog(parent), Devices(std::move(devices)), Check(*Devices, this),
+TPortCheckDlg::TPortCheckDlg(std::shared_ptr<const TSerialDeviceSource> devices, int attemptTickMs, QWidget* parent)
+    : QDialog(parent), Devices(std::move(devices)), AttemptTickMs(attemptTickMs), Check(*Devices, this),
       PortEdit(Named(new QLineEdit, "PortEdit")),
       LoopbackBox(Named(new QCheckBox(tr("A &loopback plug is on the cable in place of the sonde")),
                         "LoopbackBox")),
-      SondeBox(Named(new QCheckBox(tr("Program the &sonde with the start setup")), "SondeBox")),
+      SondeBox(Named(new QCheckBox(tr("Program the &sonde with the main window's settings")), "SondeBox")),
       CheckButton(Named(new QPushButton(tr("&Check")), "CheckButton")),
       ReportView(Named(new QPlainTextEdit, "ReportView")),
       CloseButton(Named(new QPushButton(tr("Close")), "CloseButton"))
@@ -53,6 +54,30 @@ TPortCheckDlg::TPortCheckDlg(std::shared_ptr<const TSerialDeviceSource> devices,
     connect(SondeBox, &QCheckBox::toggled, LoopbackBox, [this](bool on) { LoopbackBox->setEnabled(!on); });
     connect(CheckButton, &QPushButton::clicked, this, &TPortCheckDlg::RunCheck);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&Check, &TPortCheck::SondeAttemptStarting, this, &TPortCheckDlg::BeginRecord);
+    connect(&Check, &TPortCheck::SondeAttemptEnded, this, &TPortCheckDlg::EndRecord);
+}
+
+TPortCheckDlg::~TPortCheckDlg() = default;
+
+void TPortCheckDlg::SetSondeAttemptSource(TSondeAttemptSource source)
+{
+    SondeAttempt = std::move(source);
+}
+
+void TPortCheckDlg::BeginRecord()
+{
+    if (Pending)
+        Record = std::make_unique<THistoryRecorder>(HistoryPath(), *Pending);
+}
+
+void TPortCheckDlg::EndRecord(TProgramResult result, const QString& message, const TExchangeTrace& trace)
+{
+    if (!Record)
+        return;
+    Record->End(result, message.toStdString(), trace);
+    HistoryFailure = QString::fromStdString(Record->TakeFailure());
+    Record.reset();
 }
 
 void TPortCheckDlg::SetPortName(const QString& name)
@@ -62,11 +87,27 @@ void TPortCheckDlg::SetPortName(const QString& name)
 
 void TPortCheckDlg::RunCheck()
 {
-    CheckButton->setEnabled(false);
+    const QString port = PortEdit->text().trimmed();
+    TPortCheckOptions options{LoopbackBox->isChecked(), SondeBox->isChecked(), TProgramExchange::DefaultTickMs, {}};
     ReportView->clear();
-    const TPortCheckReport report = Check.Run(PortEdit->text().trimmed(),
-                                              {LoopbackBox->isChecked(), SondeBox->isChecked()});
-    ReportView->setPlainText(PortCheckLines(report).join(QLatin1Char('\n')));
+    Pending.reset();
+    HistoryFailure.clear();
+    if (options.Sonde) {
+        // Nothing reaches the sonde that "Program Sonde" would refuse: a sonde left without a callsign
+        // sends none.
+        Pending = SondeAttempt ? SondeAttempt(port) : std::nullopt;
+        if (!Pending) {
+            ReportView->setPlainText(tr("The main window's settings are refused: nothing was sent to the sonde."));
+            return;
+        }
+        options.SetupString = Pending->Setup;
+        options.TickMs = AttemptTickMs;
+    }
+    CheckButton->setEnabled(false);
+    QStringList lines = PortCheckLines(Check.Run(port, options));
+    if (!HistoryFailure.isEmpty())
+        lines.append(HistoryFailure);
+    ReportView->setPlainText(lines.join(QLatin1Char('\n')));
     CheckButton->setEnabled(true);
     ReportView->setFocus();
 }

@@ -1,11 +1,15 @@
 // nimbrel-k5 check and ports --find run as processes against nimbrel-k5-sim: every verdict of the port
 // check, and the finder with the simulator's link going and coming.
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QJsonArray>
@@ -91,12 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         TSimVerdictCase{"NoLoopbackPlug", {}, {"--loopback"}, ExitCheckLoopback,
                         "Nothing came back of the 256-byte test pattern.\n",
                         "otherwise the cable or the adapter is at fault."},
-        TSimVerdictCase{"SondeAnswers", {}, {"--sonde", "--tick-ms", "2"}, ExitSuccess,
-                        "The sonde answered the start setup with its echo.\n", ""},
-        TSimVerdictCase{"SondeSilent", {"--fault", "silent"}, {"--sonde", "--tick-ms", "2"}, ExitCheckSonde,
+        TSimVerdictCase{"SondeAnswers", {}, {"--sonde", "--tick-ms", "2", "--callsign", "DL1ABC"}, ExitSuccess,
+                        "The sonde took its setup and answered with its echo.\n", ""},
+        TSimVerdictCase{"SondeSilent", {"--fault", "silent"}, {"--sonde", "--tick-ms", "2", "--callsign", "DL1ABC"},
+                        ExitCheckSonde,
                         "Error!  The Nimbrel is not responding\n",
                         "A check with a loopback plug in place of the sonde tests the cable and the adapter.\n"},
-        TSimVerdictCase{"SondeNoisy", {"--fault", "noisy=1"}, {"--sonde", "--tick-ms", "2"}, ExitCheckSonde,
+        TSimVerdictCase{"SondeNoisy", {"--fault", "noisy=1"}, {"--sonde", "--tick-ms", "2", "--callsign", "DL1ABC"},
+                        ExitCheckSonde,
                         "Error!  The Nimbrel's response was invalid\n",
                         "The sonde's echo came back wrong: noise on the line, or a cable or adapter fault.\n"}),
     [](const testing::TestParamInfo<TSimVerdictCase>& info) { return info.param.Name; });
@@ -169,6 +175,34 @@ TEST(CheckCommand, AProcessHoldingThePortIsNamedWithTheCommandThatEndsIt)
         << run.Out;
 }
 
+TEST(CheckCommand, AHoldersNameAndThePortsPathAreShownEscaped)
+{
+    // What a terminal would obey: erase the line, return to its start.
+    const std::string hostile = "\x1b[2K\r";
+    const std::string shown = R"(\x1b[2K\x0d)";
+    TSimProcess sim;
+    ASSERT_FALSE(sim.DevicePath().empty());
+    TTempFolder folder;
+    const std::filesystem::path link = folder.Path() / ("port" + hostile);
+    const std::filesystem::path sleeper = folder.Path() / ("sl" + hostile);
+    std::filesystem::create_symlink(sim.DevicePath(), link);
+    std::filesystem::create_symlink(QStandardPaths::findExecutable("sleep").toStdString(), sleeper);
+    QProcess holder;
+    holder.setStandardInputFile(QString::fromStdString(sim.DevicePath()));
+    holder.start(QString::fromStdString(sleeper.string()), {"60"});
+    ASSERT_TRUE(holder.waitForStarted());
+    const std::string pid = std::to_string(holder.processId());
+
+    const TFinishedRun run = Check(QString::fromStdString(link.string()));
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_EQ(run.ExitCode, ExitCheckHeld) << run.Out << run.Err;
+    EXPECT_EQ(run.Out.find_first_of("\x1b\r"), std::string::npos) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, (folder.Path() / "port").string() + shown + " is held open by sl" + shown +
+                                      " (process " + pid + ").\n"))
+        << run.Out;
+}
+
 TEST(CheckCommand, SomethingThatIsNoSerialDeviceFailsTheLineSettings)
 {
     TTempFolder folder;
@@ -180,11 +214,180 @@ TEST(CheckCommand, SomethingThatIsNoSerialDeviceFailsTheLineSettings)
     EXPECT_TRUE(Contains(run.Out, file + " is a regular file, not a serial device")) << run.Out;
 }
 
+// A port name that leads to no serial port, while processes that have nothing to do with a sonde hold
+// that device open: a child holds a node of /dev/null's numbers, a simulator holds /dev/ptmx (its
+// pseudo-terminal's master).
+struct TOtherKindCase {
+    const char* Name;
+    const char* Port;  // empty: the node of /dev/null's numbers
+    bool NodeAsInput;  // the check's standard input is that node
+};
+
+class CheckOfOtherKinds : public testing::TestWithParam<TOtherKindCase> {};
+
+TEST_P(CheckOfOtherKinds, FailTheLineSettingsByTheirKindAndNameNoHolder)
+{
+    const TOtherKindCase& c = GetParam();
+    TTempFolder folder;
+    const std::string node = (folder.Path() / "null").string();
+    ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
+    QProcess holder;
+    holder.setStandardInputFile(QString::fromStdString(node));
+    holder.start("sleep", {"60"});
+    ASSERT_TRUE(holder.waitForStarted());
+    TSimProcess sim;
+    ASSERT_FALSE(sim.DevicePath().empty());
+
+    const std::string port = *c.Port != '\0' ? std::string(c.Port) : node;
+    QProcess check;
+    check.setProcessEnvironment(ProgramEnvironment());
+    if (c.NodeAsInput)
+        check.setStandardInputFile(QString::fromStdString(node));
+    check.start(NIMBREL_K5_CLI, {"check", "--port", QString::fromStdString(port)});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    holder.kill();
+    holder.waitForFinished();
+    const std::string out = check.readAllStandardOutput().toStdString();
+    EXPECT_EQ(check.exitCode(), ExitCheckLineSettings) << out;
+    EXPECT_EQ(out.rfind(port + " exists.\nYou may read and write it.\n"
+                               "Cannot read current port state: " + port + " (Inappropriate ioctl for device)\n" +
+                               port + " is a device of another kind, not a serial device: ",
+                        0),
+              0u)
+        << out;
+    EXPECT_FALSE(Contains(out, "held open")) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, CheckOfOtherKinds,
+                         testing::Values(TOtherKindCase{"NodeOfDevNull", "", false},
+                                         TOtherKindCase{"DevNull", "/dev/null", false},
+                                         TOtherKindCase{"DevStdin", "/dev/stdin", true},
+                                         TOtherKindCase{"DevPtmx", "/dev/ptmx", false}),
+                         [](const testing::TestParamInfo<TOtherKindCase>& info) { return info.param.Name; });
+
+// check --sonde refuses what program refuses, with the same words and exit code, before anything is
+// sent and without a row in the history.
+struct TRefusedSetupCase {
+    const char* Name;
+    QStringList Settings;
+    int ExitCode;
+    const char* Refusal;
+};
+
+class SondeCheckRefusals : public testing::TestWithParam<TRefusedSetupCase> {};
+
+TEST_P(SondeCheckRefusals, AreProgramsOwnAndSendNothing)
+{
+    const TRefusedSetupCase& c = GetParam();
+    TTempFolder folder;
+    std::ofstream(folder.Path() / "broken.k5p") << "{\"format\": \"nimbrel-k5-profile\", \"version\": 99}";
+    const QString history = QString::fromStdString((folder.Path() / "history.sqlite").string());
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert("NIMBREL_K5_HISTORY", history);
+    QStringList settings;
+    for (const QString& word : c.Settings)
+        settings.append(QString(word).replace("FOLDER", QString::fromStdString(folder.Path().string())));
+    TSimProcess sim;
+    ASSERT_FALSE(sim.DevicePath().empty());
+
+    for (const QString& command : {QStringLiteral("program"), QStringLiteral("check")}) {
+        SCOPED_TRACE(command.toStdString());
+        for (const bool json : {false, true}) {
+            const QStringList sonde = command == "check" ? QStringList{"--sonde"} : QStringList{};
+            const TFinishedRun run = RunCli(QStringList{command, "--port", sim.Port(), "--tick-ms", "2"} + sonde +
+                                                settings + (json ? QStringList{"--json"} : QStringList{}),
+                                            environment);
+            EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Out << run.Err;
+            EXPECT_TRUE(Contains(run.Err, c.Refusal)) << run.Err;
+            if (json) {
+                const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).object();
+                EXPECT_EQ(object["result"].toString(), "refused") << run.Out;
+                EXPECT_TRUE(Contains(object["message"].toString().toStdString(), c.Refusal)) << run.Out;
+            } else {
+                EXPECT_EQ(run.Out, "");
+            }
+        }
+    }
+    const TFinishedRun program = RunCli(QStringList{"program", "--port", sim.Port()} + settings, environment);
+    const TFinishedRun check = RunCli(QStringList{"check", "--port", sim.Port(), "--sonde"} + settings, environment);
+    EXPECT_EQ(check.Err, program.Err);
+    const std::string heard = sim.Stop(SIGTERM).Err;
+    EXPECT_FALSE(Contains(heard, "received")) << heard;
+    EXPECT_EQ(RunCli({"history", "--json"}, environment).Out, "[]\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SondeCheckRefusals,
+    testing::Values(TRefusedSetupCase{"StartSetupHasNoCallsign", {}, ExitRefused, "   Callsign is too short"},
+                    TRefusedSetupCase{"ManyRefusedAtOnce", {"--callsign", "DL1ABC", "--delay", "70000", "--dot", "0"},
+                                      ExitRefused, "Please fix the following errors:\n"},
+                    TRefusedSetupCase{"ABadCalibration", {"--callsign", "DL1ABC", "--channel", "2=manual:5:1:0:100"},
+                                      ExitRefused, "Channel 2:"},
+                    TRefusedSetupCase{"AMissingProfile", {"--profile", "FOLDER/none.k5p"}, ExitNoInput, "none.k5p"},
+                    TRefusedSetupCase{"AForeignProfile", {"--profile", "FOLDER/broken.k5p"}, ExitDataError,
+                                      "broken.k5p"}),
+    [](const testing::TestParamInfo<TRefusedSetupCase>& info) { return info.param.Name; });
+
+TEST(CheckCommand, TheSondesAttemptSendsTheSettingsAndIsRecordedAsProgramRecordsIt)
+{
+    TTempFolder folder;
+    const QString history = QString::fromStdString((folder.Path() / "history.sqlite").string());
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert("NIMBREL_K5_HISTORY", history);
+    const QStringList settings{"--callsign", "DL1ABC", "--delay", "5000"};
+    const QJsonObject encoded =
+        QJsonDocument::fromJson(QByteArray::fromStdString(RunCli(QStringList{"encode", "--json"} + settings).Out))
+            .object();
+    const std::string setup = encoded["setup"].toString().toStdString();
+    ASSERT_FALSE(setup.empty());
+
+    TSimProcess sim;
+    ASSERT_FALSE(sim.DevicePath().empty());
+    const TFinishedRun run =
+        RunCli(QStringList{"check", "--port", sim.Port(), "--sonde", "--tick-ms", "2"} + settings, environment);
+    EXPECT_EQ(run.ExitCode, ExitSuccess) << run.Out << run.Err;
+    EXPECT_TRUE(Contains(run.Out, "The sonde took its setup and answered with its echo.\n")) << run.Out;
+    EXPECT_EQ(RunCli(QStringList{"check", "--port", sim.Port(), "--sonde", "--tick-ms", "2", "--no-history"} +
+                         settings,
+                     environment)
+                  .ExitCode,
+              ExitSuccess);
+    const std::string heard = sim.Stop(SIGTERM).Err;
+    EXPECT_TRUE(Contains(heard, "received setup string 1: " + setup + "\n")) << heard;
+    EXPECT_TRUE(Contains(heard, "received setup string 2: " + setup + "\n")) << heard;
+
+    const QJsonArray rows =
+        QJsonDocument::fromJson(QByteArray::fromStdString(RunCli({"history", "--json"}, environment).Out)).array();
+    ASSERT_EQ(rows.size(), 1);
+    const QJsonObject row = rows[0].toObject();
+    EXPECT_EQ(row["program"].toString(), "command line");
+    EXPECT_EQ(row["port"].toString(), sim.Port());
+    EXPECT_EQ(row["callsign"].toString(), "DL1ABC");
+    EXPECT_EQ(row["setup"].toString().toStdString(), setup);
+    EXPECT_EQ(row["configuration"].toString(), encoded["configuration"].toString());
+    EXPECT_EQ(row["result"].toString(), "success");
+    EXPECT_FALSE(row["ended"].isNull());
+}
+
+TEST(CheckCommand, WhatIsSentOrRecordedGoesWithSondeOnly)
+{
+    for (const QStringList& option : {QStringList{"--callsign", "DL1ABC"}, QStringList{"--profile", "site.k5p"},
+                                      QStringList{"--no-history"}}) {
+        for (const QStringList& mode : {QStringList{}, QStringList{"--loopback"}}) {
+            const TFinishedRun run = Check("COM1", mode + option);
+            EXPECT_EQ(run.ExitCode, ExitUsage) << run.Err;
+            EXPECT_TRUE(Contains(run.Err, option[0].toStdString() +
+                                              " goes with --sonde: without it nothing is sent to the sonde"))
+                << run.Err;
+        }
+    }
+}
+
 TEST(CheckCommand, JsonGivesTheStepTheVerdictAndTheAdvice)
 {
     TSimProcess sim({"--fault", "silent"});
     ASSERT_FALSE(sim.DevicePath().empty());
-    const TFinishedRun run = Check(sim.Port(), {"--sonde", "--tick-ms", "2", "--json"});
+    const TFinishedRun run = Check(sim.Port(), {"--sonde", "--tick-ms", "2", "--mode", "serial", "--json"});
     EXPECT_EQ(run.ExitCode, ExitCheckSonde) << run.Err;
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).object();
     EXPECT_EQ(json["result"].toString(), "failed");

@@ -158,8 +158,8 @@ TEST(CommandEnds, ASignalFromTheFirstMomentEndsTheCommandTheCleanWay)
         {{"ports", "--json"}, SIGINT, "Interrupted by SIGINT: " + search, document("Interrupted by SIGINT: " + search)},
         {{"ports"}, SIGALRM, "Interrupted by SIGALRM: " + search, ""},
         {{"ports", "--find"}, SIGINT, "Interrupted by SIGINT: " + search, ""},
-        {{"check", "--port", sim.Port(), "--sonde", "--json"}, SIGTERM, "Interrupted by SIGTERM: " + check,
-         document("Interrupted by SIGTERM: " + check)},
+        {{"check", "--port", sim.Port(), "--sonde", "--callsign", "DL1ABC", "--json"}, SIGTERM,
+         "Interrupted by SIGTERM: " + check, document("Interrupted by SIGTERM: " + check)},
         {{"check", "--port", sim.Port(), "--loopback"}, SIGHUP, "Interrupted by SIGHUP: " + check, ""},
     };
     for (const Case& c : cases) {

@@ -125,6 +125,33 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     EXPECT_EQ(std::count(csv.Out.begin(), csv.Out.end(), '\n'), 7);
 }
 
+// The port check's attempt with the sonde is one of the command line's attempts, recorded as program's
+// are, to its interruption.
+TEST(HistoryRecord, TheCheckWithTheSondeIsRecordedAsProgramsAttemptIsEvenWhenInterrupted)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    TSimProcess sim;
+    QProcess check;
+    check.setProcessEnvironment(Environment(history));
+    check.start(NIMBREL_K5_CLI, {"check", "--port", sim.Port(), "--sonde", "--tick-ms", "20", "--callsign", "TEST"});
+    ASSERT_TRUE(WaitForRows(history, 1));
+    kill(static_cast<pid_t>(check.processId()), SIGTERM);
+    ASSERT_TRUE(check.waitForFinished(10000));
+    EXPECT_EQ(check.exitCode(), 128 + SIGTERM) << check.readAllStandardError().toStdString();
+
+    const QJsonArray rows = HistoryJson(history);
+    ASSERT_EQ(rows.size(), 1);
+    const QJsonObject row = rows[0].toObject();
+    EXPECT_EQ(row["program"], "command line");
+    EXPECT_EQ(row["port"].toString(), sim.Port());
+    EXPECT_EQ(row["callsign"], "TEST");
+    EXPECT_EQ(row["result"], "interrupted");
+    EXPECT_EQ(row["message"],
+              "Interrupted by SIGTERM: the attempt was stopped and the port closed; program the sonde again.");
+    EXPECT_FALSE(row["ended"].isNull());
+}
+
 TEST(HistoryRecord, TheUsersFileIsCreatedPrivateAndNoHistoryLeavesNone)
 {
     QTemporaryDir data;

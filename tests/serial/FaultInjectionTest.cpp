@@ -383,6 +383,10 @@ TEST(FaultInjection, PortNamesThatLeadNowhereAreRefusedWithoutTouchingAnything)
         {".", "a bare name leading to /dev itself", "Cannot read current port state", ENOTTY},
         {"..", "a bare name leading to /", "Cannot read current port state", ENOTTY},
         {"/dev/zero", "a device of another class", "Cannot read current port state", ENOTTY},
+        {"/dev/ptmx", "the pseudo-terminal multiplexer, a terminal but no serial port", "Cannot read current port state",
+         ENOTTY},
+        {"/dev/tty", "the controlling terminal, a terminal but no serial port", "Cannot read current port state",
+         ENOTTY},
     };
 
     const auto filesBefore = Snapshot(here);

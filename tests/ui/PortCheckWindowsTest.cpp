@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "FormMain.h"
+#include "MessageBoxes.h"
 #include "PortCheckDialog.h"
+#include "ProgrammingHistory.h"
 #include "PortField.h"
 #include "SerialPortDialog.h"
 #include "UiTestSupport.h"
@@ -74,6 +78,74 @@ TEST_F(PortCheckWindows, CheckPortFromTheMenuShowsTheLoopbackVerdictOfThePortCho
     EXPECT_TRUE(shown.endsWith("The 256-byte test pattern came back unchanged, each byte within the 20 ms tick of "
                                "the one before it."))
         << shown.toStdString();
+}
+
+// NIMBREL_K5_HISTORY names a file in a fresh folder while the test runs.
+class PortCheckWithHistory : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        qputenv("NIMBREL_K5_HISTORY", History.toLocal8Bit());
+        WindowTest::SetUp();
+    }
+    void TearDown() override { qputenv("NIMBREL_K5_HISTORY", Previous); }
+
+    // The report of the check with the sonde box ticked on the served sonde's device, and the message
+    // boxes it showed.
+    QString CheckWithTheSonde(const TServedSonde& sonde, std::vector<TMessage>& boxes)
+    {
+        TPortCheckDlg* dialog = Windows->PortCheckDlg;
+        dialog->SetPortName(QString::fromStdString(sonde.Sonde.DevicePath()));
+        Find<QCheckBox>(*dialog, "SondeBox")->setChecked(true);
+        const TMessageBoxRecorder recorder;
+        dialog->RunCheck();
+        boxes = recorder.Shown;
+        return Find<QPlainTextEdit>(*dialog, "ReportView")->toPlainText();
+    }
+
+    std::vector<THistoryEntry> Recorded() const
+    {
+        if (!QFileInfo::exists(History))
+            return {};
+        return THistoryReader(History.toStdString()).Newest(0, 10);
+    }
+
+    QTemporaryDir Folder;
+    const QString History = Folder.filePath("history.sqlite");
+    const QByteArray Previous = qgetenv("NIMBREL_K5_HISTORY");
+};
+
+TEST_F(PortCheckWithHistory, TheSondeIsProgrammedWithTheMainWindowsSettingsAndTheAttemptIsRecorded)
+{
+    TServedSonde sonde;
+    TypeCallsign("DL1ABC");
+    std::vector<TMessage> boxes;
+    const QString shown = CheckWithTheSonde(sonde, boxes);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.endsWith("The sonde took its setup and answered with its echo.")) << shown.toStdString();
+
+    const std::vector<THistoryEntry> rows = Recorded();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Attempt.Program, "window");
+    EXPECT_EQ(rows[0].Attempt.Port, sonde.Sonde.DevicePath());
+    EXPECT_EQ(rows[0].Attempt.Callsign, std::optional<std::string>("DL1ABC"));
+    EXPECT_EQ(rows[0].Result, std::optional<std::string>("success"));
+    EXPECT_NE(sonde.Log.str().find("received setup string 1: " + rows[0].Attempt.Setup + "\n"), std::string::npos)
+        << sonde.Log.str();
+    EXPECT_NE(sonde.Log.str().find("callsign \"DL1ABC\""), std::string::npos) << sonde.Log.str();
+}
+
+TEST_F(PortCheckWithHistory, SettingsProgramSondeRefusesAreListedAndNothingIsSentOrRecorded)
+{
+    TServedSonde sonde;  // the start state: no callsign
+    std::vector<TMessage> boxes;
+    const QString shown = CheckWithTheSonde(sonde, boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].Text.contains("Callsign is too short")) << boxes[0].Text.toStdString();
+    EXPECT_EQ(Form->ErrorList(), QStringList{"Callsign is too short"});
+    EXPECT_EQ(shown, "The main window's settings are refused: nothing was sent to the sonde.");
+    EXPECT_EQ(sonde.Log.str().find("received"), std::string::npos) << sonde.Log.str();
+    EXPECT_TRUE(Recorded().empty());
 }
 
 TEST_F(PortCheckWindows, TheSearchFindsThePortWhoseCableWentAndCameAndTakesItsStableName)
