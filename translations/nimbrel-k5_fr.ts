@@ -2424,7 +2424,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>The main window&apos;s settings are refused: nothing was sent to the sonde.</source>
-        <translation>Les réglages de la fenêtre principale sont refusés : rien n&apos;a été envoyé à la sonde.</translation>
+        <translation>Les réglages de la fenêtre principale sont refusés&#xa0;: rien n&apos;a été envoyé à la sonde.</translation>
     </message>
 </context>
 <context>
