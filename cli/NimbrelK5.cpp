@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <map>
 
@@ -56,8 +55,18 @@ std::string OutputFailure()
     std::cout.flush();
     if (std::cout)
         return {};
-    return errno != 0 ? std::strerror(errno)
-                      : QCoreApplication::translate("NimbrelK5", "write failed").toStdString();
+    return OutputFailureReason();
+}
+
+// Says that the result did not get through to standard output, and why.
+int OutputFailed(const std::string& speaker, const std::string& reason)
+{
+    std::cerr << speaker << ": "
+              << QCoreApplication::translate("NimbrelK5", "cannot write the result to standard output (%1)")
+                     .arg(QString::fromStdString(reason))
+                     .toStdString()
+              << "\n";
+    return ExitOutputFailed;
 }
 
 } // namespace
@@ -98,15 +107,11 @@ int RunNimbrelK5(QStringList arguments)
             std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
         else
             exitCode = command->second(arguments);
-        if (const std::string failure = OutputFailure(); !failure.empty()) {
-            std::cerr << speaker << ": "
-                      << QCoreApplication::translate("NimbrelK5", "cannot write the result to standard output (%1)")
-                             .arg(QString::fromStdString(failure))
-                             .toStdString()
-                      << "\n";
-            return ExitOutputFailed;
-        }
+        if (const std::string failure = OutputFailure(); !failure.empty())
+            return OutputFailed(speaker, failure);
         return exitCode;
+    } catch (const TOutputFailure& e) {
+        return OutputFailed(speaker, e.what());
     } catch (const TUsageError& e) {
         // A usage error quotes the words it refuses, as typed.
         std::cerr << speaker << ": " << ShownText(e.what()) << "\n";

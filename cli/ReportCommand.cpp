@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "QuitWatch.h"
 
 #include "SerialDevices.h"
 #include "ShownQText.h"
@@ -31,9 +32,18 @@ int RunReport(const QStringList& arguments)
     if (words.isEmpty())
         throw TUsageError(QCoreApplication::translate("ReportCommand", "missing FILE").toStdString());
 
-    const QString text = SupportReportText(TSystemSerialDevices());
+    // A quit signal ends the wait for the history at once; the report composed then is not written.
+    const QString text = SupportReportText(TSystemSerialDevices(), &TQuitSignals::QuitRequested);
+    if (const int signalNumber = TQuitSignals::FirstQuitSignal(); signalNumber != 0) {
+        std::cerr << InterruptedText(signalNumber, QT_TRANSLATE_NOOP("QuitWatch", "the support report was not written."))
+                  << "\n";
+        TQuitSignals::KeepExitCode();
+        return QuitExitCode(signalNumber);
+    }
+    // From here on the report is written whole, and what is said of it holds.
+    TQuitSignals::KeepExitCode();
     if (words.first() == QStringLiteral("-")) {
-        std::cout << text.toStdString();
+        PrintWhole(text.toStdString());
         return ExitSuccess;
     }
     try {

@@ -16,8 +16,8 @@ namespace {
 // handler only.
 volatile std::sig_atomic_t WriteEnd = -1;
 
-// Set by the handler once a quit signal came.
-volatile std::sig_atomic_t AnyQuit = 0;
+// The first quit signal, set by the handler; 0 until one came.
+volatile std::sig_atomic_t FirstQuit = 0;
 
 // CatchFromStart's pipe (its read end, -1 when none) and its signals.
 int StartReadEnd = -1;
@@ -32,7 +32,8 @@ void Record(int signalNumber, siginfo_t* info, void*)
     // SIGXFSZ sent by another process asks the program to end.
     if (signalNumber == SIGXFSZ && info != nullptr && info->si_code == SI_USER && info->si_pid == getpid())
         return;
-    AnyQuit = 1;
+    if (FirstQuit == 0)
+        FirstQuit = signalNumber;
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signalNumber);
     // A full pipe drops the signal: dozens are already waiting to be handled.
@@ -136,7 +137,12 @@ void TQuitSignals::KeepExitCode()
 
 bool TQuitSignals::QuitRequested()
 {
-    return AnyQuit != 0;
+    return FirstQuit != 0;
+}
+
+int TQuitSignals::FirstQuitSignal()
+{
+    return FirstQuit;
 }
 
 void TQuitSignals::Deliver()

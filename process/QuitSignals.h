@@ -65,6 +65,9 @@ public:
     // Whether a quit signal has come since signals are caught: for a wait that does not run the event
     // loop (a thread waiting for another programmer's write) to end at once. Answers from any thread.
     static bool QuitRequested();
+    // The first quit signal that came since signals are caught, 0 when none did: for a command that
+    // runs no event loop to end with 128 + N once its wait is over. Answers from any thread.
+    static int FirstQuitSignal();
     ~TQuitSignals() override;
     TQuitSignals(const TQuitSignals&) = delete;
     TQuitSignals& operator=(const TQuitSignals&) = delete;

@@ -19,7 +19,7 @@ bool CatchingFromStart = false;
 std::vector<int> StartSignals;
 std::vector<int> Pending;
 bool ExitCodeKept = false;
-std::atomic<bool> AnyQuit = false;
+std::atomic<int> FirstQuit = 0;
 
 int SignalFor(DWORD event)
 {
@@ -52,7 +52,8 @@ BOOL WINAPI ConsoleEvent(DWORD event)
         else
             return FALSE;
     }
-    AnyQuit = true;
+    int none = 0;
+    FirstQuit.compare_exchange_strong(none, signalNumber);
     // After these the system ends the process as soon as the handler returns (or after its grace time):
     // the program ends itself meanwhile, its port closed and its settings put back.
     if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
@@ -117,7 +118,12 @@ void TQuitSignals::KeepExitCode()
 
 bool TQuitSignals::QuitRequested()
 {
-    return AnyQuit;
+    return FirstQuit != 0;
+}
+
+int TQuitSignals::FirstQuitSignal()
+{
+    return FirstQuit;
 }
 
 std::string SignalName(int signalNumber)
