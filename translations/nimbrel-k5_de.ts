@@ -1466,6 +1466,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
             <numerusform>erwartet %n Kanäle, gefunden %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a link to a file of another user</source>
+        <translation>ein Verweis auf eine Datei eines anderen Benutzers</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>
@@ -1545,6 +1549,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Interrupted by SIG%1: %2</source>
         <translation>Unterbrochen durch SIG%1: %2</translation>
+    </message>
+    <message>
+        <source>the support report was not written.</source>
+        <translation>der Supportbericht wurde nicht geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1827,14 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
     <message>
         <source>%1 support report, written %2</source>
         <translation>%1: Supportbericht, geschrieben %2</translation>
+    </message>
+    <message>
+        <source>larger than 64 KiB</source>
+        <translation>größer als 64 KiB</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the report to another</source>
+        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie den Supportbericht in eine andere</translation>
     </message>
 </context>
 <context>

@@ -1471,6 +1471,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
             <numerusform>attendu : %n voies ; trouvé : %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a link to a file of another user</source>
+        <translation>un lien vers un fichier d&apos;un autre utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>
@@ -1550,6 +1554,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>Interrupted by SIG%1: %2</source>
         <translation>Interrompu par SIG%1 : %2</translation>
+    </message>
+    <message>
+        <source>the support report was not written.</source>
+        <translation>le rapport d&apos;assistance n&apos;a pas été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1831,14 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
     <message>
         <source>%1 support report, written %2</source>
         <translation>Rapport d&apos;assistance de %1, écrit le %2</translation>
+    </message>
+    <message>
+        <source>larger than 64 KiB</source>
+        <translation>plus de 64 KiB</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the report to another</source>
+        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez le rapport d&apos;assistance dans un autre</translation>
     </message>
 </context>
 <context>
