@@ -349,7 +349,7 @@ void WriteSupportReport(const QString& path, const QString& text)
     };
     if (IsHistoryFile(path))
         throw notSaved(QCoreApplication::translate(
-            "SupportReport", "this file belongs to the programming history; write the report to another"));
+            "SupportReport", "this file belongs to the programming history; write the report to another file"));
     // The report quotes the history, which only its user may read.
     const QByteArray bytes = text.toUtf8();
     if (const QString reason = WriteWholeFile(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1833,8 +1833,8 @@ mit Wahrscheinlichkeit P, 0 bis 1, verändern). Mehrfach angegeben, addieren sic
         <translation>größer als 64 KiB</translation>
     </message>
     <message>
-        <source>this file belongs to the programming history; write the report to another</source>
-        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie den Supportbericht in eine andere</translation>
+        <source>this file belongs to the programming history; write the report to another file</source>
+        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie den Supportbericht in eine andere Datei</translation>
     </message>
 </context>
 <context>

@@ -1837,8 +1837,8 @@ avec la probabilité P, de 0 à 1). Option donnée plusieurs fois : les défauts
         <translation>plus de 64 KiB</translation>
     </message>
     <message>
-        <source>this file belongs to the programming history; write the report to another</source>
-        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez le rapport d&apos;assistance dans un autre</translation>
+        <source>this file belongs to the programming history; write the report to another file</source>
+        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez le rapport d&apos;assistance dans un autre fichier</translation>
     </message>
 </context>
 <context>

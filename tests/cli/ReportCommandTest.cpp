@@ -296,7 +296,7 @@ TEST_F(ReportCommand, RefusesTheProgrammingHistorysOwnFiles)
         EXPECT_EQ(run.ExitCode, ExitCannotCreate);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err, "nimbrel-k5 report: the support report was not written: " + target.toStdString() +
-                               ": this file belongs to the programming history; write the report to another\n");
+                               ": this file belongs to the programming history; write the report to another file\n");
     }
     EXPECT_EQ(FileText(History()), bytes);
     EXPECT_FALSE(QFileInfo::exists(History() + "-wal"));

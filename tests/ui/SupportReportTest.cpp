@@ -111,7 +111,7 @@ TEST_F(SupportReportWindow, RefusesTheProgrammingHistorysFileInAnErrorBox)
     SaveReportAs(history);
     ASSERT_EQ(boxes.Shown.size(), 1u);
     EXPECT_EQ(boxes.Shown[0].Text, "The support report was not written:\n\n   " + history +
-                                       ": this file belongs to the programming history; write the report to another");
+                                       ": this file belongs to the programming history; write the report to another file");
     EXPECT_EQ(Form->statusBar()->currentMessage(), "");
     EXPECT_FALSE(QFileInfo::exists(history));
 }
