@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 
 namespace {
@@ -57,21 +55,6 @@ QStringList WordsAfterOptions(QCommandLineParser& parser, const QStringList& arg
 }
 
 }  // namespace
-
-std::string OutputFailureReason()
-{
-    return errno != 0 ? std::strerror(errno)
-                      : QCoreApplication::translate("NimbrelK5", "write failed").toStdString();
-}
-
-void PrintWhole(const std::string& text)
-{
-    // The stream keeps only that it failed, not why: the reason is taken before anything else runs.
-    errno = 0;
-    std::cout << text << std::flush;
-    if (!std::cout)
-        throw TOutputFailure(OutputFailureReason());
-}
 
 std::string CoreLine(const std::string& source)
 {

@@ -24,13 +24,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The system's reason of the write to standard output that failed just now (errno), or "write failed"
-// when it gave none.
-std::string OutputFailureReason();
-// Prints `text` on standard output and flushes it at once, so that the reason of a failure is the one
-// of this very write. Raises TOutputFailure.
-void PrintWhole(const std::string& text);
-
 // Core's texts as the user reads them, for printing.
 std::string CoreLine(const std::string& source);
 std::string CoreLine(const TText& text);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <map>
 
@@ -55,7 +56,8 @@ std::string OutputFailure()
     std::cout.flush();
     if (std::cout)
         return {};
-    return OutputFailureReason();
+    return errno != 0 ? std::strerror(errno)
+                      : QCoreApplication::translate("NimbrelK5", "write failed").toStdString();
 }
 
 // Says that the result did not get through to standard output, and why.

@@ -145,6 +145,29 @@ int TQuitSignals::FirstQuitSignal()
     return FirstQuit;
 }
 
+int TQuitSignals::WriteToStandardOutput(std::string_view bytes)
+{
+    // Without SA_RESTART a write waiting for the reader ends with EINTR, or with what it wrote so far.
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        struct sigaction action {};
+        if (sigaction(signalNumber, nullptr, &action) != 0 || (action.sa_flags & SA_SIGINFO) == 0 ||
+            action.sa_sigaction != Record)
+            continue;
+        action.sa_flags &= ~SA_RESTART;
+        sigaction(signalNumber, &action, nullptr);
+    }
+    while (!bytes.empty()) {
+        if (FirstQuit != 0)
+            return EINTR;
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return errno;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 void TQuitSignals::Deliver()
 {
     unsigned char numbers[64];

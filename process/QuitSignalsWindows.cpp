@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 
@@ -124,6 +126,15 @@ bool TQuitSignals::QuitRequested()
 int TQuitSignals::FirstQuitSignal()
 {
     return FirstQuit;
+}
+
+int TQuitSignals::WriteToStandardOutput(std::string_view bytes)
+{
+    // A console event interrupts no write; the program ends after the handler's wait at the latest.
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 std::string SignalName(int signalNumber)

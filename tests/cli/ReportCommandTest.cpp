@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -420,6 +421,40 @@ TEST_F(ReportCommand, AQuitSignalEndsTheWaitAndWritesNothing)
         EXPECT_FALSE(QFileInfo::exists(target));
     }
     holder.Execute("COMMIT");
+}
+
+// A report printed into a pipe whose reader takes nothing: a quit signal ends the wait for the reader,
+// and the command ends with 128 + N, saying that the report was not written.
+TEST_F(ReportCommand, AQuitSignalEndsThePrintIntoAPipeNobodyReads)
+{
+    const QString pipe = Folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int reader = open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const int capacity = fcntl(reader, F_GETPIPE_SZ);
+    QProcessEnvironment environment = Environment();
+    // More than the pipe holds, in two variables: one alone may hold no more than 128 KiB.
+    environment.insert("LC_NUMERIC", QString(capacity, 'n'));
+    environment.insert("LC_MESSAGES", QString(capacity, 'm'));
+    QProcess report;
+    report.setProcessEnvironment(environment);
+    report.start("/bin/sh", {"-c", "exec \"$0\" report - > \"$1\"", NIMBREL_K5_CLI, pipe});
+    ASSERT_TRUE(report.waitForStarted());
+    // The pipe is full and the rest of the report waits for the reader.
+    int held = 0;
+    for (int look = 0; look < 3000 && held < capacity && report.state() == QProcess::Running; ++look) {
+        ioctl(reader, FIONREAD, &held);
+        if (held < capacity)
+            QThread::msleep(10);
+    }
+    ASSERT_EQ(held, capacity);
+    kill(static_cast<pid_t>(report.processId()), SIGTERM);
+    const bool ended = report.waitForFinished(30000);
+    close(reader);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(report.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(report.exitCode(), 128 + SIGTERM);
+    EXPECT_EQ(report.readAllStandardError().toStdString(), "Interrupted by SIGTERM: the support report was not written.\n");
 }
 
 // Bytes that are not UTF-8, in a locale variable and in the port the newest attempt used, are shown
