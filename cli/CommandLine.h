@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a command printed did not get through to standard output; its message is the system's reason.
+// The program says so and exits with ExitOutputFailed.
+class TOutputFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Core's texts as the user reads them, for printing.
 std::string CoreLine(const std::string& source);
 std::string CoreLine(const TText& text);

@@ -60,6 +60,17 @@ std::string OutputFailure()
                       : QCoreApplication::translate("NimbrelK5", "write failed").toStdString();
 }
 
+// Says that the result did not get through to standard output, and why.
+int OutputFailed(const std::string& speaker, const std::string& reason)
+{
+    std::cerr << speaker << ": "
+              << QCoreApplication::translate("NimbrelK5", "cannot write the result to standard output (%1)")
+                     .arg(QString::fromStdString(reason))
+                     .toStdString()
+              << "\n";
+    return ExitOutputFailed;
+}
+
 } // namespace
 
 int RunNimbrelK5(QStringList arguments)
@@ -98,15 +109,11 @@ int RunNimbrelK5(QStringList arguments)
             std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
         else
             exitCode = command->second(arguments);
-        if (const std::string failure = OutputFailure(); !failure.empty()) {
-            std::cerr << speaker << ": "
-                      << QCoreApplication::translate("NimbrelK5", "cannot write the result to standard output (%1)")
-                             .arg(QString::fromStdString(failure))
-                             .toStdString()
-                      << "\n";
-            return ExitOutputFailed;
-        }
+        if (const std::string failure = OutputFailure(); !failure.empty())
+            return OutputFailed(speaker, failure);
         return exitCode;
+    } catch (const TOutputFailure& e) {
+        return OutputFailed(speaker, e.what());
     } catch (const TUsageError& e) {
         // A usage error quotes the words it refuses, as typed.
         std::cerr << speaker << ": " << ShownText(e.what()) << "\n";

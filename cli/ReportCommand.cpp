@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "QuitWatch.h"
 
 #include "SerialDevices.h"
 #include "ShownQText.h"
@@ -9,7 +10,35 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <iostream>
+
+namespace {
+
+// The report was not written for a quit signal: said, and 128 + N.
+int Interrupted()
+{
+    const int signalNumber = TQuitSignals::FirstQuitSignal();
+    std::cerr << InterruptedText(signalNumber, QT_TRANSLATE_NOOP("QuitWatch", "the support report was not written."))
+              << "\n";
+    TQuitSignals::KeepExitCode();
+    return QuitExitCode(signalNumber);
+}
+
+// Prints the report; a reader that takes nothing of it does not hold the command past a quit signal.
+int PrintReport(const QString& text)
+{
+    std::cout.flush();
+    if (const int error = TQuitSignals::WriteToStandardOutput(text.toStdString()); error != 0) {
+        if (TQuitSignals::FirstQuitSignal() != 0)
+            return Interrupted();
+        throw TOutputFailure(std::strerror(error));
+    }
+    TQuitSignals::KeepExitCode();
+    return ExitSuccess;
+}
+
+}  // namespace
 
 int RunReport(const QStringList& arguments)
 {
@@ -31,11 +60,14 @@ int RunReport(const QStringList& arguments)
     if (words.isEmpty())
         throw TUsageError(QCoreApplication::translate("ReportCommand", "missing FILE").toStdString());
 
-    const QString text = SupportReportText(TSystemSerialDevices());
-    if (words.first() == QStringLiteral("-")) {
-        std::cout << text.toStdString();
-        return ExitSuccess;
-    }
+    // A quit signal ends the wait for the history at once; the report composed then is not written.
+    const QString text = SupportReportText(TSystemSerialDevices(), &TQuitSignals::QuitRequested);
+    if (TQuitSignals::FirstQuitSignal() != 0)
+        return Interrupted();
+    if (words.first() == QStringLiteral("-"))
+        return PrintReport(text);
+    // From here on the report is written whole, and what is said of it holds.
+    TQuitSignals::KeepExitCode();
     try {
         WriteSupportReport(words.first(), text);
     } catch (const EReportNotSaved& e) {

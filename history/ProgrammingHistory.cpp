@@ -168,10 +168,10 @@ void RequireIntact(TSqliteDatabase& database)
 
 // The history at `file` opened for reading. Read-write where it may, so that closing it as the last
 // connection takes the -wal and -shm files away again; immutable where the folder takes no -shm.
-std::unique_ptr<TSqliteDatabase> OpenForReading(const std::string& file)
+std::unique_ptr<TSqliteDatabase> OpenForReading(const std::string& file, std::function<bool()> stop)
 {
     auto database = std::make_unique<TSqliteDatabase>(file, TSqliteDatabase::TAccess::ReadWrite);
-    database->SetBusyTimeout(BusyTimeout);
+    database->SetBusyTimeout(BusyTimeout, std::move(stop));
     try {
         database->Integer("PRAGMA user_version");
         return database;
@@ -326,13 +326,13 @@ THistoryEntry EntryOfRow(const TSqliteStatement& select)
 
 }  // namespace
 
-THistoryReader::THistoryReader(const std::string& path) : Path(path)
+THistoryReader::THistoryReader(const std::string& path, std::function<bool()> stop) : Path(path)
 {
     try {
         const std::optional<std::string> file = RegularFileAt(path);
         if (!file)
             return;
-        Database = OpenForReading(*file);
+        Database = OpenForReading(*file, std::move(stop));
         // One read: a history being set up by a programmer right now is seen before or after, whole.
         Database->Execute("BEGIN");
         Version = SchemaVersion(*Database, *file);

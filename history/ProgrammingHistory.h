@@ -93,10 +93,11 @@ private:
 // Reads the attempts newest first as of the moment it was opened: attempts begun later are not
 // counted. A missing file reads as an empty history. It leaves no journal file behind when no
 // programmer has the file open, and reads a history in a folder it may not write (read-only media, a
-// backup) as it stands. Every operation raises EHistoryUnavailable.
+// backup) as it stands. Every operation raises EHistoryUnavailable. While another programmer holds the
+// file, each operation waits up to 5 s, less when `stop` answers true.
 class THistoryReader {
 public:
-    explicit THistoryReader(const std::string& path);
+    explicit THistoryReader(const std::string& path, std::function<bool()> stop = {});
     ~THistoryReader();
 
     // How many attempts there were when it was opened. Counting reads the whole table: a caller that

@@ -16,8 +16,8 @@ namespace {
 // handler only.
 volatile std::sig_atomic_t WriteEnd = -1;
 
-// Set by the handler once a quit signal came.
-volatile std::sig_atomic_t AnyQuit = 0;
+// The first quit signal, set by the handler; 0 until one came.
+volatile std::sig_atomic_t FirstQuit = 0;
 
 // CatchFromStart's pipe (its read end, -1 when none) and its signals.
 int StartReadEnd = -1;
@@ -32,7 +32,8 @@ void Record(int signalNumber, siginfo_t* info, void*)
     // SIGXFSZ sent by another process asks the program to end.
     if (signalNumber == SIGXFSZ && info != nullptr && info->si_code == SI_USER && info->si_pid == getpid())
         return;
-    AnyQuit = 1;
+    if (FirstQuit == 0)
+        FirstQuit = signalNumber;
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signalNumber);
     // A full pipe drops the signal: dozens are already waiting to be handled.
@@ -136,7 +137,35 @@ void TQuitSignals::KeepExitCode()
 
 bool TQuitSignals::QuitRequested()
 {
-    return AnyQuit != 0;
+    return FirstQuit != 0;
+}
+
+int TQuitSignals::FirstQuitSignal()
+{
+    return FirstQuit;
+}
+
+int TQuitSignals::WriteToStandardOutput(std::string_view bytes)
+{
+    // Without SA_RESTART a write waiting for the reader ends with EINTR, or with what it wrote so far.
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        struct sigaction action {};
+        if (sigaction(signalNumber, nullptr, &action) != 0 || (action.sa_flags & SA_SIGINFO) == 0 ||
+            action.sa_sigaction != Record)
+            continue;
+        action.sa_flags &= ~SA_RESTART;
+        sigaction(signalNumber, &action, nullptr);
+    }
+    while (!bytes.empty()) {
+        if (FirstQuit != 0)
+            return EINTR;
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return errno;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }
 
 void TQuitSignals::Deliver()

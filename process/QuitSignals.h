@@ -13,6 +13,7 @@
 #include <csignal>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QObject>
@@ -65,6 +66,14 @@ public:
     // Whether a quit signal has come since signals are caught: for a wait that does not run the event
     // loop (a thread waiting for another programmer's write) to end at once. Answers from any thread.
     static bool QuitRequested();
+    // The first quit signal that came since signals are caught, 0 when none did: for a command that
+    // runs no event loop to end with 128 + N once its wait is over. Answers from any thread.
+    static int FirstQuitSignal();
+    // Writes `bytes` to standard output, each write going on where the last one stopped, until all are
+    // written, a write fails, or a quit signal comes: a reader that takes nothing holds the program no
+    // longer than that. Answers 0 when all were written, else the system's error (EINTR after a quit
+    // signal). From then on a quit signal ends any system call that waits: for a command's last output.
+    static int WriteToStandardOutput(std::string_view bytes);
     ~TQuitSignals() override;
     TQuitSignals(const TQuitSignals&) = delete;
     TQuitSignals& operator=(const TQuitSignals&) = delete;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 
@@ -19,7 +21,7 @@ bool CatchingFromStart = false;
 std::vector<int> StartSignals;
 std::vector<int> Pending;
 bool ExitCodeKept = false;
-std::atomic<bool> AnyQuit = false;
+std::atomic<int> FirstQuit = 0;
 
 int SignalFor(DWORD event)
 {
@@ -52,7 +54,8 @@ BOOL WINAPI ConsoleEvent(DWORD event)
         else
             return FALSE;
     }
-    AnyQuit = true;
+    int none = 0;
+    FirstQuit.compare_exchange_strong(none, signalNumber);
     // After these the system ends the process as soon as the handler returns (or after its grace time):
     // the program ends itself meanwhile, its port closed and its settings put back.
     if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
@@ -117,7 +120,21 @@ void TQuitSignals::KeepExitCode()
 
 bool TQuitSignals::QuitRequested()
 {
-    return AnyQuit;
+    return FirstQuit != 0;
+}
+
+int TQuitSignals::FirstQuitSignal()
+{
+    return FirstQuit;
+}
+
+int TQuitSignals::WriteToStandardOutput(std::string_view bytes)
+{
+    // A console event interrupts no write; the program ends after the handler's wait at the latest.
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 std::string SignalName(int signalNumber)

@@ -8,7 +8,6 @@
 #include "WholeFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringDecoder>
@@ -16,19 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <set>
 #include <span>
-
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <QFileInfo>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -386,83 +374,9 @@ std::string About(const QString& path, const std::string& reason)
     return ShownText(path.toStdString()) + ": " + ShownText(reason);
 }
 
-// Why a profile file is refused before its text is read.
-std::string NotRegularFile() { return QCoreApplication::translate("Profile", "not a regular file").toStdString(); }
 std::string TooLargeForAProfile()
 {
     return QCoreApplication::translate("Profile", "larger than 1 MiB, not a profile").toStdString();
-}
-
-// The bytes of the open `file`, at most MaxProfileBytes; the reason it could not give them raises
-// EProfileUnreadable for `path`.
-QByteArray BoundedBytes(QFile& file, const QString& path)
-{
-    if (file.size() > MaxProfileBytes)
-        throw EProfileUnreadable(About(path, TooLargeForAProfile()));
-    const QByteArray bytes = file.read(MaxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw EProfileUnreadable(About(path, file.errorString().toStdString()));
-    if (bytes.size() > MaxProfileBytes)
-        throw EProfileUnreadable(About(path, TooLargeForAProfile()));
-    return bytes;
-}
-
-#ifdef _WIN32
-
-// The bytes of the regular file at `path`, at most MaxProfileBytes. Devices (COM1, NUL) are refused
-// before they are opened; while the file is open Windows lets nobody rename or delete it, so the name
-// checked once more after the open is the file read.
-QByteArray ProfileFileBytes(const QString& path)
-{
-    const auto unreadable = [&path](const std::string& reason) { return EProfileUnreadable(About(path, reason)); };
-    if (!QFileInfo::exists(path))
-        throw unreadable(std::strerror(ENOENT));
-    if (!QFileInfo(path).isFile())
-        throw unreadable(NotRegularFile());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw unreadable(file.errorString().toStdString());
-    if (!QFileInfo(path).isFile())
-        throw unreadable(NotRegularFile());
-    return BoundedBytes(file, path);
-}
-
-#else
-
-// The bytes of the regular file at `path`, at most MaxProfileBytes. The name is resolved once
-// (O_PATH opens nothing: not a FIFO, which would block, nor a device) and that very object is
-// checked and then read, so that a name swapped in between cannot lead elsewhere.
-QByteArray ProfileFileBytes(const QString& path)
-{
-    const auto unreadable = [&path](const std::string& reason) { return EProfileUnreadable(About(path, reason)); };
-    const int resolved = open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
-    if (resolved < 0)
-        throw unreadable(std::strerror(errno));
-    struct stat status {};
-    const bool regular = fstat(resolved, &status) == 0 && S_ISREG(status.st_mode);
-    const int fd = regular ? open(("/proc/self/fd/" + std::to_string(resolved)).c_str(),
-                                  O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
-                           : -1;
-    const int openError = errno;
-    close(resolved);
-    if (!regular)
-        throw unreadable(NotRegularFile());
-    if (fd < 0)
-        throw unreadable(std::strerror(openError));
-    QFile file;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    return BoundedBytes(file, path);
-}
-
-#endif
-
-// Saving replaces a file with a new one: anything but a regular file (a device node, a FIFO, a
-// folder, the terminal behind /dev/stdout) is left as it is. A link counts as what it leads to.
-void RequireRegularOrNew(const QString& path)
-{
-    struct stat status {};
-    if (stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        throw EProfileNotSaved(About(path, NotRegularFile()));
 }
 
 } // namespace
@@ -507,7 +421,10 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
 
 TProfile ReadProfile(const QString& path, std::string_view decimalSeparator)
 {
-    const QByteArray bytes = ProfileFileBytes(path);
+    const TWholeFileBytes file = ReadWholeFile(path, MaxProfileBytes);
+    if (!file.Read())
+        throw EProfileUnreadable(About(path, file.TooLarge ? TooLargeForAProfile() : file.Failure.toStdString()));
+    const QByteArray& bytes = file.Bytes;
     try {
         return ParseProfile(bytes, decimalSeparator);
     } catch (const EProfileRefused& e) {
@@ -549,7 +466,6 @@ void WriteProfile(const QString& path, const TTransmissionSettings& transmission
                   std::string_view decimalSeparator)
 {
     const QByteArray bytes = ProfileBytes(transmission, channels, decimalSeparator);
-    RequireRegularOrNew(path);
     if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty())
         throw EProfileNotSaved(About(path, reason.toStdString()));
 }

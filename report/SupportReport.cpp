@@ -4,14 +4,18 @@
 #include "PortCheck.h"
 #include "ProgrammingHistory.h"
 #include "ShownQText.h"
+#include "StoredSettings.h"
 #include "WholeFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <vector>
@@ -64,6 +68,8 @@ QStringList SystemSection()
 // The variables that choose the language and the number format, as this process sees them.
 constexpr const char* LocaleVariables[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"};
 
+QString EnvironmentValue(const char* name);
+
 QStringList LocaleSection()
 {
     const QLocale system = QLocale::system();
@@ -73,12 +79,75 @@ QStringList LocaleSection()
                           .arg(ShownQText(system.uiLanguages().join(QStringLiteral(", "))))};
     for (const char* name : LocaleVariables)
         lines.append(qEnvironmentVariableIsSet(name)
-                         ? QStringLiteral("%1=%2").arg(QLatin1String(name), ShownQText(qEnvironmentVariable(name)))
+                         ? QStringLiteral("%1=%2").arg(QLatin1String(name), EnvironmentValue(name))
                          : QCoreApplication::translate("SupportReport", "%1 is not set").arg(QLatin1String(name)));
     return lines;
 }
 
+// The most of the settings file that is read: the program writes a few hundred bytes there.
+constexpr qint64 MaxSettingsBytes = 64 * 1024;
+
+// The stored keys of `settings` by name, each value on a line of its own and escaped; nothing else of
+// the file (a key of another program, a password put there by hand) is shown.
+QStringList StoredSettingsLines(const QSettings& settings)
+{
+    QStringList lines;
+    for (const char* key : StoredSettingsKeys) {
+        const QString name = QString::fromLatin1(key);
+        if (!settings.contains(name)) {
+            lines.append(QCoreApplication::translate("SupportReport", "%1 is not set").arg(name));
+            continue;
+        }
+        const QStringList values = settings.value(name).toStringList();
+        for (const QString& value : values)
+            lines.append(QStringLiteral("%1=%2").arg(name, ShownQText(value)));
+        if (values.isEmpty())
+            lines.append(name + QLatin1Char('='));
+    }
+    return lines;
+}
+
 #ifndef _WIN32
+
+// The variable's bytes as they are: a value that is not UTF-8 is shown byte by byte.
+QString EnvironmentValue(const char* name)
+{
+    return ShownQText(qgetenv(name).toStdString());
+}
+
+// The desktop program's settings file, where QSettings keeps its native format for the user's scope.
+QString SettingsFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/" K5_MAKER "/" K5_PROGRAM_NAME ".conf");
+}
+
+// Read by the report itself, never by QSettings on its name: that would open a FIFO there and wait for
+// good, follow a link anywhere and read a file of any size. The bytes read are handed to QSettings in
+// a copy of the report's own.
+QStringList SettingsSection()
+{
+    const QString path = SettingsFileName();
+    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Settings")),
+                      QCoreApplication::translate("SupportReport", "Settings file: %1").arg(ShownQText(path))};
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        lines.append(QCoreApplication::translate("SupportReport", "There is no settings file."));
+        return lines;
+    }
+    const TWholeFileBytes file = ReadWholeFile(path, MaxSettingsBytes, TLinkRule::OwnFiles);
+    QTemporaryFile copy;
+    const bool copied = file.Read() && copy.open() && copy.write(file.Bytes) == file.Bytes.size() && copy.flush();
+    if (!copied) {
+        const QString reason = file.TooLarge ? QCoreApplication::translate("SupportReport", "larger than 64 KiB")
+                               : !file.Read() ? file.Failure
+                                              : copy.errorString();
+        lines.append(QCoreApplication::translate("SupportReport", "The settings file cannot be read: %1")
+                         .arg(ShownQText(reason)));
+        return lines;
+    }
+    return lines << StoredSettingsLines(QSettings(copy.fileName(), QSettings::IniFormat));
+}
 
 // The kernel's driver of the tty at `path` (links followed), as sysfs names it; empty when unknown.
 QString DriverOf(const QString& path)
@@ -120,6 +189,23 @@ QStringList GroupNames()
 }
 
 #else
+
+// Windows keeps the environment in UTF-16: its text is the value.
+QString EnvironmentValue(const char* name)
+{
+    return ShownQText(qEnvironmentVariable(name));
+}
+
+// The settings are in the registry, which QSettings reads without any of a file's surprises.
+QStringList SettingsSection()
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
+                             QStringLiteral(K5_PROGRAM_NAME));
+    return QStringList{Heading(QCoreApplication::translate("SupportReport", "Settings")),
+                       QCoreApplication::translate("SupportReport", "Settings file: %1")
+                           .arg(ShownQText(settings.fileName()))}
+           << StoredSettingsLines(settings);
+}
 
 QString DriverOf(const QString&)
 {
@@ -172,69 +258,76 @@ QStringList Lines(const std::vector<std::string>& lines)
 }
 
 // The newest attempts with their traces, then the check of the newest attempt's port.
-QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices)
+QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices, const std::function<bool()>& stop)
 {
     const std::string path = HistoryPath();
     QStringList attempts{Heading(QCoreApplication::translate("SupportReport", "Latest attempts")),
                          QCoreApplication::translate("SupportReport", "Programming history: %1").arg(ShownQText(path))};
     std::vector<THistoryTrace> traced;
-    bool readable = true;
+    QString unreadable;
     try {
-        THistoryReader reader(path);
+        THistoryReader reader(path, stop);
         for (const THistoryEntry& entry : reader.Newest(0, ReportedAttempts))
             if (std::optional<THistoryTrace> one = reader.Traced(entry.Id))
                 traced.push_back(std::move(*one));
     } catch (const EHistoryUnavailable& e) {
-        readable = false;
-        attempts.append(QCoreApplication::translate("SupportReport", "The programming history cannot be read: %1")
-                            .arg(QString::fromStdString(e.what())));
+        unreadable = QCoreApplication::translate("SupportReport", "The programming history cannot be read: %1")
+                         .arg(QString::fromStdString(e.what()));
+        attempts.append(unreadable);
     }
-    if (traced.empty() && readable)
+    if (traced.empty() && unreadable.isEmpty())
         attempts.append(QCoreApplication::translate("SupportReport", "No attempt is recorded."));
     for (const THistoryTrace& attempt : traced)
         attempts << QString() << Lines(AttemptTraceText(attempt).Lines);
 
+    // With no history to read, the port last used is not known either, which is not "no port".
     if (traced.empty())
         return attempts << QString() << Heading(QCoreApplication::translate("SupportReport", "Port check"))
-                        << QCoreApplication::translate("SupportReport", "No port has been used yet.");
-    const QString port = QString::fromStdString(traced.front().Entry.Attempt.Port);
+                        << (unreadable.isEmpty()
+                                ? QCoreApplication::translate("SupportReport", "No port has been used yet.")
+                                : unreadable);
+    const std::string& port = traced.front().Entry.Attempt.Port;
     TPortCheck check(devices);
     return attempts << QString()
                     << Heading(QCoreApplication::translate("SupportReport", "Port check of %1").arg(ShownQText(port)))
-                    << PortCheckLines(check.Run(port, {}));
+                    << PortCheckLines(check.Run(QString::fromStdString(port), {}));
 }
 
-QStringList SettingsSection()
+// Where a file named `path` is or would be: links, "." and ".." resolved in the name and in its
+// folder, so that two names of one file answer the same whether it exists yet or not.
+QString ResolvedName(const QString& path)
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
-                             QStringLiteral(K5_PROGRAM_NAME));
-    QStringList lines{
-        Heading(QCoreApplication::translate("SupportReport", "Settings")),
-        QCoreApplication::translate("SupportReport", "Settings file: %1").arg(ShownQText(settings.fileName()))};
-    QFile file(settings.fileName());
-    if (!QFileInfo(file).isFile()) {
-        lines.append(QCoreApplication::translate("SupportReport", "There is no settings file."));
-        return lines;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        lines.append(QCoreApplication::translate("SupportReport", "The settings file cannot be read: %1")
-                         .arg(ShownQText(file.errorString())));
-        return lines;
-    }
-    QByteArray contents = file.readAll();
-    if (contents.endsWith('\n'))
-        contents.chop(1);
-    for (const QByteArray& line : contents.split('\n'))
-        lines.append(ShownQText(line.toStdString()));
-    return lines;
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+// The programming history's file and the journal files SQLite keeps beside it: a report written over
+// any of them would leave a history that no longer reads.
+bool IsHistoryFile(const QString& path)
+{
+#ifdef _WIN32
+    constexpr Qt::CaseSensitivity FileNames = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity FileNames = Qt::CaseSensitive;
+#endif
+    const QString target = ResolvedName(path);
+    const QString history = QString::fromStdString(HistoryPath());
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (ResolvedName(history + QLatin1String(suffix)).compare(target, FileNames) == 0)
+            return true;
+    return false;
 }
 
 }  // namespace
 
-QString SupportReportText(const TSerialDeviceSource& devices)
+QString SupportReportText(const TSerialDeviceSource& devices, const std::function<bool()>& stop)
 {
-    const QList<QStringList> sections{ProgramSection(),        SystemSection(), LocaleSection(),
-                                      DevicesSection(devices), GroupsSection(), AttemptsAndCheckSections(devices),
+    const QList<QStringList> sections{ProgramSection(),          SystemSection(),
+                                      LocaleSection(),           DevicesSection(devices),
+                                      GroupsSection(),           AttemptsAndCheckSections(devices, stop),
                                       SettingsSection()};
     QStringList lines{QCoreApplication::translate("SupportReport", "%1 support report, written %2")
                           .arg(QStringLiteral(K5_PROGRAM_NAME),
@@ -251,7 +344,15 @@ QString SupportReportFileName(const QDateTime& now)
 
 void WriteSupportReport(const QString& path, const QString& text)
 {
+    const auto notSaved = [&path](const QString& reason) {
+        return EReportNotSaved((ShownQText(path) + QStringLiteral(": ") + ShownQText(reason)).toStdString());
+    };
+    if (IsHistoryFile(path))
+        throw notSaved(QCoreApplication::translate(
+            "SupportReport", "this file belongs to the programming history; write the report to another file"));
+    // The report quotes the history, which only its user may read.
     const QByteArray bytes = text.toUtf8();
-    if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty())
-        throw EReportNotSaved((ShownQText(path) + QStringLiteral(": ") + ShownQText(reason)).toStdString());
+    if (const QString reason = WriteWholeFile(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        !reason.isEmpty())
+        throw notSaved(reason);
 }

@@ -1507,6 +1507,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <translation>kein gültiges JSON: die Zahl %1 ist zu groß</translation>
     </message>
     <message>
+        <source>a link to a file of another user</source>
+        <translation>ein Verweis auf eine Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
         <source>the key appears twice</source>
         <translation>der Schlüssel kommt zweimal vor</translation>
     </message>
@@ -1609,6 +1613,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Interrupted by SIG%1: %2</source>
         <translation>Unterbrochen durch SIG%1: %2</translation>
+    </message>
+    <message>
+        <source>the support report was not written.</source>
+        <translation>der Supportbericht wurde nicht geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1887,14 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>%1 support report, written %2</source>
         <translation>%1: Supportbericht, geschrieben %2</translation>
+    </message>
+    <message>
+        <source>larger than 64 KiB</source>
+        <translation>größer als 64 KiB</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the report to another file</source>
+        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie den Supportbericht in eine andere Datei</translation>
     </message>
 </context>
 <context>

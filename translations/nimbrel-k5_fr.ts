@@ -1512,6 +1512,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <translation>JSON non valide&#xa0;: le nombre %1 est trop grand</translation>
     </message>
     <message>
+        <source>a link to a file of another user</source>
+        <translation>un lien vers un fichier d&apos;un autre utilisateur</translation>
+    </message>
+    <message>
         <source>the key appears twice</source>
         <translation>la clé figure deux fois</translation>
     </message>
@@ -1614,6 +1618,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>Interrupted by SIG%1: %2</source>
         <translation>Interrompu par SIG%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the support report was not written.</source>
+        <translation>le rapport d&apos;assistance n&apos;a pas été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1891,14 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>%1 support report, written %2</source>
         <translation>Rapport d&apos;assistance de %1, écrit le %2</translation>
+    </message>
+    <message>
+        <source>larger than 64 KiB</source>
+        <translation>plus de 64 KiB</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the report to another file</source>
+        <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez le rapport d&apos;assistance dans un autre fichier</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "Profile.h"
 #include "SetupView.h"
 #include "ShownQText.h"
+#include "StoredSettings.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,8 +19,8 @@
 
 namespace {
 
-const QString RecentKey = QStringLiteral("Profiles/Recent");
-const QString LastFolderKey = QStringLiteral("Profiles/LastFolder");
+const QString RecentKey = QString::fromLatin1(RecentProfilesKey);
+const QString LastFolderKey = QString::fromLatin1(LastProfileFolderKey);
 
 QSettings Store()
 {

@@ -1,6 +1,6 @@
 // Help > Save Support Report...: the file dialog answered by the test, the report written where it was
 // told with the window's serial devices, the status bar's word, the error box of a file that cannot be
-// written, and a cancelled dialog that does nothing.
+// written or refused, and a cancelled dialog that does nothing.
 #include "MessageBoxes.h"
 #include "Product.h"
 #include "UiTestSupport.h"
@@ -97,6 +97,23 @@ TEST_F(SupportReportWindow, WritesTheReportWhereTheUserSaysAndTellsWhere)
                                 QString("\n== Settings ==\nSettings file: " + WindowSettingsFile() + "\n")})
         EXPECT_TRUE(report.contains(part)) << part.toStdString() << " is not in:\n" << report.toStdString();
     EXPECT_EQ(Form->statusBar()->currentMessage(), "The support report is in " + target + ".");
+    // It quotes the history, which only its user reads.
+    EXPECT_EQ(QFileInfo(target).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The window refuses what the command refuses, through the same writing: the programming history's own
+// file, not made yet, is said in the error box and not made.
+TEST_F(SupportReportWindow, RefusesTheProgrammingHistorysFileInAnErrorBox)
+{
+    TMessageBoxRecorder boxes;
+    const QString history = Folder.filePath("history.sqlite");
+    SaveReportAs(history);
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, "The support report was not written:\n\n   " + history +
+                                       ": this file belongs to the programming history; write the report to another file");
+    EXPECT_EQ(Form->statusBar()->currentMessage(), "");
+    EXPECT_FALSE(QFileInfo::exists(history));
 }
 
 TEST_F(SupportReportWindow, OffersTheHomeFolderWithoutDocumentsShowsAFailureInAnErrorBoxAndCancelDoesNothing)
