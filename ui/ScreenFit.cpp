@@ -119,8 +119,9 @@ QMargins TScreenFitter::Fit(QWidget* window, QSize requested)
     framed.moveBottom(std::min(framed.bottom(), free.bottom()));
     framed.moveLeft(std::max(framed.left(), free.left()));
     framed.moveTop(std::max(framed.top(), free.top()));
-    // Placed by its client, which every platform puts where it is told; a position that includes
-    // the frame some X11 servers take for the client's at scales other than 1.
+    // Placed by its client, which every platform puts where it is told: on X11 at a scale other
+    // than 1, a position given with the frame (move) was taken for the client's, and the title bar
+    // went above the screen.
     window->setGeometry(framed.marginsRemoved(frame));
     return frame;
 }
