@@ -10,6 +10,7 @@
 #include "RadioGroupStop.h"
 #include "ScreenFit.h"
 #include "TextConversion.h"
+#include "TextRoom.h"
 #include "TransmissionSettings.h"
 
 #include <QGridLayout>
@@ -129,10 +130,9 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     root->addStretch();
 
     // OK and Cancel.
-    Ok = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK")), "Ok");
+    Ok = Named(new QPushButton(tr("OK")), "Ok");
     SetHint(Ok, tr("Accept changes"), tr("Accept these settings"));
-    Cancel = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel")),
-                   "Cancel");
+    Cancel = Named(new QPushButton(tr("Cancel")), "Cancel");
     SetHint(Cancel, tr("Forget changes"), tr("Forget these changes"));
     auto* buttons = new QHBoxLayout;
     // The design's 75-pixel buttons at least, which grow with the font as the dialog does.
@@ -199,6 +199,19 @@ void TChannelWizardForm::LoadConfig(const TBaseChannelConfig& config)
 void TChannelWizardForm::SaveConfig(TBaseChannelConfig& config) const
 {
     config.Assign(*WorkingConfig);
+}
+
+void TChannelWizardForm::setVisible(bool visible)
+{
+    // The icons come from the desktop's icon theme, whose search took longer than building the rest
+    // of both dialogs: the program's start does not wait for it, the first opening does, before the
+    // dialog takes its size. Beside an icon a text needs more room.
+    if (visible && Ok->icon().isNull()) {
+        Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        Cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        MakeRoomForTexts(this);
+    }
+    QDialog::setVisible(visible);
 }
 
 bool TChannelWizardForm::EditConfig(TBaseChannelConfig& config)

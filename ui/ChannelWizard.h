@@ -72,6 +72,9 @@ public:
     const TBaseChannelConfig& Working() const { return *WorkingConfig; }
     TChannelKind Kind() const { return ChannelKind; }
 
+    // Gives OK and Cancel their icons the first time the dialog shows.
+    void setVisible(bool visible) override;
+
     // Controls, named as their objectName.
     QLabel* Channel;
     QRadioButton* AutomaticValues;

@@ -46,6 +46,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -280,10 +283,28 @@ void TMainForm::FormCreate()
     ShowSetup(StartSetup());
     ShowProgramOutcome({});
 
-    // The first COM name that opens; with none, the machine's only USB serial device.
-    const QStringList polled = ProgramPort->PollPorts();
-    ProgramPortName->SetPortNames(polled);
-    ProgramPortName->Choose(StartPortChoice(polled, ProgramPortName->Devices()));
+    // The first COM name that opens; with none, the machine's only USB serial device, once the
+    // devices are read.
+    PolledAtStart = ProgramPort->PollPorts();
+    ProgramPortName->OfferPortNames(PolledAtStart);
+    ProgramPortName->Choose(StartPortChoice(PolledAtStart, {}));
+}
+
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // Reading the machine's serial devices (udev's enumeration) took longer than building every
+    // window: the window shows first.
+    if (!std::exchange(DevicesReadAtStart, true))
+        QTimer::singleShot(0, this, &TMainForm::ReadDevicesAtStart);
+}
+
+void TMainForm::ReadDevicesAtStart()
+{
+    const QString chosen = StartPortChoice(PolledAtStart, {});
+    const TSerialDeviceList devices = ProgramPortName->RefreshDevices();
+    if (ProgramPortName->currentText() == chosen)
+        ProgramPortName->Choose(StartPortChoice(PolledAtStart, devices));
 }
 
 void TMainForm::TakeReportsOf(TProgramDlg& programming, TSerialPortDlg& search)
@@ -609,13 +630,15 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
         break;
     }
     QString message = ProgramResultMessage(result, ProgramPortName->currentText());
+    // No attempt (the start) or nothing to tell: the machine's devices are not read.
+    if (message.isEmpty())
+        return;
     // Below the failure: the system's reason and what to do about it.
     if (const QStringList advice =
             ResultGuidance(result, outcome.OpenFailure, ProgramPortName->currentText(), ProgramPortName->Devices());
         !advice.isEmpty())
         message += QStringLiteral("\n\n") + advice.join(QLatin1Char('\n'));
-    if (!message.isEmpty())
-        ShowProgramError(message);
+    ShowProgramError(message);
 }
 
 void TMainForm::ShowPortNormal(const QString& shortHint, const QString& longHint)

@@ -88,6 +88,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first paint has the machine's serial devices read, just after it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildMenu();
@@ -100,6 +102,9 @@ private:
 
     // Start-up and the menu.
     void FormCreate();
+    // The port field offers the machine's serial devices and, where the start-up poll found no COM
+    // port, starts with the only USB serial device, unless the user has typed a port meanwhile.
+    void ReadDevicesAtStart();
     void TransmissionRadioBtnClick();
     void RefreshPortList();
     void PortSearchFinished(const TPortSearchOutcome& outcome);
@@ -187,4 +192,7 @@ private:
     QAction* About1;
     TSerialPort* ProgramPort;
     std::shared_ptr<const TSerialDeviceSource> Devices;
+    // What the start-up poll found; whether the devices have been read at the start.
+    QStringList PolledAtStart;
+    bool DevicesReadAtStart = false;
 };

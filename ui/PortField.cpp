@@ -19,14 +19,27 @@ void TPortField::SetPortNames(const QStringList& names)
     RefreshDevices();
 }
 
-void TPortField::RefreshDevices()
+void TPortField::OfferPortNames(const QStringList& names)
+{
+    Names = names;
+    Offer({});
+}
+
+TSerialDeviceList TPortField::RefreshDevices()
+{
+    TSerialDeviceList devices = Source->Devices();
+    Offer(devices);
+    return devices;
+}
+
+void TPortField::Offer(const TSerialDeviceList& devices)
 {
     const QString text = currentText();
     {
         const QSignalBlocker quiet(this);
         clear();
         addItems(Names);
-        for (const TSerialDevice& device : DevicesBeyond(Source->Devices(), Names))
+        for (const TSerialDevice& device : DevicesBeyond(devices, Names))
             addItem(DeviceLabel(device), device.Path);
     }
     Choose(text);

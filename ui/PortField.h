@@ -19,8 +19,12 @@ public:
 
     // The COM names to offer first; the devices are read again. The field's text stays.
     void SetPortNames(const QStringList& names);
-    // Reads the devices again and offers those beyond the COM names; the field's text stays.
-    void RefreshDevices();
+    // The COM names alone, the devices not read: for the program's start, which reads them once its
+    // window is on the screen. The field's text stays.
+    void OfferPortNames(const QStringList& names);
+    // Reads the devices again and offers those beyond the COM names; the field's text stays. Answers
+    // the devices read.
+    TSerialDeviceList RefreshDevices();
     // Puts `port` (a COM name, a path or anything typed) into the field, selecting its entry if it has one.
     void Choose(const QString& port);
 
@@ -32,6 +36,8 @@ public:
 private:
     // The entry that puts `port` into the field, or -1.
     int EntryOf(const QString& port) const;
+    // Offers the COM names, then those of `devices` beyond them; the field's text stays.
+    void Offer(const TSerialDeviceList& devices);
     void PutChosenPort(int index);
 
     std::shared_ptr<const TSerialDeviceSource> Source;

@@ -15,26 +15,34 @@
 
 namespace {
 
-// Fits its window each time it shows.
+// Fits its window each time it shows, and once more when the window manager has framed it.
 class TScreenFitter : public QObject {
 public:
-    using QObject::QObject;
+    explicit TScreenFitter(QWidget* window) : QObject(window), Window(window) {}
 
-    // `requested`: the size it opens with where the screen has room (invalid: as it is).
-    static void Fit(QWidget* window, QSize requested);
+    // `requested`: the size it opens with where the screen has room (invalid: as it is). Answers the
+    // frame it reckoned with.
+    static QMargins Fit(QWidget* window, QSize requested);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWidgetType())
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        // Before its first showing, the size the program gave it, before its layout first takes
-        // the content's sizes (some of them not yet in the style's measures).
-        if (event->type() == QEvent::Polish)
-            Requested = window->size();
-        if (event->type() == QEvent::Show)
-            Fit(window, std::exchange(Requested, QSize()));
+        if (watched == Window) {
+            // Before its first showing, the size the program gave it, before its layout first takes
+            // the content's sizes (some of them not yet in the style's measures).
+            if (event->type() == QEvent::Polish)
+                Requested = Window->size();
+            if (event->type() == QEvent::Show) {
+                Reckoned = Fit(Window, std::exchange(Requested, QSize()));
+                WatchFrame();
+            }
+        } else if (event->type() == QEvent::Expose && Window->isVisible()) {
+            // An X11 window manager tells the frame it drew only once the window is on the screen;
+            // a frame other than the one reckoned with places the window anew.
+            if (const QWindow* handle = Window->windowHandle(); handle && handle->isExposed() &&
+                                                                 handle->frameMargins() != Reckoned)
+                Reckoned = Fit(Window, QSize());
+        }
         return false;
     }
 
@@ -50,30 +58,49 @@ private:
         return window.minimumSize();
     }
 
+    // The frame around the window's client as the platform knows it; before an X11 window manager
+    // has told it, room for a title bar and a thin border.
+    static QMargins Frame(const QWidget& window)
+    {
+        QMargins frame;
+        if (const QWindow* handle = window.windowHandle())
+            frame = handle->frameMargins();
+        if (frame.isNull() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            const int border = 4;
+            frame = QMargins(border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+        }
+        return frame;
+    }
+
+    // Its platform window's events (the exposure) come to this filter too.
+    void WatchFrame()
+    {
+        if (QWindow* handle = Window->windowHandle(); handle && handle != Watched) {
+            handle->installEventFilter(this);
+            Watched = handle;
+        }
+    }
+
+    QWidget* Window;
     QSize Requested;
+    QMargins Reckoned;
+    QWindow* Watched = nullptr;
 };
 
-void TScreenFitter::Fit(QWidget* window, QSize requested)
+QMargins TScreenFitter::Fit(QWidget* window, QSize requested)
 {
     const QScreen* screen = window->screen();
     if (!screen)
-        return;
+        return {};
     if (const int title = TitleBarWidth(*window); title > window->width()) {
         if (window->minimumWidth() == window->maximumWidth())
             window->setFixedWidth(title);
         else
             window->setMinimumWidth(title);
     }
-    QMargins frame;
-    if (const QWindow* handle = window->windowHandle())
-        frame = handle->frameMargins();
-    // Before it first shows, an X11 window manager has not told its frame yet: room for a title
-    // bar and a thin border.
-    if (frame.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        const int border = 4;
-        frame = QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
-    }
-    const QRect room = screen->availableGeometry().marginsRemoved(frame);
+    const QMargins frame = Frame(*window);
+    const QRect free = screen->availableGeometry();
+    const QRect room = free.marginsRemoved(frame);
     // The whole content where the screen has room for it; where it has not, scroll bars.
     const QSize whole = MinimumSize(*window, false);
     const QSize minimum = whole.boundedTo(room.size()) == whole ? whole : MinimumSize(*window, true);
@@ -82,16 +109,21 @@ void TScreenFitter::Fit(QWidget* window, QSize requested)
                                   window->style()->pixelMetric(QStyle::PM_ScrollBarExtent))
                            .expandedTo(minimum)
                            .boundedTo(window->maximumSize());
-    // Centred where its owner placed it, as far as the room allows; the top left corner first.
-    QRect placed(QPoint(), size);
-    placed.moveCenter(window->geometry().center());
-    if (size != window->size())
-        window->resize(size);
-    placed.moveRight(std::min(placed.right(), room.right()));
-    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
-    placed.moveLeft(std::max(placed.left(), room.left()));
-    placed.moveTop(std::max(placed.top(), room.top()));
-    window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+    // A dialog stands centred over the window it belongs to, frame over frame; any other window
+    // centred where its owner placed it. Then as far as the room allows, the top left corner first.
+    QRect framed = QRect(QPoint(), size).marginsAdded(frame);
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    framed.moveCenter(owner && owner->isVisible() ? owner->geometry().marginsAdded(Frame(*owner)).center()
+                                                  : window->geometry().marginsAdded(frame).center());
+    framed.moveRight(std::min(framed.right(), free.right()));
+    framed.moveBottom(std::min(framed.bottom(), free.bottom()));
+    framed.moveLeft(std::max(framed.left(), free.left()));
+    framed.moveTop(std::max(framed.top(), free.top()));
+    // Placed by its client, which every platform puts where it is told: on X11 at a scale other
+    // than 1, a position given with the frame (move) was taken for the client's, and the title bar
+    // went above the screen.
+    window->setGeometry(framed.marginsRemoved(frame));
+    return frame;
 }
 
 } // namespace

@@ -26,7 +26,9 @@ private:
 };
 
 // From now on, whenever `window` shows, it is cut to the free area of the screen it opens on (as far
-// as its minimum size lets it) and moved inside that area.
+// as its minimum size lets it) and moved inside that area by its frame, title bar and all; a dialog
+// with a parent opens centred over the parent's window. Where the window manager tells the frame
+// only once the window is on the screen (X11), the window is placed once more by the frame it drew.
 void KeepOnScreen(QWidget* window);
 
 // Cuts `window` to the free area of its screen and moves it inside, now, as KeepOnScreen does each

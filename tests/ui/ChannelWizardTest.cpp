@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -104,6 +105,25 @@ protected:
 std::array<QLineEdit*, 4> Fields(const TChannelWizardForm& dialog)
 {
     return {dialog.X1Edit, dialog.X2Edit, dialog.Y1Edit, dialog.Y2Edit};
+}
+
+// The icon theme's search is slow: OK's and Cancel's icons are looked up at the first showing, not
+// while the program starts, and are there from that showing on.
+TEST_F(ChannelWizard, OkAndCancelTakeTheStylesIconsWhenTheDialogFirstShows)
+{
+    for (TDialog which : {TDialog::Voltage, TDialog::Frequency}) {
+        SCOPED_TRACE(Name(which));
+        TChannelWizardForm& dialog = Dialog(which);
+        EXPECT_TRUE(dialog.Ok->icon().isNull() && dialog.Cancel->icon().isNull()) << "looked up before it showed";
+        dialog.show();
+        for (auto [button, icon] :
+             {std::pair{dialog.Ok, QStyle::SP_DialogOkButton}, {dialog.Cancel, QStyle::SP_DialogCancelButton}}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            ASSERT_FALSE(dialog.style()->standardIcon(icon).isNull()) << "the style has no icon for it";
+            EXPECT_FALSE(button->icon().isNull());
+        }
+        dialog.hide();
+    }
 }
 
 TEST_F(ChannelWizard, StandardCalculationClosesAtOnceAndKeepsTheStoredTexts)

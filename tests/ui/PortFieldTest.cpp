@@ -108,4 +108,35 @@ TEST_F(PortField, StartsWithTheOnlyUsbDeviceWhenNoComPortOpens)
     }
 }
 
+// Reading the machine's devices is slow (udev): the start reads them once, after the main window's
+// first paint, and then chooses the only USB device unless the user has typed a port meanwhile.
+TEST_F(PortField, TheStartReadsTheDevicesOnceTheWindowIsPainted)
+{
+    struct Case {
+        const char* Name;
+        QString Typed;
+        QString Start;
+    };
+    const Case cases[] = {
+        {"nothing typed", "", "/dev/ttyUSB0"},
+        {"typed before the devices were read", "COM7", "COM7"},
+    };
+    SerialDevices->List = {Uart, Ftdi};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Windows.reset();
+        const int reads = SerialDevices->Reads;
+        Windows = std::make_unique<TApplicationWindows>(TWindowOptions{ProgramTickMs, 1, SerialDevices});
+        EXPECT_EQ(SerialDevices->Reads, reads) << "read while the windows were built";
+        Windows->MainForm->show();
+        if (!c.Typed.isEmpty())
+            Windows->MainForm->SetPortName(c.Typed);
+        ASSERT_TRUE(WaitUntil([&] { return SerialDevices->Reads > reads; }));
+        EXPECT_EQ(SerialDevices->Reads, reads + 1);
+        auto* field = Find<TPortField>(*Windows->MainForm, "ProgramPortName");
+        EXPECT_EQ(field->currentText(), c.Start);
+        EXPECT_EQ(Entries(*field), (QStringList{"/dev/ttyS0", "/dev/ttyUSB0 - FT232R USB UART (FTDI, A50285BI)"}));
+    }
+}
+
 } // namespace

@@ -132,9 +132,15 @@ struct TServedSonde {
 };
 
 // Serial devices a test lists; the window reads them afresh each time, as it reads the machine's.
+// Reads counts how often they were read.
 struct TListedSerialDevices : TSerialDeviceSource {
     TSerialDeviceList List;
-    TSerialDeviceList Devices() const override { return List; }
+    mutable int Reads = 0;
+    TSerialDeviceList Devices() const override
+    {
+        ++Reads;
+        return List;
+    }
 };
 
 // The program's windows with short ticks and the test's list of serial devices (empty unless the
@@ -144,12 +150,16 @@ protected:
     static constexpr int ProgramTickMs = 1;
 
     void SetUp() override { MakeWindows(); }
+    // The windows as the program starts them, until the main window has been painted and has read
+    // the serial devices.
     void MakeWindows()
     {
         Windows.reset();
+        const int reads = SerialDevices->Reads;
         Windows = std::make_unique<TApplicationWindows>(TWindowOptions{ProgramTickMs, 1, SerialDevices});
         Form = Windows->MainForm.get();
         Form->show(); // as the program does
+        EXPECT_TRUE(WaitUntil([&] { return SerialDevices->Reads > reads; })) << "the devices were never read";
     }
 
     // Types `callsign` into the emptied callsign field, key by key.
