@@ -110,8 +110,7 @@ int RunProgram(const QStringList& arguments)
     if (const int refused = ApplySettingsOptions(parser, generator, refusal, setup)) {
         std::cerr << refusal.Text;
         if (json)
-            PrintJson(QCborMap{{"result", "refused"},
-                               {"message", QString::fromStdString(refusal.Text).trimmed()}});
+            PrintOutcomeJson("refused", QString::fromStdString(refusal.Text).trimmed());
         return refused;
     }
     const QString port = parser.value(PortNameOption());
@@ -135,8 +134,7 @@ int RunProgram(const QStringList& arguments)
     if (json && outcome.Result == prSuccess)
         PrintJson(QCborMap{{"result", "success"}, {"configuration", QString::fromStdString(configuration)}});
     else if (json)
-        PrintJson(QCborMap{{"result", ProgramResultName(endedAs)},
-                           {"message", QString::fromStdString(outcome.Message)}});
+        PrintOutcomeJson(ProgramResultName(endedAs), QString::fromStdString(outcome.Message));
     else if (outcome.Result == prSuccess)
         std::cout << configuration << "\n";
     // Scripts get the configuration string in either mode; a person reads the window's notice when
