@@ -105,6 +105,8 @@ int RunPorts(const QStringList& arguments)
             QCoreApplication::translate("PortsCommand", "--all and --find exclude each other").toStdString());
     if (parser.isSet(find))
         return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption()));
+    if (parser.isSet(timeout))
+        throw TUsageError(QCoreApplication::translate("PortsCommand", "--timeout is only for --find").toStdString());
 
     if (parser.isSet(all)) {
         const TSerialDeviceList devices = TSystemSerialDevices().Devices();
