@@ -2,6 +2,7 @@
 // file-size limit, names that lead to no regular file, a damaged file, read-only media, another writer
 // holding it; run as processes against real files.
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -343,20 +344,28 @@ TEST(HistoryFiles, AnEndHeldUpByAnotherWriterIsRecordedAsEndedWhenItEnded)
 {
     QTemporaryDir folder;
     const QString history = folder.filePath("history.sqlite");
-    THistoryRecorder recorder(history.toStdString(), {"command line", "1.1", "COM1", "/dev/ttyS0", "radio", "TEST",
-                                                      std::nullopt, std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt});
+    // Asked by the write while it waits for the lock: the end's moment has been taken by then.
+    std::atomic<bool> waiting = false;
+    THistoryRecorder recorder(history.toStdString(),
+                              {"command line", "1.1", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
+                               std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt},
+                              [&waiting] { return waiting = true, false; });
     ASSERT_TRUE(WaitForRows(history, 1));
+    waiting = false;
+    TSqliteDatabase holder(history.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
+    holder.Execute("BEGIN IMMEDIATE");
     std::string heldUntil;
-    {
-        TSqliteDatabase holder(history.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
-        holder.Execute("BEGIN IMMEDIATE");
-        std::thread ending([&recorder] { recorder.End(prSuccess, "", {}); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::thread letGo([&] {
+        for (int i = 0; i < 1000 && !waiting; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         heldUntil = HistoryTimeNow();
+        // The write, held up until now, cannot get through within the millisecond taken above.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         holder.Execute("COMMIT");
-        ending.join();
-    }
+    });
+    recorder.End(prSuccess, "", {});
+    letGo.join();
+    EXPECT_TRUE(waiting) << "the end's write never waited";
     EXPECT_EQ(recorder.TakeFailure(), "");
     const std::vector<THistoryEntry> newest = THistoryReader(history.toStdString()).Newest(0, 1);
     ASSERT_EQ(newest.size(), 1u);
