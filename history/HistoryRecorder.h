@@ -24,8 +24,9 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
 class THistoryRecorder {
 public:
     // Starts writing the row of `attempt`, which starts now, into the history at `path`, and returns at
-    // once. The row says it started now, however long its write waits for another programmer's. `stop`, when given, ends every wait for the history at once when it answers true (asked
-    // from the writing thread).
+    // once. The row says it started now, however long its write waits for another programmer's. `stop`,
+    // when given, ends every wait for the history at once when it answers true (asked from the writing
+    // thread).
     THistoryRecorder(const std::string& path, const THistoryAttempt& attempt, std::function<bool()> stop = {});
     // Waits for the row's writing to end.
     ~THistoryRecorder();
@@ -33,7 +34,7 @@ public:
     THistoryRecorder& operator=(const THistoryRecorder&) = delete;
 
     // Completes the row with `result` (prNone: the attempt was interrupted), `message` and the exchange's
-    // `trace`, once its start is written; it says the attempt ended now, when this is called.
+    // `trace`, once its start is written; the row says the attempt ended now, when this is called.
     void End(TProgramResult result, const std::string& message, const TExchangeTrace& trace);
 
     // Why the attempt, or its end, was not recorded: "Nothing was recorded in the programming history
