@@ -119,7 +119,7 @@ int RunCheck(const QStringList& arguments)
         const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the check was stopped."));
         std::cerr << message << "\n";
         if (parser.isSet(JsonOption()))
-            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
+            PrintOutcomeJson("interrupted", QString::fromStdString(message));
         return QuitExitCode(quit.Signal());
     }
     if (parser.isSet(JsonOption())) {

@@ -24,8 +24,12 @@ int RunCheck(const QStringList& arguments);
 // --json prints the attempts as they are read, page by page, one object each (HistoryEntryJson).
 int RunHistory(const QStringList& arguments);
 // nimbrel-k5 trace [ID]: the trace of a recorded attempt (the newest without ID) as readable lines
-// (TraceText); --json one document with every byte and its time. An ID not in the history: ExitUnknownAttempt.
+// (TraceText); --json one document with every byte and its time. An ID not in the history: ExitUnknownAttempt,
+// with --json {"result": "unknown attempt", "message": ...}.
 int RunTrace(const QStringList& arguments);
+// The result with which history --json and trace --json say that the programming history cannot be
+// read (ExitNoInput): {"result": "unreadable", "message": "PATH: reason"}.
+inline constexpr const char* UnreadableHistoryResult = "unreadable";
 // nimbrel-k5 report FILE: the support report (SupportReportText) written to FILE through a temporary file,
 // or printed for "-". A file that cannot be written: ExitCannotCreate, nothing left behind.
 int RunReport(const QStringList& arguments);

@@ -101,6 +101,10 @@ int RunHistory(const QStringList& arguments)
         }
     } catch (const EHistoryUnavailable& e) {
         std::cerr << "nimbrel-k5 history: " << e.what() << "\n";
+        // Attempts already printed cannot be taken back: their array stays unclosed, so that no reader
+        // takes the part for the whole history.
+        if (json && !array.Begun())
+            PrintOutcomeJson(UnreadableHistoryResult, QString::fromStdString(e.what()));
         return ExitNoInput;
     }
     if (json)

@@ -37,6 +37,11 @@ void PrintJson(const QCborValue& value)
     std::cout << JsonText(value).toStdString() << "\n";
 }
 
+void PrintOutcomeJson(const QString& result, const QString& message)
+{
+    PrintJson(QCborMap{{"result", result}, {"message", message}});
+}
+
 TJsonArrayStream::TJsonArrayStream(std::ostream& out) : Out(out) {}
 
 void TJsonArrayStream::Append(std::string_view element)

@@ -24,6 +24,10 @@ QByteArray JsonText(const QCborValue& value);
 // Prints `value` as JSON and a line break on standard output.
 void PrintJson(const QCborValue& value);
 
+// Prints the document of an outcome that has no result of its own to give, a failure or an interruption:
+// {"result": RESULT, "message": MESSAGE}, MESSAGE being what standard error says of it.
+void PrintOutcomeJson(const QString& result, const QString& message);
+
 // A JSON array printed element by element as it is made, for lists too long to hold whole; the same
 // text PrintJson prints for the whole array. "[" comes with the first element (or at the end), so a
 // list that fails before its first element prints nothing.
@@ -34,6 +38,8 @@ public:
     void Append(std::string_view element);
     // "]" and the line break; "[]" for an empty list.
     void End();
+    // Whether "[" has been printed.
+    bool Begun() const { return Started; }
 
 private:
     std::ostream& Out;

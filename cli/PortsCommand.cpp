@@ -55,13 +55,13 @@ int FindPort(int seconds, bool json)
         const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the search was stopped."));
         std::cerr << message << "\n";
         if (json)
-            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
+            PrintOutcomeJson("interrupted", QString::fromStdString(message));
         return QuitExitCode(quit.Signal());
     }
     if (found.isEmpty()) {
         std::cerr << NothingPluggedText(seconds).toStdString() << "\n";
         if (json)
-            PrintJson(QCborMap{{"result", "nothing plugged"}, {"message", NothingPluggedText(seconds)}});
+            PrintOutcomeJson("nothing plugged", NothingPluggedText(seconds));
         return ExitNothingPlugged;
     }
     if (json)
@@ -105,6 +105,8 @@ int RunPorts(const QStringList& arguments)
             QCoreApplication::translate("PortsCommand", "--all and --find exclude each other").toStdString());
     if (parser.isSet(find))
         return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption()));
+    if (parser.isSet(timeout))
+        throw TUsageError(QCoreApplication::translate("PortsCommand", "--timeout is only for --find").toStdString());
 
     if (parser.isSet(all)) {
         const TSerialDeviceList devices = TSystemSerialDevices().Devices();
@@ -125,7 +127,7 @@ int RunPorts(const QStringList& arguments)
         const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the search was stopped."));
         std::cerr << message << "\n";
         if (parser.isSet(JsonOption()))
-            PrintJson(QCborMap{{"result", "interrupted"}, {"message", QString::fromStdString(message)}});
+            PrintOutcomeJson("interrupted", QString::fromStdString(message));
         return QuitExitCode(quit.Signal());
     }
     if (parser.isSet(JsonOption()))

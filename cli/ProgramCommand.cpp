@@ -32,8 +32,7 @@ int ReadSondeSetup(const QCommandLineParser& parser, TSondeSetup& setup)
     if (refused != ExitSuccess) {
         std::cerr << refusal.Text;
         if (parser.isSet(JsonOption()))
-            PrintJson(QCborMap{{"result", "refused"},
-                               {"message", QString::fromStdString(refusal.Text).trimmed()}});
+            PrintOutcomeJson("refused", QString::fromStdString(refusal.Text).trimmed());
     }
     return refused;
 }
@@ -153,8 +152,7 @@ int RunProgram(const QStringList& arguments)
     if (json && outcome.Result == prSuccess)
         PrintJson(QCborMap{{"result", "success"}, {"configuration", QString::fromStdString(configuration)}});
     else if (json)
-        PrintJson(QCborMap{{"result", ProgramResultName(endedAs)},
-                           {"message", QString::fromStdString(outcome.Message)}});
+        PrintOutcomeJson(ProgramResultName(endedAs), QString::fromStdString(outcome.Message));
     else if (outcome.Result == prSuccess)
         std::cout << configuration << "\n";
     // Scripts get the configuration string in either mode; a person reads the window's notice when

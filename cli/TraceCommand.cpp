@@ -72,7 +72,8 @@ int RunTrace(const QStringList& arguments)
         "its device and line, each character sent and each byte received with its time in milliseconds since the "
         "open, the end and its result, and where the echo differs from what was sent."));
     parser.addPositionalArgument(
-        QStringLiteral("ID"), QCoreApplication::translate("TraceCommand", "the attempt's id, as history --json gives it"));
+        QStringLiteral("ID"), QCoreApplication::translate("TraceCommand", "the attempt's id, as history --json gives it"),
+        QStringLiteral("[ID]"));
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
@@ -84,6 +85,8 @@ int RunTrace(const QStringList& arguments)
         traced = THistoryReader(HistoryPath()).Traced(id);
     } catch (const EHistoryUnavailable& e) {
         std::cerr << "nimbrel-k5 trace: " << e.what() << "\n";
+        if (json)
+            PrintOutcomeJson(UnreadableHistoryResult, QString::fromStdString(e.what()));
         return ExitNoInput;
     }
     if (!traced) {
@@ -91,6 +94,8 @@ int RunTrace(const QStringList& arguments)
             id ? QCoreApplication::translate("TraceCommand", "no attempt %1 in the programming history").arg(*id)
                : QCoreApplication::translate("TraceCommand", "the programming history holds no attempt");
         std::cerr << "nimbrel-k5 trace: " << missing.toStdString() << "\n";
+        if (json)
+            PrintOutcomeJson("unknown attempt", missing);
         return ExitUnknownAttempt;
     }
     if (json) {

@@ -33,7 +33,7 @@ void ReserveClosedStandardDescriptors()
 #endif
 
 // Output for other programs (--json, --csv) reads the same on every machine: the command then speaks
-// English throughout, its messages included, whatever language the user reads.
+// English throughout, its messages and the system's reasons included, whatever language the user reads.
 bool AsksForDataOutput(const QStringList& arguments)
 {
     return arguments.contains(QStringLiteral("--json")) || arguments.contains(QStringLiteral("--csv"));
@@ -52,7 +52,9 @@ int Run(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("nimbrel-k5");
     QCoreApplication::setApplicationVersion(QString::fromLatin1(K5_VERSION));
-    if (!AsksForDataOutput(*arguments))
+    if (AsksForDataOutput(*arguments))
+        KeepSystemTextsInEnglish();
+    else
         InstallTranslations();
     return RunNimbrelK5(*arguments);
 }

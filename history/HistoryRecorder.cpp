@@ -21,7 +21,9 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
 }
 
 THistoryRecorder::THistoryRecorder(const std::string& path, const THistoryAttempt& attempt, std::function<bool()> stop)
-    : Beginning([this, path, attempt, stop = std::move(stop)] { Begin(path, attempt, stop); })
+    : Beginning([this, path, attempt, started = std::chrono::system_clock::now(), stop = std::move(stop)] {
+          Begin(path, attempt, started, stop);
+      })
 {
 }
 
@@ -31,11 +33,12 @@ THistoryRecorder::~THistoryRecorder()
         Beginning.join();
 }
 
-void THistoryRecorder::Begin(const std::string& path, const THistoryAttempt& attempt, const std::function<bool()>& stop)
+void THistoryRecorder::Begin(const std::string& path, const THistoryAttempt& attempt,
+                             std::chrono::system_clock::time_point started, const std::function<bool()>& stop)
 {
     try {
         auto writer = std::make_unique<THistoryWriter>(path, stop);
-        Row = writer->Begin(attempt);
+        Row = writer->Begin(attempt, started);
         Writer = std::move(writer);
     } catch (const EHistoryUnavailable& e) {
         Failed(QT_TRANSLATE_NOOP("History", "Nothing was recorded in the programming history (%1)"), e);
@@ -44,12 +47,13 @@ void THistoryRecorder::Begin(const std::string& path, const THistoryAttempt& att
 
 void THistoryRecorder::End(TProgramResult result, const std::string& message, const TExchangeTrace& trace)
 {
+    const auto ended = std::chrono::system_clock::now();
     if (Beginning.joinable())
         Beginning.join();
     if (!Writer)
         return;
     try {
-        Writer->End(Row, ProgramResultName(result).toStdString(), message, trace);
+        Writer->End(Row, ProgramResultName(result).toStdString(), message, trace, ended);
     } catch (const EHistoryUnavailable& e) {
         Failed(QT_TRANSLATE_NOOP("History", "The attempt's end was not recorded in the programming history (%1)"), e);
     }

@@ -8,6 +8,7 @@
 #include "ProgrammingHistory.h"
 #include "TransmissionSettings.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,8 +24,9 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
 class THistoryRecorder {
 public:
     // Starts writing the row of `attempt`, which starts now, into the history at `path`, and returns at
-    // once. `stop`, when given, ends every wait for the history at once when it answers true (asked
-    // from the writing thread).
+    // once. The row says it started now, however long its write waits for another programmer's. `stop`,
+    // when given, ends every wait for the history at once when it answers true (asked from the writing
+    // thread).
     THistoryRecorder(const std::string& path, const THistoryAttempt& attempt, std::function<bool()> stop = {});
     // Waits for the row's writing to end.
     ~THistoryRecorder();
@@ -32,7 +34,7 @@ public:
     THistoryRecorder& operator=(const THistoryRecorder&) = delete;
 
     // Completes the row with `result` (prNone: the attempt was interrupted), `message` and the exchange's
-    // `trace`, once its start is written.
+    // `trace`, once its start is written; the row says the attempt ended now, when this is called.
     void End(TProgramResult result, const std::string& message, const TExchangeTrace& trace);
 
     // Why the attempt, or its end, was not recorded: "Nothing was recorded in the programming history
@@ -41,7 +43,8 @@ public:
     std::string TakeFailure();
 
 private:
-    void Begin(const std::string& path, const THistoryAttempt& attempt, const std::function<bool()>& stop);
+    void Begin(const std::string& path, const THistoryAttempt& attempt, std::chrono::system_clock::time_point started,
+               const std::function<bool()>& stop);
     // Keeps `what` (a text marked under "History" with %1 for the reason) as the failure to tell.
     void Failed(const char* what, const std::exception& e);
 

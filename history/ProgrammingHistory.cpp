@@ -49,8 +49,14 @@ Exception IsFolder()
     return Refusal(QT_TRANSLATE_NOOP("History", "is a folder"));
 }
 
-// Now, in UTC with milliseconds, as SQLite writes it: 2026-12-16T07:41:09.512Z.
-#define K5_HISTORY_NOW "strftime('%Y-%m-%dT%H:%M:%fZ', 'now')"
+// The moment bound to parameter 1 (milliseconds since 1970 in UTC), in UTC with milliseconds as SQLite
+// writes it: 2026-12-16T07:41:09.512Z.
+#define K5_HISTORY_TIME "strftime('%Y-%m-%dT%H:%M:%fZ', ?1 / 1000.0, 'unixepoch')"
+
+std::int64_t Milliseconds(std::chrono::system_clock::time_point moment)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
+}
 
 constexpr const char* CreateTable = R"(
 CREATE TABLE attempts (
@@ -166,10 +172,32 @@ void RequireIntact(TSqliteDatabase& database)
         throw Refusal(QT_TRANSLATE_NOOP("History", "the database is damaged (%1)"), QString::fromStdString(check.Text(0)));
 }
 
+// Whether this process may write the file at `file`.
+bool MayWrite(const std::string& file)
+{
+#ifdef _WIN32
+    return QFileInfo(QString::fromStdString(file)).isWritable();
+#else
+    return access(file.c_str(), W_OK) == 0;
+#endif
+}
+
+// Whether a -wal or -shm file lies beside `file`: a programmer has it open, or one killed left them.
+bool JournalBeside(const std::string& file)
+{
+    std::error_code error;
+    return std::filesystem::exists(FileSystemPath(file + "-wal"), error) ||
+           std::filesystem::exists(FileSystemPath(file + "-shm"), error);
+}
+
 // The history at `file` opened for reading. Read-write where it may, so that closing it as the last
-// connection takes the -wal and -shm files away again; immutable where the folder takes no -shm.
+// connection takes the -wal and -shm files away again; immutable where the folder takes no -shm, and
+// where this process may not write the file and no programmer has it open: SQLite would make a -wal
+// and -shm beside it that a reader which cannot write leaves behind.
 std::unique_ptr<TSqliteDatabase> OpenForReading(const std::string& file, std::function<bool()> stop)
 {
+    if (!MayWrite(file) && !JournalBeside(file))
+        return std::make_unique<TSqliteDatabase>(file, TSqliteDatabase::TAccess::Immutable);
     auto database = std::make_unique<TSqliteDatabase>(file, TSqliteDatabase::TAccess::ReadWrite);
     database->SetBusyTimeout(BusyTimeout, std::move(stop));
     try {
@@ -266,23 +294,24 @@ void THistoryWriter::Fail(const std::exception& e) const
     Unavailable(Path, e);
 }
 
-std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt)
+std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt, std::chrono::system_clock::time_point started)
 {
     try {
         TSqliteStatement insert(*Database,
                                 "INSERT INTO attempts (started, program, version, port, device, mode, callsign, "
-                                "identifier, setup, configuration, profile) VALUES (" K5_HISTORY_NOW
-                                ", ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        insert.Bind(1, attempt.Program);
-        insert.Bind(2, attempt.Version);
-        insert.Bind(3, attempt.Port);
-        insert.Bind(4, attempt.Device);
-        insert.Bind(5, attempt.Mode);
-        insert.BindOrNull(6, attempt.Callsign);
-        insert.BindOrNull(7, attempt.Identifier);
-        insert.Bind(8, attempt.Setup);
-        insert.Bind(9, attempt.Configuration);
-        insert.BindOrNull(10, attempt.Profile);
+                                "identifier, setup, configuration, profile) VALUES (" K5_HISTORY_TIME
+                                ", ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        insert.Bind(1, Milliseconds(started));
+        insert.Bind(2, attempt.Program);
+        insert.Bind(3, attempt.Version);
+        insert.Bind(4, attempt.Port);
+        insert.Bind(5, attempt.Device);
+        insert.Bind(6, attempt.Mode);
+        insert.BindOrNull(7, attempt.Callsign);
+        insert.BindOrNull(8, attempt.Identifier);
+        insert.Bind(9, attempt.Setup);
+        insert.Bind(10, attempt.Configuration);
+        insert.BindOrNull(11, attempt.Profile);
         insert.Step();
         return Database->LastInsertRowId();
     } catch (const std::exception& e) {
@@ -290,15 +319,17 @@ std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt)
     }
 }
 
-void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_view message, const TExchangeTrace& trace)
+void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_view message, const TExchangeTrace& trace,
+                         std::chrono::system_clock::time_point ended)
 {
     try {
-        TSqliteStatement update(*Database, "UPDATE attempts SET ended = " K5_HISTORY_NOW
-                                           ", result = ?, message = ?, trace = ? WHERE id = ?");
-        update.Bind(1, result);
-        update.Bind(2, message);
-        update.BindBlob(3, TraceRecord(trace));
-        update.Bind(4, id);
+        TSqliteStatement update(*Database, "UPDATE attempts SET ended = " K5_HISTORY_TIME
+                                           ", result = ?2, message = ?3, trace = ?4 WHERE id = ?5");
+        update.Bind(1, Milliseconds(ended));
+        update.Bind(2, result);
+        update.Bind(3, message);
+        update.BindBlob(4, TraceRecord(trace));
+        update.Bind(5, id);
         update.Step();
     } catch (const std::exception& e) {
         Fail(e);

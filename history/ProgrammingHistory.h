@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "ExchangeTrace.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,10 +79,13 @@ public:
     explicit THistoryWriter(const std::string& path, std::function<bool()> stop = {});
     ~THistoryWriter();
 
-    // Writes the row of an attempt that starts now; answers its id.
-    std::int64_t Begin(const THistoryAttempt& attempt);
-    // Completes row `id`: ended now, with `result`, `message` and the exchange's `trace`.
-    void End(std::int64_t id, std::string_view result, std::string_view message, const TExchangeTrace& trace);
+    // Writes the row of an attempt that started at `started`, kept to the millisecond however long the
+    // write waited for another programmer's; answers its id.
+    std::int64_t Begin(const THistoryAttempt& attempt,
+                       std::chrono::system_clock::time_point started = std::chrono::system_clock::now());
+    // Completes row `id`: ended at `ended`, with `result`, `message` and the exchange's `trace`.
+    void End(std::int64_t id, std::string_view result, std::string_view message, const TExchangeTrace& trace,
+             std::chrono::system_clock::time_point ended = std::chrono::system_clock::now());
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;

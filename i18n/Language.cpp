@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#ifndef _WIN32
+#include <clocale>
+#endif
+
 namespace {
 
 // The program's own translations are built into it; Qt's come with Qt (on Windows, in the
@@ -60,6 +64,14 @@ void InstallTranslations()
     // singular of the counted texts: "1 attempt".
     InstallCatalogue(QString::fromLatin1(ProgramCatalogue), QString::fromLatin1(ProgramCatalogueFolder),
                      QLocale(QLocale::English));
+}
+
+void KeepSystemTextsInEnglish()
+{
+#ifndef _WIN32
+    // strerror, and Qt's texts of a failed file operation made from it, follow LC_MESSAGES.
+    std::setlocale(LC_MESSAGES, "C");
+#endif
 }
 
 QString CoreText(const std::string& source)

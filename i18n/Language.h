@@ -17,6 +17,13 @@ inline constexpr const char* CoreContext = "Core";
 // object.
 void InstallTranslations();
 
+// For output other programs read (--json, --csv): the system's own texts, its reasons for a failed call
+// among them, in English for the rest of the process, as the C locale gives them (LC_MESSAGES); every
+// other category of the locale stays the user's. Call before other threads start. On Windows the
+// system's texts keep the user's language here; data that keeps a port's reason asks for its English
+// text itself (EnglishSystemErrorText).
+void KeepSystemTextsInEnglish();
+
 // A text of core's tables as the user reads it; a text core does not mark stays as it is.
 QString CoreText(const std::string& source);
 // A composed text of core as the user reads it: its source translated, then its pieces, each translated

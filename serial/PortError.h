@@ -31,5 +31,10 @@ enum class TOpenFailureKind : std::uint8_t {
 
 // Defined by the port layer of the system built for.
 TOpenFailureKind OpenFailureKind(int systemError);
-// The system's own wording of a system error, in UTF-8; the empty text for 0.
+// The system's own wording of a system error, in UTF-8, as people read it: in the user's language
+// (on Linux that of the program's LC_MESSAGES); the empty text for 0.
 std::string SystemErrorText(int systemError);
+// The same reason as data keeps it (--json, --csv, the programming history's message): in English
+// whatever the user's language, "No such file or directory" (on Windows in the user's language where
+// the system has no English texts); the empty text for 0.
+std::string EnglishSystemErrorText(int systemError);

@@ -69,7 +69,7 @@ QString ProgramResultDetail(TProgramResult result, const QString& portName,
     QString detail = ResultMessage(result, portName, false);
     if (result == prOpenFailed && openFailure)
         detail += QStringLiteral(" (") + QString::fromStdString(openFailure->what()) +
-                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + ShownQText(openFailure->SystemReason())
+                  (openFailure->SystemError() != 0 ? QStringLiteral(": ") + ShownQText(openFailure->EnglishSystemReason())
                                                    : QString()) +
                   QStringLiteral(")");
     return detail;

@@ -33,8 +33,9 @@ QString ProgramResultName(TProgramResult result);
 // in English).
 QString ProgramResultLabel(TProgramResult result);
 
-// ProgramResultMessage in English, and after a failed open why, in parentheses, as the programming
-// history and the command line's --json keep it whatever the user's language:
+// ProgramResultMessage in English, and after a failed open why, in parentheses (the system's reason in
+// English too), as the programming history and the command line's --json keep it whatever the user's
+// language:
 // There was an error opening the COM port named "COM3" (Cannot open port: No such file or directory)
 QString ProgramResultDetail(TProgramResult result, const QString& portName,
                             const std::optional<ESerialPortException>& openFailure);

@@ -9,6 +9,11 @@ std::string ESerialPortException::SystemReason() const
     return SystemErrorText(SystemErrorNumber);
 }
 
+std::string ESerialPortException::EnglishSystemReason() const
+{
+    return EnglishSystemErrorText(SystemErrorNumber);
+}
+
 TSerialPort::TSerialPort(QObject* owner) : QObject(owner) {}
 
 TSerialPort::~TSerialPort()

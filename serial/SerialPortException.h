@@ -14,8 +14,11 @@ public:
     }
 
     int SystemError() const { return SystemErrorNumber; }
-    // The system's own wording of SystemError(), or the empty text when there is none.
+    // The system's own wording of SystemError() as people read it, in their language, or the empty text
+    // when there is none.
     std::string SystemReason() const;
+    // The same in English, as data keeps it (--json, --csv, the programming history).
+    std::string EnglishSystemReason() const;
 
 private:
     int SystemErrorNumber;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -215,6 +216,16 @@ TOpenFailureKind OpenFailureKind(int systemError)
 std::string SystemErrorText(int systemError)
 {
     return systemError != 0 ? std::strerror(systemError) : std::string();
+}
+
+std::string EnglishSystemErrorText(int systemError)
+{
+    if (systemError == 0)
+        return {};
+    // A locale object of its own, made once and kept: the program's global locale is neither read nor
+    // changed, and strerror_l's text stays valid while the object lives.
+    static const locale_t english = newlocale(LC_MESSAGES_MASK, "C", locale_t(0));
+    return english != locale_t(0) ? strerror_l(systemError, english) : "error " + std::to_string(systemError);
 }
 
 TTermiosPort::~TTermiosPort()

@@ -34,6 +34,27 @@ void Restore(HANDLE handle, const DCB& state, const COMMTIMEOUTS& timeouts)
     SetCommTimeouts(handle, &restoredTimeouts);
 }
 
+// The system's text of `systemError` in `language` (0: the user's), without its closing line break;
+// the empty text when the system has none in that language.
+std::string SystemText(int systemError, DWORD language)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(systemError), language, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message = length > 0 ? Utf8(text, static_cast<int>(length)) : std::string();
+    LocalFree(text);
+    // The system ends its texts with a line break.
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+std::string ErrorNumberText(int systemError)
+{
+    return "error " + std::to_string(static_cast<unsigned long>(systemError));
+}
+
 }  // namespace
 
 TOpenFailureKind OpenFailureKind(int systemError)
@@ -55,16 +76,20 @@ std::string SystemErrorText(int systemError)
 {
     if (systemError == 0)
         return {};
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(systemError), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string message = length > 0 ? Utf8(text, static_cast<int>(length)) : std::string();
-    LocalFree(text);
-    // The system ends its texts with a line break.
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(static_cast<unsigned long>(systemError)) : message;
+    const std::string message = SystemText(systemError, 0);
+    return message.empty() ? ErrorNumberText(systemError) : message;
+}
+
+std::string EnglishSystemErrorText(int systemError)
+{
+    if (systemError == 0)
+        return {};
+    // A Windows installed without its English texts answers in its own language: the texts of the
+    // user's are better than a bare number.
+    std::string message = SystemText(systemError, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    if (message.empty())
+        message = SystemText(systemError, 0);
+    return message.empty() ? ErrorNumberText(systemError) : message;
 }
 
 DCB LineSettings(const DCB& found, int baudRate)

@@ -1400,6 +1400,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>--all and --find exclude each other</source>
         <translation>--all und --find schließen einander aus</translation>
     </message>
+    <message>
+        <source>--timeout is only for --find</source>
+        <translation>--timeout gilt nur mit --find</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

@@ -1405,6 +1405,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>--all and --find exclude each other</source>
         <translation>--all et --find s&apos;excluent mutuellement</translation>
     </message>
+    <message>
+        <source>--timeout is only for --find</source>
+        <translation>--timeout ne vaut qu&apos;avec --find</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

@@ -109,6 +109,9 @@ TEST(CommandLine, MalformedArgumentsExit64WithOneLine)
         {"fit", "current", "0", "5", "0", "1"},
         {"launch"},
         {},
+        // --timeout counts only while --find waits for the cable.
+        {"ports", "--timeout", "5"},
+        {"ports", "--all", "--timeout", "5"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -130,6 +133,23 @@ TEST(CommandLine, HelpAndVersion)
         EXPECT_NE(run.Out.find("Usage"), std::string::npos) << run.Out;
     }
     EXPECT_EQ(Cli({"--help-all"}).Out, Cli({"--help"}).Out);
+}
+
+// The usage line says which words a command takes, and which of them it may go without.
+TEST(CommandLine, UsageLinesNameTheWordsTaken)
+{
+    const std::pair<QString, std::string> usages[] = {
+        {"trace", "Usage: nimbrel-k5 trace [options] [ID]\n"},
+        {"decode", "Usage: nimbrel-k5 decode [options] TEXT\n"},
+        {"report", "Usage: nimbrel-k5 report [options] FILE\n"},
+        {"history", "Usage: nimbrel-k5 history [options]\n"},
+    };
+    for (const auto& [command, usage] : usages) {
+        SCOPED_TRACE(command.toStdString());
+        const auto help = Cli({command, "--help"});
+        EXPECT_EQ(help.ExitCode, 0);
+        EXPECT_EQ(help.Out.substr(0, help.Out.find('\n') + 1), usage);
+    }
 }
 
 // The usage line names the command; the rest of the text is the same under any name the program

@@ -4,19 +4,31 @@
 #include "GeneratedLocales.h"
 #include "Processes.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
+#include <locale.h>
+
 namespace {
+
+// A history no program can open: the name leads through a file, and the system says why.
+const QString UnreachableHistory = QStringLiteral("/dev/null/history.sqlite");
 
 // The program's environment with the language of messages set and the numeric locale held at "C".
 QProcessEnvironment WithLanguage(const QString& language, const QString& messages, const QString& localePath)
 {
     QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert("NIMBREL_K5_HISTORY", UnreachableHistory);
     environment.remove("LC_ALL");
     environment.remove("LANG");
     environment.insert("LC_NUMERIC", "C");
@@ -41,6 +53,12 @@ TEST(Language, JsonRunsGiveTheSameBytesInEveryLanguage)
         {"fit", "frequency", "0", "25000", "0", "65535", "--json"},
         {"decode", "K5P:TNNNNNNNN", "--json"},
         {"decode", "/06" + QString(174, 'F'), "--json"},
+        // The system's reasons: a port that is not there, a history and profiles behind a file.
+        {"program", "--port", "/dev/nonexist", "--callsign", "TEST", "--json"},
+        {"history", "--json"},
+        {"trace", "--json"},
+        {"encode", "--profile", "/dev/null/site.k5p", "--json"},
+        {"encode", "--callsign", "TEST", "--save-profile", "/dev/null/site.k5p", "--json"},
     };
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -162,4 +180,37 @@ TEST(Language, ARefusedProfilesJsonFaultIsInTheUsersLanguage)
         for (const char* english : {"syntax", "literal", "parse", "overflow", "appears"})
             EXPECT_EQ(refused.Err.find(english), std::string::npos) << english << " in " << refused.Err;
     }
+}
+
+// A failed open as people read it carries the system's reason in their language; the history keeps
+// the attempt's message, the system's reason included, in English.
+TEST(Language, TheSystemsReasonIsThePersonsOwnAndTheHistorysEnglish)
+{
+    const TGeneratedLocales locales({"de_DE.UTF-8"});
+    const QString localePath = QString::fromStdString(locales.Path().string());
+    std::string german;
+    {
+        const TScopedEnvironment system({{"LOCPATH", locales.Path().c_str()}, {"LANGUAGE", nullptr}});
+        const locale_t messages = newlocale(LC_MESSAGES_MASK, "de_DE.UTF-8", locale_t(0));
+        ASSERT_NE(messages, locale_t(0));
+        german = strerror_l(ENOENT, messages);
+        freelocale(messages);
+    }
+    const std::string english = "No such file or directory";
+    if (german == english)
+        GTEST_SKIP() << "the system has no German texts of its errors";
+
+    QTemporaryDir folder;
+    QProcessEnvironment environment = WithLanguage("de", "de_DE.UTF-8", localePath);
+    environment.insert("NIMBREL_K5_HISTORY", folder.filePath("history.sqlite"));
+    const auto failed = RunCli({"program", "--port", "/dev/nonexist", "--callsign", "TEST"}, environment);
+    EXPECT_EQ(failed.ExitCode, 3);
+    EXPECT_NE(failed.Err.find("/dev/nonexist (" + german + ")\n"), std::string::npos) << failed.Err;
+    EXPECT_EQ(failed.Err.find(english), std::string::npos) << failed.Err;
+
+    const auto kept = RunCli({"history", "--json"}, environment);
+    const QJsonArray attempts = QJsonDocument::fromJson(QByteArray::fromStdString(kept.Out)).array();
+    ASSERT_EQ(attempts.size(), 1) << kept.Out;
+    EXPECT_EQ(attempts[0].toObject()["message"].toString().toStdString(),
+              "There was an error opening the COM port named \"/dev/nonexist\" (Cannot open port: " + english + ")");
 }

@@ -2,6 +2,10 @@
 // file-size limit, names that lead to no regular file, a damaged file, read-only media, another writer
 // holding it; run as processes against real files.
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,10 +18,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "HistoryRecorder.h"
 #include "HistoryRuns.h"
 
 namespace {
@@ -241,4 +247,148 @@ TEST(HistoryFiles, AQuitSignalEndsTheWaitForAHeldHistory)
               std::string::npos)
         << err;
     holder.Execute("COMMIT");
+}
+
+// history --json and trace --json print a document for every outcome: one that cannot read the history
+// or finds no such attempt says so, with the line standard error gives.
+TEST(HistoryFiles, EveryFailureToReadPrintsItsDocument)
+{
+    QTemporaryDir folder;
+    const QString written = folder.filePath("history.sqlite");
+    WriteHistory(written, 2);
+    const QString empty = folder.filePath("none.sqlite");
+    const QString fifo = folder.filePath("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString behindFile = written + "/history.sqlite";
+
+    struct Case {
+        QStringList Arguments;
+        QString History;
+        int ExitCode;
+        const char* Result;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {{"trace", "999"}, written, 67, "unknown attempt", "no attempt 999 in the programming history"},
+        {{"trace"}, empty, 67, "unknown attempt", "the programming history holds no attempt"},
+        {{"trace"}, fifo, 66, "unreadable", fifo.toStdString() + ": not a regular file"},
+        {{"trace", "1"}, behindFile, 66, "unreadable", behindFile.toStdString() + ": Not a directory"},
+        {{"history"}, fifo, 66, "unreadable", fifo.toStdString() + ": not a regular file"},
+        {{"history", "--limit", "1"}, behindFile, 66, "unreadable", behindFile.toStdString() + ": Not a directory"},
+    };
+    for (const Case& c : cases) {
+        const QStringList arguments = c.Arguments + QStringList{"--json"};
+        SCOPED_TRACE(arguments.join(' ').toStdString() + " on " + c.History.toStdString());
+        const TFinishedRun run = RunToEnd(NIMBREL_K5_CLI, arguments, Environment(c.History));
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+        EXPECT_EQ(run.Err, "nimbrel-k5 " + c.Arguments[0].toStdString() + ": " + c.Message + "\n");
+        const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).object();
+        EXPECT_EQ(document.keys(), (QStringList{"message", "result"})) << run.Out;
+        EXPECT_EQ(document["result"].toString().toStdString(), c.Result);
+        EXPECT_EQ(document["message"].toString().toStdString(), c.Message);
+        EXPECT_TRUE(run.Out.ends_with("}\n")) << run.Out;
+    }
+}
+
+namespace {
+
+// Now in UTC, as the history writes its times: 2026-12-16T07:41:09.512Z.
+std::string HistoryTimeNow()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(milliseconds));
+    return std::string(text) + fraction;
+}
+
+}  // namespace
+
+// Another programmer holds the history while an attempt starts: its row, written once the holder lets
+// go, says when the attempt started, not when the write got through.
+TEST(HistoryFiles, AnAttemptHeldUpByAnotherWriterIsRecordedAsStartedWhenItStarted)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    WriteHistory(history, 1);
+    TSimProcess sim;
+    QProcess program;
+    program.setProcessEnvironment(Environment(history));
+    std::string heldUntil;
+    {
+        TSqliteDatabase holder(history.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
+        holder.Execute("BEGIN IMMEDIATE");
+        program.start(NIMBREL_K5_CLI, ProgramArguments(sim.Port(), 20));
+        ASSERT_TRUE(WaitForError(program, "Sending configuration"));
+        heldUntil = HistoryTimeNow();
+        // The row's write, held up until now, cannot get through within the millisecond taken above.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        holder.Execute("COMMIT");
+    }
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const std::vector<THistoryEntry> newest = THistoryReader(history.toStdString()).Newest(0, 1);
+    ASSERT_EQ(newest.size(), 1u);
+    EXPECT_LE(newest[0].Started, heldUntil);
+}
+
+// The same for the attempt's end: the row says when the attempt ended, however long its completion
+// waited for another programmer.
+TEST(HistoryFiles, AnEndHeldUpByAnotherWriterIsRecordedAsEndedWhenItEnded)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    // Asked by the write while it waits for the lock: the end's moment has been taken by then.
+    std::atomic<bool> waiting = false;
+    THistoryRecorder recorder(history.toStdString(),
+                              {"command line", "1.1", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
+                               std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt},
+                              [&waiting] { return waiting = true, false; });
+    ASSERT_TRUE(WaitForRows(history, 1));
+    waiting = false;
+    TSqliteDatabase holder(history.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
+    holder.Execute("BEGIN IMMEDIATE");
+    std::string heldUntil;
+    std::thread letGo([&] {
+        for (int i = 0; i < 1000 && !waiting; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        heldUntil = HistoryTimeNow();
+        // The write, held up until now, cannot get through within the millisecond taken above.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        holder.Execute("COMMIT");
+    });
+    recorder.End(prSuccess, "", {});
+    letGo.join();
+    EXPECT_TRUE(waiting) << "the end's write never waited";
+    EXPECT_EQ(recorder.TakeFailure(), "");
+    const std::vector<THistoryEntry> newest = THistoryReader(history.toStdString()).Newest(0, 1);
+    ASSERT_EQ(newest.size(), 1u);
+    ASSERT_TRUE(newest[0].Ended.has_value());
+    EXPECT_LE(*newest[0].Ended, heldUntil);
+    EXPECT_LE(newest[0].Started, *newest[0].Ended);
+}
+
+// A history its reader may not write, in a folder it may, lists as it stands and leaves no journal
+// files behind that were not there before.
+TEST(HistoryFiles, AHistoryTheReaderMayNotWriteLeavesNothingBeside)
+{
+    QTemporaryDir folder;
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0777), 0);
+    const QString history = folder.filePath("history.sqlite");
+    WriteHistory(history, 3);
+    ASSERT_EQ(chmod(history.toLocal8Bit().constData(), 0444), 0);
+    for (const QStringList& arguments : {QStringList{"history", "--json"}, QStringList{"trace", "2", "--json"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const TFinishedRun read = RunUnprivileged(arguments, history);
+        EXPECT_EQ(read.ExitCode, 0) << read.Err;
+        EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(read.Out)).isEmpty()) << read.Out;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString(), "history.sqlite");
+    }
+    EXPECT_EQ(HistoryJson(history).size(), 3);
 }

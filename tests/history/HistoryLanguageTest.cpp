@@ -50,8 +50,8 @@ TEST_F(HistoryLanguage, TheDatabaseKeepsTheEnglishResultAndMessage)
               "Port lässt sich nicht öffnen: /dev/ttyGone (" + Missing.SystemReason() + ")");
     // ... what is recorded is not.
     const std::string detail = ProgramResultDetail(prOpenFailed, QStringLiteral("COM9"), Missing).toStdString();
-    EXPECT_EQ(detail, "There was an error opening the COM port named \"COM9\" (Cannot open port: " +
-                          Missing.SystemReason() + ")");
+    EXPECT_EQ(detail, "There was an error opening the COM port named \"COM9\" (Cannot open port: No such file or "
+                      "directory)");
 
     QTemporaryDir folder;
     const std::string history = folder.filePath(QStringLiteral("history.sqlite")).toStdString();
