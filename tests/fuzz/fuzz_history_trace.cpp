@@ -2,15 +2,13 @@
 // takes the rest as a record: refused, or a trace within what one attempt records (177 characters
 // sent, 500 bytes received, no time past the end, an end within the hour, a port that did not open
 // with nothing but its result) that is written again as the same record and whose lines are shown
-// text, whatever the record's bytes. An odd first byte builds a trace within those bounds
+// text, every one, whatever the record's bytes. An odd first byte builds a trace within those bounds
 // from the rest: written and read, it is the same trace.
 #include "FuzzSupport.h"
 #include "HistoryTrace.h"
 #include "ProgramExchange.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -39,17 +37,9 @@ void CheckRecord(std::string_view record)
     if (!trace->Opened)
         FUZZ_CHECK(trace->Device.empty() && trace->BaudRate == 0 && trace->EndedMs == 0 && trace->Sent.empty() &&
                    trace->Received.empty());
-    // Every line a person reads of it is shown text. The lines of the bytes differ in the byte and its
-    // position only, so those of the first few stand for the rest: the whole text, up to 680 lines,
-    // would slow the search tenfold. The verdict is that of all the bytes.
-    TExchangeTrace head = *trace;
-    head.Sent.resize(std::min<std::size_t>(head.Sent.size(), 8));
-    head.Received.resize(std::min<std::size_t>(head.Received.size(), 8));
-    const TTraceText text = TraceText(head);
-    FUZZ_CHECK(text.Lines.size() >= head.Sent.size() + head.Received.size() + 2);
+    const TTraceText text = TraceText(*trace);
+    FUZZ_CHECK(text.Lines.size() >= trace->Sent.size() + trace->Received.size() + 2);
     for (const std::string& line : text.Lines)
-        FUZZ_CHECK(IsShownText(line));
-    for (const std::string& line : TraceVerdict(*trace))
         FUZZ_CHECK(IsShownText(line));
 }
 
