@@ -95,7 +95,9 @@ TTraceText AttemptTraceText(const THistoryTrace& traced)
                                          ShownQText(entry.Attempt.Port), ResultLabel(ShownResult(entry)))
                                     .toStdString();
     if (!traced.Trace)
-        return {{heading, QCoreApplication::translate("History", NoTraceText).toStdString()}, std::nullopt};
+        return {{heading, QCoreApplication::translate("History", traced.Damaged ? DamagedTraceText : NoTraceText)
+                              .toStdString()},
+                std::nullopt};
     TTraceText text = TraceText(*traced.Trace);
     text.Lines.insert(text.Lines.begin(), heading);
     if (text.Marked)

@@ -46,8 +46,12 @@ QString LocalTimeText(const std::string& utc);
 // What stands for the trace of an attempt that has none (as written; shown translated, context "History").
 inline constexpr const char* NoTraceText = QT_TRANSLATE_NOOP(
     "History", "No trace was recorded with this attempt: it was recorded by an older version, or never ended.");
+// What stands for the trace of an attempt whose stored trace does not read (as written; shown
+// translated, context "History").
+inline constexpr const char* DamagedTraceText =
+    QT_TRANSLATE_NOOP("History", "The trace recorded with this attempt is damaged and cannot be shown.");
 // An attempt's trace as `nimbrel-k5 trace` prints it and the window shows it: a heading ("Attempt 42,
 // 2026-12-16 08:41:09, port /dev/ttyUSB0: invalid response", the port with its controls escaped, the
-// result its ResultLabel), then TraceText's lines (Marked counting the heading), or NoTraceText; in the
-// user's language.
+// result its ResultLabel), then TraceText's lines (Marked counting the heading), or DamagedTraceText,
+// or NoTraceText; in the user's language.
 TTraceText AttemptTraceText(const THistoryTrace& traced);

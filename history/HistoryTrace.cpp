@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ProgramExchange.h"
+#include "SetupLayout.h"
+
 namespace {
 
 constexpr std::uint64_t TraceFormat = 1;
@@ -28,20 +31,33 @@ void PutBytes(std::string& out, const std::vector<TTracedByte>& bytes)
     }
 }
 
-// Reads `record` from its front; every read fails once a number or byte is missing.
+// The setup string's characters, one a tick, and the bytes the exchange takes in at most.
+constexpr std::uint64_t MostSent = SetupLayout::StringLength;
+constexpr std::uint64_t MostReceived = TProgramExchange::ResponseLength;
+
+// Reads `record` from its front; every read fails once a number or byte is missing, or a number is
+// past what the read allows or written longer than TraceRecord writes it (a byte of no bits last):
+// a record that reads is the one TraceRecord writes of what it read.
 class TRecordReader {
 public:
     explicit TRecordReader(std::string_view record) : Rest(record) {}
 
-    std::optional<std::uint64_t> Number()
+    std::optional<std::uint64_t> Number(std::uint64_t most)
     {
         std::uint64_t value = 0;
         for (int shift = 0; shift < 64 && !Rest.empty(); shift += 7) {
             const auto byte = static_cast<unsigned char>(Rest.front());
             Rest.remove_prefix(1);
-            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-            if ((byte & 0x80) == 0)
-                return value;
+            const std::uint64_t bits = byte & 0x7f;
+            // Compared before shifting, so that no number can overflow.
+            if (bits > (most >> shift))
+                return std::nullopt;
+            value |= bits << shift;
+            if ((byte & 0x80) != 0)
+                continue;
+            if (value > most || (shift > 0 && bits == 0))
+                return std::nullopt;
+            return value;
         }
         return std::nullopt;
     }
@@ -55,21 +71,22 @@ public:
         return bytes;
     }
 
-    std::optional<std::vector<TTracedByte>> TracedBytes()
+    // At most `most` bytes, none later than `endedMs`.
+    std::optional<std::vector<TTracedByte>> TracedBytes(std::uint64_t most, std::uint64_t endedMs)
     {
-        const auto count = Number();
-        // Each byte takes two at least: a bad count cannot ask for more memory than the record has.
-        if (!count || *count > Rest.size() / 2)
+        const auto count = Number(most);
+        if (!count)
             return std::nullopt;
         std::vector<TTracedByte> bytes;
-        std::int64_t ms = 0;
+        bytes.reserve(*count);
+        std::uint64_t ms = 0;
         for (std::uint64_t i = 0; i < *count; ++i) {
-            const auto step = Number();
-            const auto byte = Bytes(1);
-            if (!step || !byte || *step > std::uint64_t{1} << 40)
+            const auto step = Number(endedMs - ms);
+            const auto byte = step ? Bytes(1) : std::nullopt;
+            if (!byte)
                 return std::nullopt;
-            ms += static_cast<std::int64_t>(*step);
-            bytes.push_back({ms, byte->front()});
+            ms += *step;
+            bytes.push_back({static_cast<std::int64_t>(ms), byte->front()});
         }
         return bytes;
     }
@@ -100,27 +117,26 @@ std::string TraceRecord(const TExchangeTrace& trace)
 std::optional<TExchangeTrace> TraceOfRecord(std::string_view record)
 {
     TRecordReader reader(record);
-    TExchangeTrace trace;
-    const auto format = reader.Number();
-    const auto opened = reader.Number();
-    const auto baud = reader.Number();
-    if (format != TraceFormat || !opened || *opened > 1 || !baud || *baud > 10'000'000)
+    const auto format = reader.Number(TraceFormat);
+    const auto opened = format == TraceFormat ? reader.Number(1) : std::nullopt;
+    if (!opened)
         return std::nullopt;
-    trace.Opened = *opened == 1;
-    trace.BaudRate = static_cast<int>(*baud);
-    const auto deviceLength = reader.Number();
+    const bool open = *opened == 1;
+    const auto baud = reader.Number(open ? HighestTracedBaud : 0);
+    const auto deviceLength = baud ? reader.Number(open ? LongestTracedDevice : 0) : std::nullopt;
     const auto device = deviceLength ? reader.Bytes(*deviceLength) : std::nullopt;
-    const auto result = reader.Number();
-    const auto ended = reader.Number();
-    if (!device || !result || *result > prSuccess || !ended || *ended > std::uint64_t{1} << 40)
+    const auto result = device ? reader.Number(prSuccess) : std::nullopt;
+    const auto ended = result ? reader.Number(open ? LongestTracedAttemptMs : 0) : std::nullopt;
+    auto sent = ended ? reader.TracedBytes(open ? MostSent : 0, *ended) : std::nullopt;
+    auto received = sent ? reader.TracedBytes(open ? MostReceived : 0, *ended) : std::nullopt;
+    if (!received || !reader.AtEnd())
         return std::nullopt;
+    TExchangeTrace trace;
+    trace.Opened = open;
+    trace.BaudRate = static_cast<int>(*baud);
     trace.Device = std::string(*device);
     trace.Result = static_cast<TProgramResult>(*result);
     trace.EndedMs = static_cast<std::int64_t>(*ended);
-    auto sent = reader.TracedBytes();
-    auto received = sent ? reader.TracedBytes() : std::nullopt;
-    if (!received || !reader.AtEnd())
-        return std::nullopt;
     trace.Sent = std::move(*sent);
     trace.Received = std::move(*received);
     return trace;

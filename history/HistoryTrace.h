@@ -9,10 +9,24 @@
 
 #include "ExchangeTrace.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+// What one attempt of TProgramExchange can record, beside the setup string's characters sent, one a
+// tick, and the ResponseLength bytes it takes in at most. Its 429 ticks take 8.6 s at 20 ms; ticks a
+// busy machine runs late stretch that, but an hour is far past any attempt. A device is a path the
+// system opened: Linux's PATH_MAX is 4096 bytes, Windows' longest path 32,767 UTF-16 units, three bytes
+// of UTF-8 each at most.
+inline constexpr std::uint64_t LongestTracedAttemptMs = 3'600'000;
+inline constexpr std::uint64_t LongestTracedDevice = 3 * 32'767;
+inline constexpr std::uint64_t HighestTracedBaud = 10'000'000;
+
 std::string TraceRecord(const TExchangeTrace& trace);
-// The trace in `record`; nothing when it is not one TraceRecord writes.
+// The trace in `record`; nothing when it is not one TraceRecord writes, byte for byte, of a trace one
+// attempt can record: at most the setup string's 177 characters sent and 500 bytes received, no time
+// past the end, an end within LongestTracedAttemptMs of the open, a device path no longer than
+// LongestTracedDevice, a rate up to HighestTracedBaud, and for a port that did not open nothing but the
+// result. A record that reads is written again as itself.
 std::optional<TExchangeTrace> TraceOfRecord(std::string_view record);

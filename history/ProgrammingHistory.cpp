@@ -430,9 +430,11 @@ std::optional<THistoryTrace> THistoryReader::Traced(std::optional<std::int64_t> 
         select.Bind(1, wanted);
         if (!select.Step())
             return std::nullopt;
-        THistoryTrace traced{EntryOfRow(select), std::nullopt};
-        if (const std::optional<std::string> record = select.OptionalBlob(15))
+        THistoryTrace traced{EntryOfRow(select), std::nullopt, false};
+        if (const std::optional<std::string> record = select.OptionalBlob(15)) {
             traced.Trace = TraceOfRecord(*record);
+            traced.Damaged = !traced.Trace;
+        }
         return traced;
     } catch (const std::exception& e) {
         Fail(e);

@@ -59,10 +59,11 @@ public:
 inline constexpr int HistorySchemaVersion = 2;
 
 // One attempt with the trace of its exchange; none for an attempt recorded before traces were kept,
-// one not ended, or one whose trace does not read.
+// one not ended, or one whose trace does not read (TraceOfRecord), which is damaged.
 struct THistoryTrace {
     THistoryEntry Entry;
     std::optional<TExchangeTrace> Trace;
+    bool Damaged = false;  // a trace is stored but does not read
 };
 
 // The file: NIMBREL_K5_HISTORY when it is set and not empty, else history.sqlite in the user's data

@@ -944,6 +944,10 @@
         <translation>Zu diesem Versuch wurde kein Mitschnitt aufgezeichnet: Er stammt von einer älteren Version oder wurde nie beendet.</translation>
     </message>
     <message>
+        <source>The trace recorded with this attempt is damaged and cannot be shown.</source>
+        <translation>Der mit diesem Versuch aufgezeichnete Mitschnitt ist beschädigt und kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
         <source>Nothing was recorded in the programming history (%1)</source>
         <translation>Im Programmierverlauf wurde nichts aufgezeichnet (%1)</translation>
     </message>

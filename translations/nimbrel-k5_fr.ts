@@ -944,6 +944,10 @@
         <translation>Aucune trace n&apos;a été enregistrée pour cette tentative&#xa0;: elle vient d&apos;une version plus ancienne, ou ne s&apos;est jamais terminée.</translation>
     </message>
     <message>
+        <source>The trace recorded with this attempt is damaged and cannot be shown.</source>
+        <translation>La trace enregistrée pour cette tentative est endommagée et ne peut pas être affichée.</translation>
+    </message>
+    <message>
         <source>Nothing was recorded in the programming history (%1)</source>
         <translation>Rien n&apos;a été enregistré dans l&apos;historique de programmation (%1)</translation>
     </message>

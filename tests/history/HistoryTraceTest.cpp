@@ -2,6 +2,7 @@
 // trace prints it back, against nimbrel-k5-sim and its faults; the schema step that keeps older histories.
 
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,25 @@ void WriteFirstVersionHistory(const QString& path)
                      "callsign, setup, configuration) VALUES ('2026-12-15T14:02:30.000Z', '2026-12-15T14:02:39.000Z', "
                      "'command line', '1.0', 'COM1', '/dev/ttyS0', 'success', '', 'radio', 'OLD', '/0', 'K5P:TNNNNNNN')");
     database.Execute("PRAGMA user_version = 1");
+}
+
+// The record stored with attempt `id` of the history at `path`.
+std::string StoredRecord(const QString& path, std::int64_t id)
+{
+    TSqliteDatabase database(path.toStdString(), TSqliteDatabase::TAccess::ReadOnly);
+    TSqliteStatement select(database, "SELECT trace FROM attempts WHERE id = ?");
+    select.Bind(1, id);
+    return select.Step() ? select.OptionalBlob(0).value_or(std::string()) : std::string();
+}
+
+// Puts `record` in place of the trace of attempt `id`, as a damaged disk or another program might.
+void StoreRecord(const QString& path, std::int64_t id, const std::string& record)
+{
+    TSqliteDatabase database(path.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
+    TSqliteStatement update(database, "UPDATE attempts SET trace = ? WHERE id = ?");
+    update.BindBlob(1, record);
+    update.Bind(2, id);
+    update.Step();
 }
 
 }  // namespace
@@ -215,4 +235,77 @@ TEST(HistoryTrace, TheStoredRecordIsSmallAndExact)
     std::string otherFormat = record;
     otherFormat[0] = 2;
     EXPECT_FALSE(TraceOfRecord(otherFormat));
+}
+
+// A stored trace that does not read, cut short, written in a way this program never writes, or holding
+// more than an attempt records, is said to be damaged in one line below the heading, not printed as it
+// stands (a million bytes received would be a million lines); an attempt that never ended keeps the
+// words for having no trace.
+TEST(HistoryTrace, AStoredTraceThatDoesNotReadIsSaidToBeDamaged)
+{
+    QTemporaryDir folder;
+    const QString history = folder.filePath("history.sqlite");
+    TSimProcess sim;
+    ASSERT_EQ(Program(history, sim.Port()).ExitCode, 0);
+    const std::string record = StoredRecord(history, 1);
+    const std::optional<TExchangeTrace> real = TraceOfRecord(record);
+    ASSERT_TRUE(real && !real->Received.empty());
+    const auto changed = [&](const std::function<void(TExchangeTrace&)>& change) {
+        TExchangeTrace trace = *real;
+        change(trace);
+        return TraceRecord(trace);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", record.substr(0, record.size() / 2)},
+        {"a number written longer than it is", "\x81\x00" + record.substr(1)},
+        {"a million bytes received", changed([](TExchangeTrace& t) { t.Received.assign(1'000'000, {100, '$'}); })},
+        {"a byte far past the end", changed([](TExchangeTrace& t) { t.Received.back().Ms = t.EndedMs + 1'000'000; })},
+        {"bytes of a port that did not open",
+         changed([](TExchangeTrace& t) { t = {false, "", 0, {}, {{0, '$'}}, 0, prOpenFailed}; })},
+    };
+    const TFinishedRun intact = Trace(history, {"1"});
+    ASSERT_EQ(intact.ExitCode, 0) << intact.Err;
+    const std::string heading = intact.Out.substr(0, intact.Out.find('\n') + 1);
+    for (const auto& [what, damaged] : cases) {
+        SCOPED_TRACE(what);
+        StoreRecord(history, 1, damaged);
+        const TFinishedRun text = Trace(history, {"1"});
+        EXPECT_EQ(text.ExitCode, 0) << text.Err;
+        EXPECT_EQ(text.Out, heading + DamagedTraceText + "\n");
+        EXPECT_TRUE(TraceJson(history, {"1"})["trace"].isNull());
+    }
+
+    THistoryWriter(history.toStdString()).Begin({"command line", "1.0", "COM1", "/dev/ttyS0", "radio", "TEST",
+                                                 std::nullopt, std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt});
+    const TFinishedRun unfinished = Trace(history, {"2"});
+    EXPECT_NE(unfinished.Out.find("\n" + std::string(NoTraceText) + "\n"), std::string::npos) << unfinished.Out;
+}
+
+// A record reads up to the bounds of what one attempt records, every one at once, and not one past any.
+TEST(HistoryTrace, ARecordReadsUpToWhatOneAttemptRecords)
+{
+    const auto ended = static_cast<std::int64_t>(LongestTracedAttemptMs);
+    TExchangeTrace longest{true, std::string(LongestTracedDevice, 'd'), static_cast<int>(HighestTracedBaud), {}, {},
+                           ended, prInvalidResponse};
+    longest.Sent.assign(177, {20, '/'});
+    longest.Received.assign(TProgramExchange::ResponseLength, {ended, '$'});
+    EXPECT_EQ(TraceOfRecord(TraceRecord(longest)), longest);
+
+    const std::pair<const char*, std::function<void(TExchangeTrace&)>> past[] = {
+        {"a character more than a setup string", [](TExchangeTrace& t) { t.Sent.push_back(t.Sent.back()); }},
+        {"a byte more than the exchange takes", [](TExchangeTrace& t) { t.Received.push_back(t.Received.back()); }},
+        {"an end past the hour", [](TExchangeTrace& t) { ++t.EndedMs; }},
+        {"a character sent after the end", [](TExchangeTrace& t) { t.Sent.back().Ms = t.EndedMs + 1; }},
+        {"a byte received after the end", [](TExchangeTrace& t) { t.Received.back().Ms = t.EndedMs + 1; }},
+        {"a longer device path", [](TExchangeTrace& t) { t.Device += 'd'; }},
+        {"a faster line", [](TExchangeTrace& t) { ++t.BaudRate; }},
+        {"a device of a port that did not open", [](TExchangeTrace& t) { t = {false, "d", 0, {}, {}, 0, prOpenFailed}; }},
+        {"a time of a port that did not open", [](TExchangeTrace& t) { t = {false, "", 0, {}, {}, 1, prOpenFailed}; }},
+    };
+    for (const auto& [what, change] : past) {
+        SCOPED_TRACE(what);
+        TExchangeTrace trace = longest;
+        change(trace);
+        EXPECT_FALSE(TraceOfRecord(TraceRecord(trace)));
+    }
 }
