@@ -7,6 +7,7 @@
 #include "SettingsOptions.h"
 
 #include "PortCheck.h"
+#include "QuitSignals.h"
 #include "SerialDevices.h"
 
 #include <QCoreApplication>
@@ -105,22 +106,27 @@ int RunCheck(const QStringList& arguments)
     const TQuitWatch quit([&check] { check.Interrupt(); });
     // The sonde's attempt is recorded as program records its own.
     TCommandRecord record("check", parser);
+    // The signal that stopped the sonde's attempt; once the sonde has answered, a later one must not
+    // tell the operator to program it again.
+    std::optional<int> stoppedBy;
     QObject::connect(&check, &TPortCheck::SondeAttemptStarting,
                      [&record, &setup](const QString& name) { record.Begin(name, setup); });
     QObject::connect(&check, &TPortCheck::SondeAttemptEnded,
-                     [&record, &quit](TProgramResult result, const QString& message, const TExchangeTrace& trace) {
+                     [&record, &quit, &stoppedBy](TProgramResult result, const QString& message,
+                                                  const TExchangeTrace& trace) {
+                         stoppedBy = quit.Signal();
+                         TQuitSignals::KeepExitCode();
                          record.End(result,
-                                    quit.Signal() != 0 ? StoppedAttemptText(quit.Signal(), false)
-                                                       : message.toStdString(),
+                                    *stoppedBy != 0 ? StoppedAttemptText(*stoppedBy, false) : message.toStdString(),
                                     trace);
                      });
     const TPortCheckReport report = check.Run(parser.value(PortNameOption()), options);
-    if (quit.Signal() != 0) {
-        const std::string message = InterruptedText(quit.Signal(), QT_TRANSLATE_NOOP("QuitWatch", "the check was stopped."));
+    if (const int signalNumber = stoppedBy.value_or(quit.Signal()); signalNumber != 0) {
+        const std::string message = InterruptedText(signalNumber, QT_TRANSLATE_NOOP("QuitWatch", "the check was stopped."));
         std::cerr << message << "\n";
         if (parser.isSet(JsonOption()))
             PrintOutcomeJson("interrupted", QString::fromStdString(message));
-        return QuitExitCode(quit.Signal());
+        return QuitExitCode(signalNumber);
     }
     if (parser.isSet(JsonOption())) {
         PrintJson(ReportJson(report));

@@ -38,7 +38,7 @@ const char* const Usage = QT_TRANSLATE_NOOP(
     "  ports [--all|--find]               list the serial ports COM1 to COM31 that open;\n"
     "                                     with --all every serial device of the machine;\n"
     "                                     with --find the one whose cable is plugged in again\n"
-    "  check --port NAME [--loopback|--sonde]\n"
+    "  check --port NAME [--loopback|--sonde [settings]]\n"
     "                                     tell what is wrong with a port, step by step\n"
     "  decode TEXT                        tell what a setup string or a configuration string says\n"
     "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"

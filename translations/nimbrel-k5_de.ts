@@ -1045,7 +1045,7 @@ Commands:
   ports [--all|--find]               list the serial ports COM1 to COM31 that open;
                                      with --all every serial device of the machine;
                                      with --find the one whose cable is plugged in again
-  check --port NAME [--loopback|--sonde]
+  check --port NAME [--loopback|--sonde [settings]]
                                      tell what is wrong with a port, step by step
   decode TEXT                        tell what a setup string or a configuration string says
   history [--limit N] [--csv]        print the recorded programming attempts, newest first
@@ -1065,7 +1065,7 @@ Befehle:
   ports [--all|--find]               die Ports COM1 bis COM31 auflisten, die sich öffnen;
                                      mit --all jedes serielle Gerät des Rechners;
                                      mit --find den, dessen Kabel wieder eingesteckt wird
-  check --port NAME [--loopback|--sonde]
+  check --port NAME [--loopback|--sonde [Optionen]]
                                      Schritt für Schritt sagen, was mit einem Port nicht stimmt
   decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
   history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst

@@ -1045,7 +1045,7 @@ Commands:
   ports [--all|--find]               list the serial ports COM1 to COM31 that open;
                                      with --all every serial device of the machine;
                                      with --find the one whose cable is plugged in again
-  check --port NAME [--loopback|--sonde]
+  check --port NAME [--loopback|--sonde [settings]]
                                      tell what is wrong with a port, step by step
   decode TEXT                        tell what a setup string or a configuration string says
   history [--limit N] [--csv]        print the recorded programming attempts, newest first
@@ -1067,7 +1067,7 @@ Commandes&#xa0;:
   ports [--all|--find]               liste les ports série COM1 à COM31 qui s&apos;ouvrent&#x202f;;
                                      avec --all, tous les périphériques série de la machine&#x202f;;
                                      avec --find, celui dont le câble est rebranché
-  check --port NAME [--loopback|--sonde]
+  check --port NAME [--loopback|--sonde [réglages]]
                                      indique ce qui ne va pas sur un port, étape par étape
   decode TEXT                        indique ce que dit une chaîne de réglage ou de configuration
   history [--limit N] [--csv]        affiche les tentatives de programmation enregistrées,

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -367,6 +369,55 @@ TEST(CheckCommand, TheSondesAttemptSendsTheSettingsAndIsRecordedAsProgramRecords
     EXPECT_EQ(row["configuration"].toString(), encoded["configuration"].toString());
     EXPECT_EQ(row["result"].toString(), "success");
     EXPECT_FALSE(row["ended"].isNull());
+}
+
+// Once the sonde has answered, a quit signal no longer tells the operator to program it again: the
+// check ends with its own verdict. The signal comes while the verdict waits for a full output pipe.
+TEST(CheckCommand, AQuitSignalAfterTheSondeAnsweredKeepsTheChecksVerdict)
+{
+    TTempFolder folder;
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert("NIMBREL_K5_HISTORY", QString::fromStdString((folder.Path() / "history.sqlite").string()));
+    const std::string pipe = (folder.Path() / "output").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const int filler = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(filler, 0);
+    const std::string full(static_cast<std::size_t>(fcntl(reader, F_GETPIPE_SZ)), 'x');
+    ASSERT_EQ(write(filler, full.data(), full.size()), static_cast<ssize_t>(full.size()));
+
+    TSimProcess sim;
+    QProcess check;
+    check.setProcessEnvironment(environment);
+    check.start("/bin/sh", {"-c", "exec \"$0\" check --port \"$1\" --sonde --tick-ms 2 --callsign DL1ABC > \"$2\"",
+                            NIMBREL_K5_CLI, sim.Port(), QString::fromStdString(pipe)});
+    ASSERT_TRUE(check.waitForStarted());
+    // The attempt's end is recorded once the sonde has answered; the verdict then waits for the pipe.
+    bool answered = false;
+    for (int look = 0; look < 600 && !answered && check.state() == QProcess::Running; ++look) {
+        const QJsonArray rows =
+            QJsonDocument::fromJson(QByteArray::fromStdString(RunCli({"history", "--json"}, environment).Out)).array();
+        answered = !rows.isEmpty() && rows[0].toObject()["result"].toString() == "success";
+        if (!answered)
+            QThread::msleep(50);
+    }
+    ASSERT_TRUE(answered) << check.readAllStandardError().toStdString();
+    kill(static_cast<pid_t>(check.processId()), SIGTERM);
+    // Drained while the check runs, then once more for what it wrote last.
+    std::string out;
+    char buffer[4096];
+    for (bool running = true;; running = check.state() == QProcess::Running && !check.waitForFinished(10)) {
+        for (ssize_t got; (got = read(reader, buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(got));
+        if (!running)
+            break;
+    }
+    close(filler);
+    close(reader);
+    EXPECT_EQ(check.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(check.exitCode(), ExitSuccess) << check.readAllStandardError().toStdString();
+    EXPECT_TRUE(Contains(out, "The sonde took its setup and answered with its echo.\n")) << out.substr(full.size());
 }
 
 TEST(CheckCommand, WhatIsSentOrRecordedGoesWithSondeOnly)
