@@ -28,6 +28,7 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     PortCheckDlg = new TPortCheckDlg(options.SerialDevices, options.ProgramTickMs, MainForm.get());
     PortCheckDlg->SetSondeAttemptSource(
         [form = MainForm.get()](const QString& port) { return form->JudgedAttempt(port); });
+    QObject::connect(PortCheckDlg, &TPortCheckDlg::AttemptRecorded, HistoryWindow, &THistoryWindow::RefreshIfShown);
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
     // The dialogs grow with the user's font as the main window did when it was built, and make room
     // for their texts; every window keeps to its screen.

@@ -598,8 +598,7 @@ void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
                     outcome.Trace);
         ShowHistoryFailure();
         Record.reset();
-        if (Windows.HistoryWindow->isVisible())
-            Windows.HistoryWindow->Refresh();
+        Windows.HistoryWindow->RefreshIfShown();
     }
     ShowProgramOutcome(outcome);
     ReturnFocus();

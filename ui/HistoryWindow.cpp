@@ -87,6 +87,12 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     };
 }
 
+void THistoryWindow::RefreshIfShown()
+{
+    if (isVisible())
+        Refresh();
+}
+
 void THistoryWindow::Refresh()
 {
     const QString failure = Model->Refresh(HistoryPath());

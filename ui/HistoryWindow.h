@@ -24,6 +24,8 @@ public:
     // Reads the history again and selects the newest attempt; a history that cannot be read leaves
     // the list empty and says why below it.
     void Refresh();
+    // Refresh while the window is shown: a new attempt appears in an open list at once.
+    void RefreshIfShown();
     void CopyClick();
     void ExportClick();
     void DetailsClick();

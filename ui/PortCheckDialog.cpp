@@ -78,6 +78,7 @@ void TPortCheckDlg::EndRecord(TProgramResult result, const QString& message, con
     Record->End(result, message.toStdString(), trace);
     HistoryFailure = QString::fromStdString(Record->TakeFailure());
     Record.reset();
+    emit AttemptRecorded();
 }
 
 void TPortCheckDlg::SetPortName(const QString& name)

@@ -36,6 +36,10 @@ public:
     // Runs the check on the named port and shows its report; handles events while a slow step runs.
     void RunCheck();
 
+signals:
+    // The sonde's attempt has been written to the programming history.
+    void AttemptRecorded();
+
 private:
     // The sonde's attempt is recorded in the programming history as the main window records its own.
     void BeginRecord();

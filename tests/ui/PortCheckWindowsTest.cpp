@@ -8,12 +8,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "FormMain.h"
+#include "HistoryWindow.h"
 #include "MessageBoxes.h"
 #include "PortCheckDialog.h"
 #include "ProgrammingHistory.h"
@@ -119,8 +121,13 @@ TEST_F(PortCheckWithHistory, TheSondeIsProgrammedWithTheMainWindowsSettingsAndTh
 {
     TServedSonde sonde;
     TypeCallsign("DL1ABC");
+    // An open history window lists the check's attempt at once, as it lists Program Sonde's.
+    Windows->HistoryWindow->show();
+    Windows->HistoryWindow->Refresh();
     std::vector<TMessage> boxes;
     const QString shown = CheckWithTheSonde(sonde, boxes);
+    EXPECT_EQ(Windows->HistoryWindow->HistoryList->model()->rowCount(), 1);
+    Windows->HistoryWindow->hide();
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(shown.endsWith("The sonde took its setup and answered with its echo.")) << shown.toStdString();
 
