@@ -287,10 +287,16 @@ QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices, const s
                                 ? QCoreApplication::translate("SupportReport", "No port has been used yet.")
                                 : unreadable);
     const std::string& port = traced.front().Entry.Attempt.Port;
+    attempts << QString()
+             << Heading(QCoreApplication::translate("SupportReport", "Port check of %1").arg(ShownQText(port)));
+    // A name that is not text cannot be opened as the attempt named it: checking its text would check
+    // another name.
+    const QString portText = QString::fromStdString(port);
+    if (portText.toStdString() != port)
+        return attempts << QCoreApplication::translate("SupportReport",
+                                                       "Not checked: the port's name is not UTF-8 text.");
     TPortCheck check(devices);
-    return attempts << QString()
-                    << Heading(QCoreApplication::translate("SupportReport", "Port check of %1").arg(ShownQText(port)))
-                    << PortCheckLines(check.Run(QString::fromStdString(port), {}));
+    return attempts << PortCheckLines(check.Run(portText, {}));
 }
 
 // Where a file named `path` is or would be: links, "." and ".." resolved in the name and in its

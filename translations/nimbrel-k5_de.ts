@@ -1904,6 +1904,10 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>this file belongs to the programming history; write the report to another file</source>
         <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie den Supportbericht in eine andere Datei</translation>
     </message>
+    <message>
+        <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
+        <translation>Nicht geprüft: Der Name des Ports ist kein UTF-8-Text.</translation>
+    </message>
 </context>
 <context>
     <name>SupportReportSaving</name>

@@ -1908,6 +1908,10 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <source>this file belongs to the programming history; write the report to another file</source>
         <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez le rapport d&apos;assistance dans un autre fichier</translation>
     </message>
+    <message>
+        <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
+        <translation>Non vérifié&#xa0;: le nom du port n&apos;est pas du texte UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>SupportReportSaving</name>

@@ -469,10 +469,13 @@ TEST_F(ReportCommand, ShowsBytesThatAreNotUtf8ByteByByte)
     ASSERT_EQ(report.exitCode(), ExitSuccess) << report.readAllStandardError().toStdString();
     const std::string out = report.readAllStandardOutput().toStdString();
     EXPECT_TRUE(Contains(out, "\nLC_NUMERIC=de\\xff\n")) << out;
-    EXPECT_TRUE(Contains(out, "\n== Port check of /dev/k5-\\xff\\xfe ==\n")) << out;
+    EXPECT_TRUE(Contains(out, "\n== Port check of /dev/k5-\\xff\\xfe ==\nNot checked: the port's name is not UTF-8 text.\n"))
+        << out;
     const std::size_t locale = out.find("\n== Locale ==\n");
     EXPECT_FALSE(Contains(out.substr(locale, out.find("\n== Serial devices ==\n") - locale), "\xef\xbf\xbd"))
         << "U+FFFD in the locale:\n" << out;
+    const std::size_t check = out.find("\n== Port check of ");
+    EXPECT_FALSE(Contains(out.substr(check), "\xef\xbf\xbd")) << "U+FFFD in the port check:\n" << out;
 }
 
 // A report printed where it cannot be written says why, with the system's reason, and exits with 74:
