@@ -1378,6 +1378,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
         <translation>Kein Gerät ist innerhalb von %1 s verschwunden und wiedergekommen: Prüfen Sie, ob der Adapter des Kabels an diesem Rechner steckt, oder geben Sie den Port selbst an.</translation>
     </message>
+    <message>
+        <source>%1 came; its stable name is %2.</source>
+        <translation>%1 ist erschienen; sein fester Name ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 came; the system gives it no stable name, so it may have another name the next time it is plugged in.</source>
+        <translation>%1 ist erschienen; das System gibt ihm keinen festen Namen, beim nächsten Einstecken kann es also anders heißen.</translation>
+    </message>
 </context>
 <context>
     <name>PortOptions</name>

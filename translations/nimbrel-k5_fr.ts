@@ -1383,6 +1383,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
         <translation>Aucun périphérique n&apos;a disparu puis réapparu en %1 s&#xa0;: vérifiez que l&apos;adaptateur du câble est branché sur cette machine, ou indiquez le port vous-même.</translation>
     </message>
+    <message>
+        <source>%1 came; its stable name is %2.</source>
+        <translation>%1 est apparu&#x202f;; son nom stable est %2.</translation>
+    </message>
+    <message>
+        <source>%1 came; the system gives it no stable name, so it may have another name the next time it is plugged in.</source>
+        <translation>%1 est apparu&#x202f;; le système ne lui donne pas de nom stable, il peut donc porter un autre nom au prochain branchement.</translation>
+    </message>
 </context>
 <context>
     <name>PortOptions</name>
