@@ -1,0 +1,51 @@
+#pragma once
+// What a channel's calibration gives, shown beside the dialog's fields while the operator types: the
+// equation the sonde would get, the lines of its budget (what it sends, how far that lies from the
+// calibration line, where it can represent a reading, its resolution), a plot of the same, and "What
+// the sonde sends" for one input the operator types. A calibration the fit refuses shows why, in the
+// words of the error box OK would show, and no plot.
+//
+//   view->Show(ctManual, {"0.5", "4.5", "0", "100"});
+
+#include "CalibrationRules.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class TCalibrationPlot;
+
+// The error box's text for a fit that was not accepted, as the channel dialog's OK shows it: the
+// faults' list and the separator advice on `texts` (the four calibration texts), or the fit's message.
+QString CalibrationRefusalText(const TManualFitOutcome& outcome, TChannelKind kind, const std::vector<std::string>& texts);
+
+class TCalibrationView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TCalibrationView(TChannelKind kind, QWidget* parent = nullptr);
+    ~TCalibrationView() override;
+
+    // Fits and shows what the calculation `calcType` gives: a standard equation, or the manual fit of
+    // `texts` (X1, X2, Y1, Y2 as typed) read with the user's decimal separator.
+    void Show(int32_t calcType, const std::array<std::string, 4>& texts);
+
+    // Controls, named as their objectName.
+    QLabel* Equation;        // the equation, or empty where the fit refused
+    QLabel* Budget;          // the budget's lines, or why the fit refused
+    TCalibrationPlot* Plot;  // hidden where the fit refused
+    QLineEdit* SendsInput;   // a voltage or frequency
+    QLabel* SendsValue;      // what the sonde sends for it
+
+private:
+    void ShowSent();
+
+    TChannelKind Kind;
+    // The calibration shown, fitted; nothing where the fit refused.
+    std::unique_ptr<TBaseChannelConfig> Fitted;
+};
