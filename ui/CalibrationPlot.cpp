@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "TextConversion.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
@@ -93,6 +94,14 @@ void DrawMarker(QPainter& painter, QPointF at, double size)
     painter.drawLine(at - QPointF(0, size), at + QPointF(0, size));
 }
 
+// A screen reader meets the plot as a chart, read by its accessible name and description.
+QAccessibleInterface* PlotFace(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TCalibrationPlot") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    return nullptr;
+}
+
 } // namespace
 
 TAxisTicks RoundTicks(double low, double high, int most)
@@ -145,6 +154,11 @@ TPlotColours PlotColoursOn(const QColor& background, const QColor& text)
 TCalibrationPlot::TCalibrationPlot(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CalibrationPlot"));
+    static const bool faceInstalled = [] {
+        QAccessible::installFactory(PlotFace);
+        return true;
+    }();
+    (void)faceInstalled;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -1,6 +1,7 @@
 #include "CalibrationView.h"
 
 #include "CalibrationPlot.h"
+#include "Hints.h"
 #include "Language.h"
 #include "Named.h"
 #include "TextConversion.h"
@@ -39,11 +40,9 @@ TCalibrationView::TCalibrationView(TChannelKind kind, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     Equation = Named(new QLabel, "CalibrationEquation");
-    Equation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Budget = Named(new QLabel, "CalibrationBudget");
     Budget->setWordWrap(true);
     Budget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Budget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Plot = new TCalibrationPlot;
     Plot->setAccessibleName(tr("Calibration plot"));
 
@@ -52,9 +51,12 @@ TCalibrationView::TCalibrationView(TChannelKind kind, QWidget* parent)
     SendsInput = Named(new QLineEdit, "SendsInput");
     SendsInput->setAccessibleName(kind == TChannelKind::Voltage ? tr("What the sonde sends for a voltage")
                                                                 : tr("What the sonde sends for a frequency"));
+    if (kind == TChannelKind::Voltage)
+        SetHint(SendsInput, tr("A voltage the sensor gives"), tr("Type a voltage to see the value the sonde sends for it"));
+    else
+        SetHint(SendsInput, tr("A frequency the sensor gives"), tr("Type a frequency to see the value the sonde sends for it"));
     sendsCaption->setBuddy(SendsInput);
     SendsValue = Named(new QLabel, "SendsValue");
-    SendsValue->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sends->addWidget(sendsCaption, 0, 0);
     sends->addWidget(SendsInput, 0, 1);
     sends->addWidget(new QLabel(kind == TChannelKind::Voltage ? tr("V") : tr("Hz")), 0, 2);

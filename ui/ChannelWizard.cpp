@@ -185,6 +185,9 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
         connect(field, &QLineEdit::textChanged, this, &TChannelWizardForm::ShowCalibration);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The design's size, grown to hold the calibration shown beside the fields.
+    resize(size().expandedTo(sizeHint()));
+
     // The long hints of this dialog's controls go to its own StatusBar1.
     InstallApplicationHint();
     FormCreate();

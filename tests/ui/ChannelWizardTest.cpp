@@ -1,6 +1,8 @@
 // The two channel dialogs: a standard calculation accepted at once, manual fits accepted or refused
 // with their messages, every calibration fault marked, hinted and listed, the switch between
 // standard and manual, and one real modal run of each dialog.
+#include "CalibrationPlot.h"
+#include "CalibrationView.h"
 #include "Colours.h"
 #include "FrequencyChannelWizard.h"
 #include "GeneratedLocales.h"
@@ -105,6 +107,19 @@ protected:
 std::array<QLineEdit*, 4> Fields(const TChannelWizardForm& dialog)
 {
     return {dialog.X1Edit, dialog.X2Edit, dialog.Y1Edit, dialog.Y2Edit};
+}
+
+// The calibration view of `dialog` says `why` in the error box's words, with no equation and no plot,
+// to the eye and to a screen reader alike.
+void ExpectRefusalShown(const TChannelWizardForm& dialog, const QString& why)
+{
+    const TCalibrationView& view = *dialog.CalibrationView;
+    EXPECT_EQ(view.Budget->text(), why);
+    EXPECT_TRUE(view.Equation->text().isEmpty());
+    EXPECT_FALSE(view.Plot->isVisible());
+    EXPECT_TRUE(view.Plot->Data().Empty());
+    EXPECT_EQ(view.Plot->accessibleDescription(), why);
+    EXPECT_TRUE(view.SendsValue->text().isEmpty());
 }
 
 // The icon theme's search is slow: OK's and Cancel's icons are looked up at the first showing, not
@@ -273,6 +288,8 @@ TEST_P(ManualFitRefused, TellsWhyInAPlainBoxAndStaysOpen)
     TBaseChannelConfig& config = Config(c.Which);
     const int32_t calcType = config.CalcType;
     TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+    // Said beside the fields while typing, before OK, in the box's words, and no plot.
+    ExpectRefusalShown(dialog, c.Message);
 
     dialog.Ok->click();
 
@@ -313,6 +330,7 @@ TEST_P(CalibrationFaultsShown, MarksEachFieldAndListsEveryFault)
 {
     const TFaultCase& c = GetParam();
     TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+    ExpectRefusalShown(dialog, c.Box);
 
     dialog.Ok->click();
 
