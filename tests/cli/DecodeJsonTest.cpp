@@ -142,6 +142,64 @@ TEST(Decode, GivesBackTheSettingsEncodePrinted)
     }
 }
 
+// Under each transmitted channel its equation's budget: a setup string holds no calibration, so no
+// deviation; channel 8 counts Hz.
+TEST(Decode, GivesEachTransmittedChannelsBudget)
+{
+    const auto encoded = Cli({"encode", "--callsign", "TEST", "--channel", "1=off", "--channel", "3=manual:0.5:4.5:0:100",
+                              "--channel", "8=manual:0:1000:1000:0"});
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
+    const std::string setup = encoded.Out.substr(0, 177);
+    const auto run = Cli({"decode", QString::fromStdString(setup)});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Channel 2: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
+                           "Channel 3: transmitted, multiplier 38, offset -3887, divisor 311, manual\n"
+                           "   Sent: (38 x reading - 3887) / 311, the division truncated toward zero\n"
+                           "   Resolution: 0.1222 per converter step\n"
+                           "   Representable: readings 103 to 1023 (0.503 V to 5.000 V); the others are outside what "
+                           "the equation can represent\n"
+                           "Channel 4: not transmitted"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Channel 8: transmitted, multiplier -65, offset 65000, divisor 65, manual\n"
+                           "   Sent: (-65 x reading + 65000) / 65, the division truncated toward zero\n"
+                           "   Resolution: -1.0000 per Hz\n"
+                           "   Representable: 0 Hz to 1000 Hz; the other frequencies are outside what the equation "
+                           "can represent\n"
+                           "Last transmitted channel: 8\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Channel 1: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
+                           "Channel 2: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
+                           "Channel 3:"),
+              std::string::npos)
+        << "no budget for a channel not transmitted";
+
+    const QJsonArray channels = Document(Cli({"decode", "--json", QString::fromStdString(setup)}))["channels"].toArray();
+    EXPECT_EQ(channels[0]["budget"], QJsonValue());
+    EXPECT_EQ(channels[7]["budget"].toObject(),
+              (QJsonObject{{"equation", "(-65 x reading + 65000) / 65"},
+                           {"resolution", -1},
+                           {"representable", QJsonObject{{"first", 0}, {"last", 1000}}},
+                           {"calibrated", QJsonValue()},
+                           {"largest_deviation_calibrated", QJsonValue()},
+                           {"largest_deviation", QJsonValue()}}));
+
+    // A divisor of 0, which the sonde may hold but no fit writes: nothing is defined.
+    std::string byZero = setup;
+    byZero.replace(49 + 2 * 16 + 12, 4, "0000");
+    const auto divided = Cli({"decode", QString::fromStdString(byZero)});
+    EXPECT_EQ(divided.ExitCode, 0);
+    EXPECT_NE(divided.Out.find("divisor 0, manual\n   Sent: nothing defined; (38 x reading - 3887) / 0 divides by 0\n"
+                               "Channel 4:"),
+              std::string::npos)
+        << divided.Out;
+    const QJsonObject budget =
+        Document(Cli({"decode", "--json", QString::fromStdString(byZero)}))["channels"][2]["budget"].toObject();
+    EXPECT_EQ(budget["resolution"], QJsonValue());
+    EXPECT_EQ(budget["representable"], QJsonValue());
+}
+
 TEST(Decode, ConfigurationStringsNameEachChannelsLetter)
 {
     const auto run = Cli({"decode", "K5P:TNCNNNVF"});
