@@ -80,6 +80,29 @@ QPolygonF Polyline(const std::vector<TPlotPoint>& points, const TMapping& map)
     return line;
 }
 
+// The band `points` fill: in columns `columnWidth` pixels wide, from their least to their largest
+// value, so that a deviation that swings within a few readings (the sonde's truncation) reads as the
+// range it keeps to.
+QPolygonF Band(const std::vector<TPlotPoint>& points, const TMapping& map, double columnWidth)
+{
+    QPolygonF upper, lower;
+    size_t i = 0;
+    while (i < points.size()) {
+        const double column = std::floor(map.Px(points[i].X) / columnWidth);
+        double least = map.At(points[i]).y(), largest = least;
+        size_t next = i + 1;
+        for (; next < points.size() && std::floor(map.Px(points[next].X) / columnWidth) == column; ++next) {
+            least = std::min(least, map.At(points[next]).y());
+            largest = std::max(largest, map.At(points[next]).y());
+        }
+        const double x = map.Px(points[i].X);
+        upper << QPointF(x, least);
+        lower.prepend(QPointF(x, largest));
+        i = next;
+    }
+    return upper + lower;
+}
+
 struct TLegendEntry {
     QString Text;
     QPen Pen;
@@ -176,14 +199,42 @@ int TCalibrationPlot::TicksAlong(int pixels, bool across) const
     return std::clamp(pixels / std::max(room, 1), 2, 11);
 }
 
+QStringList TCalibrationPlot::LegendTexts() const
+{
+    QStringList texts;
+    if (!PlotData.Line.empty())
+        texts << tr("Calibration line");
+    if (!PlotData.Points.empty())
+        texts << tr("Calibration points");
+    texts << tr("Value sent");
+    if (!PlotData.Deviation.empty())
+        texts << tr("Deviation (right axis)");
+    if (PlotData.Representable)
+        texts << tr("Not representable");
+    return texts;
+}
+
+int TCalibrationPlot::LegendColumns() const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& text : LegendTexts())
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // A sample, a gap, the text and a gap to the next column.
+    const int entry = widest + 4 * metrics.height();
+    return width() - 2 * metrics.height() >= 2 * entry ? 2 : 1;
+}
+
 QRect TCalibrationPlot::PlotArea() const
 {
     const QFontMetrics metrics(font());
     const int line = metrics.height();
     const int labels = metrics.horizontalAdvance(QStringLiteral("-00000"));
+    const int columns = LegendColumns();
+    const int rows = (int(LegendTexts().size()) + columns - 1) / columns;
     // Left: the title up and the labels; right: the deviation's; below: the labels, the title across
-    // and the legend's three rows.
-    return rect().adjusted(line + labels + line / 2, line, -(line + labels + line / 2), -(line * 6 + line / 2));
+    // and the legend's rows.
+    return rect().adjusted(line + labels + line / 2, line, -(line + labels + line / 2), -(line * (3 + rows) + line / 2));
 }
 
 TAxisTicks TCalibrationPlot::XTicks() const
@@ -215,7 +266,11 @@ QSize TCalibrationPlot::sizeHint() const
 QSize TCalibrationPlot::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QLatin1Char('0')) * 44, metrics.height() * 14};
+    int widest = 0;
+    for (const QString& text : LegendTexts())
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return {std::max(metrics.horizontalAdvance(QLatin1Char('0')) * 30, widest + 6 * metrics.height()),
+            metrics.height() * 18};
 }
 
 void TCalibrationPlot::paintEvent(QPaintEvent*)
@@ -296,10 +351,13 @@ void TCalibrationPlot::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
     const QPen linePen(colours.Line, width * 2, Qt::DashLine);
     const QPen sentPen(colours.Sent, width, Qt::SolidLine);
-    const QPen deviationPen(colours.Deviation, width, Qt::DotLine);
+    const QPen deviationPen(colours.Deviation, width / 2, Qt::SolidLine);
+    const QBrush deviationBrush(colours.Deviation, Qt::Dense6Pattern);
     const QPen pointsPen(colours.Points, width * 1.5);
     painter.setPen(deviationPen);
-    painter.drawPolyline(Polyline(PlotData.Deviation, deviationMap));
+    painter.setBrush(deviationBrush);
+    painter.drawPolygon(Band(PlotData.Deviation, deviationMap, line / 2.0));
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(sentPen);
     painter.drawPolyline(Polyline(PlotData.Sent, map));
     painter.setPen(linePen);
@@ -309,23 +367,22 @@ void TCalibrationPlot::paintEvent(QPaintEvent*)
         DrawMarker(painter, map.At(point), line / 3.0);
     painter.restore();
 
-    // The legend in two columns below the axis title.
-    std::vector<TLegendEntry> legend;
-    if (!PlotData.Line.empty())
-        legend.push_back({tr("Calibration line"), linePen, {}, false});
-    if (!PlotData.Points.empty())
-        legend.push_back({tr("Calibration points"), pointsPen, {}, true});
-    legend.push_back({tr("Value sent"), sentPen, {}, false});
-    if (!PlotData.Deviation.empty())
-        legend.push_back({tr("Deviation (right axis)"), deviationPen, {}, false});
-    if (PlotData.Representable)
-        legend.push_back({tr("Not representable"), Qt::NoPen, outsideBrush, false});
-    const double columnWidth = area.width() / 2.0;
+    // The legend below the axis title, in two columns where they fit.
+    const QStringList texts = LegendTexts();
+    const std::vector<TLegendEntry> legend{
+        {tr("Calibration line"), linePen, {}, false},        {tr("Calibration points"), pointsPen, {}, true},
+        {tr("Value sent"), sentPen, {}, false},              {tr("Deviation (right axis)"), deviationPen, deviationBrush, false},
+        {tr("Not representable"), Qt::NoPen, outsideBrush, false}};
+    const int columns = LegendColumns();
+    const double columnWidth = double(rect().width() - 2 * line) / columns;
     const double sample = 2.5 * line;
-    for (size_t i = 0; i < legend.size(); ++i) {
-        const TLegendEntry& entry = legend[i];
-        const double x = area.left() + (i % 2) * columnWidth;
-        const double y = area.bottom() + line * (2.5 + double(i / 2)) + line / 2.0;
+    int shown = 0;
+    for (const TLegendEntry& entry : legend) {
+        if (!texts.contains(entry.Text))
+            continue;
+        const double x = line + (shown % columns) * columnWidth;
+        const double y = area.bottom() + line * (2.5 + double(shown / columns)) + line / 2.0;
+        ++shown;
         const QRectF sampleBox(x, y, sample, line);
         painter.setPen(entry.Pen);
         painter.setBrush(entry.Brush);
@@ -337,7 +394,7 @@ void TCalibrationPlot::paintEvent(QPaintEvent*)
             painter.drawLine(QPointF(x, sampleBox.center().y()), QPointF(x + sample, sampleBox.center().y()));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(text);
-        painter.drawText(QRectF(x + sample + line / 2.0, y, columnWidth - sample - line, line), Qt::AlignVCenter,
-                         metrics.elidedText(entry.Text, Qt::ElideRight, int(columnWidth - sample - line)));
+        painter.drawText(QRectF(x + sample + line / 2.0, y, columnWidth - sample - line / 2.0, line), Qt::AlignVCenter,
+                         entry.Text);
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -79,6 +80,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The legend's entries for the data, and in how many columns they fit.
+    QStringList LegendTexts() const;
+    int LegendColumns() const;
     // How many ticks fit along `pixels` with labels of the font's size.
     int TicksAlong(int pixels, bool across) const;
     QRect PlotArea() const;

@@ -9,9 +9,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int BudgetRoomLines = 8;
+constexpr int ViewMargin = 12;
 
 std::unique_ptr<TBaseChannelConfig> ConfigOfKind(TChannelKind kind)
 {
@@ -20,7 +24,50 @@ std::unique_ptr<TBaseChannelConfig> ConfigOfKind(TChannelKind kind)
     return std::make_unique<TFrequencyChannelConfig>();
 }
 
+// Volts (Hz) per converter step (Hz), for a reading that need not be whole.
+double InputPerReading(TChannelKind kind)
+{
+    const int32_t top = TopReadingOf(kind);
+    return InputOfReading(kind, top) / top;
+}
+
 } // namespace
+
+TCalibrationPlotData PlotDataOf(const TCalibrationBudget& budget)
+{
+    const double scale = InputPerReading(budget.Kind);
+    TCalibrationPlotData data;
+    data.XTitle = budget.Kind == TChannelKind::Voltage ? TCalibrationView::tr("Voltage (V)")
+                                                       : TCalibrationView::tr("Frequency (Hz)");
+    data.XRange = {0, budget.TopReading * scale};
+    for (const TBudgetPoint& point : budget.Points) {
+        if (!point.Representable)
+            continue;
+        data.Sent.push_back({point.Input, double(point.Sent)});
+        if (budget.Line)
+            data.Deviation.push_back({point.Input, point.Deviation});
+    }
+    if (budget.Line) {
+        const TCalibrationLine& line = *budget.Line;
+        data.Line = {{0, line.At(0)}, {data.XRange.High, line.At(budget.TopReading)}};
+        data.Points = {{line.X1 * scale, double(line.Y1)}, {line.X2 * scale, double(line.Y2)}};
+    }
+    if (budget.RepresentableSpan)
+        data.Representable = TPlotSpan{budget.RepresentableSpan->First * scale, budget.RepresentableSpan->Last * scale};
+    else
+        data.Representable = TPlotSpan{0, 0};
+    return data;
+}
+
+QString CalibrationTip(const TBaseChannelConfig& config)
+{
+    const TCalibrationBudget budget = ChannelBudget(config, UserDecimalSeparator());
+    QString tip = QString::fromStdString(EquationText(budget.Equation));
+    // The budget's last line is the largest deviation over the whole range, where there is a line.
+    if (budget.OverWholeRange)
+        tip += QLatin1Char('\n') + CoreText(BudgetLines(budget, UserDecimalSeparator()).back());
+    return tip;
+}
 
 QString CalibrationRefusalText(const TManualFitOutcome& outcome, TChannelKind kind, const std::vector<std::string>& texts)
 {
@@ -38,8 +85,11 @@ TCalibrationView::TCalibrationView(TChannelKind kind, QWidget* parent)
 {
     setObjectName(QStringLiteral("CalibrationView"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(0, ViewMargin, 0, ViewMargin);
     Equation = Named(new QLabel, "CalibrationEquation");
+    QFont bold = Equation->font();
+    bold.setBold(true);
+    Equation->setFont(bold);
     Budget = Named(new QLabel, "CalibrationBudget");
     Budget->setWordWrap(true);
     Budget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,11 +107,17 @@ TCalibrationView::TCalibrationView(TChannelKind kind, QWidget* parent)
         SetHint(SendsInput, tr("A frequency the sensor gives"), tr("Type a frequency to see the value the sonde sends for it"));
     sendsCaption->setBuddy(SendsInput);
     SendsValue = Named(new QLabel, "SendsValue");
-    sends->addWidget(sendsCaption, 0, 0);
-    sends->addWidget(SendsInput, 0, 1);
-    sends->addWidget(new QLabel(kind == TChannelKind::Voltage ? tr("V") : tr("Hz")), 0, 2);
-    sends->addWidget(SendsValue, 1, 0, 1, 3);
-    sends->setColumnStretch(1, 1);
+    SendsValue->setWordWrap(true);
+    // Room for the lines of a usual budget and answer from the start, so that the dialog opens as
+    // large as they need and does not scroll once they are typed.
+    Budget->setMinimumHeight(Budget->fontMetrics().lineSpacing() * BudgetRoomLines);
+    SendsValue->setMinimumHeight(SendsValue->fontMetrics().lineSpacing() * 2);
+    // The caption above its field, so that the view stays narrow beside the dialog's fields.
+    sends->addWidget(sendsCaption, 0, 0, 1, 2);
+    sends->addWidget(SendsInput, 1, 0);
+    sends->addWidget(Named(new QLabel(kind == TChannelKind::Voltage ? tr("V") : tr("Hz")), "SendsUnit"), 1, 1);
+    sends->addWidget(SendsValue, 2, 0, 1, 2);
+    sends->setColumnStretch(0, 1);
 
     column->addWidget(Equation);
     column->addWidget(Budget);
@@ -81,7 +137,7 @@ void TCalibrationView::Show(int32_t calcType, const std::array<std::string, 4>& 
     fitted->X2 = texts[1];
     fitted->Y1 = texts[2];
     fitted->Y2 = texts[3];
-    Fitted.reset();
+    Shown.reset();
     if (fitted->CalcType == ctManual) {
         const TManualFitOutcome outcome = FitManualEquation(*fitted, UserDecimalSeparator());
         if (outcome.Kind != TManualFitOutcome::Accepted) {
@@ -94,16 +150,45 @@ void TCalibrationView::Show(int32_t calcType, const std::array<std::string, 4>& 
             return;
         }
     }
-    Fitted = std::move(fitted);
-    // TODO budget
+    Shown = ChannelBudget(*fitted, UserDecimalSeparator());
+    Equation->setText(QString::fromStdString(EquationText(Shown->Equation)));
+    QStringList lines;
+    for (const TText& line : BudgetLines(*Shown, UserDecimalSeparator()))
+        lines << CoreText(line);
+    Budget->setText(lines.join(QLatin1Char('\n')));
+    Plot->SetData(PlotDataOf(*Shown));
+    // A screen reader hears in the plot what the lines say.
+    Plot->setAccessibleDescription(Budget->text());
     Plot->show();
     ShowSent();
 }
 
 void TCalibrationView::ShowSent()
 {
-    if (!Fitted) {
+    const auto input = TextToDecimal(SendsInput->text().toStdString(), UserDecimalSeparator());
+    if (!Shown || SendsInput->text().trimmed().isEmpty()) {
         SendsValue->clear();
         return;
     }
+    const bool voltage = Kind == TChannelKind::Voltage;
+    const double top = InputOfReading(Kind, Shown->TopReading);
+    if (!input) {
+        SendsValue->setText(voltage ? tr("Not a voltage") : tr("Not a frequency"));
+        return;
+    }
+    if (*input < 0 || *input > top) {
+        SendsValue->setText(voltage ? tr("Outside the converter's range, 0 V to %1 V").arg(TickLabel(top, 1))
+                                    : tr("Outside the counter's range, 0 Hz to %1 Hz").arg(top));
+        return;
+    }
+    const TBudgetPoint& point = Shown->Points[ReadingOfInput(Kind, *input)];
+    const QString at = voltage ? tr("reading %1").arg(point.Reading) : tr("%1 Hz").arg(point.Reading);
+    if (!point.Representable) {
+        SendsValue->setText(tr("At %1 the sonde sends a value outside what the equation can represent").arg(at));
+        return;
+    }
+    SendsValue->setText(tr("At %1 the sonde sends %2 (exactly %3)")
+                            .arg(at)
+                            .arg(point.Sent)
+                            .arg(QString::fromStdString(FormatDecimal(point.Exact, 3, UserDecimalSeparator()))));
 }

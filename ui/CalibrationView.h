@@ -7,27 +7,43 @@
 //
 //   view->Show(ctManual, {"0.5", "4.5", "0", "100"});
 
+#include "CalibrationBudget.h"
 #include "CalibrationRules.h"
 
 #include <QWidget>
 
 #include <array>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 class TCalibrationPlot;
+struct TCalibrationPlotData;
+
+// What the plot draws of `budget`: the values sent and their deviation at every reading the equation
+// can represent, the calibration line across the whole range and its two points (a manual channel),
+// the representable span; volts or Hz across.
+TCalibrationPlotData PlotDataOf(const TCalibrationBudget& budget);
 
 // The error box's text for a fit that was not accepted, as the channel dialog's OK shows it: the
 // faults' list and the separator advice on `texts` (the four calibration texts), or the fit's message.
 QString CalibrationRefusalText(const TManualFitOutcome& outcome, TChannelKind kind, const std::vector<std::string>& texts);
 
+// What a channel row's tool tip adds for `config`'s equation in force: the equation and, for a manual
+// one, its largest deviation from the calibration line.
+QString CalibrationTip(const TBaseChannelConfig& config);
+
 class TCalibrationView : public QWidget {
     Q_OBJECT
 
 public:
+    // The room it takes beside a dialog's fields, in design pixels (grown with the font as the
+    // dialog's own).
+    static constexpr int DesignWidth = 450;
+    static constexpr int DesignHeight = 600;
+
     explicit TCalibrationView(TChannelKind kind, QWidget* parent = nullptr);
     ~TCalibrationView() override;
 
@@ -46,6 +62,6 @@ private:
     void ShowSent();
 
     TChannelKind Kind;
-    // The calibration shown, fitted; nothing where the fit refused.
-    std::unique_ptr<TBaseChannelConfig> Fitted;
+    // The budget shown; nothing where the fit refused.
+    std::optional<TCalibrationBudget> Shown;
 };

@@ -57,7 +57,8 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
 {
     setWindowTitle(tr(look.Caption));
     SetDialogFace(this);
-    resize(look.ClientWidth, look.ClientHeight);
+    // The design's size with room for the calibration shown beside the fields.
+    resize(look.ClientWidth + TCalibrationView::DesignWidth, std::max(look.ClientHeight, TCalibrationView::DesignHeight));
 
     // Everything above the status bar, which scrolls where the screen is smaller than the dialog.
     auto* page = new QWidget(this);
@@ -163,6 +164,8 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     auto* sides = new QWidget;
     auto* beside = new QHBoxLayout(sides);
     beside->setContentsMargins(0, 0, EquationIndent / 2, 0);
+    // The fields keep the room they ask for; the calibration shown takes what is left.
+    page->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     beside->addWidget(page);
     beside->addWidget(CalibrationView, 1);
     MarkLayoutOnly(sides);
@@ -184,9 +187,6 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     for (QLineEdit* field : Fields())
         connect(field, &QLineEdit::textChanged, this, &TChannelWizardForm::ShowCalibration);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    // The design's size, grown to hold the calibration shown beside the fields.
-    resize(size().expandedTo(sizeHint()));
 
     // The long hints of this dialog's controls go to its own StatusBar1.
     InstallApplicationHint();
