@@ -229,10 +229,9 @@ TCalibrationBudget CalibrationBudget(TChannelKind kind, const TEquationNumbers& 
         TBudgetPoint& p = budget.Points[r];
         p.Reading = r;
         p.Input = InputOfReading(kind, r);
-        const int64_t numerator = Numerator(equation, r);
-        p.Exact = divides ? double(numerator) / equation.Divisor : NotANumber;
-        p.Sent = divides ? numerator / equation.Divisor : 0;
-        p.Representable = divides && numerator >= 0 && numerator <= MaxNumerator;
+        p.Exact = divides ? double(Numerator(equation, r)) / equation.Divisor : NotANumber;
+        p.Sent = divides ? SentValue(equation, r) : 0;
+        p.Representable = Representable(equation, r);
         p.Line = line ? line->At(r) : NotANumber;
         p.Deviation = line && divides ? double(p.Sent) - p.Line : NotANumber;
         if (line && divides) {
