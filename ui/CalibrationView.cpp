@@ -59,14 +59,15 @@ TCalibrationPlotData PlotDataOf(const TCalibrationBudget& budget)
     return data;
 }
 
-QString CalibrationTip(const TBaseChannelConfig& config)
+QString CalibrationTip(const QString& hint, const TBaseChannelConfig& config)
 {
     const TCalibrationBudget budget = ChannelBudget(config, UserDecimalSeparator());
-    QString tip = QString::fromStdString(EquationText(budget.Equation));
+    const QString equation = QString::fromStdString(EquationText(budget.Equation));
     // The budget's last line is the largest deviation over the whole range, where there is a line.
     if (budget.OverWholeRange)
-        tip += QLatin1Char('\n') + CoreText(BudgetLines(budget, UserDecimalSeparator()).back());
-    return tip;
+        return TCalibrationView::tr("%1\nEquation: %2\n%3")
+            .arg(hint, equation, CoreText(BudgetLines(budget, UserDecimalSeparator()).back()));
+    return TCalibrationView::tr("%1\nEquation: %2").arg(hint, equation);
 }
 
 QString CalibrationRefusalText(const TManualFitOutcome& outcome, TChannelKind kind, const std::vector<std::string>& texts)
@@ -151,7 +152,7 @@ void TCalibrationView::Show(int32_t calcType, const std::array<std::string, 4>& 
         }
     }
     Shown = ChannelBudget(*fitted, UserDecimalSeparator());
-    Equation->setText(QString::fromStdString(EquationText(Shown->Equation)));
+    Equation->setText(tr("Equation: %1").arg(QString::fromStdString(EquationText(Shown->Equation))));
     QStringList lines;
     for (const TText& line : BudgetLines(*Shown, UserDecimalSeparator()))
         lines << CoreText(line);

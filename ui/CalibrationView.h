@@ -31,9 +31,9 @@ TCalibrationPlotData PlotDataOf(const TCalibrationBudget& budget);
 // faults' list and the separator advice on `texts` (the four calibration texts), or the fit's message.
 QString CalibrationRefusalText(const TManualFitOutcome& outcome, TChannelKind kind, const std::vector<std::string>& texts);
 
-// What a channel row's tool tip adds for `config`'s equation in force: the equation and, for a manual
-// one, its largest deviation from the calibration line.
-QString CalibrationTip(const TBaseChannelConfig& config);
+// A channel row's tool tip: its `hint`, then `config`'s equation in force and, for a manual one, its
+// largest deviation from the calibration line.
+QString CalibrationTip(const QString& hint, const TBaseChannelConfig& config);
 
 class TCalibrationView : public QWidget {
     Q_OBJECT

@@ -682,7 +682,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
     row->CalculationPanel->setText(CoreText(config.Description()));
-    row->CalculationPanel->setToolTip(ShortHint(Hint(row->CalculationPanel)) + QLatin1Char('\n') + CalibrationTip(config));
+    row->CalculationPanel->setToolTip(CalibrationTip(ShortHint(Hint(row->CalculationPanel)), config));
     MakeRoomForTexts(this);
     emit SetupEdited();
 }

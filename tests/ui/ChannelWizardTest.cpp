@@ -627,7 +627,7 @@ struct TShownFitCase {
     const char* Name;
     TDialog Which;
     TCalibration Values;
-    const char* Equation; // the fit's worked result
+    const char* Equation; // the fit's worked result as the view heads it
 };
 
 void PrintTo(const TShownFitCase& c, std::ostream* os) { *os << c.Name; }
@@ -691,9 +691,9 @@ TEST_P(CalibrationShown, FollowsEveryKeyWithTheBudgetsLinesAndPlot)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedFits, CalibrationShown,
-    ::testing::Values(TShownFitCase{"VoltageOffset", TDialog::Voltage, {"0.5", "4.5", "0", "100"}, "(38 x reading - 3887) / 311"},
-                      TShownFitCase{"VoltageFalling", TDialog::Voltage, {"0", "5", "100", "0"}, "(-61 x reading + 62403) / 624"},
-                      TShownFitCase{"Frequency", TDialog::Frequency, {"100", "20000", "0", "1000"}, "(1 x reading - 100) / 20"}),
+    ::testing::Values(TShownFitCase{"VoltageOffset", TDialog::Voltage, {"0.5", "4.5", "0", "100"}, "Equation: (38 x reading - 3887) / 311"},
+                      TShownFitCase{"VoltageFalling", TDialog::Voltage, {"0", "5", "100", "0"}, "Equation: (-61 x reading + 62403) / 624"},
+                      TShownFitCase{"Frequency", TDialog::Frequency, {"100", "20000", "0", "1000"}, "Equation: (1 x reading - 100) / 20"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A standard equation shows its equation and budget as soon as it is chosen, with no calibration line.
@@ -702,9 +702,9 @@ TEST_F(ChannelWizard, AStandardEquationShowsItsBudgetWhenChosen)
     Voltage.LoadConfig(VoltageConfig);
     Voltage.show();
     const TCalibrationView& view = *Voltage.CalibrationView;
-    EXPECT_EQ(view.Equation->text(), "(-50 x reading + 50971) / 117") << "the temperature the channel holds";
+    EXPECT_EQ(view.Equation->text(), "Equation: (-50 x reading + 50971) / 117") << "the temperature the channel holds";
     Voltage.SensorType(ctStandardPressure)->click();
-    EXPECT_EQ(view.Equation->text(), "(67 x reading - 6839) / 54");
+    EXPECT_EQ(view.Equation->text(), "Equation: (67 x reading - 6839) / 54");
     EXPECT_EQ(view.Budget->text(), Lines(ExpectedBudget(TDialog::Voltage, ctStandardPressure, {"", "", "", ""})));
     EXPECT_TRUE(view.Plot->isVisible());
     EXPECT_TRUE(view.Plot->Data().Line.empty() && view.Plot->Data().Points.empty() && view.Plot->Data().Deviation.empty());
@@ -714,9 +714,9 @@ TEST_F(ChannelWizard, AStandardEquationShowsItsBudgetWhenChosen)
     EXPECT_TRUE(view.Equation->text().isEmpty());
     EXPECT_FALSE(view.Plot->isVisible());
     Voltage.AutomaticValues->click();
-    EXPECT_EQ(view.Equation->text(), "(67 x reading - 6839) / 54");
+    EXPECT_EQ(view.Equation->text(), "Equation: (67 x reading - 6839) / 54");
     Frequency.LoadConfig(FrequencyConfig);
-    EXPECT_EQ(Frequency.CalibrationView->Equation->text(), "(1 x reading + 0) / 1");
+    EXPECT_EQ(Frequency.CalibrationView->Equation->text(), "Equation: (1 x reading + 0) / 1");
 }
 
 // "What the sonde sends": the reading nearest the typed input and the whole number sent for it.

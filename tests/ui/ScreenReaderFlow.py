@@ -156,7 +156,7 @@ def read_calibration(dialog):
                      "\nRepresentable: ", "\nLargest deviation from the calibration line over 0.500 V to 4.500 V: "):
         if expected not in budget:
             fail("the plot's description lacks %r" % expected)
-    if find(dialog, "label", "(38 x reading - 3887) / 311") is None:
+    if find(dialog, "label", "Equation: (38 x reading - 3887) / 311") is None:
         fail("no label reads the equation")
     if find(dialog, "label", budget) is None:
         fail("no label reads the budget's lines as the plot's description says them")
