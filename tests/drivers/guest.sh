@@ -6,6 +6,8 @@ lab=$(sed -n 's/.*k5lab=\([^ ]*\).*/\1/p' /proc/cmdline)
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp LANG=C.UTF-8 LANGUAGE= LC_ALL=
 modprobe xhci_pci
 modprobe ftdi_sio
+# The adapter's node comes a moment after the driver has loaded.
+for i in $(seq 200); do [ -e /dev/ttyUSB0 ] && break; sleep 0.05; done
 echo "K5LAB ready"
 n=1
 while :; do
