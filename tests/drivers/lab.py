@@ -332,6 +332,16 @@ def pulled_during_the_wait(lab, faults, result, exit_code, says, after):
     expect("the adapter was unplugged" in out, f"the trace's end does not say the adapter went:\n{out}")
 
 
+def loopback_over_ftdi(lab):
+    sim = lab.start_sim("loopback")
+    replug(lab, sim)
+    code, out = lab.step("""
+for i in $(seq 200); do [ -e /dev/ttyUSB0 ] && break; sleep 0.05; done
+$CLI check --port /dev/ttyUSB0 --loopback; echo "check=$?"
+""")
+    expect("check=0" in out, f"the loopback over ftdi_sio did not pass:\n{out}")
+
+
 def two_programmers(lab):
     code, out = lab.step("""
 $CLI program --port /dev/ttyS1 --callsign TEST --tick-ms 20 >/tmp/first 2>&1 &
@@ -364,6 +374,7 @@ def main():
         ("pulled during the wait, answering sonde",
          lambda: pulled_during_the_wait(lab, [], "success", 0, "K5P:TNNNNNNN", "answered with")),
         ("two programmers on one port", lambda: two_programmers(lab)),
+        ("check --loopback over ftdi_sio", lambda: loopback_over_ftdi(lab)),
     ]
     try:
         lab.boot()
