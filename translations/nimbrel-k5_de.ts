@@ -2137,6 +2137,37 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     </message>
 </context>
 <context>
+    <name>TCalibrationPlot</name>
+    <message>
+        <source>Calibration line</source>
+        <translation>Kalibriergerade</translation>
+    </message>
+    <message>
+        <source>Calibration points</source>
+        <translation>Kalibrierpunkte</translation>
+    </message>
+    <message>
+        <source>Value sent</source>
+        <translation>Gesendeter Wert</translation>
+    </message>
+    <message>
+        <source>Deviation (right axis)</source>
+        <translation>Abweichung (rechte Achse)</translation>
+    </message>
+    <message>
+        <source>Not representable</source>
+        <translation>Nicht darstellbar</translation>
+    </message>
+    <message>
+        <source>Calibrated value</source>
+        <translation>Kalibrierwert</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Abweichung</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationRecordFields</name>
     <message>
         <source>When the calibration was made</source>
@@ -2189,6 +2220,107 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>YYYY-MM-DD</source>
         <translation>JJJJ-MM-TT</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationView</name>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spannung (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Calibration plot</source>
+        <translation>Kalibrierdiagramm</translation>
+    </message>
+    <message>
+        <source>What the sonde sends</source>
+        <translation>Was die Sonde sendet</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a voltage</source>
+        <translation>Was die Sonde bei einer Spannung sendet</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a frequency</source>
+        <translation>Was die Sonde bei einer Frequenz sendet</translation>
+    </message>
+    <message>
+        <source>A voltage the sensor gives</source>
+        <translation>Eine Spannung des Sensors</translation>
+    </message>
+    <message>
+        <source>Type a voltage to see the value the sonde sends for it</source>
+        <translation>Geben Sie eine Spannung ein, um den Wert zu sehen, den die Sonde dafür sendet</translation>
+    </message>
+    <message>
+        <source>A frequency the sensor gives</source>
+        <translation>Eine Frequenz des Sensors</translation>
+    </message>
+    <message>
+        <source>Type a frequency to see the value the sonde sends for it</source>
+        <translation>Geben Sie eine Frequenz ein, um den Wert zu sehen, den die Sonde dafür sendet</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Not a voltage</source>
+        <translation>Keine Spannung</translation>
+    </message>
+    <message>
+        <source>Not a frequency</source>
+        <translation>Keine Frequenz</translation>
+    </message>
+    <message>
+        <source>Outside the converter&apos;s range, 0 V to %1 V</source>
+        <translation>Außerhalb des Wandlerbereichs, 0 V bis %1 V</translation>
+    </message>
+    <message>
+        <source>Outside the counter&apos;s range, 0 Hz to %1 Hz</source>
+        <translation>Außerhalb des Zählerbereichs, 0 Hz bis %1 Hz</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>Rohwert %1</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends a value outside what the equation can represent</source>
+        <translation>Bei %1 sendet die Sonde einen Wert außerhalb dessen, was die Gleichung darstellen kann</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends %2 (exactly %3)</source>
+        <translation>Bei %1 sendet die Sonde %2 (genau %3)</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2
+%3</source>
+        <translation>%1
+Gleichung: %2
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2</source>
+        <translation>%1
+Gleichung: %2</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Gleichung: %1</translation>
     </message>
 </context>
 <context>

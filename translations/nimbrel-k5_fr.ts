@@ -2141,6 +2141,37 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
 </context>
 <context>
+    <name>TCalibrationPlot</name>
+    <message>
+        <source>Calibration line</source>
+        <translation>Droite d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration points</source>
+        <translation>Points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Value sent</source>
+        <translation>Valeur envoyée</translation>
+    </message>
+    <message>
+        <source>Deviation (right axis)</source>
+        <translation>Écart (axe de droite)</translation>
+    </message>
+    <message>
+        <source>Not representable</source>
+        <translation>Non représentable</translation>
+    </message>
+    <message>
+        <source>Calibrated value</source>
+        <translation>Valeur étalonnée</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Écart</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationRecordFields</name>
     <message>
         <source>When the calibration was made</source>
@@ -2193,6 +2224,107 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>YYYY-MM-DD</source>
         <translation>AAAA-MM-JJ</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationView</name>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tension (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Fréquence (Hz)</translation>
+    </message>
+    <message>
+        <source>Calibration plot</source>
+        <translation>Graphique d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>What the sonde sends</source>
+        <translation>Ce que la sonde envoie</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a voltage</source>
+        <translation>Ce que la sonde envoie pour une tension</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a frequency</source>
+        <translation>Ce que la sonde envoie pour une fréquence</translation>
+    </message>
+    <message>
+        <source>A voltage the sensor gives</source>
+        <translation>Une tension du capteur</translation>
+    </message>
+    <message>
+        <source>Type a voltage to see the value the sonde sends for it</source>
+        <translation>Saisissez une tension pour voir la valeur que la sonde envoie pour elle</translation>
+    </message>
+    <message>
+        <source>A frequency the sensor gives</source>
+        <translation>Une fréquence du capteur</translation>
+    </message>
+    <message>
+        <source>Type a frequency to see the value the sonde sends for it</source>
+        <translation>Saisissez une fréquence pour voir la valeur que la sonde envoie pour elle</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Not a voltage</source>
+        <translation>Pas une tension</translation>
+    </message>
+    <message>
+        <source>Not a frequency</source>
+        <translation>Pas une fréquence</translation>
+    </message>
+    <message>
+        <source>Outside the converter&apos;s range, 0 V to %1 V</source>
+        <translation>Hors de la plage du convertisseur, 0 V à %1 V</translation>
+    </message>
+    <message>
+        <source>Outside the counter&apos;s range, 0 Hz to %1 Hz</source>
+        <translation>Hors de la plage du compteur, 0 Hz à %1 Hz</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>valeur brute %1</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends a value outside what the equation can represent</source>
+        <translation>À %1, la sonde envoie une valeur hors de ce que l&apos;équation peut représenter</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends %2 (exactly %3)</source>
+        <translation>À %1, la sonde envoie %2 (exactement %3)</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2
+%3</source>
+        <translation>%1
+Équation&#xa0;: %2
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2</source>
+        <translation>%1
+Équation&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Équation&#xa0;: %1</translation>
     </message>
 </context>
 <context>

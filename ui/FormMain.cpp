@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "ApplicationWindows.h"
 #include "BaudList.h"
+#include "CalibrationView.h"
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
 #include "DialogLook.h"
@@ -681,6 +682,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
     row->CalculationPanel->setText(CoreText(config.Description()));
+    row->CalculationPanel->setToolTip(CalibrationTip(ShortHint(Hint(row->CalculationPanel)), config));
     MakeRoomForTexts(this);
     emit SetupEdited();
 }
