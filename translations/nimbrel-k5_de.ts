@@ -753,6 +753,26 @@
         <source>300 Inverted</source>
         <translation>300 invertiert</translation>
     </message>
+    <message>
+        <source>Calibrated on</source>
+        <translation>Kalibriert am</translation>
+    </message>
+    <message>
+        <source>Calibrated by</source>
+        <translation>Kalibriert von</translation>
+    </message>
+    <message>
+        <source>Reference instrument</source>
+        <translation>Referenzinstrument</translation>
+    </message>
+    <message>
+        <source>Certificate number</source>
+        <translation>Zertifikatsnummer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
     <message numerus="yes">
         <source>%n counts</source>
         <translation>
@@ -1112,6 +1132,14 @@
     <message>
         <source>%1 (the wait for it was stopped)</source>
         <translation>%1 (das Warten darauf wurde abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2, multiplier %3, offset %4, divisor %5</source>
+        <translation>Kanal %1: %2, Multiplikator %3, Offset %4, Divisor %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1668,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>the key appears twice</source>
         <translation>der Schlüssel kommt zweimal vor</translation>
     </message>
+    <message>
+        <source>the number %1 or %2</source>
+        <translation>die Zahl %1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>
@@ -1848,6 +1880,30 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Start from the setup of this profile instead of the start state; the other options change it.</source>
         <translation>Von den Einstellungen dieses Profils statt vom Startzustand ausgehen; die übrigen Optionen ändern sie.</translation>
+    </message>
+    <message>
+        <source>One field of manual channel N&apos;s calibration record: date, by, reference, certificate or note, the text after the colon as it stands (empty clears the field). Repeatable.</source>
+        <translation>Ein Feld des Kalibrierprotokolls des manuellen Kanals N: date, by, reference, certificate oder note, der Text nach dem Doppelpunkt unverändert (leer löscht das Feld). Wiederholbar.</translation>
+    </message>
+    <message>
+        <source>invalid --calibration &apos;%1&apos;: %2</source>
+        <translation>ungültiges --calibration &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>expected N=FIELD:TEXT with N from 1 to 8</source>
+        <translation>erwartet N=FELD:TEXT mit N von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>unknown field (expected %1)</source>
+        <translation>unbekanntes Feld (erwartet %1)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not manual</source>
+        <translation>Kanal %1 ist nicht manuell</translation>
+    </message>
+    <message>
+        <source>the field is given twice for channel %1</source>
+        <translation>das Feld ist für Kanal %1 zweimal angegeben</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2165,61 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Deviation</source>
         <translation>Abweichung</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationRecordFields</name>
+    <message>
+        <source>When the calibration was made</source>
+        <translation>Wann kalibriert wurde</translation>
+    </message>
+    <message>
+        <source>Enter the day the two calibration points were measured</source>
+        <translation>Geben Sie den Tag ein, an dem die beiden Kalibrierpunkte gemessen wurden</translation>
+    </message>
+    <message>
+        <source>Who calibrated</source>
+        <translation>Wer kalibriert hat</translation>
+    </message>
+    <message>
+        <source>Enter who measured the two calibration points</source>
+        <translation>Geben Sie ein, wer die beiden Kalibrierpunkte gemessen hat</translation>
+    </message>
+    <message>
+        <source>The reference instrument</source>
+        <translation>Das Referenzinstrument</translation>
+    </message>
+    <message>
+        <source>Enter the instrument the calibration was measured against</source>
+        <translation>Geben Sie das Instrument ein, gegen das kalibriert wurde</translation>
+    </message>
+    <message>
+        <source>The reference instrument&apos;s certificate</source>
+        <translation>Das Zertifikat des Referenzinstruments</translation>
+    </message>
+    <message>
+        <source>Enter the certificate number of the reference instrument</source>
+        <translation>Geben Sie die Zertifikatsnummer des Referenzinstruments ein</translation>
+    </message>
+    <message>
+        <source>A note on the calibration</source>
+        <translation>Eine Notiz zur Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Enter anything else to keep with this calibration</source>
+        <translation>Geben Sie ein, was sonst zu dieser Kalibrierung festzuhalten ist</translation>
+    </message>
+    <message>
+        <source>Calibration record</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
     </message>
 </context>
 <context>

@@ -554,7 +554,7 @@ bool TMainForm::SettingsTaken()
 THistoryAttempt TMainForm::AttemptOn(const QString& port) const
 {
     const QString profile = Profiles->FilePath();
-    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), *ConfigGenerator,
+    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), ChannelConfigs, *ConfigGenerator,
                           profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()));
 }
 
