@@ -620,7 +620,7 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
         ShowPortError(tr("Error! Cannot open this port"), tr("There was an error opening the COM port"));
         break;
     case prWriteFailed:
-        ShowPortError(tr("Error! Cannot write to this port"), tr("There was an error writing to the COM port"));
+        ShowPortError(tr("Error! Cannot write to this port"), ProgramResultMessage(prWriteFailed, QString()));
         break;
     case prSuccess:
         ShowProgramSuccess();
