@@ -11,7 +11,7 @@
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
 #include "Language.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "Named.h"
