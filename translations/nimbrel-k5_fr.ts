@@ -1093,8 +1093,8 @@ de configuration Skyledger</translation>
         <source>list the serial ports COM1 to COM31 that open;
 with --all every serial device of the machine;
 with --find the one whose cable is plugged in again</source>
-        <translation>liste les ports série COM1 à COM31 qui s&apos;ouvrent ;
-avec --all, tous les périphériques série de la machine ;
+        <translation>liste les ports série COM1 à COM31 qui s&apos;ouvrent&#x202f;;
+avec --all, tous les périphériques série de la machine&#x202f;;
 avec --find, celui dont le câble est rebranché</translation>
     </message>
     <message>
@@ -1144,9 +1144,9 @@ quand la programmation échoue</translation>
         <source>Usage: nimbrel-k5 &lt;command&gt; [options]
 
 Commands:</source>
-        <translation>Utilisation : nimbrel-k5 &lt;commande&gt; [options]
+        <translation>Utilisation&#xa0;: nimbrel-k5 &lt;commande&gt; [options]
 
-Commandes :</translation>
+Commandes&#xa0;:</translation>
     </message>
     <message>
         <source>With --json a command prints one JSON document on standard output.
