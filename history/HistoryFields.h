@@ -1,7 +1,9 @@
 #pragma once
-// How an attempt is written out: the keys of --json, --csv and the window's export in their order,
-// RFC 4180 CSV, and the few words the list and the command line show.
+// How an attempt is written out: the keys of --json, --csv and the window's export in their order
+// (HistoryKeys, the history's columns), RFC 4180 CSV, and the few words the list and the command line
+// show.
 
+#include "HistoryColumns.h"
 #include "ProgrammingHistory.h"
 
 #include <QString>
@@ -9,11 +11,6 @@
 #include <array>
 #include <optional>
 #include <string>
-
-// The keys of an attempt, in this order (only ever added to, at the end).
-inline constexpr std::array<const char*, 15> HistoryKeys{
-    "id",   "started", "ended",    "program",    "version", "port",          "device", "result",
-    "message", "mode", "callsign", "identifier", "setup",   "configuration", "profile"};
 
 using THistoryValues = std::array<std::optional<std::string>, HistoryKeys.size()>;
 

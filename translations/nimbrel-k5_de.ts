@@ -1182,48 +1182,6 @@
 <context>
     <name>NimbrelK5</name>
     <message>
-        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
-
-Commands:
-  encode [settings]                  print the setup string and the Skyledger configuration string
-  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
-  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
-  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
-                                     with --all every serial device of the machine;
-                                     with --find the one whose cable is plugged in again
-  check --port NAME [--loopback|--sonde [settings]]
-                                     tell what is wrong with a port, step by step
-  decode TEXT                        tell what a setup string or a configuration string says
-  history [--limit N] [--csv]        print the recorded programming attempts, newest first
-  trace [ID]                         print what a recorded attempt sent and received, and when
-  report FILE                        write the support report to send when programming fails
-
-
-With --json a command prints one JSON document on standard output.
-nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
-</source>
-        <translation>Aufruf: nimbrel-k5 &lt;Befehl&gt; [Optionen]
-
-Befehle:
-  encode [Optionen]                  Setup-String und Skyledger-Konfigurationsstring ausgeben
-  fit voltage|frequency X1 X2 Y1 Y2  ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung anpassen
-  program --port NAME [Optionen]     Sonde programmieren, Skyledger-Konfigurationsstring ausgeben
-  ports [--all|--find]               die Ports COM1 bis COM31 auflisten, die sich öffnen;
-                                     mit --all jedes serielle Gerät des Rechners;
-                                     mit --find den, dessen Kabel wieder eingesteckt wird
-  check --port NAME [--loopback|--sonde [Optionen]]
-                                     Schritt für Schritt sagen, was mit einem Port nicht stimmt
-  decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
-  history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst
-  trace [ID]                         Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben
-  report FILE                        Supportbericht schreiben, der bei Programmierfehlern einzusenden ist
-
-
-Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
-nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
-</translation>
-    </message>
-    <message>
         <source>missing command</source>
         <translation>Befehl fehlt</translation>
     </message>
@@ -1246,6 +1204,98 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>write failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>encode [settings]</source>
+        <translation>encode [Optionen]</translation>
+    </message>
+    <message>
+        <source>print the setup string and the Skyledger configuration string</source>
+        <translation>Setup-String und Skyledger-Konfigurationsstring ausgeben</translation>
+    </message>
+    <message>
+        <source>fit voltage|frequency X1 X2 Y1 Y2</source>
+        <translation>fit voltage|frequency X1 X2 Y1 Y2</translation>
+    </message>
+    <message>
+        <source>fit the integer equation of a two-point calibration</source>
+        <translation>ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung anpassen</translation>
+    </message>
+    <message>
+        <source>program --port NAME [settings]</source>
+        <translation>program --port NAME [Optionen]</translation>
+    </message>
+    <message>
+        <source>program the sonde and print the Skyledger configuration string</source>
+        <translation>Sonde programmieren, Skyledger-Konfigurationsstring ausgeben</translation>
+    </message>
+    <message>
+        <source>ports [--all|--find]</source>
+        <translation>ports [--all|--find]</translation>
+    </message>
+    <message>
+        <source>list the serial ports COM1 to COM31 that open;
+with --all every serial device of the machine;
+with --find the one whose cable is plugged in again</source>
+        <translation>die Ports COM1 bis COM31 auflisten, die sich öffnen;
+mit --all jedes serielle Gerät des Rechners;
+mit --find den, dessen Kabel wieder eingesteckt wird</translation>
+    </message>
+    <message>
+        <source>check --port NAME [--loopback|--sonde [settings]]</source>
+        <translation>check --port NAME [--loopback|--sonde [Optionen]]</translation>
+    </message>
+    <message>
+        <source>tell what is wrong with a port, step by step</source>
+        <translation>Schritt für Schritt sagen, was mit einem Port nicht stimmt</translation>
+    </message>
+    <message>
+        <source>decode TEXT</source>
+        <translation>decode TEXT</translation>
+    </message>
+    <message>
+        <source>tell what a setup string or a configuration string says</source>
+        <translation>sagen, was ein Setup- oder Konfigurationsstring bedeutet</translation>
+    </message>
+    <message>
+        <source>history [--limit N] [--csv]</source>
+        <translation>history [--limit N] [--csv]</translation>
+    </message>
+    <message>
+        <source>print the recorded programming attempts, newest first</source>
+        <translation>aufgezeichnete Programmierversuche ausgeben, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>trace [ID]</source>
+        <translation>trace [ID]</translation>
+    </message>
+    <message>
+        <source>print what a recorded attempt sent and received, and when</source>
+        <translation>Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben</translation>
+    </message>
+    <message>
+        <source>report FILE</source>
+        <translation>report FILE</translation>
+    </message>
+    <message>
+        <source>write the support report to send when programming fails</source>
+        <translation>Supportbericht schreiben, der bei Programmierfehlern einzusenden ist</translation>
+    </message>
+    <message>
+        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
+
+Commands:</source>
+        <translation>Aufruf: nimbrel-k5 &lt;Befehl&gt; [Optionen]
+
+Befehle:</translation>
+    </message>
+    <message>
+        <source>With --json a command prints one JSON document on standard output.
+nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
+</source>
+        <translation>Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
+nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
+</translation>
     </message>
 </context>
 <context>
@@ -2747,10 +2797,6 @@ Gleichung: %2</translation>
     <message>
         <source>Error! Cannot write to this port</source>
         <translation>Fehler! Schreiben auf den Port unmöglich</translation>
-    </message>
-    <message>
-        <source>There was an error writing to the COM port</source>
-        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Error programming sonde:

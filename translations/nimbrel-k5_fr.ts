@@ -1182,53 +1182,6 @@
 <context>
     <name>NimbrelK5</name>
     <message>
-        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
-
-Commands:
-  encode [settings]                  print the setup string and the Skyledger configuration string
-  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
-  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
-  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
-                                     with --all every serial device of the machine;
-                                     with --find the one whose cable is plugged in again
-  check --port NAME [--loopback|--sonde [settings]]
-                                     tell what is wrong with a port, step by step
-  decode TEXT                        tell what a setup string or a configuration string says
-  history [--limit N] [--csv]        print the recorded programming attempts, newest first
-  trace [ID]                         print what a recorded attempt sent and received, and when
-  report FILE                        write the support report to send when programming fails
-
-
-With --json a command prints one JSON document on standard output.
-nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
-</source>
-        <translation>Utilisation&#xa0;: nimbrel-k5 &lt;commande&gt; [options]
-
-Commandes&#xa0;:
-  encode [réglages]                  affiche la chaîne de réglage et la chaîne
-                                     de configuration Skyledger
-  fit voltage|frequency X1 X2 Y1 Y2  ajuste l&apos;équation entière d&apos;un étalonnage en deux points
-  program --port NAME [réglages]     programme la sonde et affiche la chaîne
-                                     de configuration Skyledger
-  ports [--all|--find]               liste les ports série COM1 à COM31 qui s&apos;ouvrent&#x202f;;
-                                     avec --all, tous les périphériques série de la machine&#x202f;;
-                                     avec --find, celui dont le câble est rebranché
-  check --port NAME [--loopback|--sonde [réglages]]
-                                     indique ce qui ne va pas sur un port, étape par étape
-  decode TEXT                        indique ce que dit une chaîne de réglage ou de configuration
-  history [--limit N] [--csv]        affiche les tentatives de programmation enregistrées,
-                                     la plus récente d&apos;abord
-  trace [ID]                         affiche ce qu&apos;une tentative enregistrée a envoyé et reçu,
-                                     et quand
-  report FILE                        écrit le rapport d&apos;assistance à envoyer
-                                     quand la programmation échoue
-
-
-Avec --json, une commande écrit un document JSON sur la sortie standard.
-nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
-</translation>
-    </message>
-    <message>
         <source>missing command</source>
         <translation>commande manquante</translation>
     </message>
@@ -1251,6 +1204,103 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>write failed</source>
         <translation>échec d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>encode [settings]</source>
+        <translation>encode [réglages]</translation>
+    </message>
+    <message>
+        <source>print the setup string and the Skyledger configuration string</source>
+        <translation>affiche la chaîne de réglage et la chaîne
+de configuration Skyledger</translation>
+    </message>
+    <message>
+        <source>fit voltage|frequency X1 X2 Y1 Y2</source>
+        <translation>fit voltage|frequency X1 X2 Y1 Y2</translation>
+    </message>
+    <message>
+        <source>fit the integer equation of a two-point calibration</source>
+        <translation>ajuste l&apos;équation entière d&apos;un étalonnage en deux points</translation>
+    </message>
+    <message>
+        <source>program --port NAME [settings]</source>
+        <translation>program --port NAME [réglages]</translation>
+    </message>
+    <message>
+        <source>program the sonde and print the Skyledger configuration string</source>
+        <translation>programme la sonde et affiche la chaîne
+de configuration Skyledger</translation>
+    </message>
+    <message>
+        <source>ports [--all|--find]</source>
+        <translation>ports [--all|--find]</translation>
+    </message>
+    <message>
+        <source>list the serial ports COM1 to COM31 that open;
+with --all every serial device of the machine;
+with --find the one whose cable is plugged in again</source>
+        <translation>liste les ports série COM1 à COM31 qui s&apos;ouvrent&#x202f;;
+avec --all, tous les périphériques série de la machine&#x202f;;
+avec --find, celui dont le câble est rebranché</translation>
+    </message>
+    <message>
+        <source>check --port NAME [--loopback|--sonde [settings]]</source>
+        <translation>check --port NAME [--loopback|--sonde [réglages]]</translation>
+    </message>
+    <message>
+        <source>tell what is wrong with a port, step by step</source>
+        <translation>indique ce qui ne va pas sur un port, étape par étape</translation>
+    </message>
+    <message>
+        <source>decode TEXT</source>
+        <translation>decode TEXT</translation>
+    </message>
+    <message>
+        <source>tell what a setup string or a configuration string says</source>
+        <translation>indique ce que dit une chaîne de réglage ou de configuration</translation>
+    </message>
+    <message>
+        <source>history [--limit N] [--csv]</source>
+        <translation>history [--limit N] [--csv]</translation>
+    </message>
+    <message>
+        <source>print the recorded programming attempts, newest first</source>
+        <translation>affiche les tentatives de programmation enregistrées,
+la plus récente d&apos;abord</translation>
+    </message>
+    <message>
+        <source>trace [ID]</source>
+        <translation>trace [ID]</translation>
+    </message>
+    <message>
+        <source>print what a recorded attempt sent and received, and when</source>
+        <translation>affiche ce qu&apos;une tentative enregistrée a envoyé et reçu,
+et quand</translation>
+    </message>
+    <message>
+        <source>report FILE</source>
+        <translation>report FILE</translation>
+    </message>
+    <message>
+        <source>write the support report to send when programming fails</source>
+        <translation>écrit le rapport d&apos;assistance à envoyer
+quand la programmation échoue</translation>
+    </message>
+    <message>
+        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
+
+Commands:</source>
+        <translation>Utilisation&#xa0;: nimbrel-k5 &lt;commande&gt; [options]
+
+Commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With --json a command prints one JSON document on standard output.
+nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
+</source>
+        <translation>Avec --json, une commande écrit un document JSON sur la sortie standard.
+nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
+</translation>
     </message>
 </context>
 <context>
@@ -2751,10 +2801,6 @@ Equation: %2</source>
     <message>
         <source>Error! Cannot write to this port</source>
         <translation>Erreur&#x202f;! Impossible d&apos;écrire sur ce port</translation>
-    </message>
-    <message>
-        <source>There was an error writing to the COM port</source>
-        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM</translation>
     </message>
     <message>
         <source>Error programming sonde:

@@ -1,4 +1,4 @@
-#include "ChannelWizard.h"
+#include "ChannelWizardForm.h"
 
 #include "Accessibility.h"
 #include "CalibrationRecordFields.h"

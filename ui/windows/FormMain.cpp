@@ -12,7 +12,7 @@
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
 #include "Language.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "Named.h"
@@ -621,7 +621,7 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
         ShowPortError(tr("Error! Cannot open this port"), tr("There was an error opening the COM port"));
         break;
     case prWriteFailed:
-        ShowPortError(tr("Error! Cannot write to this port"), tr("There was an error writing to the COM port"));
+        ShowPortError(tr("Error! Cannot write to this port"), ProgramResultMessage(prWriteFailed, QString()));
         break;
     case prSuccess:
         ShowProgramSuccess();
