@@ -3,6 +3,7 @@
 // standard and manual, and one real modal run of each dialog.
 #include "CalibrationBudget.h"
 #include "CalibrationPlot.h"
+#include "CalibrationRecordFields.h"
 #include "CalibrationView.h"
 #include "Colours.h"
 #include "FrequencyChannelWizard.h"
@@ -494,6 +495,44 @@ TEST_F(ChannelWizard, SwitchingToStandardGreysTheFieldsAndBackToManualRefillsThe
             EXPECT_EQ(Background(fields[i]), Colours::Window());
             EXPECT_EQ(fields[i]->text(), stored[i]);
         }
+    }
+}
+
+// The record's fields show the channel's record, are read by their names, take what is typed with the
+// accepted fit, and are grey while a standard calculation is chosen.
+TEST_F(ChannelWizard, TheCalibrationRecordIsShownTypedAndKeptWithTheFit)
+{
+    for (TDialog which : {TDialog::Voltage, TDialog::Frequency}) {
+        SCOPED_TRACE(Name(which));
+        TBaseChannelConfig& config = Config(which);
+        config.CalcType = ctManual;
+        config.Record = {"2026-12-01", "Fluke 87V", "DKD-K-4711", "A. Meyer", ""};
+        TChannelWizardForm& dialog = OpenManual(which, {"1", "4", "10", "40"});
+        const auto& edits = dialog.RecordFields->Edits();
+        const std::array<QString, 5> shown{"2026-12-01", "A. Meyer", "Fluke 87V", "DKD-K-4711", ""};
+        const std::array<QString, 5> names{"Calibration record, Calibrated on", "Calibration record, Calibrated by",
+                                           "Calibration record, Reference instrument",
+                                           "Calibration record, Certificate number", "Calibration record, Note"};
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            EXPECT_EQ(edits[i]->text(), shown[i]) << i;
+            EXPECT_EQ(edits[i]->accessibleName(), names[i]) << i;
+            EXPECT_TRUE(edits[i]->isEnabled()) << i;
+        }
+        dialog.AutomaticValues->click();
+        EXPECT_FALSE(dialog.RecordFields->isEnabled());
+        dialog.ManualValues->click();
+        EXPECT_TRUE(dialog.RecordFields->isEnabled());
+        EXPECT_EQ(edits[1]->text(), "A. Meyer");
+        Type(dialog, {"1", "4", "10", "40"});
+        edits[1]->clear();
+        QTest::keyClicks(edits[1], QStringLiteral("B. Kraus"));
+        QTest::keyClicks(edits[4], QStringLiteral("after the sensor swap"));
+        dialog.Ok->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        dialog.SaveConfig(config);
+        const TCalibrationRecord expected{"2026-12-01", "Fluke 87V", "DKD-K-4711", "B. Kraus", "after the sensor swap"};
+        EXPECT_EQ(config.Record, expected);
+        dialog.hide();
     }
 }
 

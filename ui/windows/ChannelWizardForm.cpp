@@ -1,6 +1,7 @@
-#include "ChannelWizard.h"
+#include "ChannelWizardForm.h"
 
 #include "Accessibility.h"
+#include "CalibrationRecordFields.h"
 #include "CalibrationView.h"
 #include "Colours.h"
 #include "DialogLook.h"
@@ -129,6 +130,10 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     groupRow->setContentsMargins(look.GroupIndent, 0, look.GroupIndent, 0);
     groupRow->addWidget(ManualValuesGroupBox);
     root->addLayout(groupRow);
+    auto* recordRow = new QHBoxLayout;
+    recordRow->setContentsMargins(look.GroupIndent, 6, look.GroupIndent, 0);
+    recordRow->addWidget(RecordFields = new TCalibrationRecordFields(page));
+    root->addLayout(recordRow);
     root->addStretch();
 
     // OK and Cancel.
@@ -259,6 +264,7 @@ void TChannelWizardForm::ShowConfigValues()
     X2Edit->setText(QString::fromStdString(WorkingConfig->X2));
     Y1Edit->setText(QString::fromStdString(WorkingConfig->Y1));
     Y2Edit->setText(QString::fromStdString(WorkingConfig->Y2));
+    RecordFields->SetRecord(WorkingConfig->Record);
 }
 
 void TChannelWizardForm::UpdateControls()
@@ -276,6 +282,7 @@ void TChannelWizardForm::UpdateControls()
         field->setEnabled(manual);
         SetBackground(field, manual ? Colours::Window() : Colours::ButtonFace());
     }
+    RecordFields->setEnabled(manual);
     ShowCalibration();
 }
 
@@ -316,6 +323,7 @@ void TChannelWizardForm::OkClick()
     WorkingConfig->X2 = X2Edit->text().toStdString();
     WorkingConfig->Y1 = Y1Edit->text().toStdString();
     WorkingConfig->Y2 = Y2Edit->text().toStdString();
+    WorkingConfig->Record = RecordFields->Record();
 
     const TManualFitOutcome outcome = FitManualEquation(*WorkingConfig, UserDecimalSeparator());
     switch (outcome.Kind) {

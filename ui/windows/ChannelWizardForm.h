@@ -17,6 +17,7 @@
 #include "CalibrationRules.h"
 
 class QGroupBox;
+class TCalibrationRecordFields;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +85,7 @@ public:
     QLineEdit* X2Edit;
     QLineEdit* Y1Edit;
     QLineEdit* Y2Edit;
+    TCalibrationRecordFields* RecordFields;
     QPushButton* Ok;
     QPushButton* Cancel;
     QStatusBar* StatusBar1;

@@ -12,7 +12,7 @@
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
 #include "Language.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "Named.h"
@@ -554,7 +554,7 @@ bool TMainForm::SettingsTaken()
 THistoryAttempt TMainForm::AttemptOn(const QString& port) const
 {
     const QString profile = Profiles->FilePath();
-    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), *ConfigGenerator,
+    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), ChannelConfigs, *ConfigGenerator,
                           profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()));
 }
 
@@ -623,7 +623,7 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
         ShowPortError(tr("Error! Cannot open this port"), tr("There was an error opening the COM port"));
         break;
     case prWriteFailed:
-        ShowPortError(tr("Error! Cannot write to this port"), tr("There was an error writing to the COM port"));
+        ShowPortError(tr("Error! Cannot write to this port"), ProgramResultMessage(prWriteFailed, QString()));
         break;
     case prSuccess:
         ShowProgramSuccess();
