@@ -558,12 +558,12 @@ THistoryAttempt TMainForm::AttemptOn(const QString& port) const
     const QString profile = Profiles->FilePath();
     return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), *ConfigGenerator,
                           profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()),
-                          SondeFields->Identity(ReadSiteSettings()));
+                          SondeFields->Identity());
 }
 
 bool TMainForm::AttemptTaken(const QString& port)
 {
-    return SettingsTaken() && SondeFields->MayProgram(AttemptOn(port), ReadSiteSettings());
+    return SettingsTaken() && SondeFields->MayProgram(AttemptOn(port));
 }
 
 std::optional<THistoryAttempt> TMainForm::JudgedAttempt(const QString& port)

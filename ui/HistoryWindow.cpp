@@ -127,7 +127,7 @@ void THistoryWindow::Refresh()
     if (Model->rowCount() > 0)
         HistoryList->selectRow(0);
     // The list takes the keys, but not from the user typing a label.
-    if (!SondeFilter->hasFocus())
+    if (focusWidget() != SondeFilter)
         HistoryList->setFocus();
 }
 

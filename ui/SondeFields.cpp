@@ -45,13 +45,15 @@ TSondeFields::TSondeFields(QWidget* parent) : QGroupBox(tr("Sonde and Flight"), 
     connect(NoteEdit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 }
 
-TSondeIdentity TSondeFields::Identity(const TSiteSettings& site) const
+TSondeIdentity TSondeFields::Identity() const
 {
+    const TSiteSettings site = ReadSite();
     return {FieldText(SondeEdit), site.Operator, site.Station, FieldText(FlightEdit), FieldText(NoteEdit)};
 }
 
-bool TSondeFields::MayProgram(const THistoryAttempt& attempt, const TSiteSettings& site)
+bool TSondeFields::MayProgram(const THistoryAttempt& attempt)
 {
+    const TSiteSettings site = ReadSite();
     if (site.SondeRequired && !attempt.Identity.Sonde) {
         ShowErrorBox(tr("This site keeps the sonde with each attempt: type or scan its label into \"Sonde\"."),
                      window());

@@ -10,6 +10,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class QLineEdit;
 
 class TSondeFields : public QGroupBox {
@@ -18,12 +20,15 @@ class TSondeFields : public QGroupBox {
 public:
     explicit TSondeFields(QWidget* parent);
 
-    // The fields' identity, with the operator and station of `site`.
-    TSondeIdentity Identity(const TSiteSettings& site) const;
-    // Whether `attempt` may go ahead: false, with its error box and the focus on "Sonde", where `site`
+    // The fields' identity, with the operator and station of the site.
+    TSondeIdentity Identity() const;
+    // Whether `attempt` may go ahead: false, with its error box and the focus on "Sonde", where the site
     // requires the sonde and it has none; where its name is another sonde's within the site's hours,
     // what the user answers to going on.
-    bool MayProgram(const THistoryAttempt& attempt, const TSiteSettings& site);
+    bool MayProgram(const THistoryAttempt& attempt);
+
+    // Where the site's settings come from, read at each use: the settings file, replaceable by tests.
+    std::function<TSiteSettings()> ReadSite = ReadSiteSettings;
 
 private:
     QLineEdit* SondeEdit;
