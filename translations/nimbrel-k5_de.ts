@@ -991,6 +991,14 @@
         <source>%1 (the wait for it was stopped)</source>
         <translation>%1 (das Warten darauf wurde abgebrochen)</translation>
     </message>
+    <message>
+        <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>Das Rufzeichen &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>Die Kennung &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1014,6 +1022,61 @@
         <source>--json and --csv cannot be used together</source>
         <translation>--json und --csv können nicht zusammen verwendet werden</translation>
     </message>
+    <message>
+        <source>Print only the attempts of the sonde with this label.</source>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung ausgeben.</translation>
+    </message>
+    <message>
+        <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
+        <translation>Gibt jeden im Programmierverlauf aufgezeichneten Programmierversuch der Sonde mit der Beschriftung ID aus, neueste zuerst, wie history sie ausgibt, danach ihre letzten erfolgreichen Einstellungen: &quot;Letzte erfolgreiche Einstellungen&quot;, die Ortszeit und den Setup-String.</translation>
+    </message>
+    <message>
+        <source>The label on the sonde.</source>
+        <translation>Die Beschriftung auf der Sonde.</translation>
+    </message>
+    <message>
+        <source>give the sonde&apos;s label: sonde ID</source>
+        <translation>Beschriftung der Sonde angeben: sonde ID</translation>
+    </message>
+    <message>
+        <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
+        <translation>kein Versuch der Sonde &quot;%1&quot; im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>Last successful setup, %1: %2</source>
+        <translation>Letzte erfolgreiche Einstellungen, %1: %2</translation>
+    </message>
+    <message>
+        <source>No attempt of this sonde succeeded.</source>
+        <translation>Kein Versuch dieser Sonde war erfolgreich.</translation>
+    </message>
+</context>
+<context>
+    <name>IdentityOptions</name>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt.</source>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt.</source>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Who programs the sonde, in place of the site&apos;s setting.</source>
+        <translation>Wer die Sonde programmiert, anstelle der Einstellung des Startplatzes.</translation>
+    </message>
+    <message>
+        <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
+        <translation>Wo die Sonde gestartet wird, anstelle der Einstellung des Startplatzes.</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, kept with the attempt.</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
+        <translation>Die Sonde auch dann programmieren, wenn ihr Rufzeichen oder ihre Kennung kürzlich in eine andere Sonde programmiert wurde.</translation>
+    </message>
 </context>
 <context>
     <name>JsonOutput</name>
@@ -1035,48 +1098,6 @@
 </context>
 <context>
     <name>NimbrelK5</name>
-    <message>
-        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
-
-Commands:
-  encode [settings]                  print the setup string and the Skyledger configuration string
-  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
-  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
-  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
-                                     with --all every serial device of the machine;
-                                     with --find the one whose cable is plugged in again
-  check --port NAME [--loopback|--sonde [settings]]
-                                     tell what is wrong with a port, step by step
-  decode TEXT                        tell what a setup string or a configuration string says
-  history [--limit N] [--csv]        print the recorded programming attempts, newest first
-  trace [ID]                         print what a recorded attempt sent and received, and when
-  report FILE                        write the support report to send when programming fails
-
-
-With --json a command prints one JSON document on standard output.
-nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
-</source>
-        <translation>Aufruf: nimbrel-k5 &lt;Befehl&gt; [Optionen]
-
-Befehle:
-  encode [Optionen]                  Setup-String und Skyledger-Konfigurationsstring ausgeben
-  fit voltage|frequency X1 X2 Y1 Y2  ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung anpassen
-  program --port NAME [Optionen]     Sonde programmieren, Skyledger-Konfigurationsstring ausgeben
-  ports [--all|--find]               die Ports COM1 bis COM31 auflisten, die sich öffnen;
-                                     mit --all jedes serielle Gerät des Rechners;
-                                     mit --find den, dessen Kabel wieder eingesteckt wird
-  check --port NAME [--loopback|--sonde [Optionen]]
-                                     Schritt für Schritt sagen, was mit einem Port nicht stimmt
-  decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
-  history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst
-  trace [ID]                         Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben
-  report FILE                        Supportbericht schreiben, der bei Programmierfehlern einzusenden ist
-
-
-Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
-nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
-</translation>
-    </message>
     <message>
         <source>missing command</source>
         <translation>Befehl fehlt</translation>
@@ -1100,6 +1121,51 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>write failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
+
+Commands:
+  encode [settings]                  print the setup string and the Skyledger configuration string
+  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
+  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
+  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
+                                     with --all every serial device of the machine;
+                                     with --find the one whose cable is plugged in again
+  check --port NAME [--loopback|--sonde [settings]]
+                                     tell what is wrong with a port, step by step
+  decode TEXT                        tell what a setup string or a configuration string says
+  history [--limit N] [--csv]        print the recorded programming attempts, newest first
+  sonde ID [--csv]                   print every recorded attempt of a sonde and its last good setup
+  trace [ID]                         print what a recorded attempt sent and received, and when
+  report FILE                        write the support report to send when programming fails
+
+
+With --json a command prints one JSON document on standard output.
+nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
+</source>
+        <translation>Aufruf: nimbrel-k5 &lt;Befehl&gt; [Optionen]
+
+Befehle:
+  encode [Optionen]                  Setup-String und Skyledger-Konfigurationsstring ausgeben
+  fit voltage|frequency X1 X2 Y1 Y2  ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung anpassen
+  program --port NAME [Optionen]     Sonde programmieren, Skyledger-Konfigurationsstring ausgeben
+  ports [--all|--find]               die Ports COM1 bis COM31 auflisten, die sich öffnen;
+                                     mit --all jedes serielle Gerät des Rechners;
+                                     mit --find den, dessen Kabel wieder eingesteckt wird
+  check --port NAME [--loopback|--sonde [Optionen]]
+                                     Schritt für Schritt sagen, was mit einem Port nicht stimmt
+  decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
+  history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst
+  sonde ID [--csv]                   alle aufgezeichneten Versuche einer Sonde und ihre letzten
+                                     erfolgreichen Einstellungen ausgeben
+  trace [ID]                         Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben
+  report FILE                        Supportbericht schreiben, der bei Programmierfehlern einzusenden ist
+
+
+Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
+nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
+</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1598,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Record nothing in the programming history.</source>
         <translation>Nichts im Programmierverlauf aufzeichnen.</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: geben Sie ihre Beschriftung mit --%1 an.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn; es wurde nichts gesendet. --allow-shared-name programmiert die Sonde trotzdem.</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2200,10 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
 </context>
 <context>
     <name>THistoryWindow</name>
@@ -2191,6 +2269,22 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>The programming history cannot be read (%1)</source>
         <translation>Der Programmierverlauf kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde:</source>
+        <translation>&amp;Sonde:</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung zeigen</translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation>Kein Versuch der Sonde &quot;%1&quot; aufgezeichnet</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2775,57 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Finding by cable</source>
         <translation>Suche per Kabel</translation>
+    </message>
+</context>
+<context>
+    <name>TSondeFields</name>
+    <message>
+        <source>Sonde and Flight</source>
+        <translation>Sonde und Flug</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde</source>
+        <translation>&amp;Sonde</translation>
+    </message>
+    <message>
+        <source>F&amp;light</source>
+        <translation>F&amp;lug</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;otiz</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, eingetippt oder gescannt; sie wird mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name</source>
+        <translation>Name des Flugs</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt</source>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>A note</source>
+        <translation>Eine Notiz</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt</source>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: tippen oder scannen Sie ihre Beschriftung in „Sonde“.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn. Sonde &quot;%1&quot; trotzdem damit programmieren?</translation>
     </message>
 </context>
 <context>
