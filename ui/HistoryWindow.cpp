@@ -50,7 +50,7 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     // history opens at once.
     HistoryList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     HistoryList->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {150, 120, 130, 150, 110};
+    const int widths[] = {140, 110, 110, 140, 130};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
         HistoryList->setColumnWidth(column, widths[column]);
 
