@@ -44,7 +44,8 @@ inline constexpr const char* SharedNameResult = "shared name";
 // or printed for "-". A file that cannot be written: ExitCannotCreate, nothing left behind.
 int RunReport(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
-// its keys in HistoryKeys' order, the id a number, what was not recorded null; every text exactly as
-// recorded. Written without Qt's document for each value, so that a long history prints about as fast as
+// its keys in HistoryKeys' order, the id a number, what was not recorded null, then "channels": an
+// array of the transmitted channels (AttemptChannelValues: numbers as numbers, an empty record field
+// null); every text exactly as recorded. Written without Qt's document for each value, so that a long history prints about as fast as
 // its CSV.
 std::string HistoryEntryJson(const THistoryEntry& entry);

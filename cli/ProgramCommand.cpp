@@ -58,7 +58,7 @@ int RefuseSharedName(const char* command, const QCommandLineParser& parser, cons
         return ExitSuccess;
     const std::optional<THistoryEntry> other = SharedNameAttempt(
         HistoryPath(), HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
-                                      setup.Generator, std::nullopt, setup.Identity),
+                                      setup.Setup.Channels, setup.Generator, std::nullopt, setup.Identity),
         setup.Site.SharedNameHours);
     if (!other)
         return ExitSuccess;
@@ -89,7 +89,7 @@ void TCommandRecord::Begin(const QString& port, const TSondeSetup& setup)
     if (!Parser.isSet(NoHistoryOption()))
         Record.emplace(HistoryPath(),
                        HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
-                                      setup.Generator, ProfileFile(Parser), setup.Identity),
+                                      setup.Setup.Channels, setup.Generator, ProfileFile(Parser), setup.Identity),
                        &TQuitSignals::QuitRequested);
 }
 

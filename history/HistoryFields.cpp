@@ -96,13 +96,17 @@ TTraceText AttemptTraceText(const THistoryTrace& traced)
                                     .arg(QString::number(entry.Id), LocalTimeText(entry.Started),
                                          ShownQText(entry.Attempt.Port), ResultLabel(ShownResult(entry)))
                                     .toStdString();
-    if (!traced.Trace)
-        return {{heading, QCoreApplication::translate("History", traced.Damaged ? DamagedTraceText : NoTraceText)
-                              .toStdString()},
-                std::nullopt};
+    std::vector<std::string> above{heading};
+    for (const TAttemptChannel& channel : entry.Attempt.Channels)
+        above.push_back(AttemptChannelLine(channel));
+    if (!traced.Trace) {
+        above.push_back(
+            QCoreApplication::translate("History", traced.Damaged ? DamagedTraceText : NoTraceText).toStdString());
+        return {above, std::nullopt};
+    }
     TTraceText text = TraceText(*traced.Trace);
-    text.Lines.insert(text.Lines.begin(), heading);
+    text.Lines.insert(text.Lines.begin(), above.begin(), above.end());
     if (text.Marked)
-        ++*text.Marked;
+        *text.Marked += above.size();
     return text;
 }

@@ -53,6 +53,7 @@ inline constexpr const char* DamagedTraceText =
     QT_TRANSLATE_NOOP("History", "The trace recorded with this attempt is damaged and cannot be shown.");
 // An attempt's trace as `nimbrel-k5 trace` prints it and the window shows it: a heading ("Attempt 42,
 // 2026-12-16 08:41:09, port /dev/ttyUSB0: invalid response", the port with its controls escaped, the
-// result its ResultLabel), then TraceText's lines (Marked counting the heading), or DamagedTraceText,
+// result its ResultLabel), a line per transmitted channel (AttemptChannelLine), then TraceText's lines
+// (Marked counting the lines above them), or DamagedTraceText,
 // or NoTraceText; in the user's language.
 TTraceText AttemptTraceText(const THistoryTrace& traced);

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 THistoryAttempt HistoryAttempt(const char* program, const std::string& port, const TTransmissionSettings& settings,
-                               const TConfigStringGenerator& generator, const std::optional<std::string>& profile,
-                               const TSondeIdentity& identity)
+                               TChannelConfigs channels, const TConfigStringGenerator& generator,
+                               const std::optional<std::string>& profile, const TSondeIdentity& identity)
 {
     const bool radio = settings.Mode == TTransmissionMode::Radio;
     return {program,
@@ -19,6 +19,7 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
             generator.GetSetupString(),
             generator.GetConfigurationString(),
             profile,
+            AttemptChannels(channels),
             identity};
 }
 

@@ -304,6 +304,8 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
             Database->Execute(CreateTable);
         else if (version == 1)
             Database->Execute(AddTraces);
+        if (version < AttemptChannelsVersion)
+            CreateAttemptChannelsTable(*Database);
         if (version < HistorySchemaVersion) {
             AddIdentities(*Database);
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
@@ -330,6 +332,8 @@ void THistoryWriter::Fail(const std::exception& e) const
 std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt, std::chrono::system_clock::time_point started)
 {
     try {
+        // The attempt and its channels are one write: no reader sees the attempt without them.
+        Database->Execute("BEGIN IMMEDIATE");
         TSqliteStatement insert(*Database,
                                 "INSERT INTO attempts (started, program, version, port, device, mode, callsign, "
                                 "identifier, setup, configuration, profile, sonde, operator, station, flight, note) "
@@ -353,8 +357,13 @@ std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt, std::chrono::
         insert.BindOrNull(15, identity.Flight);
         insert.BindOrNull(16, identity.Note);
         insert.Step();
-        return Database->LastInsertRowId();
+        const std::int64_t id = Database->LastInsertRowId();
+        WriteAttemptChannels(*Database, id, attempt.Channels);
+        Database->Execute("COMMIT");
+        return id;
     } catch (const std::exception& e) {
+        if (!sqlite3_get_autocommit(Database->Handle()))
+            sqlite3_exec(Database->Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         Fail(e);
     }
 }
@@ -390,6 +399,7 @@ THistoryEntry EntryOfRow(const TSqliteStatement& select)
     entry.Attempt = {select.Text(3), select.Text(4), select.Text(5), select.Text(6), select.Text(9),
                      select.OptionalText(10), select.OptionalText(11), select.Text(12), select.Text(13),
                      select.OptionalText(14),
+                     {},
                      {select.OptionalText(15), select.OptionalText(16), select.OptionalText(17),
                       select.OptionalText(18), select.OptionalText(19)}};
     entry.Result = select.OptionalText(7);
@@ -455,8 +465,14 @@ std::vector<THistoryEntry> THistoryReader::Newest(std::int64_t offset, std::int6
         select.Bind(1, NewestId);
         select.Bind(2, count);
         select.Bind(3, offset);
-        while (select.Step())
+        std::optional<TAttemptChannelsReader> channels;
+        if (Version >= AttemptChannelsVersion)
+            channels.emplace(*Database);
+        while (select.Step()) {
             entries.push_back(EntryOfRow(select));
+            if (channels)
+                entries.back().Attempt.Channels = channels->Of(entries.back().Id);
+        }
     } catch (const std::exception& e) {
         Fail(e);
     }
@@ -476,6 +492,8 @@ std::optional<THistoryTrace> THistoryReader::Traced(std::optional<std::int64_t> 
         if (!select.Step())
             return std::nullopt;
         THistoryTrace traced{EntryOfRow(select), std::nullopt, false};
+        if (Version >= AttemptChannelsVersion)
+            traced.Entry.Attempt.Channels = TAttemptChannelsReader(*Database).Of(wanted);
         if (const std::optional<std::string> record = select.OptionalBlob(20)) {
             traced.Trace = TraceOfRecord(*record);
             traced.Damaged = !traced.Trace;

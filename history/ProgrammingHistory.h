@@ -6,6 +6,7 @@
 // writes (not a regular file, not a database, damaged, another schema, a newer version) is refused and
 // never changed.
 
+#include "AttemptChannels.h"
 #include "Exception.h"
 #include "ExchangeTrace.h"
 #include "SondeIdentity.h"
@@ -33,7 +34,8 @@ struct THistoryAttempt {
     std::string Setup;
     std::string Configuration;
     std::optional<std::string> Profile;  // the profile file open when the attempt started
-    TSondeIdentity Identity;             // nothing in an attempt recorded before identities were kept
+    std::vector<TAttemptChannel> Channels;  // the transmitted channels; none in an older history's attempts
+    TSondeIdentity Identity;                // nothing in an attempt recorded before identities were kept
 };
 
 inline constexpr const char* HistoryProgramWindow = "window";
@@ -56,11 +58,11 @@ public:
 };
 
 // The version of the table layout this program writes, kept in PRAGMA user_version. Version 2 added the
-// attempts' traces (the column `trace`); a version-1 history is brought up to it by the first writer,
-// its rows kept without a trace. Version 3 added the sonde's identity (the columns `sonde`, `operator`,
-// `station`, `flight`, `note` and an index by sonde); an older history gains what it lacks of them from
-// its first writer, its rows kept without an identity, and reads without them until then.
-inline constexpr int HistorySchemaVersion = 3;
+// attempts' traces (the column `trace`), version 3 the table `channels` (AttemptChannelsVersion), version 4
+// the sonde's identity (the columns `sonde`, `operator`, `station`, `flight`, `note` and an index by sonde:
+// each step adds what a file lacks of it). An older history is brought up to it by the first writer, its
+// rows kept without a trace, channels or an identity, and reads without them until then.
+inline constexpr int HistorySchemaVersion = 4;
 
 // One attempt with the trace of its exchange; none for an attempt recorded before traces were kept,
 // one not ended, or one whose trace does not read (TraceOfRecord), which is damaged.

@@ -753,6 +753,26 @@
         <source>300 Inverted</source>
         <translation>300 inversé</translation>
     </message>
+    <message>
+        <source>Calibrated on</source>
+        <translation>Étalonné le</translation>
+    </message>
+    <message>
+        <source>Calibrated by</source>
+        <translation>Étalonné par</translation>
+    </message>
+    <message>
+        <source>Reference instrument</source>
+        <translation>Instrument de référence</translation>
+    </message>
+    <message>
+        <source>Certificate number</source>
+        <translation>Numéro de certificat</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
     <message numerus="yes">
         <source>%n counts</source>
         <translation>
@@ -1112,6 +1132,14 @@
     <message>
         <source>%1 (the wait for it was stopped)</source>
         <translation>%1 (l&apos;attente a été interrompue)</translation>
+    </message>
+    <message>
+        <source>Channel %1: %2, multiplier %3, offset %4, divisor %5</source>
+        <translation>Voie %1&#xa0;: %2, multiplicateur %3, décalage %4, diviseur %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
@@ -1711,6 +1739,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>the key appears twice</source>
         <translation>la clé figure deux fois</translation>
     </message>
+    <message>
+        <source>the number %1 or %2</source>
+        <translation>le nombre %1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>
@@ -1927,6 +1959,30 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>Start from the setup of this profile instead of the start state; the other options change it.</source>
         <translation>Partir des réglages de ce profil au lieu de l&apos;état de départ&#x202f;; les autres options les modifient.</translation>
+    </message>
+    <message>
+        <source>One field of manual channel N&apos;s calibration record: date, by, reference, certificate or note, the text after the colon as it stands (empty clears the field). Repeatable.</source>
+        <translation>Un champ de la fiche d&apos;étalonnage de la voie manuelle N&#xa0;: date, by, reference, certificate ou note, le texte après les deux-points tel quel (vide efface le champ). Répétable.</translation>
+    </message>
+    <message>
+        <source>invalid --calibration &apos;%1&apos;: %2</source>
+        <translation>--calibration invalide &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>expected N=FIELD:TEXT with N from 1 to 8</source>
+        <translation>N=CHAMP:TEXTE attendu, N de 1 à 8</translation>
+    </message>
+    <message>
+        <source>unknown field (expected %1)</source>
+        <translation>champ inconnu (attendu %1)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not manual</source>
+        <translation>la voie %1 n&apos;est pas manuelle</translation>
+    </message>
+    <message>
+        <source>the field is given twice for channel %1</source>
+        <translation>le champ est donné deux fois pour la voie %1</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2212,193 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationPlot</name>
+    <message>
+        <source>Calibration line</source>
+        <translation>Droite d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration points</source>
+        <translation>Points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Value sent</source>
+        <translation>Valeur envoyée</translation>
+    </message>
+    <message>
+        <source>Deviation (right axis)</source>
+        <translation>Écart (axe de droite)</translation>
+    </message>
+    <message>
+        <source>Not representable</source>
+        <translation>Non représentable</translation>
+    </message>
+    <message>
+        <source>Calibrated value</source>
+        <translation>Valeur étalonnée</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Écart</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationRecordFields</name>
+    <message>
+        <source>When the calibration was made</source>
+        <translation>Date de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Enter the day the two calibration points were measured</source>
+        <translation>Saisissez le jour où les deux points d&apos;étalonnage ont été mesurés</translation>
+    </message>
+    <message>
+        <source>Who calibrated</source>
+        <translation>Auteur de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Enter who measured the two calibration points</source>
+        <translation>Saisissez qui a mesuré les deux points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The reference instrument</source>
+        <translation>L&apos;instrument de référence</translation>
+    </message>
+    <message>
+        <source>Enter the instrument the calibration was measured against</source>
+        <translation>Saisissez l&apos;instrument par rapport auquel l&apos;étalonnage a été mesuré</translation>
+    </message>
+    <message>
+        <source>The reference instrument&apos;s certificate</source>
+        <translation>Le certificat de l&apos;instrument de référence</translation>
+    </message>
+    <message>
+        <source>Enter the certificate number of the reference instrument</source>
+        <translation>Saisissez le numéro de certificat de l&apos;instrument de référence</translation>
+    </message>
+    <message>
+        <source>A note on the calibration</source>
+        <translation>Une remarque sur l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Enter anything else to keep with this calibration</source>
+        <translation>Saisissez ce qu&apos;il faut garder d&apos;autre avec cet étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration record</source>
+        <translation>Fiche d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationView</name>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tension (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Fréquence (Hz)</translation>
+    </message>
+    <message>
+        <source>Calibration plot</source>
+        <translation>Graphique d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>What the sonde sends</source>
+        <translation>Ce que la sonde envoie</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a voltage</source>
+        <translation>Ce que la sonde envoie pour une tension</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a frequency</source>
+        <translation>Ce que la sonde envoie pour une fréquence</translation>
+    </message>
+    <message>
+        <source>A voltage the sensor gives</source>
+        <translation>Une tension du capteur</translation>
+    </message>
+    <message>
+        <source>Type a voltage to see the value the sonde sends for it</source>
+        <translation>Saisissez une tension pour voir la valeur que la sonde envoie pour elle</translation>
+    </message>
+    <message>
+        <source>A frequency the sensor gives</source>
+        <translation>Une fréquence du capteur</translation>
+    </message>
+    <message>
+        <source>Type a frequency to see the value the sonde sends for it</source>
+        <translation>Saisissez une fréquence pour voir la valeur que la sonde envoie pour elle</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Not a voltage</source>
+        <translation>Pas une tension</translation>
+    </message>
+    <message>
+        <source>Not a frequency</source>
+        <translation>Pas une fréquence</translation>
+    </message>
+    <message>
+        <source>Outside the converter&apos;s range, 0 V to %1 V</source>
+        <translation>Hors de la plage du convertisseur, 0 V à %1 V</translation>
+    </message>
+    <message>
+        <source>Outside the counter&apos;s range, 0 Hz to %1 Hz</source>
+        <translation>Hors de la plage du compteur, 0 Hz à %1 Hz</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>valeur brute %1</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends a value outside what the equation can represent</source>
+        <translation>À %1, la sonde envoie une valeur hors de ce que l&apos;équation peut représenter</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends %2 (exactly %3)</source>
+        <translation>À %1, la sonde envoie %2 (exactement %3)</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2
+%3</source>
+        <translation>%1
+Équation&#xa0;: %2
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2</source>
+        <translation>%1
+Équation&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Équation&#xa0;: %1</translation>
     </message>
 </context>
 <context>

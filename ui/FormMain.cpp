@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "ApplicationWindows.h"
 #include "BaudList.h"
+#include "CalibrationView.h"
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
 #include "DialogLook.h"
@@ -556,7 +557,7 @@ bool TMainForm::SettingsTaken()
 THistoryAttempt TMainForm::AttemptOn(const QString& port) const
 {
     const QString profile = Profiles->FilePath();
-    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), *ConfigGenerator,
+    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), ChannelConfigs, *ConfigGenerator,
                           profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()),
                           SondeFields->Identity());
 }
@@ -690,6 +691,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
     row->CalculationPanel->setText(CoreText(config.Description()));
+    row->CalculationPanel->setToolTip(CalibrationTip(ShortHint(Hint(row->CalculationPanel)), config));
     MakeRoomForTexts(this);
     emit SetupEdited();
 }
