@@ -97,6 +97,14 @@ bool HasColumn(TSqliteDatabase& database, const char* column)
     return select.Integer(0) != 0;
 }
 
+bool HasTable(TSqliteDatabase& database, const char* table)
+{
+    TSqliteStatement select(database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    select.Bind(1, std::string_view(table));
+    select.Step();
+    return select.Integer(0) != 0;
+}
+
 void AddIdentities(TSqliteDatabase& database)
 {
     for (const char* column : IdentityColumns)
@@ -304,7 +312,8 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
             Database->Execute(CreateTable);
         else if (version == 1)
             Database->Execute(AddTraces);
-        if (version < AttemptChannelsVersion)
+        // Each step adds what the file lacks, whichever steps brought it to its version.
+        if (version < HistorySchemaVersion && !HasTable(*Database, "channels"))
             CreateAttemptChannelsTable(*Database);
         if (version < HistorySchemaVersion) {
             AddIdentities(*Database);
