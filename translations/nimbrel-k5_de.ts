@@ -1149,6 +1149,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>Das Rufzeichen &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>Die Kennung &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1167,6 +1175,61 @@
     <message>
         <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
         <translation>CSV (RFC 4180) mit Kopfzeile und allen aufgezeichneten Feldern ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print only the attempts of the sonde with this label.</source>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung ausgeben.</translation>
+    </message>
+    <message>
+        <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
+        <translation>Gibt jeden im Programmierverlauf aufgezeichneten Programmierversuch der Sonde mit der Beschriftung ID aus, neueste zuerst, wie history sie ausgibt, danach ihre letzten erfolgreichen Einstellungen: &quot;Letzte erfolgreiche Einstellungen&quot;, die Ortszeit und den Setup-String.</translation>
+    </message>
+    <message>
+        <source>The label on the sonde.</source>
+        <translation>Die Beschriftung auf der Sonde.</translation>
+    </message>
+    <message>
+        <source>give the sonde&apos;s label: sonde ID</source>
+        <translation>Beschriftung der Sonde angeben: sonde ID</translation>
+    </message>
+    <message>
+        <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
+        <translation>kein Versuch der Sonde &quot;%1&quot; im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>Last successful setup, %1: %2</source>
+        <translation>Letzte erfolgreiche Einstellungen, %1: %2</translation>
+    </message>
+    <message>
+        <source>No attempt of this sonde succeeded.</source>
+        <translation>Kein Versuch dieser Sonde war erfolgreich.</translation>
+    </message>
+</context>
+<context>
+    <name>IdentityOptions</name>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt.</source>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt.</source>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Who programs the sonde, in place of the site&apos;s setting.</source>
+        <translation>Wer die Sonde programmiert, anstelle der Einstellung des Startplatzes.</translation>
+    </message>
+    <message>
+        <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
+        <translation>Wo die Sonde gestartet wird, anstelle der Einstellung des Startplatzes.</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, kept with the attempt.</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
+        <translation>Die Sonde auch dann programmieren, wenn ihr Rufzeichen oder ihre Kennung kürzlich in eine andere Sonde programmiert wurde.</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1335,15 @@ mit --find den, dessen Kabel wieder eingesteckt wird</translation>
     <message>
         <source>print the recorded programming attempts, newest first</source>
         <translation>aufgezeichnete Programmierversuche ausgeben, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>sonde ID [--csv]</source>
+        <translation>sonde ID [--csv]</translation>
+    </message>
+    <message>
+        <source>print every recorded attempt of a sonde and its last good setup</source>
+        <translation>alle aufgezeichneten Versuche einer Sonde und ihre letzten
+erfolgreichen Einstellungen ausgeben</translation>
     </message>
     <message>
         <source>trace [ID]</source>
@@ -1756,6 +1828,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Record nothing in the programming history.</source>
         <translation>Nichts im Programmierverlauf aufzeichnen.</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: geben Sie ihre Beschriftung mit --%1 an.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn; es wurde nichts gesendet. --allow-shared-name programmiert die Sonde trotzdem.</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2653,10 @@ Gleichung: %2</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
 </context>
 <context>
     <name>THistoryWindow</name>
@@ -2638,6 +2722,22 @@ Gleichung: %2</translation>
     <message>
         <source>The programming history cannot be read (%1)</source>
         <translation>Der Programmierverlauf kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde:</source>
+        <translation>&amp;Sonde:</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung zeigen</translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation>Kein Versuch der Sonde &quot;%1&quot; aufgezeichnet</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3224,57 @@ Gleichung: %2</translation>
     <message>
         <source>Finding by cable</source>
         <translation>Suche per Kabel</translation>
+    </message>
+</context>
+<context>
+    <name>TSondeFields</name>
+    <message>
+        <source>Sonde and Flight</source>
+        <translation>Sonde und Flug</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde</source>
+        <translation>&amp;Sonde</translation>
+    </message>
+    <message>
+        <source>F&amp;light</source>
+        <translation>F&amp;lug</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;otiz</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, eingetippt oder gescannt; sie wird mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name</source>
+        <translation>Name des Flugs</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt</source>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>A note</source>
+        <translation>Eine Notiz</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt</source>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: tippen oder scannen Sie ihre Beschriftung in „Sonde“.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn. Sonde &quot;%1&quot; trotzdem damit programmieren?</translation>
     </message>
 </context>
 <context>

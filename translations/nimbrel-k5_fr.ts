@@ -1149,6 +1149,14 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>L&apos;indicatif &quot;%1&quot; a été programmé dans la sonde &quot;%2&quot; le %3.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>L&apos;identifiant &quot;%1&quot; a été programmé dans la sonde &quot;%2&quot; le %3.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1167,6 +1175,61 @@
     <message>
         <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
         <translation>Écrire du CSV (RFC 4180) avec une ligne d&apos;en-tête et tous les champs enregistrés.</translation>
+    </message>
+    <message>
+        <source>Print only the attempts of the sonde with this label.</source>
+        <translation>N&apos;affiche que les tentatives de la sonde portant cette étiquette.</translation>
+    </message>
+    <message>
+        <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
+        <translation>Affiche chaque tentative de programmation de la sonde d&apos;étiquette ID enregistrée dans l&apos;historique de programmation, la plus récente d&apos;abord, comme history les affiche, puis ses derniers réglages réussis&#xa0;: «&#xa0;Derniers réglages réussis&#xa0;», l&apos;heure locale et la chaîne de réglage.</translation>
+    </message>
+    <message>
+        <source>The label on the sonde.</source>
+        <translation>L&apos;étiquette de la sonde.</translation>
+    </message>
+    <message>
+        <source>give the sonde&apos;s label: sonde ID</source>
+        <translation>indiquez l&apos;étiquette de la sonde&#xa0;: sonde ID</translation>
+    </message>
+    <message>
+        <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
+        <translation>aucune tentative de la sonde &quot;%1&quot; dans l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>Last successful setup, %1: %2</source>
+        <translation>Derniers réglages réussis, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No attempt of this sonde succeeded.</source>
+        <translation>Aucune tentative de cette sonde n&apos;a réussi.</translation>
+    </message>
+</context>
+<context>
+    <name>IdentityOptions</name>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt.</source>
+        <translation>Nom du vol, enregistré avec la tentative.</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt.</source>
+        <translation>Une note enregistrée avec la tentative.</translation>
+    </message>
+    <message>
+        <source>Who programs the sonde, in place of the site&apos;s setting.</source>
+        <translation>Qui programme la sonde, à la place du réglage du site.</translation>
+    </message>
+    <message>
+        <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
+        <translation>Où la sonde est lâchée, à la place du réglage du site.</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, kept with the attempt.</source>
+        <translation>Numéro de série ou étiquette de la sonde, enregistré avec la tentative.</translation>
+    </message>
+    <message>
+        <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
+        <translation>Programmer la sonde même si son indicatif ou son identifiant a été programmé récemment dans une autre sonde.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1338,15 @@ avec --find, celui dont le câble est rebranché</translation>
         <source>print the recorded programming attempts, newest first</source>
         <translation>affiche les tentatives de programmation enregistrées,
 la plus récente d&apos;abord</translation>
+    </message>
+    <message>
+        <source>sonde ID [--csv]</source>
+        <translation>sonde ID [--csv]</translation>
+    </message>
+    <message>
+        <source>print every recorded attempt of a sonde and its last good setup</source>
+        <translation>affiche les tentatives enregistrées d&apos;une sonde
+et ses derniers réglages réussis</translation>
     </message>
     <message>
         <source>trace [ID]</source>
@@ -1761,6 +1833,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>Record nothing in the programming history.</source>
         <translation>Ne rien enregistrer dans l&apos;historique de programmation.</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
+        <translation>Ce site enregistre la sonde avec chaque tentative&#xa0;: indiquez son étiquette avec --%1.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
+        <translation>Deux sondes qui émettent le même nom se confondent en une seule trajectoire&#x202f;; rien n&apos;a été envoyé. --allow-shared-name programme la sonde malgré tout.</translation>
     </message>
 </context>
 <context>
@@ -2577,6 +2657,10 @@ Equation: %2</source>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
 </context>
 <context>
     <name>THistoryWindow</name>
@@ -2642,6 +2726,22 @@ Equation: %2</source>
     <message>
         <source>The programming history cannot be read (%1)</source>
         <translation>Impossible de lire l&apos;historique de programmation (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde:</source>
+        <translation>&amp;Sonde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation>N&apos;afficher que les tentatives de la sonde portant cette étiquette</translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation>Aucune tentative de la sonde &quot;%1&quot; enregistrée</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3228,57 @@ Equation: %2</source>
     <message>
         <source>Finding by cable</source>
         <translation>Recherche par le câble</translation>
+    </message>
+</context>
+<context>
+    <name>TSondeFields</name>
+    <message>
+        <source>Sonde and Flight</source>
+        <translation>Sonde et vol</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde</source>
+        <translation>&amp;Sonde</translation>
+    </message>
+    <message>
+        <source>F&amp;light</source>
+        <translation>&amp;Vol</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;ote</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde</source>
+        <translation>Numéro de série ou étiquette de la sonde</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
+        <translation>Numéro de série ou étiquette de la sonde, saisi ou scanné&#x202f;; il est enregistré avec la tentative</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name</source>
+        <translation>Nom du vol</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt</source>
+        <translation>Nom du vol, enregistré avec la tentative</translation>
+    </message>
+    <message>
+        <source>A note</source>
+        <translation>Une note</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt</source>
+        <translation>Une note enregistrée avec la tentative</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
+        <translation>Ce site enregistre la sonde avec chaque tentative&#xa0;: saisissez ou scannez son étiquette dans «&#xa0;Sonde&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
+        <translation>Deux sondes qui émettent le même nom se confondent en une seule trajectoire. Programmer malgré tout la sonde &quot;%1&quot; avec ce nom&#x202f;?</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,7 @@ TEST_F(CommandTable, HelpListsEveryCommandInItsPlace)
         "                                     tell what is wrong with a port, step by step\n"
         "  decode TEXT                        tell what a setup string or a configuration string says\n"
         "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
+        "  sonde ID [--csv]                   print every recorded attempt of a sonde and its last good setup\n"
         "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
         "  report FILE                        write the support report to send when programming fails\n"
         "\n"

@@ -23,7 +23,7 @@ std::string StoredSchema(const std::string& path)
 
 }  // namespace
 
-// A new history keeps the table's text byte for byte as every version since the trace wrote it.
+// A new history sets up the table's text byte for byte: the columns of every version in the order they came.
 TEST(HistoryColumns, NewHistoryHasTheKnownTable)
 {
     QTemporaryDir folder;
@@ -45,12 +45,17 @@ TEST(HistoryColumns, NewHistoryHasTheKnownTable)
                                   "    setup         TEXT NOT NULL,\n"
                                   "    configuration TEXT NOT NULL,\n"
                                   "    profile       TEXT,\n"
-                                  "    trace         BLOB\n"
+                                  "    trace         BLOB,\n"
+                                  "    sonde         TEXT,\n"
+                                  "    operator      TEXT,\n"
+                                  "    station       TEXT,\n"
+                                  "    flight        TEXT,\n"
+                                  "    note          TEXT\n"
                                   ")");
     EXPECT_EQ(std::vector<std::string>(HistoryKeys.begin(), HistoryKeys.end()),
               (std::vector<std::string>{"id", "started", "ended", "program", "version", "port", "device", "result",
                                         "message", "mode", "callsign", "identifier", "setup", "configuration",
-                                        "profile"}));
+                                        "profile", "sonde", "operator", "station", "flight", "note"}));
 }
 
 // Each value written at an attempt's start and end reads back under its own key, none swapped with

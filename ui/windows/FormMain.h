@@ -33,6 +33,7 @@ class TProgramDlg;
 class TSerialDeviceSource;
 class TSerialPort;
 class TSerialPortDlg;
+class TSondeFields;
 class THistoryRecorder;
 struct TAttemptOutcome;
 struct TPortSearchOutcome;
@@ -42,7 +43,7 @@ class TMainForm : public QMainWindow, public TSetupView {
 
 public:
     static constexpr int ClientWidth = 614;
-    static constexpr int ClientHeight = 599;
+    static constexpr int ClientHeight = 659;
 
     // Builds every control and runs FormCreate. `windows` holds the dialogs this window opens; they
     // are created after it, so it is only remembered here. The port field offers the serial devices
@@ -77,7 +78,9 @@ public:
     QStringList ErrorList() const;
 
     // The attempt "Program Sonde" would make on `port` with the window's fields, judged as it judges
-    // them: refused fields are marked and listed, and nothing is answered then.
+    // them: refused fields are marked and listed, and nothing is answered then; nor when the sonde the
+    // site requires is missing or the user does not go on with a name another sonde has
+    // (TSondeFields::MayProgram).
     std::optional<THistoryAttempt> JudgedAttempt(const QString& port);
 
 signals:
@@ -130,8 +133,10 @@ private:
     // Judges the fields as "Program Sonde" does, marks them and lists what was refused; false then.
     // Raises EInternalConfigError as the generator does.
     bool SettingsTaken();
-    // The attempt on `port` of the settings as last judged.
+    // The attempt on `port` of the settings as last judged, for the sonde of the sonde fields.
     THistoryAttempt AttemptOn(const QString& port) const;
+    // SettingsTaken, then the sonde fields' MayProgram.
+    bool AttemptTaken(const QString& port);
     void BeginProgramming(const std::string& setup);
     void ProgrammingFinished(const TAttemptOutcome& outcome);
     void ShowProgramOutcome(const TAttemptOutcome& outcome);
@@ -181,6 +186,7 @@ private:
     QGroupBox* ProgramGroupBox;
     TPortField* ProgramPortName;
     QPushButton* ProgramButton;
+    TSondeFields* SondeFields;
     QStatusBar* StatusBar1;
     TProfileFiles* Profiles;
     QAction* ProgrammingHistory1;

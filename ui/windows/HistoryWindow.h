@@ -2,7 +2,8 @@
 // "File > Programming History...": the recorded attempts, newest first, read from the programming
 // history each time the window is shown. "Copy" (or Ctrl+C) puts the selected attempt's configuration
 // string on the clipboard; "Export..." writes the whole list as CSV; "Details..." (the default button,
-// so Enter in the list, or a double-click on an attempt) shows the selected attempt's trace.
+// so Enter in the list, or a double-click on an attempt) shows the selected attempt's trace. "Sonde"
+// above the list shows only the attempts of the sonde with that label.
 
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 class THistoryListModel;
@@ -34,6 +36,7 @@ public:
     // user cancelled.
     std::function<QString()> AskExportPath;
 
+    QLineEdit* SondeFilter;
     QTableView* HistoryList;
     QLabel* HistoryStatus;
     QPushButton* CopyButton;
