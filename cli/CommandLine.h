@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,3 +43,7 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
 // The whole number given to `option`, from `lowest` to `highest`; raises TUsageError for anything else:
 // "invalid value for --tick-ms: 'x' (expected 1 to 1000)".
 int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest, int highest);
+
+// The attempt named by the first of `words` (its id, from 1, as history --json gives it), nothing for
+// the newest when there is none; raises TUsageError for anything else.
+std::optional<std::int64_t> AttemptId(const QStringList& words);

@@ -33,6 +33,10 @@ inline constexpr const char* UnreadableHistoryResult = "unreadable";
 // nimbrel-k5 report FILE: the support report (SupportReportText) written to FILE through a temporary file,
 // or printed for "-". A file that cannot be written: ExitCannotCreate, nothing left behind.
 int RunReport(const QStringList& arguments);
+// nimbrel-k5 sheet [ID] --pdf FILE: the flight sheet (FlightSheetPage) of attempt ID, or of the newest
+// successful attempt, written to FILE whole or not at all. No such successful attempt: ExitUnknownAttempt;
+// a history that does not read: ExitNoInput; a file that cannot be written: ExitCannotCreate.
+int RunSheet(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
 // its keys in HistoryKeys' order, the id a number, what was not recorded null; every text exactly as
 // recorded. Written without Qt's document for each value, so that a long history prints about as fast as

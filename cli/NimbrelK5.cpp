@@ -25,6 +25,7 @@ const std::map<QString, TCommand> Commands{
     {"trace", RunTrace},
     {"check", RunCheck},
     {"report", RunReport},
+    {"sheet", RunSheet},
 };
 
 const char* const Usage = QT_TRANSLATE_NOOP(
@@ -44,6 +45,7 @@ const char* const Usage = QT_TRANSLATE_NOOP(
     "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
     "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
     "  report FILE                        write the support report to send when programming fails\n"
+    "  sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF\n"
     "\n"
     "\n"
     "With --json a command prints one JSON document on standard output.\n"

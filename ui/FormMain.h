@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "FlightSheet.h"
 #include "ProgrammingHistory.h"
 #include "SetupView.h"
 
@@ -79,6 +80,8 @@ public:
     // The attempt "Program Sonde" would make on `port` with the window's fields, judged as it judges
     // them: refused fields are marked and listed, and nothing is answered then.
     std::optional<THistoryAttempt> JudgedAttempt(const QString& port);
+    // "Flight Sheet..." of the success dialog: the sheet of the attempt that just succeeded.
+    void OfferAttemptSheet();
 
 signals:
     // The window was closed: the program ends. A close request while Busy is refused.
@@ -162,6 +165,8 @@ private:
     QPointer<QWidget> AttemptStarter;
     // The running attempt's row in the programming history.
     std::unique_ptr<THistoryRecorder> Record;
+    // The flight sheet of the latest attempt, with its channels' calibrations as they were sent.
+    TFlightSheet AttemptSheet;
 
     // Controls, named as their objectName.
     QLabel* TitleLabel;

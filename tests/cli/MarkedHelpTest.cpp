@@ -57,7 +57,8 @@ TEST(MarkedHelp, EveryCommandsHelpIsTranslated)
     QCoreApplication app(argc, argv);
     TCapitalsTranslator capitals;
     QCoreApplication::installTranslator(&capitals);
-    for (const char* command : {"encode", "fit", "decode", "program", "ports", "history", "trace", "check", "report"}) {
+    for (const char* command : {"encode", "fit", "decode", "program", "ports", "history", "trace", "check", "report",
+                                "sheet"}) {
         SCOPED_TRACE(command);
         const QString help = QString::fromStdString(PrintedBy({"nimbrel-k5", command, "--help"}));
         EXPECT_FALSE(help.isEmpty());
