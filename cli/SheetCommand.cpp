@@ -22,7 +22,7 @@ QString Tr(const char* text)
 
 const QCommandLineOption& PdfOption()
 {
-    static const QCommandLineOption option(QStringLiteral("pdf"), Tr("write the sheet as a PDF to FILE"),
+    static const QCommandLineOption option(QStringLiteral("pdf"), Tr(QT_TRANSLATE_NOOP("SheetCommand", "write the sheet as a PDF to FILE")),
                                            QStringLiteral("FILE"));
     return option;
 }
@@ -31,8 +31,8 @@ const QCommandLineOption& ContactOption()
 {
     static const QCommandLineOption option(
         QStringLiteral("contact"),
-        Tr("whom a finder of the sonde calls, printed in the sheet's \"If found\" box (a line break in TEXT "
-           "starts a new line); without it the box has room to write by hand"),
+        Tr(QT_TRANSLATE_NOOP("SheetCommand", "whom a finder of the sonde calls, printed in the sheet's \"If found\" box (a line break in TEXT "
+           "starts a new line); without it the box has room to write by hand")),
         QStringLiteral("TEXT"));
     return option;
 }
@@ -66,18 +66,18 @@ std::variant<THistoryEntry, int> SheetAttempt(std::optional<std::int64_t> id)
             if (std::optional<THistoryEntry> newest = NewestSuccess(history))
                 return *newest;
             std::cerr << "nimbrel-k5 sheet: "
-                      << Tr("the programming history holds no successful attempt").toStdString() << "\n";
+                      << Tr(QT_TRANSLATE_NOOP("SheetCommand", "the programming history holds no successful attempt")).toStdString() << "\n";
             return ExitUnknownAttempt;
         }
         const std::optional<THistoryTrace> traced = history.Traced(id);
         if (!traced) {
             std::cerr << "nimbrel-k5 sheet: "
-                      << Tr("no attempt %1 in the programming history").arg(*id).toStdString() << "\n";
+                      << Tr(QT_TRANSLATE_NOOP("SheetCommand", "no attempt %1 in the programming history")).arg(*id).toStdString() << "\n";
             return ExitUnknownAttempt;
         }
         if (!Succeeded(traced->Entry)) {
             std::cerr << "nimbrel-k5 sheet: "
-                      << Tr("attempt %1 did not program its sonde; a flight sheet is only for a successful attempt")
+                      << Tr(QT_TRANSLATE_NOOP("SheetCommand", "attempt %1 did not program its sonde; a flight sheet is only for a successful attempt"))
                              .arg(*id)
                              .toStdString()
                       << "\n";
@@ -96,11 +96,11 @@ int RunSheet(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Tr("Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, "
+        Tr(QT_TRANSLATE_NOOP("SheetCommand", "Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, "
            "A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what "
            "each channel sends and its equation, the setup string with the echo's verdict, the configuration "
-           "string and an \"If found\" box. The file is written whole or not at all."));
-    parser.addPositionalArgument(QStringLiteral("ID"), Tr("the attempt's id, as history --json gives it"),
+           "string and an \"If found\" box. The file is written whole or not at all.")));
+    parser.addPositionalArgument(QStringLiteral("ID"), Tr(QT_TRANSLATE_NOOP("SheetCommand", "the attempt's id, as history --json gives it")),
                                  QStringLiteral("[ID]"));
     parser.addOption(PdfOption());
     parser.addOption(ContactOption());
@@ -108,7 +108,7 @@ int RunSheet(const QStringList& arguments)
         return ExitSuccess;
     const std::optional<std::int64_t> id = AttemptId(parser.positionalArguments());
     if (!parser.isSet(PdfOption()))
-        throw TUsageError(Tr("missing --pdf FILE").toStdString());
+        throw TUsageError(Tr(QT_TRANSLATE_NOOP("SheetCommand", "missing --pdf FILE")).toStdString());
     const QString path = parser.value(PdfOption());
 
     const std::variant<THistoryEntry, int> attempt = SheetAttempt(id);
@@ -121,11 +121,11 @@ int RunSheet(const QStringList& arguments)
         WriteFlightSheetPdf(path, FlightSheetPage(sheet, PaperOfLocale(QLocale())));
     } catch (const EFlightSheetNotSaved& e) {
         std::cerr << "nimbrel-k5 sheet: "
-                  << Tr("the flight sheet was not written: %1").arg(QString::fromStdString(e.what())).toStdString()
+                  << Tr(QT_TRANSLATE_NOOP("SheetCommand", "the flight sheet was not written: %1")).arg(QString::fromStdString(e.what())).toStdString()
                   << "\n";
         return ExitCannotCreate;
     }
-    std::cout << Tr("The flight sheet of attempt %1 is in %2.").arg(sheet.Entry.Id).arg(ShownQText(path)).toStdString()
+    std::cout << Tr(QT_TRANSLATE_NOOP("SheetCommand", "The flight sheet of attempt %1 is in %2.")).arg(sheet.Entry.Id).arg(ShownQText(path)).toStdString()
               << "\n";
     return ExitSuccess;
 }

@@ -120,7 +120,7 @@ QString StartedText(const std::string& started)
         return ShownQText(started);
     const QDateTime local = utc.toLocalTime();
     const QLocale locale;
-    return Tr("%1, %2 (%3 UTC)")
+    return Tr(QT_TRANSLATE_NOOP("FlightSheet", "%1, %2 (%3 UTC)"))
         .arg(locale.toString(local.date(), QLocale::LongFormat),
              local.time().toString(QStringLiteral("HH:mm:ss")),
              utc.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
@@ -134,53 +134,53 @@ QString EquationText(const TSetupChannel& channel)
         offset = QStringLiteral(" + %1").arg(channel.Offset);
     else if (channel.Offset < 0)
         offset = QStringLiteral(" - %1").arg(-static_cast<long long>(channel.Offset));
-    return Tr("(%1 × reading%2) / %3").arg(channel.Multiplier).arg(offset).arg(channel.Divisor);
+    return Tr(QT_TRANSLATE_NOOP("FlightSheet", "(%1 × reading%2) / %3")).arg(channel.Multiplier).arg(offset).arg(channel.Divisor);
 }
 
 void TransmissionRows(TSheetWriter& sheet, const TSetupSettings& setup)
 {
     const bool radio = setup.Mode == TTransmissionMode::Radio;
-    sheet.Heading(Tr("Transmission"));
-    sheet.Row(Tr("Mode:"), radio ? Tr("Morse code over the radio") : Tr("text over the serial line"));
+    sheet.Heading(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Transmission")));
+    sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Mode:")), radio ? Tr(QT_TRANSLATE_NOOP("FlightSheet", "Morse code over the radio")) : Tr(QT_TRANSLATE_NOOP("FlightSheet", "text over the serial line")));
     if (radio) {
-        sheet.Row(Tr("Callsign:"), ShownQText(setup.Callsign));
-        sheet.Row(Tr("Morse dot time:"), Tr("%1 ms").arg(setup.DotTimeMs));
+        sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Callsign:")), ShownQText(setup.Callsign));
+        sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Morse dot time:")), Tr(QT_TRANSLATE_NOOP("FlightSheet", "%1 ms")).arg(setup.DotTimeMs));
     } else {
-        sheet.Row(Tr("Identifier:"), QLatin1Char('"') + ShownQText(QString::fromLatin1(setup.Identifier)) +
+        sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Identifier:")), QLatin1Char('"') + ShownQText(QString::fromLatin1(setup.Identifier)) +
                                          QLatin1Char('"'));
-        sheet.Row(Tr("Delimiter:"),
-                  setup.Delimiter == TDelimiterChoice::Comma ? Tr("comma") : Tr("tab"));
-        sheet.Row(Tr("Baud:"), CoreText(BaudText(setup)));
+        sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Delimiter:")),
+                  setup.Delimiter == TDelimiterChoice::Comma ? Tr(QT_TRANSLATE_NOOP("FlightSheet", "comma")) : Tr(QT_TRANSLATE_NOOP("FlightSheet", "tab")));
+        sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Baud:")), CoreText(BaudText(setup)));
     }
-    sheet.Row(Tr("Delay:"), Tr("%1 ms").arg(setup.DelayMs));
+    sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Delay:")), Tr(QT_TRANSLATE_NOOP("FlightSheet", "%1 ms")).arg(setup.DelayMs));
 }
 
 void ChannelRows(TSheetWriter& sheet, const TSetupSettings& setup, const TFlightSheet& attempt)
 {
-    sheet.Heading(Tr("Channels"));
+    sheet.Heading(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Channels")));
     for (std::size_t k = 0; k < setup.Channels.size(); ++k) {
         const TSetupChannel& channel = setup.Channels[k];
-        const QString label = Tr("Channel %1:").arg(k + 1);
+        const QString label = Tr(QT_TRANSLATE_NOOP("FlightSheet", "Channel %1:")).arg(k + 1);
         if (!channel.Used) {
-            sheet.Row(label, Tr("not sent"));
+            sheet.Row(label, Tr(QT_TRANSLATE_NOOP("FlightSheet", "not sent")));
             continue;
         }
-        sheet.Row(label, Tr("sent: %1, %2").arg(CoreText(channel.Calculation), EquationText(channel)));
+        sheet.Row(label, Tr(QT_TRANSLATE_NOOP("FlightSheet", "sent: %1, %2")).arg(CoreText(channel.Calculation), EquationText(channel)));
         if (channel.CalcType != ctManual)
             continue;
         const std::optional<TText>& calibration = attempt.Calibrations[k];
-        sheet.Row(QString(), calibration ? Tr("calibrated to %1").arg(CoreText(*calibration))
-                                         : Tr("its calibration points were not kept with this attempt"));
+        sheet.Row(QString(), calibration ? Tr(QT_TRANSLATE_NOOP("FlightSheet", "calibrated to %1")).arg(CoreText(*calibration))
+                                         : Tr(QT_TRANSLATE_NOOP("FlightSheet", "its calibration points were not kept with this attempt")));
         // The channel's calibration record and the equation's error budget belong here, below its points.
     }
 }
 
 void SetupRows(TSheetWriter& sheet, const THistoryAttempt& attempt)
 {
-    sheet.Heading(Tr("Setup and echo"));
-    sheet.Row(Tr("Setup string:"), ShownQText(attempt.Setup), TSheetFace::Fixed);
-    sheet.Row(Tr("Echo:"), Tr("the sonde sent back the setup string unchanged: verified"));
-    sheet.Row(Tr("Configuration string:"), ShownQText(attempt.Configuration), TSheetFace::Fixed);
+    sheet.Heading(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Setup and echo")));
+    sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Setup string:")), ShownQText(attempt.Setup), TSheetFace::Fixed);
+    sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Echo:")), Tr(QT_TRANSLATE_NOOP("FlightSheet", "the sonde sent back the setup string unchanged: verified")));
+    sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Configuration string:")), ShownQText(attempt.Configuration), TSheetFace::Fixed);
 }
 
 QStringList ContactLines(const QString& contact)
@@ -303,14 +303,14 @@ TSheetPage FlightSheetPage(const TFlightSheet& attempt, TSheetPaper paper)
 {
     const THistoryEntry& entry = attempt.Entry;
     TSheetWriter sheet(PaperSize(paper));
-    sheet.Title(Tr("Flight Sheet"));
+    sheet.Title(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Flight Sheet")));
     const QString program = QStringLiteral(K5_PROGRAM_NAME) + QLatin1Char(' ') + ShownQText(entry.Attempt.Version);
-    sheet.Line(entry.Id ? Tr("Programmed with %1, attempt %2 in the programming history").arg(program).arg(entry.Id)
-                        : Tr("Programmed with %1").arg(program));
+    sheet.Line(entry.Id ? Tr(QT_TRANSLATE_NOOP("FlightSheet", "Programmed with %1, attempt %2 in the programming history")).arg(program).arg(entry.Id)
+                        : Tr(QT_TRANSLATE_NOOP("FlightSheet", "Programmed with %1")).arg(program));
 
-    sheet.Heading(Tr("Sonde and flight"));
-    sheet.Row(Tr("Programmed:"), StartedText(entry.Started));
-    sheet.Row(Tr("Port:"), ShownQText(entry.Attempt.Port));
+    sheet.Heading(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Sonde and flight")));
+    sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Programmed:")), StartedText(entry.Started));
+    sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Port:")), ShownQText(entry.Attempt.Port));
 
     const std::optional<TDecodedSetup> decoded = DecodeSetup(entry.Attempt.Setup);
     if (decoded) {
@@ -319,7 +319,7 @@ TSheetPage FlightSheetPage(const TFlightSheet& attempt, TSheetPaper paper)
         ChannelRows(sheet, setup, attempt);
     }
     SetupRows(sheet, entry.Attempt);
-    sheet.Framed(Tr("If found, please contact:"), ContactLines(attempt.Contact));
+    sheet.Framed(Tr(QT_TRANSLATE_NOOP("FlightSheet", "If found, please contact:")), ContactLines(attempt.Contact));
     return sheet.Page;
 }
 
@@ -367,7 +367,7 @@ void WriteFlightSheetPdf(const QString& path, const TSheetPage& page)
         return EFlightSheetNotSaved((ShownQText(path) + QStringLiteral(": ") + ShownQText(reason)).toStdString());
     };
     if (IsHistoryFile(path))
-        throw notSaved(Tr("this file belongs to the programming history; write the flight sheet to another file"));
-    if (const QString reason = WriteWholeFile(path, SheetPdf({page}, Tr("Flight Sheet"))); !reason.isEmpty())
+        throw notSaved(Tr(QT_TRANSLATE_NOOP("FlightSheet", "this file belongs to the programming history; write the flight sheet to another file")));
+    if (const QString reason = WriteWholeFile(path, SheetPdf({page}, Tr(QT_TRANSLATE_NOOP("FlightSheet", "Flight Sheet")))); !reason.isEmpty())
         throw notSaved(reason);
 }
