@@ -34,6 +34,24 @@ constexpr double HeadingStep = 24;
 constexpr int ValueCharacters = 70;
 // The setup string goes in lines of this many characters of the fixed-width face.
 constexpr int FixedCharacters = 59;
+// A contact's line in the finder's box, in its larger face.
+constexpr int ContactCharacters = 64;
+
+// `text` in lines of at most `width` characters, broken at a space where a line has one.
+QStringList Wrapped(const QString& text, int width)
+{
+    QStringList lines;
+    QString rest = text;
+    while (rest.size() > width) {
+        qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), width);
+        if (cut <= 0)
+            cut = width;
+        lines << rest.left(cut);
+        rest = rest.mid(cut).trimmed();
+    }
+    lines << rest;
+    return lines;
+}
 
 // Lays out the sheet from the top down.
 class TSheetWriter {
@@ -91,22 +109,6 @@ private:
     void Put(double x, TSheetFace face, double size, const QString& text)
     {
         Page.Texts.push_back({x, Y, face, size, text});
-    }
-
-    // `text` in lines of at most `width` characters, broken at a space where a line has one.
-    static QStringList Wrapped(const QString& text, int width)
-    {
-        QStringList lines;
-        QString rest = text;
-        while (rest.size() > width) {
-            qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), width);
-            if (cut <= 0)
-                cut = width;
-            lines << rest.left(cut);
-            rest = rest.mid(cut).trimmed();
-        }
-        lines << rest;
-        return lines;
     }
 
     double Y = Margin;
@@ -188,7 +190,7 @@ QStringList ContactLines(const QString& contact)
     QStringList lines;
     for (const QString& line : contact.split(QLatin1Char('\n')))
         if (!line.trimmed().isEmpty())
-            lines << ShownQText(line.trimmed());
+            lines << Wrapped(ShownQText(line.trimmed()), ContactCharacters);
     // Without a contact, room to write one by hand.
     if (lines.isEmpty())
         lines << QString(60, QLatin1Char('_')) << QString(60, QLatin1Char('_'));
