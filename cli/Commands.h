@@ -22,7 +22,13 @@ int RunPorts(const QStringList& arguments);
 int RunCheck(const QStringList& arguments);
 // nimbrel-k5 history [--limit N] [--csv]: the recorded programming attempts, newest first.
 // --json prints the attempts as they are read, page by page, one object each (HistoryEntryJson).
+// With --sonde ID only the attempts of that sonde (THistoryReader::OfSonde).
 int RunHistory(const QStringList& arguments);
+// nimbrel-k5 sonde ID [--csv]: every recorded attempt of the sonde, newest first, as history prints them,
+// then its last successful setup; --json one document {"sonde": ID, "last_success": id or null,
+// "attempts": [...]}. A sonde without attempts: ExitUnknownAttempt, with --json
+// {"result": "unknown sonde", "message": ...}.
+int RunSonde(const QStringList& arguments);
 // nimbrel-k5 trace [ID]: the trace of a recorded attempt (the newest without ID) as readable lines
 // (TraceText); --json one document with every byte and its time. An ID not in the history: ExitUnknownAttempt,
 // with --json {"result": "unknown attempt", "message": ...}.
@@ -30,6 +36,10 @@ int RunTrace(const QStringList& arguments);
 // The result with which history --json and trace --json say that the programming history cannot be
 // read (ExitNoInput): {"result": "unreadable", "message": "PATH: reason"}.
 inline constexpr const char* UnreadableHistoryResult = "unreadable";
+inline constexpr const char* UnknownSondeResult = "unknown sonde";
+// The result with which program --json and check --sonde --json say that the callsign or identifier is
+// another sonde's (ExitSharedName).
+inline constexpr const char* SharedNameResult = "shared name";
 // nimbrel-k5 report FILE: the support report (SupportReportText) written to FILE through a temporary file,
 // or printed for "-". A file that cannot be written: ExitCannotCreate, nothing left behind.
 int RunReport(const QStringList& arguments);

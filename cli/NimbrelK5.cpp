@@ -22,6 +22,7 @@ const std::map<QString, TCommand> Commands{
     {"program", RunProgram},
     {"ports", RunPorts},
     {"history", RunHistory},
+    {"sonde", RunSonde},
     {"trace", RunTrace},
     {"check", RunCheck},
     {"report", RunReport},
@@ -43,6 +44,7 @@ const char* const Usage = QT_TRANSLATE_NOOP(
     "                                     tell what is wrong with a port, step by step\n"
     "  decode TEXT                        tell what a setup string or a configuration string says\n"
     "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
+    "  sonde ID [--csv]                   print every recorded attempt of a sonde and its last good setup\n"
     "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
     "  report FILE                        write the support report to send when programming fails\n"
     "  sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF\n"

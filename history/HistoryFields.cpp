@@ -11,8 +11,10 @@
 THistoryValues HistoryValues(const THistoryEntry& entry)
 {
     const THistoryAttempt& a = entry.Attempt;
+    const TSondeIdentity& i = a.Identity;
     return {std::to_string(entry.Id), entry.Started, entry.Ended, a.Program, a.Version, a.Port, a.Device,
-            entry.Result, entry.Message, a.Mode, a.Callsign, a.Identifier, a.Setup, a.Configuration, a.Profile};
+            entry.Result, entry.Message, a.Mode, a.Callsign, a.Identifier, a.Setup, a.Configuration, a.Profile,
+            i.Sonde, i.Operator, i.Station, i.Flight, i.Note};
 }
 
 namespace {

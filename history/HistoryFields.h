@@ -11,9 +11,10 @@
 #include <string>
 
 // The keys of an attempt, in this order (only ever added to, at the end).
-inline constexpr std::array<const char*, 15> HistoryKeys{
-    "id",   "started", "ended",    "program",    "version", "port",          "device", "result",
-    "message", "mode", "callsign", "identifier", "setup",   "configuration", "profile"};
+inline constexpr std::array<const char*, 20> HistoryKeys{
+    "id",      "started", "ended",    "program",    "version", "port",          "device",  "result",
+    "message", "mode",    "callsign", "identifier", "setup",   "configuration", "profile", "sonde",
+    "operator", "station", "flight",  "note"};
 
 using THistoryValues = std::array<std::optional<std::string>, HistoryKeys.size()>;
 

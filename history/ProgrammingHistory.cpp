@@ -1,6 +1,7 @@
 #include "ProgrammingHistory.h"
 
 #include "HistoryTrace.h"
+#include "ProgramResult.h"
 #include "ShownText.h"
 #include "Sqlite.h"
 
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -81,9 +84,37 @@ CREATE TABLE attempts (
 // Version 1 had no traces.
 constexpr const char* AddTraces = "ALTER TABLE attempts ADD COLUMN trace BLOB";
 
+// Version 3 added the identity: each column is added where it is missing, so that a history brought up
+// by any way keeps its rows and gains the columns once.
+constexpr std::array<const char*, 5> IdentityColumns{"sonde", "operator", "station", "flight", "note"};
+constexpr const char* IndexSondes = "CREATE INDEX IF NOT EXISTS attempts_by_sonde ON attempts (sonde, id)";
+
+bool HasColumn(TSqliteDatabase& database, const char* column)
+{
+    TSqliteStatement select(database, "SELECT count(*) FROM pragma_table_info('attempts') WHERE name = ?");
+    select.Bind(1, std::string_view(column));
+    select.Step();
+    return select.Integer(0) != 0;
+}
+
+void AddIdentities(TSqliteDatabase& database)
+{
+    for (const char* column : IdentityColumns)
+        if (!HasColumn(database, column))
+            database.Execute((std::string("ALTER TABLE attempts ADD COLUMN ") + column + " TEXT").c_str());
+    database.Execute(IndexSondes);
+}
+
 constexpr const char* EntryColumns =
     "id, started, ended, program, version, port, device, result, message, mode, callsign, identifier, "
     "setup, configuration, profile";
+
+// What a select of attempts reads: EntryColumns, then the identity's (NULL where the table has none yet).
+std::string EntrySelect(bool identities)
+{
+    return std::string("SELECT ") + EntryColumns +
+           (identities ? ", sonde, operator, station, flight, note" : ", NULL, NULL, NULL, NULL, NULL");
+}
 
 // The file system's name of `path`, which is UTF-8 as SQLite takes it; Windows would read a plain string
 // in the user's ANSI code page, and miss a file in a folder named in other letters.
@@ -273,8 +304,10 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
             Database->Execute(CreateTable);
         else if (version == 1)
             Database->Execute(AddTraces);
-        if (version < HistorySchemaVersion)
+        if (version < HistorySchemaVersion) {
+            AddIdentities(*Database);
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
+        }
         Database->Execute("COMMIT");
         if (version != 0)
             RequireIntact(*Database);
@@ -299,8 +332,9 @@ std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt, std::chrono::
     try {
         TSqliteStatement insert(*Database,
                                 "INSERT INTO attempts (started, program, version, port, device, mode, callsign, "
-                                "identifier, setup, configuration, profile) VALUES (" K5_HISTORY_TIME
-                                ", ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+                                "identifier, setup, configuration, profile, sonde, operator, station, flight, note) "
+                                "VALUES (" K5_HISTORY_TIME
+                                ", ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
         insert.Bind(1, Milliseconds(started));
         insert.Bind(2, attempt.Program);
         insert.Bind(3, attempt.Version);
@@ -312,6 +346,12 @@ std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt, std::chrono::
         insert.Bind(9, attempt.Setup);
         insert.Bind(10, attempt.Configuration);
         insert.BindOrNull(11, attempt.Profile);
+        const TSondeIdentity& identity = attempt.Identity;
+        insert.BindOrNull(12, identity.Sonde);
+        insert.BindOrNull(13, identity.Operator);
+        insert.BindOrNull(14, identity.Station);
+        insert.BindOrNull(15, identity.Flight);
+        insert.BindOrNull(16, identity.Note);
         insert.Step();
         return Database->LastInsertRowId();
     } catch (const std::exception& e) {
@@ -340,7 +380,7 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
 
 namespace {
 
-// The attempt in the current row of a statement that selects EntryColumns first.
+// The attempt in the current row of a statement that selects EntrySelect's columns first.
 THistoryEntry EntryOfRow(const TSqliteStatement& select)
 {
     THistoryEntry entry;
@@ -349,7 +389,9 @@ THistoryEntry EntryOfRow(const TSqliteStatement& select)
     entry.Ended = select.OptionalText(2);
     entry.Attempt = {select.Text(3), select.Text(4), select.Text(5), select.Text(6), select.Text(9),
                      select.OptionalText(10), select.OptionalText(11), select.Text(12), select.Text(13),
-                     select.OptionalText(14)};
+                     select.OptionalText(14),
+                     {select.OptionalText(15), select.OptionalText(16), select.OptionalText(17),
+                      select.OptionalText(18), select.OptionalText(19)}};
     entry.Result = select.OptionalText(7);
     entry.Message = select.OptionalText(8);
     return entry;
@@ -367,8 +409,11 @@ THistoryReader::THistoryReader(const std::string& path, std::function<bool()> st
         // One read: a history being set up by a programmer right now is seen before or after, whole.
         Database->Execute("BEGIN");
         Version = SchemaVersion(*Database, *file);
-        if (Version != 0)
+        if (Version != 0) {
             NewestId = Database->Integer("SELECT ifnull(max(id), 0) FROM attempts");
+            Identities = std::all_of(IdentityColumns.begin(), IdentityColumns.end(),
+                                     [this](const char* column) { return HasColumn(*Database, column); });
+        }
         Database->Execute("COMMIT");
     } catch (const std::exception& e) {
         Fail(e);
@@ -405,7 +450,7 @@ std::vector<THistoryEntry> THistoryReader::Newest(std::int64_t offset, std::int6
     if (NewestId == 0)
         return entries;
     try {
-        TSqliteStatement select(*Database, std::string("SELECT ") + EntryColumns +
+        TSqliteStatement select(*Database, EntrySelect(Identities) +
                                                " FROM attempts WHERE id <= ? ORDER BY id DESC LIMIT ? OFFSET ?");
         select.Bind(1, NewestId);
         select.Bind(2, count);
@@ -425,17 +470,87 @@ std::optional<THistoryTrace> THistoryReader::Traced(std::optional<std::int64_t> 
         return std::nullopt;
     try {
         // A version-1 history has no traces.
-        TSqliteStatement select(*Database, std::string("SELECT ") + EntryColumns + (Version >= 2 ? ", trace" : ", NULL") +
+        TSqliteStatement select(*Database, EntrySelect(Identities) + (Version >= 2 ? ", trace" : ", NULL") +
                                                " FROM attempts WHERE id = ?");
         select.Bind(1, wanted);
         if (!select.Step())
             return std::nullopt;
         THistoryTrace traced{EntryOfRow(select), std::nullopt, false};
-        if (const std::optional<std::string> record = select.OptionalBlob(15)) {
+        if (const std::optional<std::string> record = select.OptionalBlob(20)) {
             traced.Trace = TraceOfRecord(*record);
             traced.Damaged = !traced.Trace;
         }
         return traced;
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::int64_t THistoryReader::CountOfSonde(const std::string& sonde)
+{
+    if (NewestId == 0 || !Identities)
+        return 0;
+    try {
+        TSqliteStatement count(*Database, "SELECT count(*) FROM attempts WHERE sonde = ? AND id <= ?");
+        count.Bind(1, std::string_view(sonde));
+        count.Bind(2, NewestId);
+        count.Step();
+        return count.Integer(0);
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::vector<THistoryEntry> THistoryReader::OfSonde(const std::string& sonde, std::int64_t offset, std::int64_t count)
+{
+    std::vector<THistoryEntry> entries;
+    if (NewestId == 0 || !Identities)
+        return entries;
+    try {
+        // Read through the index by sonde: as quick in a long history as the newest attempts are.
+        TSqliteStatement select(*Database, EntrySelect(true) +
+                                               " FROM attempts WHERE sonde = ? AND id <= ? ORDER BY id DESC "
+                                               "LIMIT ? OFFSET ?");
+        select.Bind(1, std::string_view(sonde));
+        select.Bind(2, NewestId);
+        select.Bind(3, count);
+        select.Bind(4, offset);
+        while (select.Step())
+            entries.push_back(EntryOfRow(select));
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+    return entries;
+}
+
+std::optional<THistoryEntry> THistoryReader::SameNameElsewhere(const THistoryAttempt& attempt,
+                                                               std::chrono::system_clock::time_point since)
+{
+    const std::optional<std::string>& name = attempt.Callsign ? attempt.Callsign : attempt.Identifier;
+    const std::optional<std::string>& sonde = attempt.Identity.Sonde;
+    if (NewestId == 0 || !Identities || !sonde || !name)
+        return std::nullopt;
+    try {
+        TSqliteStatement moment(*Database, "SELECT " K5_HISTORY_TIME);
+        moment.Bind(1, Milliseconds(since));
+        moment.Step();
+        const std::string from = moment.Text(0);
+        // Newest first, and only as far back as `since`: the rows of a few hours, however long the
+        // history. A start's text sorts as its time, and the rows are in the order they started.
+        TSqliteStatement select(*Database, EntrySelect(true) + " FROM attempts WHERE id <= ? ORDER BY id DESC");
+        select.Bind(1, NewestId);
+        const std::string success = ProgramResultName(prSuccess).toStdString();
+        while (select.Step()) {
+            THistoryEntry entry = EntryOfRow(select);
+            if (entry.Started < from)
+                break;
+            const THistoryAttempt& other = entry.Attempt;
+            const std::optional<std::string>& otherName = attempt.Callsign ? other.Callsign : other.Identifier;
+            if (entry.Result == success && other.Mode == attempt.Mode && otherName == name && other.Identity.Sonde &&
+                other.Identity.Sonde != sonde)
+                return entry;
+        }
+        return std::nullopt;
     } catch (const std::exception& e) {
         Fail(e);
     }

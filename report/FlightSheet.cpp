@@ -311,6 +311,18 @@ TSheetPage FlightSheetPage(const TFlightSheet& attempt, TSheetPaper paper)
                         : Tr(QT_TRANSLATE_NOOP("FlightSheet", "Programmed with %1")).arg(program));
 
     sheet.Heading(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Sonde and flight")));
+    const TSondeIdentity& identity = entry.Attempt.Identity;
+    // What the attempt knows of its sonde and flight; an attempt recorded without them has none of these.
+    const std::pair<const char*, const std::optional<std::string>&> identityRows[] = {
+        {QT_TRANSLATE_NOOP("FlightSheet", "Sonde:"), identity.Sonde},
+        {QT_TRANSLATE_NOOP("FlightSheet", "Operator:"), identity.Operator},
+        {QT_TRANSLATE_NOOP("FlightSheet", "Station:"), identity.Station},
+        {QT_TRANSLATE_NOOP("FlightSheet", "Flight:"), identity.Flight},
+        {QT_TRANSLATE_NOOP("FlightSheet", "Note:"), identity.Note},
+    };
+    for (const auto& [label, value] : identityRows)
+        if (value)
+            sheet.Row(Tr(label), ShownQText(*value));
     sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Programmed:")), StartedText(entry.Started));
     sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Port:")), ShownQText(entry.Attempt.Port));
 

@@ -75,8 +75,8 @@ struct TSheetPage {
 };
 
 // The sheet of `sheet` on `paper`, in the language the user reads (the dates and times in the user's
-// locale): every text from outside (the sonde, the operator, the port, the identifier, the contact) is
-// shown escaped (ShownText).
+// locale), with the sonde, operator, station, flight and note where the attempt has them: every text
+// from outside (those, the port, the identifier, the contact) is shown escaped (ShownText).
 TSheetPage FlightSheetPage(const TFlightSheet& sheet, TSheetPaper paper);
 
 // The pages as one PDF document titled `title`, its texts in the PDF's standard Helvetica and Courier

@@ -1060,6 +1060,26 @@
         <source>this file belongs to the programming history; write the flight sheet to another file</source>
         <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie das Flugdatenblatt in eine andere Datei</translation>
     </message>
+    <message>
+        <source>Sonde:</source>
+        <translation>Sonde:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>Flight:</source>
+        <translation>Flug:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1130,6 +1150,14 @@
         <source>%1 (the wait for it was stopped)</source>
         <translation>%1 (das Warten darauf wurde abgebrochen)</translation>
     </message>
+    <message>
+        <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1152,6 +1180,61 @@
     <message>
         <source>--json and --csv cannot be used together</source>
         <translation>--json und --csv können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>Print only the attempts of the sonde with this label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label on the sonde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the sonde&apos;s label: sonde ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last successful setup, %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt of this sonde succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IdentityOptions</name>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who programs the sonde, in place of the site&apos;s setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, kept with the attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1295,7 @@ Commands:
                                      tell what is wrong with a port, step by step
   decode TEXT                        tell what a setup string or a configuration string says
   history [--limit N] [--csv]        print the recorded programming attempts, newest first
+  sonde ID [--csv]                   print every recorded attempt of a sonde and its last good setup
   trace [ID]                         print what a recorded attempt sent and received, and when
   report FILE                        write the support report to send when programming fails
   sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF
@@ -1233,6 +1317,7 @@ Befehle:
                                      Schritt für Schritt sagen, was mit einem Port nicht stimmt
   decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
   history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst
+  sonde ID [--csv]                   alle aufgezeichneten Versuche einer Sonde und ihr letztes gutes Setup ausgeben
   trace [ID]                         Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben
   report FILE                        Supportbericht schreiben, der bei Programmierfehlern einzusenden ist
   sheet [ID] --pdf FILE              Flugdatenblatt eines erfolgreichen Versuchs als PDF schreiben
@@ -1673,6 +1758,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Record nothing in the programming history.</source>
         <translation>Nichts im Programmierverlauf aufzeichnen.</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2450,10 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Sonde</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THistoryWindow</name>
@@ -2430,6 +2527,22 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
         <translation>Das Flugdatenblatt des gewählten Versuchs drucken oder als PDF speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2932,6 +3045,57 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Finding by cable</source>
         <translation>Suche per Kabel</translation>
+    </message>
+</context>
+<context>
+    <name>TSondeFields</name>
+    <message>
+        <source>Sonde and Flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sonde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

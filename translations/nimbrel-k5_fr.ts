@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Mode:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Morse code over the radio</source>
@@ -950,11 +950,11 @@
     </message>
     <message>
         <source>Callsign:</source>
-        <translation>Indicatif :</translation>
+        <translation>Indicatif&#xa0;:</translation>
     </message>
     <message>
         <source>Morse dot time:</source>
-        <translation>Durée du point Morse :</translation>
+        <translation>Durée du point Morse&#xa0;:</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -962,11 +962,11 @@
     </message>
     <message>
         <source>Identifier:</source>
-        <translation>Identifiant :</translation>
+        <translation>Identifiant&#xa0;:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation>Séparateur :</translation>
+        <translation>Séparateur&#xa0;:</translation>
     </message>
     <message>
         <source>comma</source>
@@ -978,11 +978,11 @@
     </message>
     <message>
         <source>Baud:</source>
-        <translation>Bauds :</translation>
+        <translation>Bauds&#xa0;:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation>Délai entre émissions :</translation>
+        <translation>Délai entre émissions&#xa0;:</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>Channel %1:</source>
-        <translation>Voie %1 :</translation>
+        <translation>Voie %1&#xa0;:</translation>
     </message>
     <message>
         <source>not sent</source>
@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>sent: %1, %2</source>
-        <translation>émise : %1, %2</translation>
+        <translation>émise&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>calibrated to %1</source>
@@ -1014,19 +1014,19 @@
     </message>
     <message>
         <source>Setup string:</source>
-        <translation>Chaîne de réglage :</translation>
+        <translation>Chaîne de réglage&#xa0;:</translation>
     </message>
     <message>
         <source>Echo:</source>
-        <translation>Écho :</translation>
+        <translation>Écho&#xa0;:</translation>
     </message>
     <message>
         <source>the sonde sent back the setup string unchanged: verified</source>
-        <translation>la sonde a renvoyé la chaîne de réglage inchangée : vérifié</translation>
+        <translation>la sonde a renvoyé la chaîne de réglage inchangée&#xa0;: vérifié</translation>
     </message>
     <message>
         <source>Configuration string:</source>
-        <translation>Chaîne de configuration :</translation>
+        <translation>Chaîne de configuration&#xa0;:</translation>
     </message>
     <message>
         <source>Flight Sheet</source>
@@ -1046,19 +1046,39 @@
     </message>
     <message>
         <source>Programmed:</source>
-        <translation>Programmée :</translation>
+        <translation>Programmée&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>If found, please contact:</source>
-        <translation>Si vous trouvez cette sonde, contactez :</translation>
+        <translation>Si vous trouvez cette sonde, contactez&#xa0;:</translation>
     </message>
     <message>
         <source>this file belongs to the programming history; write the flight sheet to another file</source>
-        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez la fiche de vol dans un autre fichier</translation>
+        <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez la fiche de vol dans un autre fichier</translation>
+    </message>
+    <message>
+        <source>Sonde:</source>
+        <translation>Sonde :</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Station :</translation>
+    </message>
+    <message>
+        <source>Flight:</source>
+        <translation>Vol :</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note :</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1150,14 @@
         <source>%1 (the wait for it was stopped)</source>
         <translation>%1 (l&apos;attente a été interrompue)</translation>
     </message>
+    <message>
+        <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1152,6 +1180,61 @@
     <message>
         <source>--json and --csv cannot be used together</source>
         <translation>--json et --csv ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>Print only the attempts of the sonde with this label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label on the sonde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the sonde&apos;s label: sonde ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last successful setup, %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt of this sonde succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IdentityOptions</name>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who programs the sonde, in place of the site&apos;s setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, kept with the attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1295,7 @@ Commands:
                                      tell what is wrong with a port, step by step
   decode TEXT                        tell what a setup string or a configuration string says
   history [--limit N] [--csv]        print the recorded programming attempts, newest first
+  sonde ID [--csv]                   print every recorded attempt of a sonde and its last good setup
   trace [ID]                         print what a recorded attempt sent and received, and when
   report FILE                        write the support report to send when programming fails
   sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF
@@ -1236,6 +1320,8 @@ Commandes :
   decode TEXT                        indique ce que dit une chaîne de réglage ou de configuration
   history [--limit N] [--csv]        affiche les tentatives de programmation enregistrées,
                                      la plus récente d&apos;abord
+  sonde ID [--csv]                   affiche chaque tentative enregistrée d&apos;une sonde
+                                     et ses derniers réglages réussis
   trace [ID]                         affiche ce qu&apos;une tentative enregistrée a envoyé et reçu,
                                      et quand
   report FILE                        écrit le rapport d&apos;assistance à envoyer
@@ -1679,6 +1765,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>Record nothing in the programming history.</source>
         <translation>Ne rien enregistrer dans l&apos;historique de programmation.</translation>
     </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramResult</name>
@@ -1886,7 +1980,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
-        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre « Si trouvée » de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne) ; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
+        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne)&#x202f;; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
     </message>
     <message>
         <source>the programming history holds no successful attempt</source>
@@ -1898,11 +1992,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
-        <translation>la tentative %1 n&apos;a pas programmé sa sonde ; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
+        <translation>la tentative %1 n&apos;a pas programmé sa sonde&#x202f;; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
     </message>
     <message>
         <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
-        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux : la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre « Si trouvée ». Le fichier est écrit entièrement ou pas du tout.</translation>
+        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux&#xa0;: la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre «&#xa0;Si trouvée&#xa0;». Le fichier est écrit entièrement ou pas du tout.</translation>
     </message>
     <message>
         <source>the attempt&apos;s id, as history --json gives it</source>
@@ -1914,7 +2008,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>the flight sheet was not written: %1</source>
-        <translation>la fiche de vol n&apos;a pas été écrite : %1</translation>
+        <translation>la fiche de vol n&apos;a pas été écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>The flight sheet of attempt %1 is in %2.</source>
@@ -2296,7 +2390,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>If the sonde is found, its finder is asked to &amp;contact:</source>
-        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter :</translation>
+        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter&#xa0;:</translation>
     </message>
     <message>
         <source>Contact if found</source>
@@ -2304,7 +2398,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
-        <translation>Imprimé dans le cadre « Si trouvée » de la fiche, une ligne chacun ; conservé pour la fiche suivante</translation>
+        <translation>Imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche, une ligne chacun&#x202f;; conservé pour la fiche suivante</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2330,7 +2424,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <source>The flight sheet was not written:
 
    %1</source>
-        <translation>La fiche de vol n&apos;a pas été écrite :
+        <translation>La fiche de vol n&apos;a pas été écrite&#xa0;:
 
    %1</translation>
     </message>
@@ -2360,6 +2454,10 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2532,22 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
         <translation>Imprimer la fiche de vol de la tentative choisie, ou l&apos;enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2936,6 +3050,57 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Finding by cable</source>
         <translation>Recherche par le câble</translation>
+    </message>
+</context>
+<context>
+    <name>TSondeFields</name>
+    <message>
+        <source>Sonde and Flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sonde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

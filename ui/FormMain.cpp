@@ -27,6 +27,7 @@
 #include "ScreenFit.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
+#include "SondeFields.h"
 #include "SupportReportSaving.h"
 #include "TextRoom.h"
 #include "VoltageChannelWizard.h"
@@ -99,11 +100,13 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     BuildTransmissionGroup();
     BuildChannelGroup();
     BuildProgramGroup(std::move(devices));
+    SondeFields = new TSondeFields(client);
+    SondeFields->setGeometry(8, 575, 598, 52);
     StatusBar1 = statusBar();
     MakeHintBar(StatusBar1);
     WatchEdits();
 
-    // Client area 614 x 599 under the menu, status bar included, grown with the user's font. Where
+    // Client area 614 x 659 under the menu, status bar included, grown with the user's font. Where
     // the screen is smaller the window is too, and the client scrolls above the status bar.
     client->setFixedSize(ClientWidth, ClientHeight - StatusBar1->sizeHint().height());
     setCentralWidget(new TScrollFrame(takeCentralWidget(), false));
@@ -529,7 +532,7 @@ void TMainForm::ProgramButtonClick()
     AttemptStarter = focusWidget() ? focusWidget() : ProgramButton;
     ShowProgramOutcome({});
     try {
-        if (!SettingsTaken()) {
+        if (!AttemptTaken(ProgramPortName->currentText())) {
             ReturnFocus();
             return;
         }
@@ -556,13 +559,19 @@ THistoryAttempt TMainForm::AttemptOn(const QString& port) const
 {
     const QString profile = Profiles->FilePath();
     return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), *ConfigGenerator,
-                          profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()));
+                          profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()),
+                          SondeFields->Identity());
+}
+
+bool TMainForm::AttemptTaken(const QString& port)
+{
+    return SettingsTaken() && SondeFields->MayProgram(AttemptOn(port));
 }
 
 std::optional<THistoryAttempt> TMainForm::JudgedAttempt(const QString& port)
 {
     try {
-        if (SettingsTaken())
+        if (AttemptTaken(port))
             return AttemptOn(port);
     } catch (const EInternalConfigError& error) {
         ShowPlainBox(QString::fromStdString(error.Message()), this);

@@ -34,6 +34,7 @@ class TProgramDlg;
 class TSerialDeviceSource;
 class TSerialPort;
 class TSerialPortDlg;
+class TSondeFields;
 class THistoryRecorder;
 struct TAttemptOutcome;
 struct TPortSearchOutcome;
@@ -43,7 +44,7 @@ class TMainForm : public QMainWindow, public TSetupView {
 
 public:
     static constexpr int ClientWidth = 614;
-    static constexpr int ClientHeight = 599;
+    static constexpr int ClientHeight = 659;
 
     // Builds every control and runs FormCreate. `windows` holds the dialogs this window opens; they
     // are created after it, so it is only remembered here. The port field offers the serial devices
@@ -78,7 +79,9 @@ public:
     QStringList ErrorList() const;
 
     // The attempt "Program Sonde" would make on `port` with the window's fields, judged as it judges
-    // them: refused fields are marked and listed, and nothing is answered then.
+    // them: refused fields are marked and listed, and nothing is answered then; nor when the sonde the
+    // site requires is missing or the user does not go on with a name another sonde has
+    // (TSondeFields::MayProgram).
     std::optional<THistoryAttempt> JudgedAttempt(const QString& port);
     // "Flight Sheet..." of the success dialog: the sheet of the attempt that just succeeded.
     void OfferAttemptSheet();
@@ -133,8 +136,10 @@ private:
     // Judges the fields as "Program Sonde" does, marks them and lists what was refused; false then.
     // Raises EInternalConfigError as the generator does.
     bool SettingsTaken();
-    // The attempt on `port` of the settings as last judged.
+    // The attempt on `port` of the settings as last judged, for the sonde of the sonde fields.
     THistoryAttempt AttemptOn(const QString& port) const;
+    // SettingsTaken, then the sonde fields' MayProgram.
+    bool AttemptTaken(const QString& port);
     void BeginProgramming(const std::string& setup);
     void ProgrammingFinished(const TAttemptOutcome& outcome);
     void ShowProgramOutcome(const TAttemptOutcome& outcome);
@@ -186,6 +191,7 @@ private:
     QGroupBox* ProgramGroupBox;
     TPortField* ProgramPortName;
     QPushButton* ProgramButton;
+    TSondeFields* SondeFields;
     QStatusBar* StatusBar1;
     TProfileFiles* Profiles;
     QAction* ProgrammingHistory1;

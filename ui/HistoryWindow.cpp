@@ -5,6 +5,8 @@
 #include "HistoryListModel.h"
 #include "MessageBoxes.h"
 #include "ProgramResult.h"
+#include "ShownQText.h"
+#include "SondeIdentity.h"
 #include "TraceDialog.h"
 
 #include <QClipboard>
@@ -16,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -29,6 +32,14 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     resize(760, 420);
 
     Model = new THistoryListModel(this);
+    SondeFilter = new QLineEdit(this);
+    SondeFilter->setObjectName(QStringLiteral("SondeFilter"));
+    SondeFilter->setClearButtonEnabled(true);
+    auto* sondeLabel = new QLabel(tr("&Sonde:"), this);
+    sondeLabel->setBuddy(SondeFilter);
+    SondeFilter->setAccessibleName(tr("Sonde"));
+    SondeFilter->setToolTip(tr("Show only the attempts of the sonde with this label"));
+    connect(SondeFilter, &QLineEdit::textChanged, this, &THistoryWindow::Refresh);
     HistoryList = new QTableView(this);
     HistoryList->setObjectName(QStringLiteral("HistoryList"));
     HistoryList->setAccessibleName(windowTitle());
@@ -42,7 +53,7 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     // history opens at once.
     HistoryList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     HistoryList->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {150, 120, 130, 150};
+    const int widths[] = {150, 120, 130, 150, 110};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
         HistoryList->setColumnWidth(column, widths[column]);
 
@@ -87,7 +98,12 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     buttons->addWidget(SheetButton);
     buttons->addStretch();
     buttons->addWidget(CloseButton);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(sondeLabel);
+    filter->addWidget(SondeFilter);
+    filter->addStretch();
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filter);
     layout->addWidget(HistoryList);
     layout->addWidget(HistoryStatus);
     layout->addLayout(buttons);
@@ -109,9 +125,12 @@ void THistoryWindow::RefreshIfShown()
 
 void THistoryWindow::Refresh()
 {
-    const QString failure = Model->Refresh(HistoryPath());
+    const std::optional<std::string> sonde = IdentityField(SondeFilter->text().toStdString());
+    const QString failure = Model->Refresh(HistoryPath(), sonde);
     if (!failure.isEmpty())
         HistoryStatus->setText(UnreadableText(failure));
+    else if (Model->rowCount() == 0 && sonde)
+        HistoryStatus->setText(tr("No attempt of sonde \"%1\" recorded").arg(ShownQText(*sonde)));
     else if (Model->rowCount() == 0)
         HistoryStatus->setText(tr("No programming attempt recorded yet"));
     else if (Model->rowCount() == 1)
@@ -121,7 +140,9 @@ void THistoryWindow::Refresh()
         HistoryStatus->setText(tr("%n attempts", nullptr, Model->rowCount()));
     if (Model->rowCount() > 0)
         HistoryList->selectRow(0);
-    HistoryList->setFocus();
+    // The list takes the keys, but not from the user typing a label.
+    if (focusWidget() != SondeFilter)
+        HistoryList->setFocus();
 }
 
 void THistoryWindow::CopyClick()

@@ -3,7 +3,8 @@
 // history each time the window is shown. "Copy" (or Ctrl+C) puts the selected attempt's configuration
 // string on the clipboard; "Export..." writes the whole list as CSV; "Details..." (the default button,
 // so Enter in the list, or a double-click on an attempt) shows the selected attempt's trace; "Flight
-// Sheet..." prints a successful attempt's sheet or saves it as a PDF.
+// Sheet..." prints a successful attempt's sheet or saves it as a PDF. "Sonde" above the list shows only
+// the attempts of the sonde with that label.
 
 #include <functional>
 
@@ -12,6 +13,7 @@
 
 struct THistoryEntry;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 class THistoryListModel;
@@ -37,6 +39,7 @@ public:
     // user cancelled.
     std::function<QString()> AskExportPath;
 
+    QLineEdit* SondeFilter;
     QTableView* HistoryList;
     QLabel* HistoryStatus;
     QPushButton* CopyButton;

@@ -78,7 +78,7 @@ TEST(HistoryJson, StreamedAsTheWholeDocument)
                 writer.End(writer.Begin({"command line", "1.1", "COM1\x1b[2K\"\\" + std::to_string(i), "/dev/ttyS0",
                                          "radio", "DL" + std::to_string(i), std::nullopt, std::string(177, 'A'),
                                          "K5P:TNNNNNNN",
-                                         i % 2 == 0 ? std::optional<std::string>("/home/op/Grüße\t.k5p") : std::nullopt}),
+                                         i % 2 == 0 ? std::optional<std::string>("/home/op/Grüße\t.k5p") : std::nullopt, {}}),
                            "success", "", {});
         }
         QCborArray whole;

@@ -65,7 +65,7 @@ void RecordAttempt(const QString& history, const std::string& port)
 {
     THistoryWriter writer(history.toStdString());
     writer.End(writer.Begin({"command line", "1.0", port, port, "radio", "TEST", std::nullopt, std::string(177, 'A'),
-                             "K5P:TNNNNNNN", std::nullopt}),
+                             "K5P:TNNNNNNN", std::nullopt, {}}),
                "success", "", {});
 }
 
@@ -109,7 +109,7 @@ TEST_F(ReportCommand, HoldsEachSectionTheTenNewestAttemptsAndTheCheckOfTheLastPo
     {
         THistoryWriter oldest(History().toStdString());
         oldest.End(oldest.Begin({"command line", "1.0", "OLDEST", "/dev/ttyS0", "radio", "TEST", std::nullopt,
-                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt}),
+                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt, {}}),
                    "success", "", {});
     }
     TSimProcess sim;

@@ -78,8 +78,10 @@ protected:
         TSimProcess sim;
         ASSERT_FALSE(sim.DevicePath().empty());
         std::filesystem::create_symlink(sim.DevicePath(), Ports.Path() / "COM3");
-        const TFinishedRun program = Run({"program", "--port", "COM3", "--tick-ms", "1", "--callsign", "DL1ABC",
-                                          "--channel", "2=manual:0.5:4.5:0:100"});
+        const TFinishedRun program =
+            Run({"program", "--port", "COM3", "--tick-ms", "1", "--callsign", "DL1ABC", "--channel",
+                 "2=manual:0.5:4.5:0:100", "--sonde", "K5-0042", "--operator", "A. Meier", "--station",
+                 "Lindenberg", "--flight", "L-2027-004", "--note", "spare battery"});
         ASSERT_EQ(program.ExitCode, ExitSuccess) << program.Err;
         std::filesystem::remove(Ports.Path() / "COM3");
     }
@@ -107,7 +109,9 @@ TEST_F(SheetCommand, ReadsBackTheNewestSuccessfulAttemptInEnglish)
     EXPECT_EQ(run.Out, "The flight sheet of attempt 1 is in " + target.toStdString() + ".\n");
 
     const std::string text = PdfText(target);
-    for (const char* line : {"Flight Sheet", "attempt 1 in the programming history", "Sonde and flight", "Port:",
+    for (const char* line : {"Flight Sheet", "attempt 1 in the programming history", "Sonde and flight", "Sonde:",
+                             "K5-0042", "Operator:", "A. Meier", "Station:", "Lindenberg", "Flight:", "L-2027-004",
+                             "Note:", "spare battery", "Port:",
                              "COM3", "Mode:", "Morse code over the radio", "Callsign:", "DL1ABC", "Delay:",
                              "15000 ms", "Channel 1:", "sent: Standard temperature (Kelvin), (-50 × reading + 50971) / 117",
                              "Channel 2:", "sent: manual", "its calibration points were not kept with this attempt",
@@ -148,8 +152,8 @@ TEST_F(SheetCommand, SpeaksTheUsersLanguageOnTheLocalesPaper)
     EXPECT_EQ(PageSize(target), "Page size: 612 x 792 pts (letter)");
 }
 
-// Texts from outside are shown escaped on the page: the port's controls, a control byte in the
-// identifier of a setup string the history holds, the contact's bell and escape.
+// Texts from outside are shown escaped on the page: the port's and the sonde's controls, a control byte
+// in the identifier of a setup string the history holds, the contact's bell and escape.
 TEST_F(SheetCommand, ShowsTextsFromOutsideEscaped)
 {
     THistoryAttempt attempt = SerialAttempt;
@@ -158,12 +162,13 @@ TEST_F(SheetCommand, ShowsTextsFromOutsideEscaped)
     const std::size_t identifier = attempt.Setup.find("4B3541");  // "K5A"
     ASSERT_NE(identifier, std::string::npos) << attempt.Setup;
     attempt.Setup.replace(identifier, 6, "4B3501");
+    attempt.Identity.Sonde = "K5\x1b[1m-7";
     const std::int64_t id = Record(attempt, "success");
     const QString target = Folder.filePath("sheet.pdf");
     const TFinishedRun run = Run({"sheet", QString::number(id), "--pdf", target, "--contact", "Op\x07" "erator\x1b[2J"});
     ASSERT_EQ(run.ExitCode, ExitSuccess) << run.Err;
     const std::string text = PdfText(target);
-    for (const char* shown : {"COM1\\x1b[2K\\x0d", "Op\\x07erator\\x1b[2J", "Identifier:", "\"K5\\x01\"",
+    for (const char* shown : {"COM1\\x1b[2K\\x0d", "Op\\x07erator\\x1b[2J", "K5\\x1b[1m-7", "Identifier:", "\"K5\\x01\"",
                               "text over the serial line"}) {
         SCOPED_TRACE(shown);
         EXPECT_TRUE(Contains(text, shown)) << text;

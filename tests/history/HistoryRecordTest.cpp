@@ -71,7 +71,7 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const QJsonObject row = rows[i].toObject();
-        EXPECT_EQ(row.keys().size(), 15);
+        EXPECT_EQ(row.keys().size(), 20);
         EXPECT_EQ(row["id"].toInt(), 6 - i);
         EXPECT_TRUE(std::regex_match(row["started"].toString().toStdString(), UtcTime)) << row["started"].toString().toStdString();
         EXPECT_TRUE(std::regex_match(row["ended"].toString().toStdString(), UtcTime)) << row["ended"].toString().toStdString();
@@ -116,7 +116,7 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
         << list.Out;
     const TFinishedRun csv = History(history, {"--csv"});
     EXPECT_TRUE(csv.Out.starts_with("id,started,ended,program,version,port,device,result,message,mode,callsign,"
-                                    "identifier,setup,configuration,profile\r\n6,"))
+                                    "identifier,setup,configuration,profile,sonde,operator,station,flight,note\r\n6,"))
         << csv.Out;
     EXPECT_NE(csv.Out.find(",open failed,\"There was an error opening the COM port named \"\"" + missing.toStdString() +
                            "\"\" (Cannot open port: No such file or directory)\",radio,TEST,,"),
@@ -242,12 +242,13 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
     {
         std::ofstream(at("text.sqlite").toStdString()) << "Launch log, 16 December\n";
         WriteHistory(at("cut.sqlite"), 3);
-        std::filesystem::resize_file(at("cut.sqlite").toStdString(), 6000);
+        // Its last page cut short.
+        std::filesystem::resize_file(at("cut.sqlite").toStdString(), std::filesystem::file_size(at("cut.sqlite").toStdString()) - 2000);
         WriteHistory(at("cut-at-page.sqlite"), 300);
         std::filesystem::resize_file(at("cut-at-page.sqlite").toStdString(), 8192);
         WriteHistory(at("newer.sqlite"), 1);
         TSqliteDatabase(at("newer.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
-            .Execute("PRAGMA user_version = 3");
+            .Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion + 1)).c_str());
         WriteHistory(at("other.sqlite"), 1);
         TSqliteDatabase(at("other.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
             .Execute("DROP TABLE attempts; CREATE TABLE launches (site TEXT); PRAGMA user_version = 0");
@@ -259,11 +260,16 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
         QString Path;
         const char* Reason;  // of nimbrel-k5 history; none: it lists nothing
     };
+    const std::string cut = "the database is cut short (" + std::to_string(std::filesystem::file_size(at("cut.sqlite").toStdString())) +
+                            " bytes, not a whole number of 4096-byte pages)";
+    const std::string newer = "written by a newer version of the programmer (history version " +
+                              std::to_string(HistorySchemaVersion + 1) + ", this program knows " +
+                              std::to_string(HistorySchemaVersion) + ")";
     const Case cases[] = {
         {at("text.sqlite"), "file is not a database"},
-        {at("cut.sqlite"), "the database is cut short (6000 bytes, not a whole number of 4096-byte pages)"},
+        {at("cut.sqlite"), cut.c_str()},
         {at("cut-at-page.sqlite"), "database disk image is malformed"},
-        {at("newer.sqlite"), "written by a newer version of the programmer (history version 3, this program knows 2)"},
+        {at("newer.sqlite"), newer.c_str()},
         {at("other.sqlite"), "not a programming history (a database with other tables)"},
         {at("locked/history.sqlite"), nullptr},
     };
@@ -377,7 +383,7 @@ TEST(HistoryRecord, HostileFieldsAreShownAsTextInEveryForm)
         {
             THistoryWriter writer(history.toStdString());
             writer.End(writer.Begin({"command line", "1.1", c.Port, "/dev/ttyS0", "serial", std::nullopt, c.Identifier,
-                                     std::string(177, 'A'), "K5S:TNNNNNNN", std::nullopt}),
+                                     std::string(177, 'A'), "K5S:TNNNNNNN", std::nullopt, {}}),
                        "open failed", "no", {});
         }
 

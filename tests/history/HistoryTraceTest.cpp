@@ -276,7 +276,7 @@ TEST(HistoryTrace, AStoredTraceThatDoesNotReadIsSaidToBeDamaged)
     }
 
     THistoryWriter(history.toStdString()).Begin({"command line", "1.0", "COM1", "/dev/ttyS0", "radio", "TEST",
-                                                 std::nullopt, std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt});
+                                                 std::nullopt, std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt, {}});
     const TFinishedRun unfinished = Trace(history, {"2"});
     EXPECT_NE(unfinished.Out.find("\n" + std::string(NoTraceText) + "\n"), std::string::npos) << unfinished.Out;
 }
