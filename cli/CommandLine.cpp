@@ -99,6 +99,11 @@ int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOptio
     return value;
 }
 
+std::string JsonWithCsvRefusal()
+{
+    return QCoreApplication::translate("CommandLine", "--json and --csv cannot be used together").toStdString();
+}
+
 std::optional<std::int64_t> AttemptId(const QStringList& words)
 {
     if (words.isEmpty())

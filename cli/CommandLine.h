@@ -44,6 +44,9 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
 // "invalid value for --tick-ms: 'x' (expected 1 to 1000)".
 int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest, int highest);
 
+// The refusal of --json together with --csv: "--json and --csv cannot be used together".
+std::string JsonWithCsvRefusal();
+
 // The attempt named by the first of `words` (its id, from 1, as history --json gives it), nothing for
 // the newest when there is none; raises TUsageError for anything else.
 std::optional<std::int64_t> AttemptId(const QStringList& words);

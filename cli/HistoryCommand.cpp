@@ -83,8 +83,7 @@ int RunHistory(const QStringList& arguments)
     const bool json = parser.isSet(JsonOption());
     const bool csv = parser.isSet(csvOption);
     if (json && csv)
-        throw TUsageError(
-            QCoreApplication::translate("HistoryCommand", "--json and --csv cannot be used together").toStdString());
+        throw TUsageError(JsonWithCsvRefusal());
     const std::int64_t limit = Limit(parser, limitOption);
     const std::optional<std::string> sonde =
         parser.isSet(sondeOption) ? std::optional(parser.value(sondeOption).toStdString()) : std::nullopt;
@@ -142,8 +141,7 @@ int RunSonde(const QStringList& arguments)
     const bool json = parser.isSet(JsonOption());
     const bool csv = parser.isSet(csvOption);
     if (json && csv)
-        throw TUsageError(
-            QCoreApplication::translate("HistoryCommand", "--json and --csv cannot be used together").toStdString());
+        throw TUsageError(JsonWithCsvRefusal());
     if (parser.positionalArguments().size() != 1)
         throw TUsageError(QCoreApplication::translate("HistoryCommand", "give the sonde's label: sonde ID").toStdString());
     const std::string sonde = parser.positionalArguments().front().toStdString();

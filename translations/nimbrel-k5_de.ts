@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BudgetOutput</name>
+    <message>
+        <source>outside</source>
+        <translation>außerhalb</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exakt</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>deviation</source>
+        <translation>Abweichung</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
@@ -40,6 +71,10 @@
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
         <translation>ungültiger Wert für --%1: &apos;%2&apos; (erwartet %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be used together</source>
+        <translation>--json und --csv können nicht zusammen verwendet werden</translation>
     </message>
 </context>
 <context>
@@ -718,6 +753,77 @@
         <source>300 Inverted</source>
         <translation>300 invertiert</translation>
     </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n Einheit</numerusform>
+            <numerusform>%n Einheiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Representable: no reading; the numerator M x reading + O leaves 0..65535 at every one</source>
+        <translation>Darstellbar: kein Rohwert; der Zähler M x Rohwert + O verlässt bei jedem 0..65535</translation>
+    </message>
+    <message>
+        <source>Representable: every frequency, %1 Hz to %2 Hz</source>
+        <translation>Darstellbar: jede Frequenz, %1 Hz bis %2 Hz</translation>
+    </message>
+    <message>
+        <source>Representable: %1 Hz to %2 Hz; the other frequencies are outside what the equation can represent</source>
+        <translation>Darstellbar: %1 Hz bis %2 Hz; die übrigen Frequenzen liegen außerhalb dessen, was die Gleichung darstellen kann</translation>
+    </message>
+    <message>
+        <source>Representable: every reading, %1 to %2 (%3 V to %4 V)</source>
+        <translation>Darstellbar: jeder Rohwert, %1 bis %2 (%3 V bis %4 V)</translation>
+    </message>
+    <message>
+        <source>Representable: readings %1 to %2 (%3 V to %4 V); the others are outside what the equation can represent</source>
+        <translation>Darstellbar: Rohwerte %1 bis %2 (%3 V bis %4 V); die übrigen liegen außerhalb dessen, was die Gleichung darstellen kann</translation>
+    </message>
+    <message>
+        <source>%1 at reading %2 (%3 V), %4</source>
+        <translation>%1 bei Rohwert %2 (%3 V), %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz, %3</source>
+        <translation>%1 bei %2 Hz, %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: %3</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 V bis %2 V: %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: %3</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 Hz bis %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: no reading lies there</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 V bis %2 V: dort liegt kein Rohwert</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: no reading lies there</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 Hz bis %2 Hz: dort liegt kein Rohwert</translation>
+    </message>
+    <message>
+        <source>Largest deviation over the whole range: %1</source>
+        <translation>Größte Abweichung über den ganzen Bereich: %1</translation>
+    </message>
+    <message>
+        <source>Sent: nothing defined; %1 divides by 0</source>
+        <translation>Gesendet: nichts Bestimmtes; %1 teilt durch 0</translation>
+    </message>
+    <message>
+        <source>Sent: %1, the division truncated toward zero</source>
+        <translation>Gesendet: %1, die Division zur Null hin abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per converter step</source>
+        <translation>Auflösung: %1 je Wandlerschritt</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per Hz</source>
+        <translation>Auflösung: %1 je Hz</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
@@ -921,6 +1027,22 @@
         <source>%1 (flags 0x%2)</source>
         <translation>%1 (Flags 0x%2)</translation>
     </message>
+    <message>
+        <source>--%1 is only for --table</source>
+        <translation>--%1 gilt nur mit --table</translation>
+    </message>
+    <message>
+        <source>Print what the sonde sends for each reading instead: the reading, its input (volts or Hz), the exact value, the value sent and its deviation from the calibration line.</source>
+        <translation>Gibt stattdessen aus, was die Sonde für jeden Rohwert sendet: den Rohwert, seinen Eingang (Volt oder Hz), den exakten Wert, den gesendeten Wert und seine Abweichung von der Kalibriergeraden.</translation>
+    </message>
+    <message>
+        <source>With --table, every Nth reading and the top one (default: every converter step, every 100 Hz).</source>
+        <translation>Mit --table jeden N-ten Rohwert und den höchsten (Vorgabe: jeder Wandlerschritt, alle 100 Hz).</translation>
+    </message>
+    <message>
+        <source>With --table, print the table as CSV.</source>
+        <translation>Mit --table die Tabelle als CSV ausgeben.</translation>
+    </message>
 </context>
 <context>
     <name>FlightSheet</name>
@@ -1045,22 +1167,6 @@
         <translation>Sonde und Flug</translation>
     </message>
     <message>
-        <source>Programmed:</source>
-        <translation>Programmiert:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>If found, please contact:</source>
-        <translation>Falls gefunden, bitte melden bei:</translation>
-    </message>
-    <message>
-        <source>this file belongs to the programming history; write the flight sheet to another file</source>
-        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie das Flugdatenblatt in eine andere Datei</translation>
-    </message>
-    <message>
         <source>Sonde:</source>
         <translation>Sonde:</translation>
     </message>
@@ -1079,6 +1185,22 @@
     <message>
         <source>Note:</source>
         <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Programmed:</source>
+        <translation>Programmiert:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>If found, please contact:</source>
+        <translation>Falls gefunden, bitte melden bei:</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the flight sheet to another file</source>
+        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie das Flugdatenblatt in eine andere Datei</translation>
     </message>
 </context>
 <context>
@@ -1152,11 +1274,11 @@
     </message>
     <message>
         <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rufzeichen &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
     </message>
     <message>
         <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kennung &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
     </message>
 </context>
 <context>
@@ -1178,63 +1300,59 @@
         <translation>CSV (RFC 4180) mit Kopfzeile und allen aufgezeichneten Feldern ausgeben.</translation>
     </message>
     <message>
-        <source>--json and --csv cannot be used together</source>
-        <translation>--json und --csv können nicht zusammen verwendet werden</translation>
-    </message>
-    <message>
         <source>Print only the attempts of the sonde with this label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung ausgeben.</translation>
     </message>
     <message>
         <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt jeden im Programmierverlauf aufgezeichneten Programmierversuch der Sonde mit der Beschriftung ID aus, neueste zuerst, wie history sie ausgibt, danach ihre letzten erfolgreichen Einstellungen: &quot;Letzte erfolgreiche Einstellungen&quot;, die Ortszeit und den Setup-String.</translation>
     </message>
     <message>
         <source>The label on the sonde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschriftung auf der Sonde.</translation>
     </message>
     <message>
         <source>give the sonde&apos;s label: sonde ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung der Sonde angeben: sonde ID</translation>
     </message>
     <message>
         <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Versuch der Sonde &quot;%1&quot; im Programmierverlauf</translation>
     </message>
     <message>
         <source>Last successful setup, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte erfolgreiche Einstellungen, %1: %2</translation>
     </message>
     <message>
         <source>No attempt of this sonde succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Versuch dieser Sonde war erfolgreich.</translation>
     </message>
 </context>
 <context>
     <name>IdentityOptions</name>
     <message>
         <source>The flight&apos;s name, kept with the attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet.</translation>
     </message>
     <message>
         <source>A note kept with the attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet.</translation>
     </message>
     <message>
         <source>Who programs the sonde, in place of the site&apos;s setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer die Sonde programmiert, anstelle der Einstellung des Startplatzes.</translation>
     </message>
     <message>
         <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Sonde gestartet wird, anstelle der Einstellung des Startplatzes.</translation>
     </message>
     <message>
         <source>The serial number or label on the sonde, kept with the attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, mit dem Versuch aufgezeichnet.</translation>
     </message>
     <message>
         <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sonde auch dann programmieren, wenn ihr Rufzeichen oder ihre Kennung kürzlich in eine andere Sonde programmiert wurde.</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1435,8 @@ Befehle:
                                      Schritt für Schritt sagen, was mit einem Port nicht stimmt
   decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
   history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst
-  sonde ID [--csv]                   alle aufgezeichneten Versuche einer Sonde und ihr letztes gutes Setup ausgeben
+  sonde ID [--csv]                   alle aufgezeichneten Versuche einer Sonde und ihre letzten
+                                     erfolgreichen Einstellungen ausgeben
   trace [ID]                         Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben
   report FILE                        Supportbericht schreiben, der bei Programmierfehlern einzusenden ist
   sheet [ID] --pdf FILE              Flugdatenblatt eines erfolgreichen Versuchs als PDF schreiben
@@ -1761,11 +1880,11 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
     <message>
         <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: geben Sie ihre Beschriftung mit --%1 an.</translation>
     </message>
     <message>
         <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn; es wurde nichts gesendet. --allow-shared-name programmiert die Sonde trotzdem.</translation>
     </message>
 </context>
 <context>
@@ -2452,7 +2571,7 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     </message>
     <message>
         <source>Sonde</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde</translation>
     </message>
 </context>
 <context>
@@ -2521,28 +2640,28 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <translation>Der Programmierverlauf kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
+        <source>&amp;Sonde:</source>
+        <translation>&amp;Sonde:</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung zeigen</translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation>Kein Versuch der Sonde &quot;%1&quot; aufgezeichnet</translation>
+    </message>
+    <message>
         <source>&amp;Flight Sheet...</source>
         <translation>&amp;Flugdatenblatt...</translation>
     </message>
     <message>
         <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
         <translation>Das Flugdatenblatt des gewählten Versuchs drucken oder als PDF speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Sonde:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show only the attempts of the sonde with this label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No attempt of sonde &quot;%1&quot; recorded</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3051,51 +3170,51 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <name>TSondeFields</name>
     <message>
         <source>Sonde and Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde und Flug</translation>
     </message>
     <message>
         <source>&amp;Sonde</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonde</translation>
     </message>
     <message>
         <source>F&amp;light</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;lug</translation>
     </message>
     <message>
         <source>N&amp;ote</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otiz</translation>
     </message>
     <message>
         <source>The serial number or label on the sonde</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer oder Beschriftung auf der Sonde</translation>
     </message>
     <message>
         <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, eingetippt oder gescannt; sie wird mit dem Versuch aufgezeichnet</translation>
     </message>
     <message>
         <source>The flight&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Flugs</translation>
     </message>
     <message>
         <source>The flight&apos;s name, kept with the attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet</translation>
     </message>
     <message>
         <source>A note</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz</translation>
     </message>
     <message>
         <source>A note kept with the attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet</translation>
     </message>
     <message>
         <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: tippen oder scannen Sie ihre Beschriftung in „Sonde“.</translation>
     </message>
     <message>
         <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn. Sonde &quot;%1&quot; trotzdem damit programmieren?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BudgetOutput</name>
+    <message>
+        <source>outside</source>
+        <translation>hors plage</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>valeur brute</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exacte</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>envoyée</translation>
+    </message>
+    <message>
+        <source>deviation</source>
+        <translation>écart</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
@@ -40,6 +71,10 @@
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
         <translation>valeur invalide pour --%1&#xa0;: &apos;%2&apos; (attendu&#xa0;: de %3 à %4)</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be used together</source>
+        <translation>--json et --csv ne peuvent pas être utilisés ensemble</translation>
     </message>
 </context>
 <context>
@@ -718,6 +753,77 @@
         <source>300 Inverted</source>
         <translation>300 inversé</translation>
     </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n unité</numerusform>
+            <numerusform>%n unités</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Representable: no reading; the numerator M x reading + O leaves 0..65535 at every one</source>
+        <translation>Représentable&#xa0;: aucune valeur brute&#x202f;; le numérateur M x valeur brute + O sort partout de 0..65535</translation>
+    </message>
+    <message>
+        <source>Representable: every frequency, %1 Hz to %2 Hz</source>
+        <translation>Représentable&#xa0;: toute fréquence, de %1 Hz à %2 Hz</translation>
+    </message>
+    <message>
+        <source>Representable: %1 Hz to %2 Hz; the other frequencies are outside what the equation can represent</source>
+        <translation>Représentable&#xa0;: de %1 Hz à %2 Hz&#x202f;; les autres fréquences sont hors de ce que l&apos;équation peut représenter</translation>
+    </message>
+    <message>
+        <source>Representable: every reading, %1 to %2 (%3 V to %4 V)</source>
+        <translation>Représentable&#xa0;: toute valeur brute, de %1 à %2 (%3 V à %4 V)</translation>
+    </message>
+    <message>
+        <source>Representable: readings %1 to %2 (%3 V to %4 V); the others are outside what the equation can represent</source>
+        <translation>Représentable&#xa0;: valeurs brutes de %1 à %2 (%3 V à %4 V)&#x202f;; les autres sont hors de ce que l&apos;équation peut représenter</translation>
+    </message>
+    <message>
+        <source>%1 at reading %2 (%3 V), %4</source>
+        <translation>%1 à la valeur brute %2 (%3 V), %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz, %3</source>
+        <translation>%1 à %2 Hz, %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: %3</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: %3</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: no reading lies there</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V&#xa0;: aucune valeur brute n&apos;y tombe</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: no reading lies there</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz&#xa0;: aucune valeur brute n&apos;y tombe</translation>
+    </message>
+    <message>
+        <source>Largest deviation over the whole range: %1</source>
+        <translation>Plus grand écart sur toute la plage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sent: nothing defined; %1 divides by 0</source>
+        <translation>Envoyé&#xa0;: rien de défini&#x202f;; %1 divise par 0</translation>
+    </message>
+    <message>
+        <source>Sent: %1, the division truncated toward zero</source>
+        <translation>Envoyé&#xa0;: %1, la division tronquée vers zéro</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per converter step</source>
+        <translation>Résolution&#xa0;: %1 par pas du convertisseur</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per Hz</source>
+        <translation>Résolution&#xa0;: %1 par Hz</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
@@ -921,6 +1027,22 @@
         <source>%1 (flags 0x%2)</source>
         <translation>%1 (indicateurs 0x%2)</translation>
     </message>
+    <message>
+        <source>--%1 is only for --table</source>
+        <translation>--%1 ne vaut qu&apos;avec --table</translation>
+    </message>
+    <message>
+        <source>Print what the sonde sends for each reading instead: the reading, its input (volts or Hz), the exact value, the value sent and its deviation from the calibration line.</source>
+        <translation>Afficher à la place ce que la sonde envoie pour chaque valeur brute&#xa0;: la valeur brute, son entrée (volts ou Hz), la valeur exacte, la valeur envoyée et son écart à la droite d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>With --table, every Nth reading and the top one (default: every converter step, every 100 Hz).</source>
+        <translation>Avec --table, une valeur brute sur N et la plus haute (par défaut&#xa0;: chaque pas du convertisseur, tous les 100 Hz).</translation>
+    </message>
+    <message>
+        <source>With --table, print the table as CSV.</source>
+        <translation>Avec --table, afficher le tableau en CSV.</translation>
+    </message>
 </context>
 <context>
     <name>FlightSheet</name>
@@ -938,7 +1060,7 @@
     </message>
     <message>
         <source>Mode:</source>
-        <translation>Mode&#xa0;:</translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <source>Morse code over the radio</source>
@@ -950,11 +1072,11 @@
     </message>
     <message>
         <source>Callsign:</source>
-        <translation>Indicatif&#xa0;:</translation>
+        <translation>Indicatif :</translation>
     </message>
     <message>
         <source>Morse dot time:</source>
-        <translation>Durée du point Morse&#xa0;:</translation>
+        <translation>Durée du point Morse :</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -962,11 +1084,11 @@
     </message>
     <message>
         <source>Identifier:</source>
-        <translation>Identifiant&#xa0;:</translation>
+        <translation>Identifiant :</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation>Séparateur&#xa0;:</translation>
+        <translation>Séparateur :</translation>
     </message>
     <message>
         <source>comma</source>
@@ -978,11 +1100,11 @@
     </message>
     <message>
         <source>Baud:</source>
-        <translation>Bauds&#xa0;:</translation>
+        <translation>Bauds :</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation>Délai entre émissions&#xa0;:</translation>
+        <translation>Délai entre émissions :</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -990,7 +1112,7 @@
     </message>
     <message>
         <source>Channel %1:</source>
-        <translation>Voie %1&#xa0;:</translation>
+        <translation>Voie %1 :</translation>
     </message>
     <message>
         <source>not sent</source>
@@ -998,7 +1120,7 @@
     </message>
     <message>
         <source>sent: %1, %2</source>
-        <translation>émise&#xa0;: %1, %2</translation>
+        <translation>émise : %1, %2</translation>
     </message>
     <message>
         <source>calibrated to %1</source>
@@ -1014,19 +1136,19 @@
     </message>
     <message>
         <source>Setup string:</source>
-        <translation>Chaîne de réglage&#xa0;:</translation>
+        <translation>Chaîne de réglage :</translation>
     </message>
     <message>
         <source>Echo:</source>
-        <translation>Écho&#xa0;:</translation>
+        <translation>Écho :</translation>
     </message>
     <message>
         <source>the sonde sent back the setup string unchanged: verified</source>
-        <translation>la sonde a renvoyé la chaîne de réglage inchangée&#xa0;: vérifié</translation>
+        <translation>la sonde a renvoyé la chaîne de réglage inchangée : vérifié</translation>
     </message>
     <message>
         <source>Configuration string:</source>
-        <translation>Chaîne de configuration&#xa0;:</translation>
+        <translation>Chaîne de configuration :</translation>
     </message>
     <message>
         <source>Flight Sheet</source>
@@ -1043,22 +1165,6 @@
     <message>
         <source>Sonde and flight</source>
         <translation>Sonde et vol</translation>
-    </message>
-    <message>
-        <source>Programmed:</source>
-        <translation>Programmée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port&#xa0;:</translation>
-    </message>
-    <message>
-        <source>If found, please contact:</source>
-        <translation>Si vous trouvez cette sonde, contactez&#xa0;:</translation>
-    </message>
-    <message>
-        <source>this file belongs to the programming history; write the flight sheet to another file</source>
-        <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez la fiche de vol dans un autre fichier</translation>
     </message>
     <message>
         <source>Sonde:</source>
@@ -1079,6 +1185,22 @@
     <message>
         <source>Note:</source>
         <translation>Note :</translation>
+    </message>
+    <message>
+        <source>Programmed:</source>
+        <translation>Programmée :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>If found, please contact:</source>
+        <translation>Si vous trouvez cette sonde, contactez :</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the flight sheet to another file</source>
+        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez la fiche de vol dans un autre fichier</translation>
     </message>
 </context>
 <context>
@@ -1152,11 +1274,11 @@
     </message>
     <message>
         <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indicatif &quot;%1&quot; a été programmé dans la sonde &quot;%2&quot; le %3.</translation>
     </message>
     <message>
         <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identifiant &quot;%1&quot; a été programmé dans la sonde &quot;%2&quot; le %3.</translation>
     </message>
 </context>
 <context>
@@ -1178,63 +1300,59 @@
         <translation>Écrire du CSV (RFC 4180) avec une ligne d&apos;en-tête et tous les champs enregistrés.</translation>
     </message>
     <message>
-        <source>--json and --csv cannot be used together</source>
-        <translation>--json et --csv ne peuvent pas être utilisés ensemble</translation>
-    </message>
-    <message>
         <source>Print only the attempts of the sonde with this label.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;affiche que les tentatives de la sonde portant cette étiquette.</translation>
     </message>
     <message>
         <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche chaque tentative de programmation de la sonde d&apos;étiquette ID enregistrée dans l&apos;historique de programmation, la plus récente d&apos;abord, comme history les affiche, puis ses derniers réglages réussis&#xa0;: «&#xa0;Derniers réglages réussis&#xa0;», l&apos;heure locale et la chaîne de réglage.</translation>
     </message>
     <message>
         <source>The label on the sonde.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette de la sonde.</translation>
     </message>
     <message>
         <source>give the sonde&apos;s label: sonde ID</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez l&apos;étiquette de la sonde&#xa0;: sonde ID</translation>
     </message>
     <message>
         <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune tentative de la sonde &quot;%1&quot; dans l&apos;historique de programmation</translation>
     </message>
     <message>
         <source>Last successful setup, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Derniers réglages réussis, %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No attempt of this sonde succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tentative de cette sonde n&apos;a réussi.</translation>
     </message>
 </context>
 <context>
     <name>IdentityOptions</name>
     <message>
         <source>The flight&apos;s name, kept with the attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du vol, enregistré avec la tentative.</translation>
     </message>
     <message>
         <source>A note kept with the attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note enregistrée avec la tentative.</translation>
     </message>
     <message>
         <source>Who programs the sonde, in place of the site&apos;s setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui programme la sonde, à la place du réglage du site.</translation>
     </message>
     <message>
         <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où la sonde est lâchée, à la place du réglage du site.</translation>
     </message>
     <message>
         <source>The serial number or label on the sonde, kept with the attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série ou étiquette de la sonde, enregistré avec la tentative.</translation>
     </message>
     <message>
         <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer la sonde même si son indicatif ou son identifiant a été programmé récemment dans une autre sonde.</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1438,7 @@ Commandes :
   decode TEXT                        indique ce que dit une chaîne de réglage ou de configuration
   history [--limit N] [--csv]        affiche les tentatives de programmation enregistrées,
                                      la plus récente d&apos;abord
-  sonde ID [--csv]                   affiche chaque tentative enregistrée d&apos;une sonde
+  sonde ID [--csv]                   affiche les tentatives enregistrées d&apos;une sonde
                                      et ses derniers réglages réussis
   trace [ID]                         affiche ce qu&apos;une tentative enregistrée a envoyé et reçu,
                                      et quand
@@ -1767,11 +1885,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce site enregistre la sonde avec chaque tentative&#xa0;: indiquez son étiquette avec --%1.</translation>
     </message>
     <message>
         <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux sondes qui émettent le même nom se confondent en une seule trajectoire&#x202f;; rien n&apos;a été envoyé. --allow-shared-name programme la sonde malgré tout.</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +2098,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
-        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne)&#x202f;; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
+        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre « Si trouvée » de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne) ; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
     </message>
     <message>
         <source>the programming history holds no successful attempt</source>
@@ -1992,11 +2110,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
-        <translation>la tentative %1 n&apos;a pas programmé sa sonde&#x202f;; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
+        <translation>la tentative %1 n&apos;a pas programmé sa sonde ; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
     </message>
     <message>
         <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
-        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux&#xa0;: la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre «&#xa0;Si trouvée&#xa0;». Le fichier est écrit entièrement ou pas du tout.</translation>
+        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux : la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre « Si trouvée ». Le fichier est écrit entièrement ou pas du tout.</translation>
     </message>
     <message>
         <source>the attempt&apos;s id, as history --json gives it</source>
@@ -2008,7 +2126,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>the flight sheet was not written: %1</source>
-        <translation>la fiche de vol n&apos;a pas été écrite&#xa0;: %1</translation>
+        <translation>la fiche de vol n&apos;a pas été écrite : %1</translation>
     </message>
     <message>
         <source>The flight sheet of attempt %1 is in %2.</source>
@@ -2390,7 +2508,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>If the sonde is found, its finder is asked to &amp;contact:</source>
-        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter&#xa0;:</translation>
+        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter :</translation>
     </message>
     <message>
         <source>Contact if found</source>
@@ -2398,7 +2516,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
-        <translation>Imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche, une ligne chacun&#x202f;; conservé pour la fiche suivante</translation>
+        <translation>Imprimé dans le cadre « Si trouvée » de la fiche, une ligne chacun ; conservé pour la fiche suivante</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2424,7 +2542,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <source>The flight sheet was not written:
 
    %1</source>
-        <translation>La fiche de vol n&apos;a pas été écrite&#xa0;:
+        <translation>La fiche de vol n&apos;a pas été écrite :
 
    %1</translation>
     </message>
@@ -2457,7 +2575,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>Sonde</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde</translation>
     </message>
 </context>
 <context>
@@ -2526,28 +2644,28 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <translation>Impossible de lire l&apos;historique de programmation (%1)</translation>
     </message>
     <message>
+        <source>&amp;Sonde:</source>
+        <translation>&amp;Sonde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation>N&apos;afficher que les tentatives de la sonde portant cette étiquette</translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation>Aucune tentative de la sonde &quot;%1&quot; enregistrée</translation>
+    </message>
+    <message>
         <source>&amp;Flight Sheet...</source>
         <translation>&amp;Fiche de vol...</translation>
     </message>
     <message>
         <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
         <translation>Imprimer la fiche de vol de la tentative choisie, ou l&apos;enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>&amp;Sonde:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sonde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show only the attempts of the sonde with this label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No attempt of sonde &quot;%1&quot; recorded</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3056,51 +3174,51 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <name>TSondeFields</name>
     <message>
         <source>Sonde and Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde et vol</translation>
     </message>
     <message>
         <source>&amp;Sonde</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonde</translation>
     </message>
     <message>
         <source>F&amp;light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vol</translation>
     </message>
     <message>
         <source>N&amp;ote</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ote</translation>
     </message>
     <message>
         <source>The serial number or label on the sonde</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série ou étiquette de la sonde</translation>
     </message>
     <message>
         <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série ou étiquette de la sonde, saisi ou scanné&#x202f;; il est enregistré avec la tentative</translation>
     </message>
     <message>
         <source>The flight&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du vol</translation>
     </message>
     <message>
         <source>The flight&apos;s name, kept with the attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du vol, enregistré avec la tentative</translation>
     </message>
     <message>
         <source>A note</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note</translation>
     </message>
     <message>
         <source>A note kept with the attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note enregistrée avec la tentative</translation>
     </message>
     <message>
         <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce site enregistre la sonde avec chaque tentative&#xa0;: saisissez ou scannez son étiquette dans «&#xa0;Sonde&#xa0;».</translation>
     </message>
     <message>
         <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux sondes qui émettent le même nom se confondent en une seule trajectoire. Programmer malgré tout la sonde &quot;%1&quot; avec ce nom&#x202f;?</translation>
     </message>
 </context>
 <context>

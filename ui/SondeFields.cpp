@@ -18,6 +18,8 @@ QLineEdit* LabelledEdit(QWidget* parent, const char* name, const QString& captio
     auto* edit = Named(new QLineEdit(parent), name);
     edit->setGeometry(x + labelWidth, 20, width, 22);
     label->setBuddy(edit);
+    // Sized to its text as shown, without the "&" of its shortcut, so that it grows with the font alike.
+    label->adjustSize();
     edit->setAccessibleName(QString(caption).remove(u'&'));
     return edit;
 }

@@ -113,6 +113,9 @@ TEST_F(SondeIdentity, ProgramKeepsTheIdentityAndHistoryAndSondeReadItBack)
     EXPECT_EQ(unknown.ExitCode, 67);
     EXPECT_EQ(unknown.Err, "nimbrel-k5 sonde: no attempt of sonde \"K5-9999\" in the programming history\n");
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(unknown.Out)).object()["result"], "unknown sonde");
+    EXPECT_EQ(Run({"sonde", "K5\x1b[2K"}).Err,
+              "nimbrel-k5 sonde: no attempt of sonde \"K5\\x1b[2K\" in the programming history\n")
+        << "a label from outside shown escaped";
     for (const QStringList& wrong : {QStringList{"sonde"}, QStringList{"sonde", "a", "b"},
                                      QStringList{"sonde", "a", "--json", "--csv"}})
         EXPECT_EQ(Run(wrong).ExitCode, 64) << wrong.join(' ').toStdString();
