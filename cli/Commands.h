@@ -45,6 +45,10 @@ inline constexpr const char* SharedNameResult = "shared name";
 // nimbrel-k5 report FILE: the support report (SupportReportText) written to FILE through a temporary file,
 // or printed for "-". A file that cannot be written: ExitCannotCreate, nothing left behind.
 int RunReport(const QStringList& arguments);
+// nimbrel-k5 sheet [ID] --pdf FILE: the flight sheet (FlightSheetPage) of attempt ID, or of the newest
+// successful attempt, written to FILE whole or not at all. No such successful attempt: ExitUnknownAttempt;
+// a history that does not read: ExitNoInput; a file that cannot be written: ExitCannotCreate.
+int RunSheet(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
 // its keys in HistoryKeys' order, the id a number, what was not recorded null, then "channels": an
 // array of the transmitted channels (AttemptChannelValues: numbers as numbers, an empty record field
@@ -63,7 +67,7 @@ struct TCommandEntry {
 };
 
 // The commands in the order --help lists them: the one list the dispatch, the help and its tests read.
-inline constexpr std::array<TCommandEntry, 10> NimbrelK5Commands{{
+inline constexpr std::array<TCommandEntry, 11> NimbrelK5Commands{{
     {"encode", QT_TRANSLATE_NOOP("NimbrelK5", "encode [settings]"),
      QT_TRANSLATE_NOOP("NimbrelK5", "print the setup string and the Skyledger configuration string"), &RunEncode},
     {"fit", QT_TRANSLATE_NOOP("NimbrelK5", "fit voltage|frequency X1 X2 Y1 Y2"),
@@ -87,4 +91,6 @@ inline constexpr std::array<TCommandEntry, 10> NimbrelK5Commands{{
      QT_TRANSLATE_NOOP("NimbrelK5", "print what a recorded attempt sent and received, and when"), &RunTrace},
     {"report", QT_TRANSLATE_NOOP("NimbrelK5", "report FILE"),
      QT_TRANSLATE_NOOP("NimbrelK5", "write the support report to send when programming fails"), &RunReport},
+    {"sheet", QT_TRANSLATE_NOOP("NimbrelK5", "sheet [ID] --pdf FILE"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "write the flight sheet of a successful attempt as a PDF"), &RunSheet},
 }};

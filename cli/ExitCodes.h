@@ -27,11 +27,12 @@ enum TExitCode : int {
                               // encode, program, check --sonde --profile: the file is not a profile this
                               // program takes
     ExitNoInput = 66,         // encode, program, check --sonde --profile: the file cannot be read; history,
-                              // trace: the programming history cannot be read
+                              // trace, sheet: the programming history cannot be read
     ExitUnknownAttempt = 67,  // trace: no attempt with that id in the programming history (or none at all);
-                              // sonde: no attempt of that sonde
+                              // sonde: no attempt of that sonde; sheet: no such attempt, or it did not
+                              // succeed (or no successful one at all)
     ExitInternal = 70,        // every command: a check of the programmer's own failed
     ExitCannotCreate = 73,    // encode --save-profile: the file cannot be written; report: the report
-                              // cannot be written
+                              // cannot be written; sheet: the flight sheet cannot be written
     ExitOutputFailed = 74,    // every command: the result could not be written to standard output
 };

@@ -44,6 +44,9 @@ public:
     // being written, and when all went well, the empty text.
     std::string TakeFailure();
 
+    // The attempt's id in the history once End was called, 0 when its row was not written.
+    std::int64_t RecordedId() const { return Writer || Beginning.joinable() ? 0 : Row; }
+
 private:
     void Begin(const std::string& path, const THistoryAttempt& attempt, std::chrono::system_clock::time_point started,
                const std::function<bool()>& stop);

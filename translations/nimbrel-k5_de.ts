@@ -1073,6 +1073,165 @@
     </message>
 </context>
 <context>
+    <name>FlightSheet</name>
+    <message>
+        <source>%1, %2 (%3 UTC)</source>
+        <translation>%1, %2 (%3 UTC)</translation>
+    </message>
+    <message>
+        <source>(%1 × reading%2) / %3</source>
+        <translation>(%1 × Messwert%2) / %3</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Übertragung</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Morse code over the radio</source>
+        <translation>Morsecode über Funk</translation>
+    </message>
+    <message>
+        <source>text over the serial line</source>
+        <translation>Text über die serielle Leitung</translation>
+    </message>
+    <message>
+        <source>Callsign:</source>
+        <translation>Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>Morse dot time:</source>
+        <translation>Morse-Punktdauer:</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Kennung:</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>Baud:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Sendepause:</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Channel %1:</source>
+        <translation>Kanal %1:</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>sent: %1, %2</source>
+        <translation>gesendet: %1, %2</translation>
+    </message>
+    <message>
+        <source>calibrated to %1</source>
+        <translation>kalibriert auf %1</translation>
+    </message>
+    <message>
+        <source>its calibration points were not kept with this attempt</source>
+        <translation>seine Kalibrierpunkte wurden mit diesem Versuch nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Setup and echo</source>
+        <translation>Setup-String und Echo</translation>
+    </message>
+    <message>
+        <source>Setup string:</source>
+        <translation>Setup-String:</translation>
+    </message>
+    <message>
+        <source>Echo:</source>
+        <translation>Echo:</translation>
+    </message>
+    <message>
+        <source>the sonde sent back the setup string unchanged: verified</source>
+        <translation>die Sonde hat den Setup-String unverändert zurückgesendet: geprüft</translation>
+    </message>
+    <message>
+        <source>Configuration string:</source>
+        <translation>Konfigurationsstring:</translation>
+    </message>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Flugdatenblatt</translation>
+    </message>
+    <message>
+        <source>Programmed with %1, attempt %2 in the programming history</source>
+        <translation>Programmiert mit %1, Versuch %2 im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>Programmed with %1</source>
+        <translation>Programmiert mit %1</translation>
+    </message>
+    <message>
+        <source>Sonde and flight</source>
+        <translation>Sonde und Flug</translation>
+    </message>
+    <message>
+        <source>Sonde:</source>
+        <translation>Sonde:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>Flight:</source>
+        <translation>Flug:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Programmed:</source>
+        <translation>Programmiert:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>If found, please contact:</source>
+        <translation>Falls gefunden, bitte melden bei:</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the flight sheet to another file</source>
+        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie das Flugdatenblatt in eine andere Datei</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>Status</source>
@@ -1360,6 +1519,14 @@ erfolgreichen Einstellungen ausgeben</translation>
     <message>
         <source>write the support report to send when programming fails</source>
         <translation>Supportbericht schreiben, der bei Programmierfehlern einzusenden ist</translation>
+    </message>
+    <message>
+        <source>sheet [ID] --pdf FILE</source>
+        <translation>sheet [ID] --pdf FILE</translation>
+    </message>
+    <message>
+        <source>write the flight sheet of a successful attempt as a PDF</source>
+        <translation>Flugdatenblatt eines erfolgreichen Versuchs als PDF schreiben</translation>
     </message>
     <message>
         <source>Usage: nimbrel-k5 &lt;command&gt; [options]
@@ -2073,6 +2240,49 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     </message>
 </context>
 <context>
+    <name>SheetCommand</name>
+    <message>
+        <source>write the sheet as a PDF to FILE</source>
+        <translation>das Blatt als PDF in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
+        <translation>wen der Finder der Sonde anrufen soll, gedruckt im Kasten „Falls gefunden“ des Blatts (ein Zeilenumbruch in TEXT beginnt eine neue Zeile); ohne die Option bleibt im Kasten Platz, um es von Hand einzutragen</translation>
+    </message>
+    <message>
+        <source>the programming history holds no successful attempt</source>
+        <translation>der Programmierverlauf enthält keinen erfolgreichen Versuch</translation>
+    </message>
+    <message>
+        <source>no attempt %1 in the programming history</source>
+        <translation>kein Versuch %1 im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
+        <translation>Versuch %1 hat seine Sonde nicht programmiert; ein Flugdatenblatt gibt es nur für einen erfolgreichen Versuch</translation>
+    </message>
+    <message>
+        <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
+        <translation>Schreibt das Flugdatenblatt eines erfolgreichen Versuchs (des neuesten, wenn keine ID angegeben ist) als einseitiges PDF, in A4 oder Letter, wie das Gebietsschema es verwendet: die Sonde, wann sie programmiert wurde, die Übertragungseinstellungen, was jeder Kanal sendet und seine Gleichung, den Setup-String mit dem Urteil über das Echo, den Konfigurationsstring und einen Kasten „Falls gefunden“. Die Datei wird ganz oder gar nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>the attempt&apos;s id, as history --json gives it</source>
+        <translation>die ID des Versuchs, wie history --json sie angibt</translation>
+    </message>
+    <message>
+        <source>missing --pdf FILE</source>
+        <translation>--pdf FILE fehlt</translation>
+    </message>
+    <message>
+        <source>the flight sheet was not written: %1</source>
+        <translation>das Flugdatenblatt wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The flight sheet of attempt %1 is in %2.</source>
+        <translation>Das Flugdatenblatt von Versuch %1 ist in %2.</translation>
+    </message>
+</context>
+<context>
     <name>Simulator</name>
     <message>
         <source>cannot make the link %1</source>
@@ -2628,6 +2838,53 @@ Gleichung: %2</translation>
     </message>
 </context>
 <context>
+    <name>TFlightSheetDialog</name>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Flugdatenblatt</translation>
+    </message>
+    <message>
+        <source>If the sonde is found, its finder is asked to &amp;contact:</source>
+        <translation>Wird die Sonde gefunden, bittet das Blatt, sich zu &amp;melden bei:</translation>
+    </message>
+    <message>
+        <source>Contact if found</source>
+        <translation>Kontakt, falls gefunden</translation>
+    </message>
+    <message>
+        <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
+        <translation>Im Kasten „Falls gefunden“ des Blatts gedruckt, je Zeile eine; für das nächste Blatt behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>Als PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save Flight Sheet</source>
+        <translation>Flugdatenblatt speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The flight sheet was not written:
+
+   %1</source>
+        <translation>Das Flugdatenblatt wurde nicht geschrieben:
+
+   %1</translation>
+    </message>
+</context>
+<context>
     <name>THistoryListModel</name>
     <message>
         <source>Time</source>
@@ -2738,6 +2995,14 @@ Gleichung: %2</translation>
     <message>
         <source>No attempt of sonde &quot;%1&quot; recorded</source>
         <translation>Kein Versuch der Sonde &quot;%1&quot; aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Flugdatenblatt...</translation>
+    </message>
+    <message>
+        <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
+        <translation>Das Flugdatenblatt des gewählten Versuchs drucken oder als PDF speichern</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3393,18 @@ Gleichung: %2</translation>
     <message>
         <source>Close this dialog</source>
         <translation>Diesen Dialog schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Flugdatenblatt...</translation>
+    </message>
+    <message>
+        <source>Print the flight sheet</source>
+        <translation>Das Flugdatenblatt drucken</translation>
+    </message>
+    <message>
+        <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
+        <translation>Das Flugdatenblatt dieser Sonde drucken oder als PDF speichern, für die Nutzlast und das Startprotokoll</translation>
     </message>
 </context>
 <context>

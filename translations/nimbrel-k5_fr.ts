@@ -1073,6 +1073,165 @@
     </message>
 </context>
 <context>
+    <name>FlightSheet</name>
+    <message>
+        <source>%1, %2 (%3 UTC)</source>
+        <translation>%1, %2 (%3 UTC)</translation>
+    </message>
+    <message>
+        <source>(%1 × reading%2) / %3</source>
+        <translation>(%1 × mesure%2) / %3</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Émission</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Morse code over the radio</source>
+        <translation>code Morse par radio</translation>
+    </message>
+    <message>
+        <source>text over the serial line</source>
+        <translation>texte sur la ligne série</translation>
+    </message>
+    <message>
+        <source>Callsign:</source>
+        <translation>Indicatif :</translation>
+    </message>
+    <message>
+        <source>Morse dot time:</source>
+        <translation>Durée du point Morse :</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Séparateur :</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>Bauds :</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Délai entre émissions :</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Voies</translation>
+    </message>
+    <message>
+        <source>Channel %1:</source>
+        <translation>Voie %1 :</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>non émise</translation>
+    </message>
+    <message>
+        <source>sent: %1, %2</source>
+        <translation>émise : %1, %2</translation>
+    </message>
+    <message>
+        <source>calibrated to %1</source>
+        <translation>étalonnée sur %1</translation>
+    </message>
+    <message>
+        <source>its calibration points were not kept with this attempt</source>
+        <translation>ses points d&apos;étalonnage n&apos;ont pas été conservés avec cette tentative</translation>
+    </message>
+    <message>
+        <source>Setup and echo</source>
+        <translation>Chaîne de réglage et écho</translation>
+    </message>
+    <message>
+        <source>Setup string:</source>
+        <translation>Chaîne de réglage :</translation>
+    </message>
+    <message>
+        <source>Echo:</source>
+        <translation>Écho :</translation>
+    </message>
+    <message>
+        <source>the sonde sent back the setup string unchanged: verified</source>
+        <translation>la sonde a renvoyé la chaîne de réglage inchangée : vérifié</translation>
+    </message>
+    <message>
+        <source>Configuration string:</source>
+        <translation>Chaîne de configuration :</translation>
+    </message>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Fiche de vol</translation>
+    </message>
+    <message>
+        <source>Programmed with %1, attempt %2 in the programming history</source>
+        <translation>Programmée avec %1, tentative %2 de l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>Programmed with %1</source>
+        <translation>Programmée avec %1</translation>
+    </message>
+    <message>
+        <source>Sonde and flight</source>
+        <translation>Sonde et vol</translation>
+    </message>
+    <message>
+        <source>Sonde:</source>
+        <translation>Sonde :</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Station :</translation>
+    </message>
+    <message>
+        <source>Flight:</source>
+        <translation>Vol :</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>Programmed:</source>
+        <translation>Programmée :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>If found, please contact:</source>
+        <translation>Si vous trouvez cette sonde, contactez :</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the flight sheet to another file</source>
+        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez la fiche de vol dans un autre fichier</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>Status</source>
@@ -1365,6 +1524,14 @@ et quand</translation>
         <source>write the support report to send when programming fails</source>
         <translation>écrit le rapport d&apos;assistance à envoyer
 quand la programmation échoue</translation>
+    </message>
+    <message>
+        <source>sheet [ID] --pdf FILE</source>
+        <translation>sheet [ID] --pdf FILE</translation>
+    </message>
+    <message>
+        <source>write the flight sheet of a successful attempt as a PDF</source>
+        <translation>écrit la fiche de vol d&apos;une tentative réussie en PDF</translation>
     </message>
     <message>
         <source>Usage: nimbrel-k5 &lt;command&gt; [options]
@@ -2078,6 +2245,49 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>SheetCommand</name>
+    <message>
+        <source>write the sheet as a PDF to FILE</source>
+        <translation>écrire la fiche en PDF dans FILE</translation>
+    </message>
+    <message>
+        <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
+        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre « Si trouvée » de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne) ; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
+    </message>
+    <message>
+        <source>the programming history holds no successful attempt</source>
+        <translation>l&apos;historique de programmation ne contient aucune tentative réussie</translation>
+    </message>
+    <message>
+        <source>no attempt %1 in the programming history</source>
+        <translation>aucune tentative %1 dans l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
+        <translation>la tentative %1 n&apos;a pas programmé sa sonde ; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
+    </message>
+    <message>
+        <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
+        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux : la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre « Si trouvée ». Le fichier est écrit entièrement ou pas du tout.</translation>
+    </message>
+    <message>
+        <source>the attempt&apos;s id, as history --json gives it</source>
+        <translation>l&apos;id de la tentative, tel que le donne history --json</translation>
+    </message>
+    <message>
+        <source>missing --pdf FILE</source>
+        <translation>--pdf FILE manquant</translation>
+    </message>
+    <message>
+        <source>the flight sheet was not written: %1</source>
+        <translation>la fiche de vol n&apos;a pas été écrite : %1</translation>
+    </message>
+    <message>
+        <source>The flight sheet of attempt %1 is in %2.</source>
+        <translation>La fiche de vol de la tentative %1 est dans %2.</translation>
+    </message>
+</context>
+<context>
     <name>Simulator</name>
     <message>
         <source>cannot make the link %1</source>
@@ -2632,6 +2842,53 @@ Equation: %2</source>
     </message>
 </context>
 <context>
+    <name>TFlightSheetDialog</name>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Fiche de vol</translation>
+    </message>
+    <message>
+        <source>If the sonde is found, its finder is asked to &amp;contact:</source>
+        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter :</translation>
+    </message>
+    <message>
+        <source>Contact if found</source>
+        <translation>Contact si trouvée</translation>
+    </message>
+    <message>
+        <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
+        <translation>Imprimé dans le cadre « Si trouvée » de la fiche, une ligne chacun ; conservé pour la fiche suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save Flight Sheet</source>
+        <translation>Enregistrer la fiche de vol</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The flight sheet was not written:
+
+   %1</source>
+        <translation>La fiche de vol n&apos;a pas été écrite :
+
+   %1</translation>
+    </message>
+</context>
+<context>
     <name>THistoryListModel</name>
     <message>
         <source>Time</source>
@@ -2742,6 +2999,14 @@ Equation: %2</source>
     <message>
         <source>No attempt of sonde &quot;%1&quot; recorded</source>
         <translation>Aucune tentative de la sonde &quot;%1&quot; enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Fiche de vol...</translation>
+    </message>
+    <message>
+        <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
+        <translation>Imprimer la fiche de vol de la tentative choisie, ou l&apos;enregistrer en PDF</translation>
     </message>
 </context>
 <context>
@@ -3132,6 +3397,18 @@ Equation: %2</source>
     <message>
         <source>Close this dialog</source>
         <translation>Fermer cette boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Fiche de vol...</translation>
+    </message>
+    <message>
+        <source>Print the flight sheet</source>
+        <translation>Imprimer la fiche de vol</translation>
+    </message>
+    <message>
+        <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
+        <translation>Imprimer la fiche de vol de cette sonde, ou l&apos;enregistrer en PDF, à garder avec la charge utile et le registre du lâcher</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "PortField.h"
 #include "ProfileFiles.h"
 #include "Product.h"
+#include "FlightSheetPrinting.h"
 #include "ProgramSuccessDialog.h"
 #include "RadioGroupStop.h"
 #include "ProgrammingDialog.h"
@@ -37,6 +38,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -591,7 +593,11 @@ void TMainForm::BeginProgramming(const std::string& setup)
     setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
-    Record = std::make_unique<THistoryRecorder>(HistoryPath(), AttemptOn(ProgramPortName->currentText()));
+    AttemptSheet = {};
+    AttemptSheet.Entry.Started = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+    AttemptSheet.Entry.Attempt = AttemptOn(ProgramPortName->currentText());
+    KeepCalibrations(AttemptSheet, ChannelConfigs);
+    Record = std::make_unique<THistoryRecorder>(HistoryPath(), AttemptSheet.Entry.Attempt);
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
@@ -609,6 +615,7 @@ void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
                         .toStdString(),
                     outcome.Trace);
         ShowHistoryFailure();
+        AttemptSheet.Entry.Id = Record->RecordedId();
         Record.reset();
         Windows.HistoryWindow->RefreshIfShown();
     }
@@ -668,6 +675,13 @@ void TMainForm::ShowPortError(const QString& shortHint, const QString& longHint)
 void TMainForm::ShowProgramError(const QString& message)
 {
     ShowErrorBox(tr("Error programming sonde:\n\n   %1").arg(message), this);
+}
+
+void TMainForm::OfferAttemptSheet()
+{
+    TFlightSheet sheet = AttemptSheet;
+    sheet.Entry.Result = ProgramResultName(prSuccess).toStdString();
+    OfferFlightSheet(std::move(sheet), Windows.ProgramSuccessfulDlg);
 }
 
 void TMainForm::ShowProgramSuccess()

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "FlightSheet.h"
 #include "ProgrammingHistory.h"
 #include "SetupView.h"
 
@@ -82,6 +83,8 @@ public:
     // site requires is missing or the user does not go on with a name another sonde has
     // (TSondeFields::MayProgram).
     std::optional<THistoryAttempt> JudgedAttempt(const QString& port);
+    // "Flight Sheet..." of the success dialog: the sheet of the attempt that just succeeded.
+    void OfferAttemptSheet();
 
 signals:
     // The window was closed: the program ends. A close request while Busy is refused.
@@ -167,6 +170,8 @@ private:
     QPointer<QWidget> AttemptStarter;
     // The running attempt's row in the programming history.
     std::unique_ptr<THistoryRecorder> Record;
+    // The flight sheet of the latest attempt, with its channels' calibrations as they were sent.
+    TFlightSheet AttemptSheet;
 
     // Controls, named as their objectName.
     QLabel* TitleLabel;

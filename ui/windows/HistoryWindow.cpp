@@ -1,8 +1,10 @@
 #include "HistoryWindow.h"
 
 #include "DialogLook.h"
+#include "FlightSheetPrinting.h"
 #include "HistoryListModel.h"
 #include "MessageBoxes.h"
+#include "ProgramResult.h"
 #include "ShownQText.h"
 #include "SondeIdentity.h"
 #include "TraceDialog.h"
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,12 +71,22 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
     DetailsButton->setToolTip(tr("What the selected attempt sent and received, and when (Enter)"));
     DetailsButton->setDefault(true);
+    SheetButton = new QPushButton(tr("&Flight Sheet..."), this);
+    SheetButton->setObjectName(QStringLiteral("SheetButton"));
+    SheetButton->setToolTip(tr("Print the selected attempt's flight sheet, or save it as a PDF"));
+    SheetButton->setEnabled(false);
     CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CopyButton, &QPushButton::clicked, this, &THistoryWindow::CopyClick);
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ExportClick);
     connect(DetailsButton, &QPushButton::clicked, this, &THistoryWindow::DetailsClick);
     connect(HistoryList, &QTableView::doubleClicked, this, &THistoryWindow::DetailsClick);
+    connect(SheetButton, &QPushButton::clicked, this, &THistoryWindow::SheetClick);
+    connect(HistoryList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const THistoryEntry* entry = SelectedEntry();
+        SheetButton->setEnabled(entry && entry->Result &&
+                                QString::fromStdString(*entry->Result) == ProgramResultName(prSuccess));
+    });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &THistoryWindow::CopyClick);
     HistoryList->installEventFilter(this);
@@ -82,6 +95,7 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     buttons->addWidget(DetailsButton);
     buttons->addWidget(CopyButton);
     buttons->addWidget(ExportButton);
+    buttons->addWidget(SheetButton);
     buttons->addStretch();
     buttons->addWidget(CloseButton);
     auto* filter = new QHBoxLayout;
@@ -170,6 +184,21 @@ void THistoryWindow::DetailsClick()
     Details = new TTraceDialog(*traced, this);
     Details->setAttribute(Qt::WA_DeleteOnClose);
     Details->open();
+}
+
+const THistoryEntry* THistoryWindow::SelectedEntry() const
+{
+    const QModelIndexList rows = HistoryList->selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : Model->Entry(rows.first().row());
+}
+
+void THistoryWindow::SheetClick()
+{
+    if (const THistoryEntry* entry = SelectedEntry(); entry && SheetButton->isEnabled()) {
+        TFlightSheet sheet;
+        sheet.Entry = *entry;
+        OfferFlightSheet(std::move(sheet), this);
+    }
 }
 
 QString THistoryWindow::UnreadableText(const QString& failure)

@@ -22,6 +22,7 @@ public:
     QLabel* ConfigLabel2;
     QLineEdit* ConfigStringEdit;
     QPushButton* CopyButton;
+    QPushButton* FlightSheetButton;  // the main window opens the sheet of the attempt
     QPushButton* OkButton;
 
     // Puts the string on the clipboard, exactly as shown.
