@@ -4,6 +4,7 @@
 // and the program is known by its name.
 #include "AboutDialog.h"
 #include "Colours.h"
+#include "FieldState.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
 #include "MessageBoxes.h"
@@ -137,9 +138,9 @@ TEST_F(Accessibility, RefusedFieldHasASignBesidesItsColour)
     EXPECT_EQ(sign->text(), "Invalid entry");
     EXPECT_FALSE(sign->icon().isNull());
 
-    SetBackground(port, Colours::Red());
+    ShowFieldState(port, {.Refused = true}, ShownHint(port));
     EXPECT_NE(RefusedSign(port), nullptr) << "the port field's text field";
-    SetBackground(port, Colours::Window());
+    ShowFieldState(port, {}, ShownHint(port));
     EXPECT_EQ(RefusedSign(port), nullptr);
 
     delay->setText("15000");

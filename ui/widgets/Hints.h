@@ -16,14 +16,22 @@
 class QStatusBar;
 class QWidget;
 
+// A hint as the user reads it: the tool tip's short text and the status bar's long one.
+struct TShownHint {
+    QString Short;
+    QString Long;
+};
+
 // Tool tip := short part, status tip and accessible description := long part; the whole text stays
 // readable through Hint().
 void SetHint(QWidget* control, const QString& hint);
 // The same from the two parts, each a text of its own for the translator.
 void SetHint(QWidget* control, const QString& shortPart, const QString& longPart);
-// A hint of core's tables as the user reads it, each part translated, in SetHint's "short|long" form.
-QString CoreHint(const THint& hint);
-// The text last given to SetHint, empty when none.
+void SetHint(QWidget* control, const TShownHint& hint);
+// A hint of core's tables as the user reads it, each part translated.
+TShownHint CoreHint(const THint& hint);
+// The hint last given to SetHint, empty when none: its two parts, and in SetHint's "short|long" form.
+TShownHint ShownHint(const QWidget* control);
 QString Hint(const QWidget* control);
 
 QString ShortHint(const QString& hint);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "Hints.h"
 #include "ProgrammingHistory.h"
 #include "SetupView.h"
 
@@ -120,10 +121,10 @@ private:
     bool SettingsAccepted() const;
     void ShowSettingsErrors();
     void ShowErrorList();
-    void ShowFieldError(QWidget* field, const QString& hint);
-    void ShowFieldNormal(QWidget* field, const QString& hint);
-    void ShowChannelsError(const QString& hint);
-    void ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint);
+    void ShowFieldError(QWidget* field, const TShownHint& hint);
+    void ShowFieldNormal(QWidget* field, const TShownHint& hint);
+    void ShowChannelsError(const TShownHint& hint);
+    void ShowChannelsNormal(const TShownHint& usedHint, const TShownHint& notUsedHint);
 
     // The programming command.
     void ProgramButtonClick();
