@@ -1,8 +1,10 @@
 #pragma once
-// Hints: a control's hint is "short|long" (split at the first "|"; without one the text serves as
-// both). The short part is the control's tool tip, the long part its status tip. The application
-// hint handler puts every status tip into the StatusBar1 of the active window.
+// Hints: a control's hint has a short part, its tool tip, and a long part, its status tip; the windows
+// give the two parts (TShownHint, or two texts). A single text is split at its first "|" (without one
+// it serves as both). The application hint handler puts every status tip into the StatusBar1 of the
+// active window.
 //
+//   SetHint(TxDelayEdit, CoreHint(NormalHint(TSettingsField::Delay)));
 //   SetHint(TxDelayEdit, "Milliseconds between ...|Enter the number of ...");
 //   Hint(TxDelayEdit)  == "Milliseconds between ...|Enter the number of ..."
 //   InstallApplicationHint();   // once, by the main window's creation step
