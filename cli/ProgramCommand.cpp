@@ -108,11 +108,12 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     }
     if (outcome.Result == prSuccess)
         return outcome;
-    errors << ProgramResultMessage(outcome.Result, request.PortName).toStdString() << "\n";
+    const std::optional<TLineFailure>& line = outcome.Trace.LineFailure;
+    errors << ProgramResultMessage(outcome.Result, request.PortName, line).toStdString() << "\n";
     for (const QString& line :
-         ResultGuidance(outcome.Result, exchange.OpenFailure(), request.PortName, TSystemSerialDevices().Devices()))
+         ResultGuidance(outcome.Result, exchange.OpenFailure(), line, request.PortName, TSystemSerialDevices().Devices()))
         errors << line.toStdString() << "\n";
-    outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure()).toStdString();
+    outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure(), line).toStdString();
     return outcome;
 }
 

@@ -1008,6 +1008,14 @@
         <source>ended: %1</source>
         <translation>beendet: %1</translation>
     </message>
+    <message>
+        <source>ended: %1; the adapter was unplugged (%2)</source>
+        <translation>beendet: %1; der Adapter wurde abgezogen (%2)</translation>
+    </message>
+    <message>
+        <source>ended: %1; the write failed (%2)</source>
+        <translation>beendet: %1; das Schreiben ist fehlgeschlagen (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>
@@ -1372,6 +1380,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>Check that &quot;%1&quot; is the port the cable is plugged into; this lists the machine&apos;s serial devices:</source>
         <translation>Prüfen Sie, ob &quot;%1&quot; der Port ist, an dem das Kabel steckt; dies listet die seriellen Geräte des Rechners auf:</translation>
     </message>
+    <message>
+        <source>The port&apos;s device went while the attempt ran: check that the USB adapter is plugged in firmly and that its cable is not damaged, then plug it in again.</source>
+        <translation>Das Gerät des Ports ist während des Versuchs verschwunden: Prüfen Sie, ob der USB-Adapter fest steckt und sein Kabel unbeschädigt ist, und stecken Sie ihn dann wieder ein.</translation>
+    </message>
+    <message>
+        <source>An adapter plugged in again may come back under another name; this lists the machine&apos;s serial devices:</source>
+        <translation>Ein wieder eingesteckter Adapter kann unter einem anderen Namen zurückkommen; dies listet die seriellen Geräte des Rechners auf:</translation>
+    </message>
 </context>
 <context>
     <name>PortCheck</name>
@@ -1557,6 +1573,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
         <translation>Kein Gerät ist innerhalb von %1 s verschwunden und wiedergekommen: Prüfen Sie, ob der Adapter des Kabels an diesem Rechner steckt, oder geben Sie den Port selbst an.</translation>
+    </message>
+    <message>
+        <source>%1 came; its stable name is %2.</source>
+        <translation>%1 ist erschienen; sein fester Name ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 came; the system gives it no stable name, so it may have another name the next time it is plugged in.</source>
+        <translation>%1 ist erschienen; das System gibt ihm keinen festen Namen, beim nächsten Einstecken kann es also anders heißen.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1799,18 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>interrupted</source>
         <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port: its adapter was unplugged (%1)</source>
+        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten: Sein Adapter wurde abgezogen (%1)</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port (%1)</source>
+        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten (%1)</translation>
+    </message>
+    <message>
+        <source>Error!  The adapter of the COM port named &quot;%1&quot; was unplugged while waiting for the Nimbrel&apos;s response (%2)</source>
+        <translation>Fehler!  Der Adapter des COM-Ports &quot;%1&quot; wurde abgezogen, während auf die Antwort der Nimbrel gewartet wurde (%2)</translation>
     </message>
 </context>
 <context>

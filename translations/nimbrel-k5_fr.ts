@@ -1008,6 +1008,14 @@
         <source>ended: %1</source>
         <translation>fin&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>ended: %1; the adapter was unplugged (%2)</source>
+        <translation>fin&#xa0;: %1&#x202f;; l&apos;adaptateur a été débranché (%2)</translation>
+    </message>
+    <message>
+        <source>ended: %1; the write failed (%2)</source>
+        <translation>fin&#xa0;: %1&#x202f;; l&apos;écriture a échoué (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>
@@ -1377,6 +1385,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>Check that &quot;%1&quot; is the port the cable is plugged into; this lists the machine&apos;s serial devices:</source>
         <translation>Vérifiez que &quot;%1&quot; est bien le port où le câble est branché&#x202f;; cette commande liste les périphériques série de la machine&#xa0;:</translation>
     </message>
+    <message>
+        <source>The port&apos;s device went while the attempt ran: check that the USB adapter is plugged in firmly and that its cable is not damaged, then plug it in again.</source>
+        <translation>Le périphérique du port a disparu pendant la tentative&#xa0;: vérifiez que l&apos;adaptateur USB est bien branché et que son câble n&apos;est pas abîmé, puis rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>An adapter plugged in again may come back under another name; this lists the machine&apos;s serial devices:</source>
+        <translation>Un adaptateur rebranché peut revenir sous un autre nom&#x202f;; cette commande liste les périphériques série de la machine&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>PortCheck</name>
@@ -1562,6 +1578,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
         <translation>Aucun périphérique n&apos;a disparu puis réapparu en %1 s&#xa0;: vérifiez que l&apos;adaptateur du câble est branché sur cette machine, ou indiquez le port vous-même.</translation>
+    </message>
+    <message>
+        <source>%1 came; its stable name is %2.</source>
+        <translation>%1 est apparu&#x202f;; son nom stable est %2.</translation>
+    </message>
+    <message>
+        <source>%1 came; the system gives it no stable name, so it may have another name the next time it is plugged in.</source>
+        <translation>%1 est apparu&#x202f;; le système ne lui donne pas de nom stable, il peut donc porter un autre nom au prochain branchement.</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1804,18 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>interrupted</source>
         <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port: its adapter was unplugged (%1)</source>
+        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM&#xa0;: son adaptateur a été débranché (%1)</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port (%1)</source>
+        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM (%1)</translation>
+    </message>
+    <message>
+        <source>Error!  The adapter of the COM port named &quot;%1&quot; was unplugged while waiting for the Nimbrel&apos;s response (%2)</source>
+        <translation>Erreur&#x202f;! L&apos;adaptateur du port COM &quot;%1&quot; a été débranché pendant l&apos;attente de la réponse de la Nimbrel (%2)</translation>
     </message>
 </context>
 <context>

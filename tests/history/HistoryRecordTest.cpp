@@ -55,7 +55,8 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     const Failure failures[] = {
         {"silent", 5, "no response", "Error!  The Nimbrel is not responding"},
         {"lowercase", 6, "invalid response", "Error!  The Nimbrel's response was invalid"},
-        {"hangup-after=40", 4, "write failed", "There was an error writing to the COM port"},
+        {"hangup-after=40", 4, "write failed",
+         "There was an error writing to the COM port: its adapter was unplugged (Input/output error)"},
     };
     for (const Failure& f : failures) {
         TSimProcess faulty({"--fault", f.Fault});

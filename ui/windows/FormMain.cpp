@@ -585,7 +585,9 @@ void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
     ReturnFocus();
     if (Record) {
         const TProgramResult endedAs = outcome.Interrupted ? prNone : outcome.Result;
-        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure).toStdString(),
+        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure,
+                                        outcome.Trace.LineFailure)
+                        .toStdString(),
                     outcome.Trace);
         ShowHistoryFailure();
         Record.reset();
@@ -619,13 +621,14 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
     default:
         break;
     }
-    QString message = ProgramResultMessage(result, ProgramPortName->currentText());
+    QString message = ProgramResultMessage(result, ProgramPortName->currentText(), outcome.Trace.LineFailure);
     // No attempt (the start) or nothing to tell: the machine's devices are not read.
     if (message.isEmpty())
         return;
     // Below the failure: the system's reason and what to do about it.
     if (const QStringList advice =
-            ResultGuidance(result, outcome.OpenFailure, ProgramPortName->currentText(), ProgramPortName->Devices());
+            ResultGuidance(result, outcome.OpenFailure, outcome.Trace.LineFailure, ProgramPortName->currentText(),
+                           ProgramPortName->Devices());
         !advice.isEmpty())
         message += QStringLiteral("\n\n") + advice.join(QLatin1Char('\n'));
     ShowProgramError(message);
