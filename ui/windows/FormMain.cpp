@@ -8,6 +8,7 @@
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
 #include "DialogLook.h"
+#include "FieldState.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
@@ -342,13 +343,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::ShowModeField(QWidget* field, bool enabled, bool inError)
 {
-    if (enabled) {
-        SetBackground(field, inError ? Colours::Red() : Colours::Window());
-        field->setEnabled(true);
-    } else {
-        field->setEnabled(false);
-        SetBackground(field, Colours::ButtonFace());
-    }
+    ShowFieldState(field, {.Refused = inError, .Enabled = enabled}, ShownHint(field));
 }
 
 void TMainForm::TransmissionRadioBtnClick()
@@ -478,32 +473,27 @@ void TMainForm::ShowErrorList()
     ShowErrorBox(ErrorListShown(ErrorMessages(SettingsErrors)), this);
 }
 
-void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
+void TMainForm::ShowFieldError(QWidget* field, const TShownHint& hint)
 {
-    SetBackground(field, Colours::Red());
-    SetHint(field, hint);
+    ShowFieldState(field, {.Refused = true}, hint);
 }
 
-void TMainForm::ShowFieldNormal(QWidget* field, const QString& hint)
+void TMainForm::ShowFieldNormal(QWidget* field, const TShownHint& hint)
 {
-    SetBackground(field, field->isEnabled() ? Colours::Window() : Colours::ButtonFace());
-    SetHint(field, hint);
+    ShowFieldState(field, {}, hint);
 }
 
-void TMainForm::ShowChannelsError(const QString& hint)
+void TMainForm::ShowChannelsError(const TShownHint& hint)
 {
-    for (TChannelConfigDisplay* row : ChannelDisplays) {
-        SetBackground(row->CheckBoxPanel, Colours::Red());
-        SetHint(row->ChannelUsedCheckbox, hint);
-    }
+    for (TChannelConfigDisplay* row : ChannelDisplays)
+        ShowFieldState(row->CheckBoxPanel, {.Refused = true}, hint, row->ChannelUsedCheckbox);
 }
 
-void TMainForm::ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint)
+void TMainForm::ShowChannelsNormal(const TShownHint& usedHint, const TShownHint& notUsedHint)
 {
     for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
         TChannelConfigDisplay* row = ChannelDisplay(n);
-        SetBackground(row->CheckBoxPanel, Colours::ButtonFace());
-        SetHint(row->ChannelUsedCheckbox, ChannelConfig(n).Used ? usedHint : notUsedHint);
+        ShowFieldState(row->CheckBoxPanel, {}, ChannelConfig(n).Used ? usedHint : notUsedHint, row->ChannelUsedCheckbox);
     }
 }
 
@@ -662,14 +652,12 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
 
 void TMainForm::ShowPortNormal(const QString& shortHint, const QString& longHint)
 {
-    SetBackground(ProgramPortName, Colours::Window());
-    SetHint(ProgramPortName, shortHint, longHint);
+    ShowFieldState(ProgramPortName, {}, {shortHint, longHint});
 }
 
 void TMainForm::ShowPortError(const QString& shortHint, const QString& longHint)
 {
-    SetBackground(ProgramPortName, Colours::Red());
-    SetHint(ProgramPortName, shortHint, longHint);
+    ShowFieldState(ProgramPortName, {.Refused = true}, {shortHint, longHint});
 }
 
 void TMainForm::ShowProgramError(const QString& message)

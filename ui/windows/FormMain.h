@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "FlightSheet.h"
+#include "Hints.h"
 #include "ProgrammingHistory.h"
 #include "SetupView.h"
 
@@ -126,10 +127,10 @@ private:
     bool SettingsAccepted() const;
     void ShowSettingsErrors();
     void ShowErrorList();
-    void ShowFieldError(QWidget* field, const QString& hint);
-    void ShowFieldNormal(QWidget* field, const QString& hint);
-    void ShowChannelsError(const QString& hint);
-    void ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint);
+    void ShowFieldError(QWidget* field, const TShownHint& hint);
+    void ShowFieldNormal(QWidget* field, const TShownHint& hint);
+    void ShowChannelsError(const TShownHint& hint);
+    void ShowChannelsNormal(const TShownHint& usedHint, const TShownHint& notUsedHint);
 
     // The programming command.
     void ProgramButtonClick();
