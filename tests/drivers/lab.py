@@ -164,7 +164,8 @@ class Lab:
         self.uart_sim = self.start_sim()
         args = ["qemu-system-x86_64", "-machine", "q35,accel=tcg", "-m", "1024", "-smp", "1", "-nographic",
                 "-no-reboot", "-kernel", self.kernel, "-initrd", self.initramfs,
-                "-append", f"console=ttyS0 quiet panic=-1 k5script={HERE}/guest.sh k5lab={self.lab}",
+                "-append", f"console=ttyS0 quiet panic=-1 k5script={HERE}/guest.sh k5lab={self.lab} "
+                f"k5keep={':'.join(self.kept_folders())}",
                 "-serial", f"file:{self.console}",
                 "-virtfs", "local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap",
                 "-chardev", f"serial,id=uart,path={self.uart_sim.path}",
@@ -177,6 +178,15 @@ class Lab:
                                      stderr=open(os.path.join(self.folder, "qemu.log"), "w"))
         self.qmp = Qmp(self.qmp_path)
         self.console_wait("K5LAB ready", BOOT_LIMIT_S)
+
+    def kept_folders(self):
+        """The project and its build where they lie in a folder the guest mounts afresh (/tmp, /run)."""
+        kept = []
+        for folder in (os.path.dirname(os.path.dirname(HERE)), self.build):
+            hidden = any(folder == top or folder.startswith(top + "/") for top in ("/tmp", "/run"))
+            if hidden and not any(folder == k or folder.startswith(k + "/") for k in kept):
+                kept.append(folder)
+        return kept
 
     def start_sim(self, *faults):
         sim = Simulator(self.sim, *faults)
