@@ -3209,7 +3209,7 @@ Gleichung: %2</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation>Hand&amp;buch</translation>
+        <translation>Ha&amp;ndbuch</translation>
     </message>
 </context>
 <context>
