@@ -1954,6 +1954,10 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>Close this box</source>
         <translation>Dieses Fenster schließen</translation>
     </message>
+    <message>
+        <source>Web address: %1</source>
+        <translation>Webadresse: %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -2524,6 +2528,10 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>How far the setup string has been sent and checked</source>
         <translation>Wie weit der Setup-String gesendet und geprüft ist</translation>
     </message>
+    <message>
+        <source>Programming progress: %1</source>
+        <translation>Programmierfortschritt: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProgramExchange</name>
@@ -2585,6 +2593,10 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Close this dialog</source>
         <translation>Diesen Dialog schließen</translation>
+    </message>
+    <message>
+        <source>The configuration string is copied.</source>
+        <translation>Der Konfigurationsstring ist kopiert.</translation>
     </message>
 </context>
 <context>

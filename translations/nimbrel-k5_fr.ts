@@ -1958,6 +1958,10 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <source>Close this box</source>
         <translation>Fermer cette fenêtre</translation>
     </message>
+    <message>
+        <source>Web address: %1</source>
+        <translation>Adresse web : %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -2528,6 +2532,10 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <source>How far the setup string has been sent and checked</source>
         <translation>Avancement de l&apos;envoi et de la vérification de la chaîne de réglage</translation>
     </message>
+    <message>
+        <source>Programming progress: %1</source>
+        <translation>Avancement de la programmation : %1</translation>
+    </message>
 </context>
 <context>
     <name>TProgramExchange</name>
@@ -2589,6 +2597,10 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Close this dialog</source>
         <translation>Fermer cette boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>The configuration string is copied.</source>
+        <translation>La chaîne de configuration est copiée.</translation>
     </message>
 </context>
 <context>

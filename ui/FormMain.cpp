@@ -446,15 +446,29 @@ QStringList TMainForm::ErrorList() const
     return list;
 }
 
-void TMainForm::ShowSettingsErrors()
+std::vector<std::pair<TSettingsField, QWidget*>> TMainForm::SettingsFields() const
 {
-    const std::pair<TSettingsField, QWidget*> fields[] = {
+    return {
         {TSettingsField::Delay, TxDelayEdit},
         {TSettingsField::MorseSpeed, MorseTimeEdit},
         {TSettingsField::Callsign, CallSignEdit},
         {TSettingsField::Identifier, IdentifierEdit},
     };
-    for (const auto& [field, control] : fields) {
+}
+
+QWidget* TMainForm::FirstRefusedField() const
+{
+    for (const auto& [field, control] : SettingsFields())
+        if (FieldError(SettingsErrors, field) && control->isEnabled())
+            return control;
+    if (FieldError(SettingsErrors, TSettingsField::Channels))
+        return ChannelDisplay(1)->ChannelUsedCheckbox;
+    return nullptr;
+}
+
+void TMainForm::ShowSettingsErrors()
+{
+    for (const auto& [field, control] : SettingsFields()) {
         if (const TSettingsErrorText* error = FieldError(SettingsErrors, field))
             ShowFieldError(control, CoreHint(error->Hint));
         else
@@ -529,6 +543,10 @@ void TMainForm::ProgramButtonClick()
     try {
         if (!SettingsTaken()) {
             ReturnFocus();
+            // What the operator meets next is the first refusal, its reason read as the field's
+            // description, not the command that found it.
+            if (QWidget* refused = FirstRefusedField())
+                refused->setFocus(Qt::OtherFocusReason);
             return;
         }
         BeginProgramming(ConfigGenerator->GetSetupString());
@@ -578,11 +596,14 @@ void TMainForm::ReturnFocus()
 void TMainForm::BeginProgramming(const std::string& setup)
 {
     OperationRunning = true;
-    setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
     Record = std::make_unique<THistoryRecorder>(HistoryPath(), AttemptOn(ProgramPortName->currentText()));
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
+    // Disabled once the progress window has the focus, before the attempt's first tick: a screen reader
+    // hears the window and its bar before the window's every control reports its disabling, a flood
+    // in which it passes over all else.
+    setEnabled(false);
 }
 
 void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)

@@ -22,9 +22,11 @@ public:
     QLabel* ConfigLabel2;
     QLineEdit* ConfigStringEdit;
     QPushButton* CopyButton;
+    // Empty and hidden until Copy; then says, also to a screen reader, that the string is copied.
+    QLabel* CopiedLabel;
     QPushButton* OkButton;
 
-    // Puts the string on the clipboard, exactly as shown.
+    // Puts the string on the clipboard, exactly as shown, and says so.
     void CopyClick();
 
 protected:

@@ -21,8 +21,8 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
-    // While the attempt runs the bar has the focus: a screen reader reads its name, how far the attempt
-    // has come and, as its description, what it does now.
+    // While the attempt runs the bar has the focus: a screen reader reads its name, which says what the
+    // attempt does now, and how far it has come.
     ProgressBar->setAccessibleName(tr("Programming progress"));
     ProgressBar->setAccessibleDescription(tr("How far the setup string has been sent and checked"));
     ProgressBar->setFocusPolicy(Qt::TabFocus);
@@ -36,7 +36,7 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
 
     connect(&Attempt, &TProgramExchange::ActionChanged, ActionLabel, &QLabel::setText);
     connect(&Attempt, &TProgramExchange::ActionChanged, this, [this] { MakeRoomForTexts(this); });
-    connect(&Attempt, &TProgramExchange::ActionChanged, ProgressBar, &QWidget::setAccessibleDescription);
+    connect(&Attempt, &TProgramExchange::ActionChanged, this, &TProgramDlg::AnnounceStep);
     connect(&Attempt, &TProgramExchange::ProgressChanged, ProgressBar, &QProgressBar::setValue);
     connect(&Attempt, &TProgramExchange::Finished, this, &TProgramDlg::AttemptFinished);
 }
@@ -47,6 +47,20 @@ void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
     activateWindow();
     ProgressBar->setFocus(Qt::OtherFocusReason);
     Attempt.Start(setup, port);
+}
+
+void TProgramDlg::AnnounceStep(const QString& action)
+{
+    // A screen reader reads a new name of the focused bar only as the focus comes to it, and passes over
+    // every other change while the window's controls report their disabling. So the focus goes to the
+    // step's text and back: each step (sending, then the wait for the echo, when the bar runs again
+    // from 0 %) is heard as it begins.
+    const bool focused = ProgressBar->hasFocus();
+    if (focused)
+        ActionLabel->setFocus(Qt::OtherFocusReason);
+    ProgressBar->setAccessibleName(tr("Programming progress: %1").arg(action));
+    if (focused)
+        ProgressBar->setFocus(Qt::OtherFocusReason);
 }
 
 void TProgramDlg::Interrupt()

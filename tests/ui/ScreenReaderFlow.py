@@ -174,9 +174,11 @@ def run_flow():
     press(find(main_window, "push button", "Program Sonde"))
     progress = wait_for("programming progress", lambda: window(app, "Programming the Nimbrel"))
     check_table("Progress dialog", progress)
-    bar = find(progress, "progress bar", "Programming progress")
+    # Named by the step the attempt is at: "Programming progress: Sending configuration", ...
+    bars = [node for node, _ in walk(progress) if node.getRoleName() == "progress bar"]
+    bar = next((node for node in bars if node.name.startswith("Programming progress: ")), None)
     if bar is None:
-        fail("no progress bar named 'Programming progress'")
+        fail("no progress bar named by the attempt's step: %r" % [node.name for node in bars])
     else:
         wait_for("focus on the progress bar", lambda: bar.getState().contains(pyatspi.STATE_FOCUSED), 10)
 
