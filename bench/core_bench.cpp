@@ -1,6 +1,7 @@
-// Timings of the core: the equation fit on its widest search, a typical fit, and the setup string
-// from the main window's settings.
+// Timings of the core: the equation fit on its widest search, a typical fit, the budget of an
+// equation over every reading, and the setup string from the main window's settings.
 
+#include "CalibrationBudget.h"
 #include "ChannelConfiguration.h"
 #include "ConfigStringGenerator.h"
 #include "TransmissionSettings.h"
@@ -66,6 +67,33 @@ void BM_FitTypicalVoltage(benchmark::State& state)
     Fit(state, config, 38, 71);
 }
 BENCHMARK(BM_FitTypicalVoltage)->Unit(benchmark::kMicrosecond);
+
+// The budget over the widest range, channel 8's 25001 readings, with the deviation from a calibration
+// line (0 to 25000 Hz onto 0 to 1000) at every one: what a channel dialog computes on each keystroke.
+void BM_BudgetWidestFrequency(benchmark::State& state)
+{
+    TFrequencyChannelConfig config;
+    config.CalcType = ctManual;
+    Calibrate(config, "0", "25000", "0", "1000");
+    config.CalculateEquation();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChannelBudget(config, "."));
+    state.SetItemsProcessed(state.iterations() * 25001);
+}
+BENCHMARK(BM_BudgetWidestFrequency)->Unit(benchmark::kMicrosecond);
+
+// A voltage channel's 1024 readings: 0.5 V to 4.5 V onto 0 to 100.
+void BM_BudgetVoltage(benchmark::State& state)
+{
+    TVoltageChannelConfig config;
+    config.CalcType = ctManual;
+    Calibrate(config, "0.5", "4.5", "0", "100");
+    config.CalculateEquation();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChannelBudget(config, "."));
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+BENCHMARK(BM_BudgetVoltage)->Unit(benchmark::kMicrosecond);
 
 // The main window's start state with the callsign "TEST".
 TTransmissionSettings StartSettings()

@@ -98,3 +98,8 @@ int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOptio
                               .toStdString());
     return value;
 }
+
+std::string JsonWithCsvRefusal()
+{
+    return QCoreApplication::translate("CommandLine", "--json and --csv cannot be used together").toStdString();
+}

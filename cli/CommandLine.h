@@ -41,3 +41,6 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
 // The whole number given to `option`, from `lowest` to `highest`; raises TUsageError for anything else:
 // "invalid value for --tick-ms: 'x' (expected 1 to 1000)".
 int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest, int highest);
+
+// The refusal of --json together with --csv: "--json and --csv cannot be used together".
+std::string JsonWithCsvRefusal();

@@ -1,7 +1,9 @@
+#include "BudgetOutput.h"
 #include "Commands.h"
 #include "CommandLine.h"
 #include "JsonOutput.h"
 
+#include "CalibrationBudget.h"
 #include "SetupDecoder.h"
 #include "ShownText.h"
 
@@ -34,6 +36,13 @@ std::string Line(const char* label, const std::vector<std::string>& pieces = {})
     return FillPlaceholders(QCoreApplication::translate("DecodeCommand", label).toStdString(), pieces) + "\n";
 }
 
+// The budget of channel `k`'s (0 to 7) equation: channel 8 counts Hz, the others converter steps.
+TCalibrationBudget ChannelBudgetOf(std::size_t k, const TSetupChannel& c)
+{
+    const TChannelKind kind = k + 1 == SetupLayout::ChannelCount ? TChannelKind::Frequency : TChannelKind::Voltage;
+    return CalibrationBudget(kind, {c.Multiplier, c.Offset, c.Divisor});
+}
+
 std::string SetupText(const TSetupSettings& s)
 {
     std::string text;
@@ -58,6 +67,8 @@ std::string SetupText(const TSetupSettings& s)
                                        "Channel %1: not transmitted, multiplier %2, offset %3, divisor %4, %5");
         text += Line(label, {std::to_string(k + 1), std::to_string(c.Multiplier), std::to_string(c.Offset),
                              std::to_string(c.Divisor), CoreLine(c.Calculation)});
+        if (c.Used)
+            text += BudgetText(ChannelBudgetOf(k, c), "   ");
     }
     if (s.LastUsedChannel)
         text += Line(QT_TRANSLATE_NOOP("DecodeCommand", "Last transmitted channel: %1"),
@@ -80,7 +91,8 @@ QCborMap SetupJson(const TSetupSettings& s)
                                  {"multiplier", c.Multiplier},
                                  {"offset", c.Offset},
                                  {"divisor", c.Divisor},
-                                 {"calculation", QString::fromStdString(c.Calculation)}});
+                                 {"calculation", QString::fromStdString(c.Calculation)},
+                                 {"budget", c.Used ? QCborValue(BudgetJson(ChannelBudgetOf(k, c))) : QCborValue(nullptr)}});
     }
     const QCborValue none(nullptr);
     return QCborMap{

@@ -1,7 +1,9 @@
+#include "BudgetOutput.h"
 #include "Commands.h"
 #include "CommandLine.h"
 #include "JsonOutput.h"
 
+#include "CalibrationBudget.h"
 #include "CalibrationRules.h"
 #include "TextConversion.h"
 #include "TransmissionSettings.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -24,6 +27,35 @@ std::string FormatError(double error)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, error);
     return std::string(buffer, result.ptr);
+}
+
+// The rows --table prints: every `--step`th reading (default: every converter step, every 100 Hz) and
+// the top one, in the format asked for.
+struct TTableRequest {
+    int Step = 1;
+    TTableFormat Format = TTableFormat::Text;
+};
+
+std::optional<TTableRequest> TableRequest(const QCommandLineParser& parser, TChannelKind kind, bool json,
+                                          const QCommandLineOption& table, const QCommandLineOption& step,
+                                          const QCommandLineOption& csv)
+{
+    if (!parser.isSet(table)) {
+        for (const QCommandLineOption* option : {&step, &csv})
+            if (parser.isSet(*option))
+                throw TUsageError(QCoreApplication::translate("FitCommand", "--%1 is only for --table")
+                                      .arg(option->names().constFirst())
+                                      .toStdString());
+        return std::nullopt;
+    }
+    if (json && parser.isSet(csv))
+        throw TUsageError(JsonWithCsvRefusal());
+    TTableRequest request;
+    request.Format = json ? TTableFormat::Json : parser.isSet(csv) ? TTableFormat::Csv : TTableFormat::Text;
+    request.Step = parser.isSet(step) ? BoundedOptionValue(parser, step, 1, TopReadingOf(kind))
+                   : kind == TChannelKind::Frequency ? 100
+                                                     : 1;
+    return request;
 }
 
 } // namespace
@@ -41,7 +73,19 @@ int RunFit(const QStringList& arguments)
     parser.addPositionalArgument("X2", QCoreApplication::translate("FitCommand", "sensor maximum"));
     parser.addPositionalArgument("Y1", QCoreApplication::translate("FitCommand", "calibrated value at the minimum"));
     parser.addPositionalArgument("Y2", QCoreApplication::translate("FitCommand", "calibrated value at the maximum"));
-    parser.addOption(JsonOption());
+    const QCommandLineOption table(
+        QStringLiteral("table"),
+        QCoreApplication::translate("FitCommand", "Print what the sonde sends for each reading instead: the reading, "
+                                                  "its input (volts or Hz), the exact value, the value sent and its "
+                                                  "deviation from the calibration line."));
+    const QCommandLineOption step(
+        QStringLiteral("step"),
+        QCoreApplication::translate("FitCommand", "With --table, every Nth reading and the top one (default: every "
+                                                  "converter step, every 100 Hz)."),
+        QStringLiteral("N"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QCoreApplication::translate("FitCommand", "With --table, print the table as CSV."));
+    parser.addOptions({table, step, csv, JsonOption()});
     if (!ParseCommandLine(parser, arguments, 5))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption());
@@ -61,6 +105,8 @@ int RunFit(const QStringList& arguments)
             QCoreApplication::translate("FitCommand", "unknown channel kind '%1' (expected voltage or frequency)")
                 .arg(values[0])
                 .toStdString());
+    const auto tableRequest = TableRequest(parser, KindOf(*config), json, table, step, csv);
+    config->CalcType = ctManual;
     config->X1 = values[1].toStdString();
     config->X2 = values[2].toStdString();
     config->Y1 = values[3].toStdString();
@@ -68,16 +114,21 @@ int RunFit(const QStringList& arguments)
 
     try {
         const double error = config->CalculateEquation(UserDecimalSeparator());
-        if (json)
+        const TCalibrationBudget budget = ChannelBudget(*config, UserDecimalSeparator());
+        if (tableRequest)
+            PrintTable(std::cout, budget, TableRows(budget, tableRequest->Step), tableRequest->Format);
+        else if (json)
             PrintJson(QCborMap{{"multiplier", config->Multiplier},
                                {"offset", config->Offset},
                                {"divisor", config->Divisor},
                                {"error", error},
-                               {"description", QString::fromStdString(config->ManualDescription.English())}});
+                               {"description", QString::fromStdString(config->ManualDescription.English())},
+                               {"budget", BudgetJson(budget)}});
         else
             std::cout << "multiplier=" << config->Multiplier << " offset=" << config->Offset
                       << " divisor=" << config->Divisor << " error=" << FormatError(error) << "\n"
-                      << CoreLine(config->ManualDescription) << "\n";
+                      << CoreLine(config->ManualDescription) << "\n"
+                      << BudgetText(budget);
         return ExitSuccess;
     } catch (const ECalcParameters& e) {
         char flags[8];

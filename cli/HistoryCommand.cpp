@@ -75,8 +75,7 @@ int RunHistory(const QStringList& arguments)
     const bool json = parser.isSet(JsonOption());
     const bool csv = parser.isSet(csvOption);
     if (json && csv)
-        throw TUsageError(
-            QCoreApplication::translate("HistoryCommand", "--json and --csv cannot be used together").toStdString());
+        throw TUsageError(JsonWithCsvRefusal());
     const std::int64_t limit = Limit(parser, limitOption);
 
     TJsonArrayStream array(std::cout);

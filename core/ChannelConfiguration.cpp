@@ -203,7 +203,7 @@ double TVoltageChannelConfig::CalculateEquation(std::string_view decimalSeparato
     const auto toReading = [](std::optional<double> volts) -> std::optional<double> {
         if (!volts)
             return std::nullopt;
-        return *volts * TopReading / TopVolts;
+        return ReadingOfVolts(*volts);
     };
     return FitCalibration(toReading(volts1), toReading(volts2), TopReading, [&](int32_t y1, int32_t y2) {
         return FitText(QT_TRANSLATE_NOOP("Core", "[%1] volts --> [%2]"), FormatDecimal(*volts1, 3, decimalSeparator),

@@ -133,6 +133,9 @@ public:
     static constexpr double TopReading = 1023;
     static constexpr double TopVolts = 5.0;
 
+    // The reading in converter steps of `volts` on the converter's scale: 5.0 V is 1023 steps.
+    static double ReadingOfVolts(double volts) { return volts * TopReading / TopVolts; }
+
     double CalculateEquation(std::string_view decimalSeparator = ".") override;
 
 protected:

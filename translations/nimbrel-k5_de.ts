@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BudgetOutput</name>
+    <message>
+        <source>outside</source>
+        <translation>außerhalb</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exakt</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>deviation</source>
+        <translation>Abweichung</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
@@ -40,6 +71,10 @@
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
         <translation>ungültiger Wert für --%1: &apos;%2&apos; (erwartet %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be used together</source>
+        <translation>--json und --csv können nicht zusammen verwendet werden</translation>
     </message>
 </context>
 <context>
@@ -718,6 +753,77 @@
         <source>300 Inverted</source>
         <translation>300 invertiert</translation>
     </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n Einheit</numerusform>
+            <numerusform>%n Einheiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Representable: no reading; the numerator M x reading + O leaves 0..65535 at every one</source>
+        <translation>Darstellbar: kein Rohwert; der Zähler M x Rohwert + O verlässt bei jedem 0..65535</translation>
+    </message>
+    <message>
+        <source>Representable: every frequency, %1 Hz to %2 Hz</source>
+        <translation>Darstellbar: jede Frequenz, %1 Hz bis %2 Hz</translation>
+    </message>
+    <message>
+        <source>Representable: %1 Hz to %2 Hz; the other frequencies are outside what the equation can represent</source>
+        <translation>Darstellbar: %1 Hz bis %2 Hz; die übrigen Frequenzen liegen außerhalb dessen, was die Gleichung darstellen kann</translation>
+    </message>
+    <message>
+        <source>Representable: every reading, %1 to %2 (%3 V to %4 V)</source>
+        <translation>Darstellbar: jeder Rohwert, %1 bis %2 (%3 V bis %4 V)</translation>
+    </message>
+    <message>
+        <source>Representable: readings %1 to %2 (%3 V to %4 V); the others are outside what the equation can represent</source>
+        <translation>Darstellbar: Rohwerte %1 bis %2 (%3 V bis %4 V); die übrigen liegen außerhalb dessen, was die Gleichung darstellen kann</translation>
+    </message>
+    <message>
+        <source>%1 at reading %2 (%3 V), %4</source>
+        <translation>%1 bei Rohwert %2 (%3 V), %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz, %3</source>
+        <translation>%1 bei %2 Hz, %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: %3</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 V bis %2 V: %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: %3</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 Hz bis %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: no reading lies there</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 V bis %2 V: dort liegt kein Rohwert</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: no reading lies there</source>
+        <translation>Größte Abweichung von der Kalibriergeraden über %1 Hz bis %2 Hz: dort liegt kein Rohwert</translation>
+    </message>
+    <message>
+        <source>Largest deviation over the whole range: %1</source>
+        <translation>Größte Abweichung über den ganzen Bereich: %1</translation>
+    </message>
+    <message>
+        <source>Sent: nothing defined; %1 divides by 0</source>
+        <translation>Gesendet: nichts Bestimmtes; %1 teilt durch 0</translation>
+    </message>
+    <message>
+        <source>Sent: %1, the division truncated toward zero</source>
+        <translation>Gesendet: %1, die Division zur Null hin abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per converter step</source>
+        <translation>Auflösung: %1 je Wandlerschritt</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per Hz</source>
+        <translation>Auflösung: %1 je Hz</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
@@ -921,6 +1027,22 @@
         <source>%1 (flags 0x%2)</source>
         <translation>%1 (Flags 0x%2)</translation>
     </message>
+    <message>
+        <source>--%1 is only for --table</source>
+        <translation>--%1 gilt nur mit --table</translation>
+    </message>
+    <message>
+        <source>Print what the sonde sends for each reading instead: the reading, its input (volts or Hz), the exact value, the value sent and its deviation from the calibration line.</source>
+        <translation>Gibt stattdessen aus, was die Sonde für jeden Rohwert sendet: den Rohwert, seinen Eingang (Volt oder Hz), den exakten Wert, den gesendeten Wert und seine Abweichung von der Kalibriergeraden.</translation>
+    </message>
+    <message>
+        <source>With --table, every Nth reading and the top one (default: every converter step, every 100 Hz).</source>
+        <translation>Mit --table jeden N-ten Rohwert und den höchsten (Vorgabe: jeder Wandlerschritt, alle 100 Hz).</translation>
+    </message>
+    <message>
+        <source>With --table, print the table as CSV.</source>
+        <translation>Mit --table die Tabelle als CSV ausgeben.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1009,10 +1131,6 @@
     <message>
         <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
         <translation>CSV (RFC 4180) mit Kopfzeile und allen aufgezeichneten Feldern ausgeben.</translation>
-    </message>
-    <message>
-        <source>--json and --csv cannot be used together</source>
-        <translation>--json und --csv können nicht zusammen verwendet werden</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
             <numerusform>Please fix the following errors:</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n count</numerusform>
+            <numerusform>%n counts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExchangeTrace</name>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BudgetOutput</name>
+    <message>
+        <source>outside</source>
+        <translation>hors plage</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>valeur brute</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exacte</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>envoyée</translation>
+    </message>
+    <message>
+        <source>deviation</source>
+        <translation>écart</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>A loopback plug joins the send and receive pins at the cable&apos;s end, in place of the sonde: send a test pattern through it.</source>
@@ -40,6 +71,10 @@
     <message>
         <source>invalid value for --%1: &apos;%2&apos; (expected %3 to %4)</source>
         <translation>valeur invalide pour --%1&#xa0;: &apos;%2&apos; (attendu&#xa0;: de %3 à %4)</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be used together</source>
+        <translation>--json et --csv ne peuvent pas être utilisés ensemble</translation>
     </message>
 </context>
 <context>
@@ -718,6 +753,77 @@
         <source>300 Inverted</source>
         <translation>300 inversé</translation>
     </message>
+    <message numerus="yes">
+        <source>%n counts</source>
+        <translation>
+            <numerusform>%n unité</numerusform>
+            <numerusform>%n unités</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Representable: no reading; the numerator M x reading + O leaves 0..65535 at every one</source>
+        <translation>Représentable : aucune valeur brute ; le numérateur M x valeur brute + O sort partout de 0..65535</translation>
+    </message>
+    <message>
+        <source>Representable: every frequency, %1 Hz to %2 Hz</source>
+        <translation>Représentable : toute fréquence, de %1 Hz à %2 Hz</translation>
+    </message>
+    <message>
+        <source>Representable: %1 Hz to %2 Hz; the other frequencies are outside what the equation can represent</source>
+        <translation>Représentable : de %1 Hz à %2 Hz ; les autres fréquences sont hors de ce que l&apos;équation peut représenter</translation>
+    </message>
+    <message>
+        <source>Representable: every reading, %1 to %2 (%3 V to %4 V)</source>
+        <translation>Représentable : toute valeur brute, de %1 à %2 (%3 V à %4 V)</translation>
+    </message>
+    <message>
+        <source>Representable: readings %1 to %2 (%3 V to %4 V); the others are outside what the equation can represent</source>
+        <translation>Représentable : valeurs brutes de %1 à %2 (%3 V à %4 V) ; les autres sont hors de ce que l&apos;équation peut représenter</translation>
+    </message>
+    <message>
+        <source>%1 at reading %2 (%3 V), %4</source>
+        <translation>%1 à la valeur brute %2 (%3 V), %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz, %3</source>
+        <translation>%1 à %2 Hz, %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: %3</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V : %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: %3</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz : %3</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 V to %2 V: no reading lies there</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V : aucune valeur brute n&apos;y tombe</translation>
+    </message>
+    <message>
+        <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: no reading lies there</source>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz : aucune valeur brute n&apos;y tombe</translation>
+    </message>
+    <message>
+        <source>Largest deviation over the whole range: %1</source>
+        <translation>Plus grand écart sur toute la plage : %1</translation>
+    </message>
+    <message>
+        <source>Sent: nothing defined; %1 divides by 0</source>
+        <translation>Envoyé : rien de défini ; %1 divise par 0</translation>
+    </message>
+    <message>
+        <source>Sent: %1, the division truncated toward zero</source>
+        <translation>Envoyé : %1, la division tronquée vers zéro</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per converter step</source>
+        <translation>Résolution : %1 par pas du convertisseur</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 per Hz</source>
+        <translation>Résolution : %1 par Hz</translation>
+    </message>
 </context>
 <context>
     <name>DecodeCommand</name>
@@ -921,6 +1027,22 @@
         <source>%1 (flags 0x%2)</source>
         <translation>%1 (indicateurs 0x%2)</translation>
     </message>
+    <message>
+        <source>--%1 is only for --table</source>
+        <translation>--%1 ne vaut qu&apos;avec --table</translation>
+    </message>
+    <message>
+        <source>Print what the sonde sends for each reading instead: the reading, its input (volts or Hz), the exact value, the value sent and its deviation from the calibration line.</source>
+        <translation>Afficher à la place ce que la sonde envoie pour chaque valeur brute : la valeur brute, son entrée (volts ou Hz), la valeur exacte, la valeur envoyée et son écart à la droite d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>With --table, every Nth reading and the top one (default: every converter step, every 100 Hz).</source>
+        <translation>Avec --table, une valeur brute sur N et la plus haute (par défaut : chaque pas du convertisseur, tous les 100 Hz).</translation>
+    </message>
+    <message>
+        <source>With --table, print the table as CSV.</source>
+        <translation>Avec --table, afficher le tableau en CSV.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1009,10 +1131,6 @@
     <message>
         <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
         <translation>Écrire du CSV (RFC 4180) avec une ligne d&apos;en-tête et tous les champs enregistrés.</translation>
-    </message>
-    <message>
-        <source>--json and --csv cannot be used together</source>
-        <translation>--json et --csv ne peuvent pas être utilisés ensemble</translation>
     </message>
 </context>
 <context>

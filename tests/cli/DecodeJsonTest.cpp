@@ -40,6 +40,10 @@ TEST(Decode, TellsWhatTheReferenceSetupStringSays)
                        "Delay: 15000 ms\n"
                        "Callsign: TEST\n"
                        "Channel 1: transmitted, multiplier -50, offset 50971, divisor 117, Standard temperature (Kelvin)\n"
+                       "   Sent: (-50 x reading + 50971) / 117, the division truncated toward zero\n"
+                       "   Resolution: -0.4274 per converter step\n"
+                       "   Representable: readings 0 to 1019 (0.000 V to 4.980 V); the others are outside what the "
+                       "equation can represent\n"
                        "Channel 2: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
                        "Channel 3: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
                        "Channel 4: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
@@ -54,9 +58,12 @@ TEST(Decode, TellsWhatTheReferenceSetupStringSays)
     EXPECT_TRUE(json.Out.starts_with(
         R"j({"kind":"setup","baud":"9600","mode":"radio","delimiter":null,"dot_ms":100,"delay_ms":15000,)j"
         R"j("callsign":"TEST","identifier":null,"last_used_channel":1,"channels":[{"channel":1,"used":true,)j"
-        R"j("multiplier":-50,"offset":50971,"divisor":117,"calculation":"Standard temperature (Kelvin)"},)j"))
+        R"j("multiplier":-50,"offset":50971,"divisor":117,"calculation":"Standard temperature (Kelvin)",)j"
+        R"j("budget":{"equation":"(-50 x reading + 50971) / 117","resolution":-0.42735042735042733,)j"
+        R"j("representable":{"first":0,"last":1019},"calibrated":null,"largest_deviation_calibrated":null,)j"
+        R"j("largest_deviation":null}},{"channel":2,"used":false,)j"))
         << json.Out;
-    EXPECT_TRUE(json.Out.ends_with(R"j("calculation":"Raw Frequency"}],"warnings":[]})j"
+    EXPECT_TRUE(json.Out.ends_with(R"j("calculation":"Raw Frequency","budget":null}],"warnings":[]})j"
                                    "\n"))
         << json.Out;
 }
@@ -122,14 +129,75 @@ TEST(Decode, GivesBackTheSettingsEncodePrinted)
             used += channel["used"].toBool() ? "1" : "0";
         EXPECT_EQ(used, c.Used);
         if (!c.Channel.isEmpty()) {
-            const QJsonObject channel = channels[c.Channel["channel"].toInt() - 1].toObject();
+            QJsonObject channel = channels[c.Channel["channel"].toInt() - 1].toObject();
+            // The budget of a transmitted channel's equation; its fields are checked with decode's budget.
+            const QJsonObject budget = channel.take("budget").toObject();
             EXPECT_EQ(channel, c.Channel) << QJsonDocument(channel).toJson().toStdString();
+            EXPECT_TRUE(budget["equation"].isString());
         }
 
         const auto text = Cli({"decode", setup});
         EXPECT_EQ(text.ExitCode, 0);
         EXPECT_EQ(text.Out.find("Warning"), std::string::npos) << text.Out;
     }
+}
+
+// Under each transmitted channel its equation's budget: a setup string holds no calibration, so no
+// deviation; channel 8 counts Hz.
+TEST(Decode, GivesEachTransmittedChannelsBudget)
+{
+    const auto encoded = Cli({"encode", "--callsign", "TEST", "--channel", "1=off", "--channel", "3=manual:0.5:4.5:0:100",
+                              "--channel", "8=manual:0:1000:1000:0"});
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
+    const std::string setup = encoded.Out.substr(0, 177);
+    const auto run = Cli({"decode", QString::fromStdString(setup)});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Channel 2: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
+                           "Channel 3: transmitted, multiplier 38, offset -3887, divisor 311, manual\n"
+                           "   Sent: (38 x reading - 3887) / 311, the division truncated toward zero\n"
+                           "   Resolution: 0.1222 per converter step\n"
+                           "   Representable: readings 103 to 1023 (0.503 V to 5.000 V); the others are outside what "
+                           "the equation can represent\n"
+                           "Channel 4: not transmitted"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Channel 8: transmitted, multiplier -65, offset 65000, divisor 65, manual\n"
+                           "   Sent: (-65 x reading + 65000) / 65, the division truncated toward zero\n"
+                           "   Resolution: -1.0000 per Hz\n"
+                           "   Representable: 0 Hz to 1000 Hz; the other frequencies are outside what the equation "
+                           "can represent\n"
+                           "Last transmitted channel: 8\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Channel 1: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
+                           "Channel 2: not transmitted, multiplier 1, offset 0, divisor 1, Raw ADC Value\n"
+                           "Channel 3:"),
+              std::string::npos)
+        << "no budget for a channel not transmitted";
+
+    const QJsonArray channels = Document(Cli({"decode", "--json", QString::fromStdString(setup)}))["channels"].toArray();
+    EXPECT_EQ(channels[0]["budget"], QJsonValue());
+    EXPECT_EQ(channels[7]["budget"].toObject(),
+              (QJsonObject{{"equation", "(-65 x reading + 65000) / 65"},
+                           {"resolution", -1},
+                           {"representable", QJsonObject{{"first", 0}, {"last", 1000}}},
+                           {"calibrated", QJsonValue()},
+                           {"largest_deviation_calibrated", QJsonValue()},
+                           {"largest_deviation", QJsonValue()}}));
+
+    // A divisor of 0, which the sonde may hold but no fit writes: nothing is defined.
+    std::string byZero = setup;
+    byZero.replace(49 + 2 * 16 + 12, 4, "0000");
+    const auto divided = Cli({"decode", QString::fromStdString(byZero)});
+    EXPECT_EQ(divided.ExitCode, 0);
+    EXPECT_NE(divided.Out.find("divisor 0, manual\n   Sent: nothing defined; (38 x reading - 3887) / 0 divides by 0\n"
+                               "Channel 4:"),
+              std::string::npos)
+        << divided.Out;
+    const QJsonObject budget =
+        Document(Cli({"decode", "--json", QString::fromStdString(byZero)}))["channels"][2]["budget"].toObject();
+    EXPECT_EQ(budget["resolution"], QJsonValue());
+    EXPECT_EQ(budget["representable"], QJsonValue());
 }
 
 TEST(Decode, ConfigurationStringsNameEachChannelsLetter)
@@ -215,7 +283,11 @@ TEST(Json, EncodeAndFitDocuments)
         {{"encode", "--callsign", "TEST", "--channel", "2=manual:0:5:0:50000"}, 2,
          R"j({"errors":["Channel 2: Error in calculated equation is too high: 0.1241"]})j"},
         {{"fit", "frequency", "0", "1000", "1000", "0"}, 0,
-         R"j({"multiplier":-65,"offset":65000,"divisor":65,"error":0,"description":"[0, 1000] Hz --> [1000, 0]"})j"},
+         R"j({"multiplier":-65,"offset":65000,"divisor":65,"error":0,"description":"[0, 1000] Hz --> [1000, 0]",)j"
+         R"j("budget":{"equation":"(-65 x reading + 65000) / 65","resolution":-1,)j"
+         R"j("representable":{"first":0,"last":1000},"calibrated":{"first":0,"last":1000},)j"
+         R"j("largest_deviation_calibrated":{"reading":0,"input":0,"deviation":0,"counts":0},)j"
+         R"j("largest_deviation":{"reading":0,"input":0,"deviation":0,"counts":0}}})j"},
         {{"fit", "voltage", "--", "-1", "6", "70000", "x"}, 2,
          R"j({"flags":2145,"errors":["Minimum voltage must be >= 0.0","Maximum voltage must be <= 5.0",)j"
          R"j("Minimum calibrated value must be <= 65535","Maximum calibrated value is not an integer"]})j"},

@@ -173,22 +173,65 @@ TEST(CommandLine, HelpTextIsTheSameUnderAnyProgramName)
 // Every worked calibration of the fit, through the command line.
 TEST(FitCommand, WorkedCalibrations)
 {
+    // The equation, the calibration, then the budget: what is sent, the resolution, the representable
+    // readings, and the largest deviations from the calibration line.
     struct Case {
         QStringList Arguments;
         std::string Out;
     };
     const Case cases[] = {
-        {{"voltage", "0", "5", "0", "1023"}, "multiplier=1 offset=0 divisor=1 error=0\n[0.000, 5.000] volts --> [0, 1023]\n"},
+        {{"voltage", "0", "5", "0", "1023"},
+         "multiplier=1 offset=0 divisor=1 error=0\n"
+         "[0.000, 5.000] volts --> [0, 1023]\n"
+         "Sent: (1 x reading + 0) / 1, the division truncated toward zero\n"
+         "Resolution: 1.0000 per converter step\n"
+         "Representable: every reading, 0 to 1023 (0.000 V to 5.000 V)\n"
+         "Largest deviation from the calibration line over 0.000 V to 5.000 V: 0.000 at reading 0 (0.000 V), 0 counts\n"
+         "Largest deviation over the whole range: 0.000 at reading 0 (0.000 V), 0 counts\n"},
+        // 44 x 1017 / 9 sends 4972 where the line says 4970.674.
         {{"voltage", "0", "5", "0", "5000"},
-         "multiplier=44 offset=0 divisor=9 error=0.0013033561420661144\n[0.000, 5.000] volts --> [0, 5000]\n"},
+         "multiplier=44 offset=0 divisor=9 error=0.0013033561420661144\n"
+         "[0.000, 5.000] volts --> [0, 5000]\n"
+         "Sent: (44 x reading + 0) / 9, the division truncated toward zero\n"
+         "Resolution: 4.8889 per converter step\n"
+         "Representable: every reading, 0 to 1023 (0.000 V to 5.000 V)\n"
+         "Largest deviation from the calibration line over 0.000 V to 5.000 V: 1.326 at reading 1017 (4.971 V), 1 count\n"
+         "Largest deviation over the whole range: 1.326 at reading 1017 (4.971 V), 1 count\n"},
+        // Below 0.503 V the numerator is negative.
         {{"voltage", "0.5", "4.5", "0", "100"},
-         "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n[0.500, 4.500] volts --> [0, 100]\n"},
+         "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n"
+         "[0.500, 4.500] volts --> [0, 100]\n"
+         "Sent: (38 x reading - 3887) / 311, the division truncated toward zero\n"
+         "Resolution: 0.1222 per converter step\n"
+         "Representable: readings 103 to 1023 (0.503 V to 5.000 V); the others are outside what the equation can represent\n"
+         "Largest deviation from the calibration line over 0.500 V to 4.500 V: -0.998 at reading 757 (3.700 V), 1 count\n"
+         "Largest deviation over the whole range: -0.998 at reading 757 (3.700 V), 1 count\n"},
         {{"voltage", "0", "5", "100", "0"},
-         "multiplier=-61 offset=62403 divisor=624 error=4.6996014737982206e-06\n[0.000, 5.000] volts --> [100, 0]\n"},
+         "multiplier=-61 offset=62403 divisor=624 error=4.6996014737982206e-06\n"
+         "[0.000, 5.000] volts --> [100, 0]\n"
+         "Sent: (-61 x reading + 62403) / 624, the division truncated toward zero\n"
+         "Resolution: -0.0978 per converter step\n"
+         "Representable: every reading, 0 to 1023 (0.000 V to 5.000 V)\n"
+         "Largest deviation from the calibration line over 0.000 V to 5.000 V: -0.996 at reading 532 (2.600 V), 1 count\n"
+         "Largest deviation over the whole range: -0.996 at reading 532 (2.600 V), 1 count\n"},
+        // Above 1000 Hz the numerator is negative, though the division and the line still agree there.
         {{"frequency", "0", "1000", "1000", "0"},
-         "multiplier=-65 offset=65000 divisor=65 error=0\n[0, 1000] Hz --> [1000, 0]\n"},
+         "multiplier=-65 offset=65000 divisor=65 error=0\n"
+         "[0, 1000] Hz --> [1000, 0]\n"
+         "Sent: (-65 x reading + 65000) / 65, the division truncated toward zero\n"
+         "Resolution: -1.0000 per Hz\n"
+         "Representable: 0 Hz to 1000 Hz; the other frequencies are outside what the equation can represent\n"
+         "Largest deviation from the calibration line over 0 Hz to 1000 Hz: 0.000 at 0 Hz, 0 counts\n"
+         "Largest deviation over the whole range: 0.000 at 0 Hz, 0 counts\n"},
+        // A slope error the fit accepts (0.000251 per Hz) grows to 5 units over 19900 Hz.
         {{"frequency", "100", "20000", "0", "1000"},
-         "multiplier=1 offset=-100 divisor=20 error=0.0002512562814070349\n[100, 20000] Hz --> [0, 1000]\n"},
+         "multiplier=1 offset=-100 divisor=20 error=0.0002512562814070349\n"
+         "[100, 20000] Hz --> [0, 1000]\n"
+         "Sent: (1 x reading - 100) / 20, the division truncated toward zero\n"
+         "Resolution: 0.0500 per Hz\n"
+         "Representable: 100 Hz to 25000 Hz; the other frequencies are outside what the equation can represent\n"
+         "Largest deviation from the calibration line over 100 Hz to 20000 Hz: -5.950 at 19999 Hz, 6 counts\n"
+         "Largest deviation over the whole range: -7.206 at 24999 Hz, 7 counts\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -207,18 +250,29 @@ TEST(FitCommand, VoltsUseTheUsersDecimalSeparator)
         const char* Locale;
         QStringList Volts;
         std::string Described;
+        std::string Separator; // of the budget's numbers
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", {"0,5", "4,5"}, "[0,500; 4,500] volts --> [0; 100]\n"},
-        {"ps_AF.UTF-8", {"0\u066B5", "4\u066B5"}, "[0\u066B500, 4\u066B500] volts --> [0, 100]\n"},
-        {"xx_YY.UTF-8", {"0.5", "4.5"}, "[0.500, 4.500] volts --> [0, 100]\n"},
+        {"de_DE.UTF-8", {"0,5", "4,5"}, "[0,500; 4,500] volts --> [0; 100]\n", ","},
+        {"ps_AF.UTF-8", {"0\u066B5", "4\u066B5"}, "[0\u066B500, 4\u066B500] volts --> [0, 100]\n", "\u066B"},
+        {"xx_YY.UTF-8", {"0.5", "4.5"}, "[0.500, 4.500] volts --> [0, 100]\n", "."},
+    };
+    const auto budget = [](const std::string& d) {
+        return "Sent: (38 x reading - 3887) / 311, the division truncated toward zero\n"
+               "Resolution: 0" + d + "1222 per converter step\n"
+               "Representable: readings 103 to 1023 (0" + d + "503 V to 5" + d + "000 V); the others are outside what "
+               "the equation can represent\n"
+               "Largest deviation from the calibration line over 0" + d + "500 V to 4" + d + "500 V: -0" + d +
+               "998 at reading 757 (3" + d + "700 V), 1 count\n"
+               "Largest deviation over the whole range: -0" + d + "998 at reading 757 (3" + d + "700 V), 1 count\n";
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Locale);
         const auto run = RunCli(QStringList{"fit", "voltage"} + c.Volts + QStringList{"0", "100"},
                                 ProgramEnvironment({}, c.Locale, QString::fromStdString(locales.Path().string())));
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Out, "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n" + c.Described);
+        EXPECT_EQ(run.Out,
+                  "multiplier=38 offset=-3887 divisor=311 error=3.1431418216903984e-06\n" + c.Described + budget(c.Separator));
         const auto json = RunCli(QStringList{"fit", "voltage"} + c.Volts + QStringList{"0", "100", "--json"},
                                  ProgramEnvironment({}, c.Locale, QString::fromStdString(locales.Path().string())));
         EXPECT_NE(json.Out.find("\"description\":\"" + c.Described.substr(0, c.Described.size() - 1) + "\""),
@@ -313,7 +367,8 @@ TEST(FitCommand, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
     const auto tiny = Cli({"fit", "voltage", "1e-400", "5", "-0", "1023"});
     EXPECT_EQ(tiny.ExitCode, 0) << tiny.Err;
     EXPECT_EQ(tiny.Out, Cli({"fit", "voltage", "0", "5", "0", "1023"}).Out);
-    EXPECT_TRUE(Cli({"fit", "voltage", "-0", "5", "0", "1023"}).Out.ends_with("[0.000, 5.000] volts --> [0, 1023]\n"));
+    EXPECT_NE(Cli({"fit", "voltage", "-0", "5", "0", "1023"}).Out.find("\n[0.000, 5.000] volts --> [0, 1023]\n"),
+              std::string::npos);
 }
 
 // Every "$ nimbrel-k5 ..." example in the README of a command that depends on nothing of the machine

@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <locale.h>
 
@@ -51,6 +53,10 @@ TEST(Language, JsonRunsGiveTheSameBytesInEveryLanguage)
         {"fit", "voltage", "0.5", "4.5", "0", "100", "--json"},
         {"fit", "voltage", "-1", "x", "0", "0", "--json"},
         {"fit", "frequency", "0", "25000", "0", "65535", "--json"},
+        {"fit", "voltage", "0.5", "4.5", "0", "100", "--table", "--json"},
+        {"fit", "frequency", "100", "20000", "0", "1000", "--table", "--csv"},
+        {"decode", "/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF01020032C71B007500000001000000010B0100260F2F0137000000010000"
+                   "00010000000100000001000000010000000100000001000000010000000100000001", "--json"},
         {"decode", "K5P:TNNNNNNNN", "--json"},
         {"decode", "/06" + QString(174, 'F'), "--json"},
         // The system's reasons: a port that is not there, a history and profiles behind a file.
@@ -68,6 +74,46 @@ TEST(Language, JsonRunsGiveTheSameBytesInEveryLanguage)
         EXPECT_EQ(german.Out, english.Out);
         EXPECT_EQ(german.Err, english.Err);
         EXPECT_FALSE(english.Out.empty());
+    }
+}
+
+// The budget's lines and the table's headings are read in the user's language; the equation, a formula
+// of the sonde's numbers, reads the same in every language.
+TEST(Language, BudgetLinesFollowTheUsersLanguage)
+{
+    const TGeneratedLocales locales({"de_DE.UTF-8"});
+    const QString localePath = QString::fromStdString(locales.Path().string());
+    struct Row {
+        const char* Language;
+        std::vector<std::string> Lines;
+        std::vector<std::string> TableWords; // headings, and the mark of a reading outside
+    };
+    const Row rows[] = {
+        {"de",
+         {"Gesendet: (38 x reading - 3887) / 311, die Division zur Null hin abgeschnitten\n",
+          "Auflösung: 0.1222 je Wandlerschritt\n",
+          "Darstellbar: Rohwerte 103 bis 1023 (0.503 V bis 5.000 V); die übrigen liegen außerhalb dessen, was die "
+          "Gleichung darstellen kann\n",
+          "Größte Abweichung von der Kalibriergeraden über 0.500 V bis 4.500 V: -0.998 bei Rohwert 757 (3.700 V), "
+          "1 Einheit\n"},
+         {"Rohwert", "Volt", "exakt", "gesendet", "Abweichung", "außerhalb"}},
+        {"fr",
+         {"Envoyé\u00A0: (38 x reading - 3887) / 311, la division tronquée vers zéro\n",
+          "Résolution\u00A0: 0.1222 par pas du convertisseur\n",
+          "Plus grand écart sur toute la plage\u00A0: -0.998 à la valeur brute 757 (3.700 V), 1 unité\n"},
+         {"valeur brute", "volts", "exacte", "envoyée", "écart", "hors plage"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Language);
+        const auto fit = RunCli({"fit", "voltage", "0.5", "4.5", "0", "100"},
+                                WithLanguage(row.Language, "de_DE.UTF-8", localePath));
+        EXPECT_EQ(fit.ExitCode, 0) << fit.Err;
+        for (const std::string& line : row.Lines)
+            EXPECT_NE(fit.Out.find(line), std::string::npos) << line << fit.Out;
+        const auto table = RunCli({"fit", "voltage", "0.5", "4.5", "0", "100", "--table", "--step", "500"},
+                                  WithLanguage(row.Language, "de_DE.UTF-8", localePath));
+        for (const std::string& word : row.TableWords)
+            EXPECT_NE(table.Out.find(word), std::string::npos) << word << table.Out;
     }
 }
 

@@ -1,7 +1,9 @@
 // CalculateEquation of either kind on any four texts: bad texts raise ECalcParameters and change
 // nothing; no fit raises EEquation with the marker values; a fit keeps every number of the sonde's
 // equation within 16 bits, the divisor positive and the numerator at both ends of the sensor
-// range within 0..65535 (give or take the half unit of the rounded offset).
+// range within 0..65535 (give or take the half unit of the rounded offset). Its budget then represents
+// every whole reading of the calibration, and no deviation within it exceeds the whole range's.
+#include "CalibrationBudget.h"
 #include "FuzzSupport.h"
 #include "TextConversion.h"
 
@@ -41,6 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const double x : {reading(config->X1), reading(config->X2)}) {
             const double numerator = config->Multiplier * x + config->Offset;
             FUZZ_CHECK(numerator >= -0.5 - 1e-6 && numerator <= 65535.5 + 1e-6);
+        }
+        config->CalcType = ctManual;
+        const TCalibrationBudget budget = ChannelBudget(*config, separator);
+        FUZZ_CHECK(budget.Line && budget.OverWholeRange);
+        if (budget.CalibratedSpan) {
+            FUZZ_CHECK(budget.RepresentableSpan && budget.RepresentableSpan->First <= budget.CalibratedSpan->First &&
+                       budget.RepresentableSpan->Last >= budget.CalibratedSpan->Last);
+            FUZZ_CHECK(std::fabs(budget.InCalibratedSpan->Value) <= std::fabs(budget.OverWholeRange->Value));
         }
     } catch (const ECalcParameters& e) {
         FUZZ_CHECK(e.ErrorFlags != 0 && (e.ErrorFlags & 0xC000) == 0);
