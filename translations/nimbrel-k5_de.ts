@@ -2076,6 +2076,11 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>Web address: %1</source>
         <translation>Webadresse: %1</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then its version line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -2078,7 +2078,12 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>Web address: %1</source>
-        <translation>Adresse web : %1</translation>
+        <translation>Adresse web&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then its version line</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2657,7 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>Programming progress: %1</source>
-        <translation>Avancement de la programmation : %1</translation>
+        <translation>Avancement de la programmation&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -52,12 +52,12 @@ void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
 void TProgramDlg::AnnounceStep(const QString& action)
 {
     // A screen reader reads a new name of the focused bar only as the focus comes to it, and passes over
-    // every other change while the window's controls report their disabling. So the focus goes to the
-    // step's text and back: each step (sending, then the wait for the echo, when the bar runs again
+    // every other change while the window's controls report their disabling. So the focus leaves the
+    // bar and comes back: each step (sending, then the wait for the echo, when the bar runs again
     // from 0 %) is heard as it begins.
     const bool focused = ProgressBar->hasFocus();
     if (focused)
-        ActionLabel->setFocus(Qt::OtherFocusReason);
+        ProgressBar->clearFocus();
     ProgressBar->setAccessibleName(tr("Programming progress: %1").arg(action));
     if (focused)
         ProgressBar->setFocus(Qt::OtherFocusReason);

@@ -314,7 +314,7 @@ TEST_F(Accessibility, DialogsReadWholeSentencesAndCopyIsConfirmed)
     success->hide();
 
     TAboutDlg* about = Windows->AboutDlg;
-    EXPECT_EQ(NameOf(about->TitleLabel), "Nimbrel-K5 Programmer, Version: " + Product::Version);
+    EXPECT_EQ(NameOf(about->TitleLabel), "Nimbrel-K5 Programmer Version: " + Product::Version);
     EXPECT_EQ(NameOf(about->WebsiteLabel), "Web address: " + Product::MakerWebAddress);
 }
 
