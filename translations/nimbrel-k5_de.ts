@@ -2074,7 +2074,7 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     </message>
     <message>
         <source>Web address: %1</source>
-        <translation>Webadresse: %1</translation>
+        <translation>Adresse im Web: %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
