@@ -32,11 +32,3 @@ void TBaudList::changeEvent(QEvent* event)
     selectionModel()->setCurrentIndex(isEnabled() ? selectionModel()->selectedRows().value(0) : QModelIndex(),
                                       QItemSelectionModel::NoUpdate);
 }
-
-void TBaudList::focusInEvent(QFocusEvent* event)
-{
-    QListWidget::focusInEvent(event);
-    // The list reports its current entry as focused only when the entry changes.
-    if (const QModelIndex current = currentIndex(); current.isValid())
-        currentChanged(current, current);
-}

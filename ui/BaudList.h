@@ -21,7 +21,4 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void changeEvent(QEvent* event) override;
-    // Taking the focus, the list tells a screen reader its current (the chosen) entry, which it then
-    // reads with the list.
-    void focusInEvent(QFocusEvent* event) override;
 };
