@@ -2,10 +2,12 @@
 // The subcommands of nimbrel-k5; each takes its arguments after the command name and answers
 // the exit code.
 
+#include "CommandLine.h"
 #include "ProgrammingHistory.h"
 
 #include <QStringList>
 
+#include <array>
 #include <string>
 
 int RunEncode(const QStringList& arguments);
@@ -34,7 +36,43 @@ inline constexpr const char* UnreadableHistoryResult = "unreadable";
 // or printed for "-". A file that cannot be written: ExitCannotCreate, nothing left behind.
 int RunReport(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
-// its keys in HistoryKeys' order, the id a number, what was not recorded null; every text exactly as
-// recorded. Written without Qt's document for each value, so that a long history prints about as fast as
+// its keys in HistoryKeys' order, the id a number, what was not recorded null, then "channels": an
+// array of the transmitted channels (AttemptChannelValues: numbers as numbers, an empty record field
+// null); every text exactly as recorded. Written without Qt's document for each value, so that a long history prints about as fast as
 // its CSV.
 std::string HistoryEntryJson(const THistoryEntry& entry);
+
+// One command of nimbrel-k5: its word, and its entry in `nimbrel-k5 --help`, both parts marked for the
+// translator in context "NimbrelK5": how it is called, and what it does, each further line of that
+// beneath the first.
+struct TCommandEntry {
+    const char* Name;
+    const char* Synopsis;
+    const char* Summary;
+    TCommand Run;
+};
+
+// The commands in the order --help lists them: the one list the dispatch, the help and its tests read.
+inline constexpr std::array<TCommandEntry, 9> NimbrelK5Commands{{
+    {"encode", QT_TRANSLATE_NOOP("NimbrelK5", "encode [settings]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "print the setup string and the Skyledger configuration string"), &RunEncode},
+    {"fit", QT_TRANSLATE_NOOP("NimbrelK5", "fit voltage|frequency X1 X2 Y1 Y2"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "fit the integer equation of a two-point calibration"), &RunFit},
+    {"program", QT_TRANSLATE_NOOP("NimbrelK5", "program --port NAME [settings]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "program the sonde and print the Skyledger configuration string"), &RunProgram},
+    {"ports", QT_TRANSLATE_NOOP("NimbrelK5", "ports [--all|--find]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "list the serial ports COM1 to COM31 that open;\n"
+                                    "with --all every serial device of the machine;\n"
+                                    "with --find the one whose cable is plugged in again"),
+     &RunPorts},
+    {"check", QT_TRANSLATE_NOOP("NimbrelK5", "check --port NAME [--loopback|--sonde [settings]]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "tell what is wrong with a port, step by step"), &RunCheck},
+    {"decode", QT_TRANSLATE_NOOP("NimbrelK5", "decode TEXT"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "tell what a setup string or a configuration string says"), &RunDecode},
+    {"history", QT_TRANSLATE_NOOP("NimbrelK5", "history [--limit N] [--csv]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "print the recorded programming attempts, newest first"), &RunHistory},
+    {"trace", QT_TRANSLATE_NOOP("NimbrelK5", "trace [ID]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "print what a recorded attempt sent and received, and when"), &RunTrace},
+    {"report", QT_TRANSLATE_NOOP("NimbrelK5", "report FILE"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "write the support report to send when programming fails"), &RunReport},
+}};

@@ -51,7 +51,15 @@ std::string HistoryEntryJson(const THistoryEntry& entry)
     std::string object = "{" + JsonStringText(HistoryKeys[0]) + ":" + std::to_string(entry.Id);
     for (std::size_t i = 1; i < values.size(); ++i)
         object += "," + JsonStringText(HistoryKeys[i]) + ":" + (values[i] ? JsonStringText(*values[i]) : "null");
-    return object + "}";
+    object += "," + JsonStringText("channels") + ":[";
+    for (std::size_t k = 0; k < entry.Attempt.Channels.size(); ++k) {
+        std::string channel;
+        for (const TAttemptChannelValue& value : AttemptChannelValues(entry.Attempt.Channels[k]))
+            channel += (channel.empty() ? "{" : ",") + JsonStringText(value.Key) + ":" +
+                       (!value.Text ? "null" : value.Number ? *value.Text : JsonStringText(*value.Text));
+        object += (k ? "," : "") + channel + "}";
+    }
+    return object + "]}";
 }
 
 int RunHistory(const QStringList& arguments)

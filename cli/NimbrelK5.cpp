@@ -11,43 +11,20 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <map>
 
 namespace {
 
-const std::map<QString, TCommand> Commands{
-    {"encode", RunEncode},
-    {"fit", RunFit},
-    {"decode", RunDecode},
-    {"program", RunProgram},
-    {"ports", RunPorts},
-    {"history", RunHistory},
-    {"trace", RunTrace},
-    {"check", RunCheck},
-    {"report", RunReport},
-};
+// The command of `commands` named `name`, or nullptr.
+const TCommandEntry* FindCommand(std::span<const TCommandEntry> commands, const QString& name)
+{
+    for (const TCommandEntry& command : commands)
+        if (name == QLatin1String(command.Name))
+            return &command;
+    return nullptr;
+}
 
-const char* const Usage = QT_TRANSLATE_NOOP(
-    "NimbrelK5",
-    "Usage: nimbrel-k5 <command> [options]\n"
-    "\n"
-    "Commands:\n"
-    "  encode [settings]                  print the setup string and the Skyledger configuration string\n"
-    "  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration\n"
-    "  program --port NAME [settings]     program the sonde and print the Skyledger configuration string\n"
-    "  ports [--all|--find]               list the serial ports COM1 to COM31 that open;\n"
-    "                                     with --all every serial device of the machine;\n"
-    "                                     with --find the one whose cable is plugged in again\n"
-    "  check --port NAME [--loopback|--sonde [settings]]\n"
-    "                                     tell what is wrong with a port, step by step\n"
-    "  decode TEXT                        tell what a setup string or a configuration string says\n"
-    "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
-    "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
-    "  report FILE                        write the support report to send when programming fails\n"
-    "\n"
-    "\n"
-    "With --json a command prints one JSON document on standard output.\n"
-    "nimbrel-k5 <command> --help describes a command's options.\n");
+// Where the commands' summaries begin in the help; a longer synopsis has its summary on the next line.
+constexpr int SummaryColumn = 37;
 
 // Flushes standard output; answers the system's reason when what was printed did not get through.
 std::string OutputFailure()
@@ -73,14 +50,33 @@ int OutputFailed(const std::string& speaker, const std::string& reason)
 
 } // namespace
 
-int RunNimbrelK5(QStringList arguments)
+std::string UsageText(std::span<const TCommandEntry> commands)
+{
+    QString text = QCoreApplication::translate("NimbrelK5", "Usage: nimbrel-k5 <command> [options]\n"
+                                                            "\n"
+                                                            "Commands:") +
+                   QLatin1Char('\n');
+    const QString indent(SummaryColumn, QLatin1Char(' '));
+    for (const TCommandEntry& command : commands) {
+        const QString synopsis = QStringLiteral("  ") + QCoreApplication::translate("NimbrelK5", command.Synopsis);
+        const QStringList summary = QCoreApplication::translate("NimbrelK5", command.Summary).split(QLatin1Char('\n'));
+        text += synopsis.size() < SummaryColumn - 1 ? synopsis.leftJustified(SummaryColumn) : synopsis + QLatin1Char('\n') + indent;
+        text += summary.join(QLatin1Char('\n') + indent) + QLatin1Char('\n');
+    }
+    text += QStringLiteral("\n\n") +
+            QCoreApplication::translate("NimbrelK5", "With --json a command prints one JSON document on standard output.\n"
+                                                     "nimbrel-k5 <command> --help describes a command's options.\n");
+    return text.toStdString();
+}
+
+int RunNimbrelK5(QStringList arguments, std::span<const TCommandEntry> commands)
 {
     const QString first = arguments.value(1);
     // At the top level --help-all is --help: the program has no further options to list.
     const bool help = first == "--help" || first == "-h" || first == "--help-all";
     const bool version = first == "--version" || first == "-v";
-    const auto command = Commands.find(first);
-    if (!help && !version && command == Commands.end()) {
+    const TCommandEntry* command = FindCommand(commands, first);
+    if (!help && !version && command == nullptr) {
         const QString why = first.isEmpty() ? QCoreApplication::translate("NimbrelK5", "missing command")
                                             : QCoreApplication::translate("NimbrelK5", "unknown command '%1'")
                                                   .arg(QString::fromStdString(ShownText(first.toStdString())));
@@ -104,11 +100,11 @@ int RunNimbrelK5(QStringList arguments)
     try {
         int exitCode = ExitSuccess;
         if (help)
-            std::cout << QCoreApplication::translate("NimbrelK5", Usage).toStdString();
+            std::cout << UsageText(commands);
         else if (version)
             std::cout << "nimbrel-k5 " << K5_VERSION << "\n";
         else
-            exitCode = command->second(arguments);
+            exitCode = command->Run(arguments);
         if (const std::string failure = OutputFailure(); !failure.empty())
             return OutputFailed(speaker, failure);
         return exitCode;

@@ -54,7 +54,7 @@ void TCommandRecord::Begin(const QString& port, const TSondeSetup& setup)
     if (!Parser.isSet(NoHistoryOption()))
         Record.emplace(HistoryPath(),
                        HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
-                                      setup.Generator, ProfileFile(Parser)),
+                                      setup.Setup.Channels, setup.Generator, ProfileFile(Parser)),
                        &TQuitSignals::QuitRequested);
 }
 

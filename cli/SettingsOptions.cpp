@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace {
@@ -61,6 +62,7 @@ const QString Identifier = QStringLiteral("identifier");
 const QString Delimiter = QStringLiteral("delimiter");
 const QString Baud = QStringLiteral("baud");
 const QString Channel = QStringLiteral("channel");
+const QString Calibration = QStringLiteral("calibration");
 const QString Profile = QStringLiteral("profile");
 }  // namespace Name
 
@@ -95,6 +97,11 @@ const TSettingsOption SettingsOptions[] = {
                        "Channel N (1-8): off, on, raw, voltage, temperature, pressure, humidity (1-7 only), or "
                        "manual:X1:X2:Y1:Y2 (volts for 1-7, Hz for 8). Repeatable."),
      "N=CALC", StartChannelsText},
+    {Name::Calibration,
+     QT_TRANSLATE_NOOP("SettingsOptions",
+                       "One field of manual channel N's calibration record: date, by, reference, certificate or "
+                       "note, the text after the colon as it stands (empty clears the field). Repeatable."),
+     "N=FIELD:TEXT", [] { return std::string(); }},
 };
 
 // A value that must be one of `choices`; answers its index.
@@ -147,6 +154,8 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         throw usage(QT_TRANSLATE_NOOP("SettingsOptions", "unknown calculation"));
     if (parts.size() != 5)
         throw usage(QT_TRANSLATE_NOOP("SettingsOptions", "manual takes X1:X2:Y1:Y2"));
+    // The record of another calibration does not describe this one.
+    config.Record = {};
     config.X1 = parts[1].toStdString();
     config.X2 = parts[2].toStdString();
     config.Y1 = parts[3].toStdString();
@@ -174,6 +183,41 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
         return false;
     }
     return false;
+}
+
+// Applies every --calibration N=FIELD:TEXT, once the channels are set, to manual channels only: the
+// record tells how a manual equation's two points were measured. A field given twice for one channel
+// is refused rather than one of the texts silently kept.
+void ApplyCalibrationOptions(const QStringList& texts, TChannelConfigs channels)
+{
+    std::set<std::pair<int, std::string>> given;
+    for (const QString& text : texts) {
+        const auto usage = [&text](const QString& why) {
+            return TUsageError(QCoreApplication::translate("SettingsOptions", "invalid --calibration '%1': %2")
+                                   .arg(text, why)
+                                   .toStdString());
+        };
+        const auto equals = text.indexOf('=');
+        const auto colon = text.indexOf(':', equals + 1);
+        bool isNumber = false;
+        const int number = text.left(equals).toInt(&isNumber);
+        if (equals < 0 || colon < 0 || !isNumber || number < 1 || number > TConfigStringGenerator::ChannelCount)
+            throw usage(QCoreApplication::translate("SettingsOptions", "expected N=FIELD:TEXT with N from 1 to 8"));
+        const std::string key = text.mid(equals + 1, colon - equals - 1).toStdString();
+        const TCalibrationRecordField* field = CalibrationRecordField(key);
+        if (field == nullptr) {
+            QStringList keys;
+            for (const TCalibrationRecordField& known : CalibrationRecordFields)
+                keys << QString::fromLatin1(known.Key);
+            throw usage(QCoreApplication::translate("SettingsOptions", "unknown field (expected %1)").arg(keys.join(", ")));
+        }
+        TBaseChannelConfig& config = *channels[number - 1];
+        if (config.CalcType != ctManual)
+            throw usage(QCoreApplication::translate("SettingsOptions", "channel %1 is not manual").arg(number));
+        if (!given.insert({number, key}).second)
+            throw usage(QCoreApplication::translate("SettingsOptions", "the field is given twice for channel %1").arg(number));
+        config.Record.*field->Text = text.mid(colon + 1).toStdString();
+    }
 }
 
 } // namespace
@@ -224,6 +268,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     for (const QString& channel : parser.values(Name::Channel))
         if (!ApplyChannelOption(channel, setup.Channels, refusal))
             return ExitRefused;
+    ApplyCalibrationOptions(parser.values(Name::Calibration), setup.Channels);
 
     TSettingsErrors refused;
     ApplySettings(settings, setup.Channels, generator, refused);

@@ -109,6 +109,12 @@ void TBaseChannelConfig::Assign(const TBaseChannelConfig& source)
     ManualDescription = source.ManualDescription;
     CalcType = source.CalcType;
     Used = source.Used;
+    Record = source.Record;
+}
+
+TCalibrationRecord TBaseChannelConfig::RecordInForce() const
+{
+    return CalcType == ctManual ? Record : TCalibrationRecord{};
 }
 
 double TBaseChannelConfig::FitCalibration(std::optional<double> x1, std::optional<double> x2, double topReading,

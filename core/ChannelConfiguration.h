@@ -3,6 +3,7 @@
 // value, and the two-point calibration a manual equation is fitted to.
 // value = (multiplier * reading + offset) / divisor
 
+#include "CalibrationRecord.h"
 #include "Exception.h"
 #include "Translatable.h"
 
@@ -93,6 +94,11 @@ public:
     TText ManualDescription;       // written by a successful CalculateEquation
     int32_t CalcType = ctRaw;
     bool Used = false;             // the channel is transmitted
+    TCalibrationRecord Record;     // how the calibration was made; kept while the channel is manual
+
+    // The record of a manual channel, an empty one for any other: a built-in equation has no
+    // calibration of the operator's to record.
+    TCalibrationRecord RecordInForce() const;
 
     // The equation in force: the manual one, or the built-in one that CalcType names; its
     // description for the user to read (CoreText), and in English.

@@ -10,9 +10,11 @@
 
 THistoryValues HistoryValues(const THistoryEntry& entry)
 {
-    const THistoryAttempt& a = entry.Attempt;
-    return {std::to_string(entry.Id), entry.Started, entry.Ended, a.Program, a.Version, a.Port, a.Device,
-            entry.Result, entry.Message, a.Mode, a.Callsign, a.Identifier, a.Setup, a.Configuration, a.Profile};
+    THistoryValues values;
+    const auto columns = HistoryKeyColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        values[i] = columns[i]->Value(entry);
+    return values;
 }
 
 namespace {
@@ -20,7 +22,8 @@ namespace {
 // Whether the value under HistoryKeys[index] is a text: every key but the id and the two times.
 bool IsTextKey(std::size_t index)
 {
-    return index > 2;
+    const EHistoryColumnRole role = HistoryKeyColumns()[index]->Role;
+    return role != EHistoryColumnRole::Id && role != EHistoryColumnRole::StartTime && role != EHistoryColumnRole::EndTime;
 }
 
 // The text with a leading "'" when a spreadsheet would read it as a formula.
@@ -94,13 +97,17 @@ TTraceText AttemptTraceText(const THistoryTrace& traced)
                                     .arg(QString::number(entry.Id), LocalTimeText(entry.Started),
                                          ShownQText(entry.Attempt.Port), ResultLabel(ShownResult(entry)))
                                     .toStdString();
-    if (!traced.Trace)
-        return {{heading, QCoreApplication::translate("History", traced.Damaged ? DamagedTraceText : NoTraceText)
-                              .toStdString()},
-                std::nullopt};
+    std::vector<std::string> above{heading};
+    for (const TAttemptChannel& channel : entry.Attempt.Channels)
+        above.push_back(AttemptChannelLine(channel));
+    if (!traced.Trace) {
+        above.push_back(
+            QCoreApplication::translate("History", traced.Damaged ? DamagedTraceText : NoTraceText).toStdString());
+        return {above, std::nullopt};
+    }
     TTraceText text = TraceText(*traced.Trace);
-    text.Lines.insert(text.Lines.begin(), heading);
+    text.Lines.insert(text.Lines.begin(), above.begin(), above.end());
     if (text.Marked)
-        ++*text.Marked;
+        *text.Marked += above.size();
     return text;
 }

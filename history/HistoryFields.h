@@ -1,7 +1,9 @@
 #pragma once
-// How an attempt is written out: the keys of --json, --csv and the window's export in their order,
-// RFC 4180 CSV, and the few words the list and the command line show.
+// How an attempt is written out: the keys of --json, --csv and the window's export in their order
+// (HistoryKeys, the history's columns), RFC 4180 CSV, and the few words the list and the command line
+// show.
 
+#include "HistoryColumns.h"
 #include "ProgrammingHistory.h"
 
 #include <QString>
@@ -9,11 +11,6 @@
 #include <array>
 #include <optional>
 #include <string>
-
-// The keys of an attempt, in this order (only ever added to, at the end).
-inline constexpr std::array<const char*, 15> HistoryKeys{
-    "id",   "started", "ended",    "program",    "version", "port",          "device", "result",
-    "message", "mode", "callsign", "identifier", "setup",   "configuration", "profile"};
 
 using THistoryValues = std::array<std::optional<std::string>, HistoryKeys.size()>;
 
@@ -52,6 +49,7 @@ inline constexpr const char* DamagedTraceText =
     QT_TRANSLATE_NOOP("History", "The trace recorded with this attempt is damaged and cannot be shown.");
 // An attempt's trace as `nimbrel-k5 trace` prints it and the window shows it: a heading ("Attempt 42,
 // 2026-12-16 08:41:09, port /dev/ttyUSB0: invalid response", the port with its controls escaped, the
-// result its ResultLabel), then TraceText's lines (Marked counting the heading), or DamagedTraceText,
+// result its ResultLabel), a line per transmitted channel (AttemptChannelLine), then TraceText's lines
+// (Marked counting the lines above them), or DamagedTraceText,
 // or NoTraceText; in the user's language.
 TTraceText AttemptTraceText(const THistoryTrace& traced);

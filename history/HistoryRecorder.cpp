@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 
 THistoryAttempt HistoryAttempt(const char* program, const std::string& port, const TTransmissionSettings& settings,
-                               const TConfigStringGenerator& generator, const std::optional<std::string>& profile)
+                               TChannelConfigs channels, const TConfigStringGenerator& generator,
+                               const std::optional<std::string>& profile)
 {
     const bool radio = settings.Mode == TTransmissionMode::Radio;
     return {program,
@@ -17,7 +18,8 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
             radio ? std::nullopt : std::optional(settings.Identifier),
             generator.GetSetupString(),
             generator.GetConfigurationString(),
-            profile};
+            profile,
+            AttemptChannels(channels)};
 }
 
 THistoryRecorder::THistoryRecorder(const std::string& path, const THistoryAttempt& attempt, std::function<bool()> stop)

@@ -17,9 +17,11 @@
 #include <thread>
 
 // The attempt of `program` (HistoryProgramWindow, HistoryProgramCommandLine) that sends the setup of
-// `generator`, to which `settings` were applied, to `port`; `profile` is the open profile's file.
+// `generator`, to which `settings` and `channels` were applied, to `port`; `profile` is the open profile's
+// file.
 THistoryAttempt HistoryAttempt(const char* program, const std::string& port, const TTransmissionSettings& settings,
-                               const TConfigStringGenerator& generator, const std::optional<std::string>& profile);
+                               TChannelConfigs channels, const TConfigStringGenerator& generator,
+                               const std::optional<std::string>& profile);
 
 class THistoryRecorder {
 public:

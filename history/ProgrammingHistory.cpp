@@ -1,5 +1,6 @@
 #include "ProgrammingHistory.h"
 
+#include "HistoryColumns.h"
 #include "HistoryTrace.h"
 #include "ShownText.h"
 #include "Sqlite.h"
@@ -58,32 +59,36 @@ std::int64_t Milliseconds(std::chrono::system_clock::time_point moment)
     return std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
 }
 
-constexpr const char* CreateTable = R"(
-CREATE TABLE attempts (
-    id            INTEGER PRIMARY KEY,
-    started       TEXT NOT NULL,
-    ended         TEXT,
-    program       TEXT NOT NULL,
-    version       TEXT NOT NULL,
-    port          TEXT NOT NULL,
-    device        TEXT NOT NULL,
-    result        TEXT,
-    message       TEXT,
-    mode          TEXT NOT NULL,
-    callsign      TEXT,
-    identifier    TEXT,
-    setup         TEXT NOT NULL,
-    configuration TEXT NOT NULL,
-    profile       TEXT,
-    trace         BLOB
-))";
+// The table as a history of this version sets it up, one line per column.
+std::string CreateTable()
+{
+    std::string sql = "\nCREATE TABLE attempts (";
+    for (std::size_t i = 0; i < HistoryColumns.size(); ++i) {
+        const std::string name = HistoryColumns[i].Name;
+        sql += (i > 0 ? ",\n    " : "\n    ") + name + std::string(name.size() < 14 ? 14 - name.size() : 1, ' ') +
+               HistoryColumns[i].Declaration;
+    }
+    return sql + "\n)";
+}
+
+// The trace came last, with version 2.
+constexpr const THistoryColumn& TraceColumn = HistoryColumns.back();
+static_assert(TraceColumn.Role == EHistoryColumnRole::Trace);
 
 // Version 1 had no traces.
-constexpr const char* AddTraces = "ALTER TABLE attempts ADD COLUMN trace BLOB";
+std::string AddTraces()
+{
+    return std::string("ALTER TABLE attempts ADD COLUMN ") + TraceColumn.Name + " " + TraceColumn.Declaration;
+}
 
-constexpr const char* EntryColumns =
-    "id, started, ended, program, version, port, device, result, message, mode, callsign, identifier, "
-    "setup, configuration, profile";
+// The columns of an entry, in key order, for a SELECT.
+std::string EntryColumns()
+{
+    std::string names;
+    for (const THistoryColumn* column : HistoryKeyColumns())
+        names += (names.empty() ? "" : ", ") + std::string(column->Name);
+    return names;
+}
 
 // The file system's name of `path`, which is UTF-8 as SQLite takes it; Windows would read a plain string
 // in the user's ANSI code page, and miss a file in a folder named in other letters.
@@ -270,9 +275,11 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
         Database->Execute("BEGIN IMMEDIATE");
         const int version = SchemaVersion(*Database, *file);
         if (version == 0)
-            Database->Execute(CreateTable);
+            Database->Execute(CreateTable().c_str());
         else if (version == 1)
-            Database->Execute(AddTraces);
+            Database->Execute(AddTraces().c_str());
+        if (version < AttemptChannelsVersion)
+            CreateAttemptChannelsTable(*Database);
         if (version < HistorySchemaVersion)
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
         Database->Execute("COMMIT");
@@ -297,24 +304,35 @@ void THistoryWriter::Fail(const std::exception& e) const
 std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt, std::chrono::system_clock::time_point started)
 {
     try {
-        TSqliteStatement insert(*Database,
-                                "INSERT INTO attempts (started, program, version, port, device, mode, callsign, "
-                                "identifier, setup, configuration, profile) VALUES (" K5_HISTORY_TIME
-                                ", ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        // The attempt and its channels are one write: no reader sees the attempt without them.
+        Database->Execute("BEGIN IMMEDIATE");
+        // The start time is parameter 1, written by SQLite; the attempt's texts follow in column order.
+        std::string names;
+        std::string values = K5_HISTORY_TIME;
+        std::vector<const THistoryColumn*> bound;
+        for (const THistoryColumn& column : HistoryColumns) {
+            if (column.Role == EHistoryColumnRole::StartTime) {
+                names += (names.empty() ? "" : ", ") + std::string(column.Name);
+            } else if (column.Role == EHistoryColumnRole::Started) {
+                names += (names.empty() ? "" : ", ") + std::string(column.Name);
+                bound.push_back(&column);
+                values += ", ?" + std::to_string(bound.size() + 1);
+            }
+        }
+        TSqliteStatement insert(*Database, "INSERT INTO attempts (" + names + ") VALUES (" + values + ")");
         insert.Bind(1, Milliseconds(started));
-        insert.Bind(2, attempt.Program);
-        insert.Bind(3, attempt.Version);
-        insert.Bind(4, attempt.Port);
-        insert.Bind(5, attempt.Device);
-        insert.Bind(6, attempt.Mode);
-        insert.BindOrNull(7, attempt.Callsign);
-        insert.BindOrNull(8, attempt.Identifier);
-        insert.Bind(9, attempt.Setup);
-        insert.Bind(10, attempt.Configuration);
-        insert.BindOrNull(11, attempt.Profile);
+        THistoryEntry entry;
+        entry.Attempt = attempt;
+        for (std::size_t i = 0; i < bound.size(); ++i)
+            insert.BindOrNull(static_cast<int>(i) + 2, bound[i]->Value(entry));
         insert.Step();
-        return Database->LastInsertRowId();
+        const std::int64_t id = Database->LastInsertRowId();
+        WriteAttemptChannels(*Database, id, attempt.Channels);
+        Database->Execute("COMMIT");
+        return id;
     } catch (const std::exception& e) {
+        if (!sqlite3_get_autocommit(Database->Handle()))
+            sqlite3_exec(Database->Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         Fail(e);
     }
 }
@@ -323,13 +341,31 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
                          std::chrono::system_clock::time_point ended)
 {
     try {
-        TSqliteStatement update(*Database, "UPDATE attempts SET ended = " K5_HISTORY_TIME
-                                           ", result = ?2, message = ?3, trace = ?4 WHERE id = ?5");
+        // The end time is parameter 1, written by SQLite; the result, message and trace follow in
+        // column order, the row's id last.
+        THistoryEntry entry;
+        entry.Result = std::string(result);
+        entry.Message = std::string(message);
+        std::string assignments;
+        int parameter = 1;
+        for (const THistoryColumn& column : HistoryColumns) {
+            if (column.Role == EHistoryColumnRole::EndTime)
+                assignments += (assignments.empty() ? "" : ", ") + std::string(column.Name) + " = " K5_HISTORY_TIME;
+            else if (column.Role == EHistoryColumnRole::Ended || column.Role == EHistoryColumnRole::Trace)
+                assignments += (assignments.empty() ? "" : ", ") + std::string(column.Name) + " = ?" +
+                               std::to_string(++parameter);
+        }
+        TSqliteStatement update(*Database, "UPDATE attempts SET " + assignments + " WHERE id = ?" +
+                                               std::to_string(parameter + 1));
         update.Bind(1, Milliseconds(ended));
-        update.Bind(2, result);
-        update.Bind(3, message);
-        update.BindBlob(4, TraceRecord(trace));
-        update.Bind(5, id);
+        parameter = 1;
+        for (const THistoryColumn& column : HistoryColumns) {
+            if (column.Role == EHistoryColumnRole::Ended)
+                update.BindOrNull(++parameter, column.Value(entry));
+            else if (column.Role == EHistoryColumnRole::Trace)
+                update.BindBlob(++parameter, TraceRecord(trace));
+        }
+        update.Bind(parameter + 1, id);
         update.Step();
     } catch (const std::exception& e) {
         Fail(e);
@@ -344,14 +380,9 @@ namespace {
 THistoryEntry EntryOfRow(const TSqliteStatement& select)
 {
     THistoryEntry entry;
-    entry.Id = select.Integer(0);
-    entry.Started = select.Text(1);
-    entry.Ended = select.OptionalText(2);
-    entry.Attempt = {select.Text(3), select.Text(4), select.Text(5), select.Text(6), select.Text(9),
-                     select.OptionalText(10), select.OptionalText(11), select.Text(12), select.Text(13),
-                     select.OptionalText(14)};
-    entry.Result = select.OptionalText(7);
-    entry.Message = select.OptionalText(8);
+    const auto columns = HistoryKeyColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i]->Read(entry, select.OptionalText(static_cast<int>(i)));
     return entry;
 }
 
@@ -405,13 +436,19 @@ std::vector<THistoryEntry> THistoryReader::Newest(std::int64_t offset, std::int6
     if (NewestId == 0)
         return entries;
     try {
-        TSqliteStatement select(*Database, std::string("SELECT ") + EntryColumns +
+        TSqliteStatement select(*Database, "SELECT " + EntryColumns() +
                                                " FROM attempts WHERE id <= ? ORDER BY id DESC LIMIT ? OFFSET ?");
         select.Bind(1, NewestId);
         select.Bind(2, count);
         select.Bind(3, offset);
-        while (select.Step())
+        std::optional<TAttemptChannelsReader> channels;
+        if (Version >= AttemptChannelsVersion)
+            channels.emplace(*Database);
+        while (select.Step()) {
             entries.push_back(EntryOfRow(select));
+            if (channels)
+                entries.back().Attempt.Channels = channels->Of(entries.back().Id);
+        }
     } catch (const std::exception& e) {
         Fail(e);
     }
@@ -425,13 +462,15 @@ std::optional<THistoryTrace> THistoryReader::Traced(std::optional<std::int64_t> 
         return std::nullopt;
     try {
         // A version-1 history has no traces.
-        TSqliteStatement select(*Database, std::string("SELECT ") + EntryColumns + (Version >= 2 ? ", trace" : ", NULL") +
+        TSqliteStatement select(*Database, "SELECT " + EntryColumns() + ", " + (Version >= 2 ? TraceColumn.Name : "NULL") +
                                                " FROM attempts WHERE id = ?");
         select.Bind(1, wanted);
         if (!select.Step())
             return std::nullopt;
         THistoryTrace traced{EntryOfRow(select), std::nullopt, false};
-        if (const std::optional<std::string> record = select.OptionalBlob(15)) {
+        if (Version >= AttemptChannelsVersion)
+            traced.Entry.Attempt.Channels = TAttemptChannelsReader(*Database).Of(wanted);
+        if (const std::optional<std::string> record = select.OptionalBlob(static_cast<int>(HistoryKeyCount()))) {
             traced.Trace = TraceOfRecord(*record);
             traced.Damaged = !traced.Trace;
         }

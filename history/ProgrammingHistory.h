@@ -6,6 +6,7 @@
 // writes (not a regular file, not a database, damaged, another schema, a newer version) is refused and
 // never changed.
 
+#include "AttemptChannels.h"
 #include "Exception.h"
 #include "ExchangeTrace.h"
 
@@ -32,6 +33,7 @@ struct THistoryAttempt {
     std::string Setup;
     std::string Configuration;
     std::optional<std::string> Profile;  // the profile file open when the attempt started
+    std::vector<TAttemptChannel> Channels;  // the transmitted channels; none in an older history's attempts
 };
 
 inline constexpr const char* HistoryProgramWindow = "window";
@@ -54,9 +56,9 @@ public:
 };
 
 // The version of the table layout this program writes, kept in PRAGMA user_version. Version 2 added the
-// attempts' traces (the column `trace`); a version-1 history is brought up to it by the first writer,
-// its rows kept without a trace.
-inline constexpr int HistorySchemaVersion = 2;
+// attempts' traces (the column `trace`), version 3 the table `channels` (AttemptChannelsVersion); an
+// older history is brought up to it by the first writer, its rows kept without a trace or channels.
+inline constexpr int HistorySchemaVersion = AttemptChannelsVersion;
 
 // One attempt with the trace of its exchange; none for an attempt recorded before traces were kept,
 // one not ended, or one whose trace does not read (TraceOfRecord), which is damaged.

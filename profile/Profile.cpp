@@ -23,7 +23,11 @@ namespace {
 using Json = nlohmann::json;
 
 const std::string FormatName = "nimbrel-k5-profile";
-constexpr int Version = 1;
+// Version 2 added the calibration record of a manual channel ("record"). A profile without one is
+// still written as version 1, which every older programmer at a launch site reads alike; only a
+// record, which an older programmer could not keep, makes the file version 2.
+constexpr int FirstVersion = 1;
+constexpr int RecordVersion = 2;
 // The calibration keys in the order of TCalibrationField.
 constexpr std::array<const char*, 4> CalibrationKeys{"x1", "x2", "y1", "y2"};
 
@@ -286,7 +290,22 @@ void FitManualChannel(TBaseChannelConfig& config, const std::string& at, std::st
            "Internal: a profile's calibration fits differently with the locale's separator", "Profile", __LINE__);
 }
 
-void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, std::string_view decimalSeparator)
+// The calibration record of a manual channel: any of its fields, each a text.
+TCalibrationRecord ReadRecord(const Json& value, const std::string& at)
+{
+    const Json& object = Object(value, at);
+    TCalibrationRecord record;
+    for (const auto& item : object.items()) {
+        const TCalibrationRecordField* field = CalibrationRecordField(item.key());
+        if (field == nullptr)
+            Refuse(Join(at, ShownText(item.key())), QCoreApplication::translate("Profile", "unknown key").toStdString());
+        record.*field->Text = Text(object, at, field->Key);
+    }
+    return record;
+}
+
+void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, std::string_view decimalSeparator,
+                 int version)
 {
     const std::string at = ChannelAt(index);
     const Json& object = Object(value, at);
@@ -316,7 +335,12 @@ void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, st
         RequireKeys(object, at, {"channel", "used", "calculation"});
         return;
     }
-    RequireKeys(object, at, {"channel", "used", "calculation", "calibration"});
+    if (version >= RecordVersion && object.contains("record")) {
+        RequireKeys(object, at, {"channel", "used", "calculation", "calibration", "record"});
+        config.Record = ReadRecord(object.at("record"), Join(at, "record"));
+    } else {
+        RequireKeys(object, at, {"channel", "used", "calculation", "calibration"});
+    }
     const std::string calibrationAt = Join(at, "calibration");
     const Json& calibration = Object(object.at("calibration"), calibrationAt);
     RequireKeys(calibration, calibrationAt, {"x1", "x2", "y1", "y2"});
@@ -362,6 +386,16 @@ QByteArray ChannelLine(const TBaseChannelConfig& config, int number, std::string
             line += JsonString(ReplaceDecimalSeparator(*texts[i], decimalSeparator, "."));
         }
         line += " }";
+        if (const TCalibrationRecord record = config.RecordInForce(); !record.Empty()) {
+            line += ",\n      \"record\": { ";
+            bool first = true;
+            for (const TCalibrationRecordField& field : CalibrationRecordFields)
+                if (const std::string& text = record.*field.Text; !text.empty()) {
+                    line += (first ? "\"" : ", \"") + QByteArray(field.Key) + "\": " + JsonString(text);
+                    first = false;
+                }
+            line += " }";
+        }
     }
     return line + " }";
 }
@@ -399,9 +433,12 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
                     root.at("format"));
     if (!root.contains("version"))
         Refuse("version", Missing());
-    if (!IsNumber(root.at("version"), Version))
-        RefuseValue("version", QCoreApplication::translate("Profile", "the number %1").arg(Version).toStdString(),
-                    root.at("version"));
+    const Json& versionValue = root.at("version");
+    if (!IsNumber(versionValue, FirstVersion) && !IsNumber(versionValue, RecordVersion))
+        RefuseValue("version",
+                    QCoreApplication::translate("Profile", "the number %1 or %2").arg(FirstVersion).arg(RecordVersion).toStdString(),
+                    versionValue);
+    const int version = versionValue.get<int>();
     RequireKeys(root, {}, {"format", "version", "transmission", "channels"});
 
     TProfile profile;
@@ -415,7 +452,7 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
                                .arg(channels.size())
                                .toStdString());
     for (size_t i = 0; i < profile.Channels.size(); ++i)
-        ReadChannel(channels.at(i), i, *profile.Channels[i], decimalSeparator);
+        ReadChannel(channels.at(i), i, *profile.Channels[i], decimalSeparator, version);
     return profile;
 }
 
@@ -437,9 +474,11 @@ QByteArray ProfileBytes(const TTransmissionSettings& transmission, TChannelConfi
 {
     Assert(channels.size() == TConfigStringGenerator::ChannelCount, "Internal: a profile holds eight channels",
            "Profile", __LINE__);
+    const bool recorded = std::any_of(channels.begin(), channels.end(),
+                                      [](const auto& channel) { return !channel->RecordInForce().Empty(); });
     QByteArray bytes = "{\n"
                        "  \"format\": " + JsonString(FormatName) + ",\n"
-                       "  \"version\": " + QByteArray::number(Version) + ",\n"
+                       "  \"version\": " + QByteArray::number(recorded ? RecordVersion : FirstVersion) + ",\n"
                        "  \"transmission\": {\n";
     const std::pair<const char*, std::string> fields[] = {
         {"mode", TransmissionModeNames[static_cast<size_t>(transmission.Mode)]},

@@ -753,6 +753,26 @@
         <source>300 Inverted</source>
         <translation>300 invertiert</translation>
     </message>
+    <message>
+        <source>Calibrated on</source>
+        <translation>Kalibriert am</translation>
+    </message>
+    <message>
+        <source>Calibrated by</source>
+        <translation>Kalibriert von</translation>
+    </message>
+    <message>
+        <source>Reference instrument</source>
+        <translation>Referenzinstrument</translation>
+    </message>
+    <message>
+        <source>Certificate number</source>
+        <translation>Zertifikatsnummer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
     <message numerus="yes">
         <source>%n counts</source>
         <translation>
@@ -1113,6 +1133,14 @@
         <source>%1 (the wait for it was stopped)</source>
         <translation>%1 (das Warten darauf wurde abgebrochen)</translation>
     </message>
+    <message>
+        <source>Channel %1: %2, multiplier %3, offset %4, divisor %5</source>
+        <translation>Kanal %1: %2, Multiplikator %3, Offset %4, Divisor %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1154,48 +1182,6 @@
 <context>
     <name>NimbrelK5</name>
     <message>
-        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
-
-Commands:
-  encode [settings]                  print the setup string and the Skyledger configuration string
-  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
-  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
-  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
-                                     with --all every serial device of the machine;
-                                     with --find the one whose cable is plugged in again
-  check --port NAME [--loopback|--sonde [settings]]
-                                     tell what is wrong with a port, step by step
-  decode TEXT                        tell what a setup string or a configuration string says
-  history [--limit N] [--csv]        print the recorded programming attempts, newest first
-  trace [ID]                         print what a recorded attempt sent and received, and when
-  report FILE                        write the support report to send when programming fails
-
-
-With --json a command prints one JSON document on standard output.
-nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
-</source>
-        <translation>Aufruf: nimbrel-k5 &lt;Befehl&gt; [Optionen]
-
-Befehle:
-  encode [Optionen]                  Setup-String und Skyledger-Konfigurationsstring ausgeben
-  fit voltage|frequency X1 X2 Y1 Y2  ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung anpassen
-  program --port NAME [Optionen]     Sonde programmieren, Skyledger-Konfigurationsstring ausgeben
-  ports [--all|--find]               die Ports COM1 bis COM31 auflisten, die sich öffnen;
-                                     mit --all jedes serielle Gerät des Rechners;
-                                     mit --find den, dessen Kabel wieder eingesteckt wird
-  check --port NAME [--loopback|--sonde [Optionen]]
-                                     Schritt für Schritt sagen, was mit einem Port nicht stimmt
-  decode TEXT                        sagen, was ein Setup- oder Konfigurationsstring bedeutet
-  history [--limit N] [--csv]        aufgezeichnete Programmierversuche ausgeben, neueste zuerst
-  trace [ID]                         Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben
-  report FILE                        Supportbericht schreiben, der bei Programmierfehlern einzusenden ist
-
-
-Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
-nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
-</translation>
-    </message>
-    <message>
         <source>missing command</source>
         <translation>Befehl fehlt</translation>
     </message>
@@ -1218,6 +1204,98 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>write failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>encode [settings]</source>
+        <translation>encode [Optionen]</translation>
+    </message>
+    <message>
+        <source>print the setup string and the Skyledger configuration string</source>
+        <translation>Setup-String und Skyledger-Konfigurationsstring ausgeben</translation>
+    </message>
+    <message>
+        <source>fit voltage|frequency X1 X2 Y1 Y2</source>
+        <translation>fit voltage|frequency X1 X2 Y1 Y2</translation>
+    </message>
+    <message>
+        <source>fit the integer equation of a two-point calibration</source>
+        <translation>ganzzahlige Gleichung einer Zwei-Punkt-Kalibrierung anpassen</translation>
+    </message>
+    <message>
+        <source>program --port NAME [settings]</source>
+        <translation>program --port NAME [Optionen]</translation>
+    </message>
+    <message>
+        <source>program the sonde and print the Skyledger configuration string</source>
+        <translation>Sonde programmieren, Skyledger-Konfigurationsstring ausgeben</translation>
+    </message>
+    <message>
+        <source>ports [--all|--find]</source>
+        <translation>ports [--all|--find]</translation>
+    </message>
+    <message>
+        <source>list the serial ports COM1 to COM31 that open;
+with --all every serial device of the machine;
+with --find the one whose cable is plugged in again</source>
+        <translation>die Ports COM1 bis COM31 auflisten, die sich öffnen;
+mit --all jedes serielle Gerät des Rechners;
+mit --find den, dessen Kabel wieder eingesteckt wird</translation>
+    </message>
+    <message>
+        <source>check --port NAME [--loopback|--sonde [settings]]</source>
+        <translation>check --port NAME [--loopback|--sonde [Optionen]]</translation>
+    </message>
+    <message>
+        <source>tell what is wrong with a port, step by step</source>
+        <translation>Schritt für Schritt sagen, was mit einem Port nicht stimmt</translation>
+    </message>
+    <message>
+        <source>decode TEXT</source>
+        <translation>decode TEXT</translation>
+    </message>
+    <message>
+        <source>tell what a setup string or a configuration string says</source>
+        <translation>sagen, was ein Setup- oder Konfigurationsstring bedeutet</translation>
+    </message>
+    <message>
+        <source>history [--limit N] [--csv]</source>
+        <translation>history [--limit N] [--csv]</translation>
+    </message>
+    <message>
+        <source>print the recorded programming attempts, newest first</source>
+        <translation>aufgezeichnete Programmierversuche ausgeben, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>trace [ID]</source>
+        <translation>trace [ID]</translation>
+    </message>
+    <message>
+        <source>print what a recorded attempt sent and received, and when</source>
+        <translation>Sende- und Empfangsdaten eines Versuchs mit Zeiten ausgeben</translation>
+    </message>
+    <message>
+        <source>report FILE</source>
+        <translation>report FILE</translation>
+    </message>
+    <message>
+        <source>write the support report to send when programming fails</source>
+        <translation>Supportbericht schreiben, der bei Programmierfehlern einzusenden ist</translation>
+    </message>
+    <message>
+        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
+
+Commands:</source>
+        <translation>Aufruf: nimbrel-k5 &lt;Befehl&gt; [Optionen]
+
+Befehle:</translation>
+    </message>
+    <message>
+        <source>With --json a command prints one JSON document on standard output.
+nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
+</source>
+        <translation>Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
+nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
+</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1718,10 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>the key appears twice</source>
         <translation>der Schlüssel kommt zweimal vor</translation>
     </message>
+    <message>
+        <source>the number %1 or %2</source>
+        <translation>die Zahl %1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>
@@ -1848,6 +1930,30 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Start from the setup of this profile instead of the start state; the other options change it.</source>
         <translation>Von den Einstellungen dieses Profils statt vom Startzustand ausgehen; die übrigen Optionen ändern sie.</translation>
+    </message>
+    <message>
+        <source>One field of manual channel N&apos;s calibration record: date, by, reference, certificate or note, the text after the colon as it stands (empty clears the field). Repeatable.</source>
+        <translation>Ein Feld des Kalibrierprotokolls des manuellen Kanals N: date, by, reference, certificate oder note, der Text nach dem Doppelpunkt unverändert (leer löscht das Feld). Wiederholbar.</translation>
+    </message>
+    <message>
+        <source>invalid --calibration &apos;%1&apos;: %2</source>
+        <translation>ungültiges --calibration &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>expected N=FIELD:TEXT with N from 1 to 8</source>
+        <translation>erwartet N=FELD:TEXT mit N von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>unknown field (expected %1)</source>
+        <translation>unbekanntes Feld (erwartet %1)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not manual</source>
+        <translation>Kanal %1 ist nicht manuell</translation>
+    </message>
+    <message>
+        <source>the field is given twice for channel %1</source>
+        <translation>das Feld ist für Kanal %1 zweimal angegeben</translation>
     </message>
 </context>
 <context>
@@ -2087,6 +2193,193 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationPlot</name>
+    <message>
+        <source>Calibration line</source>
+        <translation>Kalibriergerade</translation>
+    </message>
+    <message>
+        <source>Calibration points</source>
+        <translation>Kalibrierpunkte</translation>
+    </message>
+    <message>
+        <source>Value sent</source>
+        <translation>Gesendeter Wert</translation>
+    </message>
+    <message>
+        <source>Deviation (right axis)</source>
+        <translation>Abweichung (rechte Achse)</translation>
+    </message>
+    <message>
+        <source>Not representable</source>
+        <translation>Nicht darstellbar</translation>
+    </message>
+    <message>
+        <source>Calibrated value</source>
+        <translation>Kalibrierwert</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Abweichung</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationRecordFields</name>
+    <message>
+        <source>When the calibration was made</source>
+        <translation>Wann kalibriert wurde</translation>
+    </message>
+    <message>
+        <source>Enter the day the two calibration points were measured</source>
+        <translation>Geben Sie den Tag ein, an dem die beiden Kalibrierpunkte gemessen wurden</translation>
+    </message>
+    <message>
+        <source>Who calibrated</source>
+        <translation>Wer kalibriert hat</translation>
+    </message>
+    <message>
+        <source>Enter who measured the two calibration points</source>
+        <translation>Geben Sie ein, wer die beiden Kalibrierpunkte gemessen hat</translation>
+    </message>
+    <message>
+        <source>The reference instrument</source>
+        <translation>Das Referenzinstrument</translation>
+    </message>
+    <message>
+        <source>Enter the instrument the calibration was measured against</source>
+        <translation>Geben Sie das Instrument ein, gegen das kalibriert wurde</translation>
+    </message>
+    <message>
+        <source>The reference instrument&apos;s certificate</source>
+        <translation>Das Zertifikat des Referenzinstruments</translation>
+    </message>
+    <message>
+        <source>Enter the certificate number of the reference instrument</source>
+        <translation>Geben Sie die Zertifikatsnummer des Referenzinstruments ein</translation>
+    </message>
+    <message>
+        <source>A note on the calibration</source>
+        <translation>Eine Notiz zur Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Enter anything else to keep with this calibration</source>
+        <translation>Geben Sie ein, was sonst zu dieser Kalibrierung festzuhalten ist</translation>
+    </message>
+    <message>
+        <source>Calibration record</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationView</name>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Spannung (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Calibration plot</source>
+        <translation>Kalibrierdiagramm</translation>
+    </message>
+    <message>
+        <source>What the sonde sends</source>
+        <translation>Was die Sonde sendet</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a voltage</source>
+        <translation>Was die Sonde bei einer Spannung sendet</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a frequency</source>
+        <translation>Was die Sonde bei einer Frequenz sendet</translation>
+    </message>
+    <message>
+        <source>A voltage the sensor gives</source>
+        <translation>Eine Spannung des Sensors</translation>
+    </message>
+    <message>
+        <source>Type a voltage to see the value the sonde sends for it</source>
+        <translation>Geben Sie eine Spannung ein, um den Wert zu sehen, den die Sonde dafür sendet</translation>
+    </message>
+    <message>
+        <source>A frequency the sensor gives</source>
+        <translation>Eine Frequenz des Sensors</translation>
+    </message>
+    <message>
+        <source>Type a frequency to see the value the sonde sends for it</source>
+        <translation>Geben Sie eine Frequenz ein, um den Wert zu sehen, den die Sonde dafür sendet</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Not a voltage</source>
+        <translation>Keine Spannung</translation>
+    </message>
+    <message>
+        <source>Not a frequency</source>
+        <translation>Keine Frequenz</translation>
+    </message>
+    <message>
+        <source>Outside the converter&apos;s range, 0 V to %1 V</source>
+        <translation>Außerhalb des Wandlerbereichs, 0 V bis %1 V</translation>
+    </message>
+    <message>
+        <source>Outside the counter&apos;s range, 0 Hz to %1 Hz</source>
+        <translation>Außerhalb des Zählerbereichs, 0 Hz bis %1 Hz</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>Rohwert %1</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends a value outside what the equation can represent</source>
+        <translation>Bei %1 sendet die Sonde einen Wert außerhalb dessen, was die Gleichung darstellen kann</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends %2 (exactly %3)</source>
+        <translation>Bei %1 sendet die Sonde %2 (genau %3)</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2
+%3</source>
+        <translation>%1
+Gleichung: %2
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2</source>
+        <translation>%1
+Gleichung: %2</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Gleichung: %1</translation>
     </message>
 </context>
 <context>
@@ -2513,10 +2806,6 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Error! Cannot write to this port</source>
         <translation>Fehler! Schreiben auf den Port unmöglich</translation>
-    </message>
-    <message>
-        <source>There was an error writing to the COM port</source>
-        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Error programming sonde:

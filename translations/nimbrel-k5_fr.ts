@@ -753,6 +753,26 @@
         <source>300 Inverted</source>
         <translation>300 inversé</translation>
     </message>
+    <message>
+        <source>Calibrated on</source>
+        <translation>Étalonné le</translation>
+    </message>
+    <message>
+        <source>Calibrated by</source>
+        <translation>Étalonné par</translation>
+    </message>
+    <message>
+        <source>Reference instrument</source>
+        <translation>Instrument de référence</translation>
+    </message>
+    <message>
+        <source>Certificate number</source>
+        <translation>Numéro de certificat</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
     <message numerus="yes">
         <source>%n counts</source>
         <translation>
@@ -762,23 +782,23 @@
     </message>
     <message>
         <source>Representable: no reading; the numerator M x reading + O leaves 0..65535 at every one</source>
-        <translation>Représentable : aucune valeur brute ; le numérateur M x valeur brute + O sort partout de 0..65535</translation>
+        <translation>Représentable&#xa0;: aucune valeur brute&#x202f;; le numérateur M x valeur brute + O sort partout de 0..65535</translation>
     </message>
     <message>
         <source>Representable: every frequency, %1 Hz to %2 Hz</source>
-        <translation>Représentable : toute fréquence, de %1 Hz à %2 Hz</translation>
+        <translation>Représentable&#xa0;: toute fréquence, de %1 Hz à %2 Hz</translation>
     </message>
     <message>
         <source>Representable: %1 Hz to %2 Hz; the other frequencies are outside what the equation can represent</source>
-        <translation>Représentable : de %1 Hz à %2 Hz ; les autres fréquences sont hors de ce que l&apos;équation peut représenter</translation>
+        <translation>Représentable&#xa0;: de %1 Hz à %2 Hz&#x202f;; les autres fréquences sont hors de ce que l&apos;équation peut représenter</translation>
     </message>
     <message>
         <source>Representable: every reading, %1 to %2 (%3 V to %4 V)</source>
-        <translation>Représentable : toute valeur brute, de %1 à %2 (%3 V à %4 V)</translation>
+        <translation>Représentable&#xa0;: toute valeur brute, de %1 à %2 (%3 V à %4 V)</translation>
     </message>
     <message>
         <source>Representable: readings %1 to %2 (%3 V to %4 V); the others are outside what the equation can represent</source>
-        <translation>Représentable : valeurs brutes de %1 à %2 (%3 V à %4 V) ; les autres sont hors de ce que l&apos;équation peut représenter</translation>
+        <translation>Représentable&#xa0;: valeurs brutes de %1 à %2 (%3 V à %4 V)&#x202f;; les autres sont hors de ce que l&apos;équation peut représenter</translation>
     </message>
     <message>
         <source>%1 at reading %2 (%3 V), %4</source>
@@ -790,39 +810,39 @@
     </message>
     <message>
         <source>Largest deviation from the calibration line over %1 V to %2 V: %3</source>
-        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V : %3</translation>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V&#xa0;: %3</translation>
     </message>
     <message>
         <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: %3</source>
-        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz : %3</translation>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz&#xa0;: %3</translation>
     </message>
     <message>
         <source>Largest deviation from the calibration line over %1 V to %2 V: no reading lies there</source>
-        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V : aucune valeur brute n&apos;y tombe</translation>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 V à %2 V&#xa0;: aucune valeur brute n&apos;y tombe</translation>
     </message>
     <message>
         <source>Largest deviation from the calibration line over %1 Hz to %2 Hz: no reading lies there</source>
-        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz : aucune valeur brute n&apos;y tombe</translation>
+        <translation>Plus grand écart à la droite d&apos;étalonnage de %1 Hz à %2 Hz&#xa0;: aucune valeur brute n&apos;y tombe</translation>
     </message>
     <message>
         <source>Largest deviation over the whole range: %1</source>
-        <translation>Plus grand écart sur toute la plage : %1</translation>
+        <translation>Plus grand écart sur toute la plage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sent: nothing defined; %1 divides by 0</source>
-        <translation>Envoyé : rien de défini ; %1 divise par 0</translation>
+        <translation>Envoyé&#xa0;: rien de défini&#x202f;; %1 divise par 0</translation>
     </message>
     <message>
         <source>Sent: %1, the division truncated toward zero</source>
-        <translation>Envoyé : %1, la division tronquée vers zéro</translation>
+        <translation>Envoyé&#xa0;: %1, la division tronquée vers zéro</translation>
     </message>
     <message>
         <source>Resolution: %1 per converter step</source>
-        <translation>Résolution : %1 par pas du convertisseur</translation>
+        <translation>Résolution&#xa0;: %1 par pas du convertisseur</translation>
     </message>
     <message>
         <source>Resolution: %1 per Hz</source>
-        <translation>Résolution : %1 par Hz</translation>
+        <translation>Résolution&#xa0;: %1 par Hz</translation>
     </message>
 </context>
 <context>
@@ -1033,11 +1053,11 @@
     </message>
     <message>
         <source>Print what the sonde sends for each reading instead: the reading, its input (volts or Hz), the exact value, the value sent and its deviation from the calibration line.</source>
-        <translation>Afficher à la place ce que la sonde envoie pour chaque valeur brute : la valeur brute, son entrée (volts ou Hz), la valeur exacte, la valeur envoyée et son écart à la droite d&apos;étalonnage.</translation>
+        <translation>Afficher à la place ce que la sonde envoie pour chaque valeur brute&#xa0;: la valeur brute, son entrée (volts ou Hz), la valeur exacte, la valeur envoyée et son écart à la droite d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>With --table, every Nth reading and the top one (default: every converter step, every 100 Hz).</source>
-        <translation>Avec --table, une valeur brute sur N et la plus haute (par défaut : chaque pas du convertisseur, tous les 100 Hz).</translation>
+        <translation>Avec --table, une valeur brute sur N et la plus haute (par défaut&#xa0;: chaque pas du convertisseur, tous les 100 Hz).</translation>
     </message>
     <message>
         <source>With --table, print the table as CSV.</source>
@@ -1113,6 +1133,14 @@
         <source>%1 (the wait for it was stopped)</source>
         <translation>%1 (l&apos;attente a été interrompue)</translation>
     </message>
+    <message>
+        <source>Channel %1: %2, multiplier %3, offset %4, divisor %5</source>
+        <translation>Voie %1&#xa0;: %2, multiplicateur %3, décalage %4, diviseur %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1154,53 +1182,6 @@
 <context>
     <name>NimbrelK5</name>
     <message>
-        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
-
-Commands:
-  encode [settings]                  print the setup string and the Skyledger configuration string
-  fit voltage|frequency X1 X2 Y1 Y2  fit the integer equation of a two-point calibration
-  program --port NAME [settings]     program the sonde and print the Skyledger configuration string
-  ports [--all|--find]               list the serial ports COM1 to COM31 that open;
-                                     with --all every serial device of the machine;
-                                     with --find the one whose cable is plugged in again
-  check --port NAME [--loopback|--sonde [settings]]
-                                     tell what is wrong with a port, step by step
-  decode TEXT                        tell what a setup string or a configuration string says
-  history [--limit N] [--csv]        print the recorded programming attempts, newest first
-  trace [ID]                         print what a recorded attempt sent and received, and when
-  report FILE                        write the support report to send when programming fails
-
-
-With --json a command prints one JSON document on standard output.
-nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
-</source>
-        <translation>Utilisation&#xa0;: nimbrel-k5 &lt;commande&gt; [options]
-
-Commandes&#xa0;:
-  encode [réglages]                  affiche la chaîne de réglage et la chaîne
-                                     de configuration Skyledger
-  fit voltage|frequency X1 X2 Y1 Y2  ajuste l&apos;équation entière d&apos;un étalonnage en deux points
-  program --port NAME [réglages]     programme la sonde et affiche la chaîne
-                                     de configuration Skyledger
-  ports [--all|--find]               liste les ports série COM1 à COM31 qui s&apos;ouvrent&#x202f;;
-                                     avec --all, tous les périphériques série de la machine&#x202f;;
-                                     avec --find, celui dont le câble est rebranché
-  check --port NAME [--loopback|--sonde [réglages]]
-                                     indique ce qui ne va pas sur un port, étape par étape
-  decode TEXT                        indique ce que dit une chaîne de réglage ou de configuration
-  history [--limit N] [--csv]        affiche les tentatives de programmation enregistrées,
-                                     la plus récente d&apos;abord
-  trace [ID]                         affiche ce qu&apos;une tentative enregistrée a envoyé et reçu,
-                                     et quand
-  report FILE                        écrit le rapport d&apos;assistance à envoyer
-                                     quand la programmation échoue
-
-
-Avec --json, une commande écrit un document JSON sur la sortie standard.
-nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
-</translation>
-    </message>
-    <message>
         <source>missing command</source>
         <translation>commande manquante</translation>
     </message>
@@ -1223,6 +1204,103 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>write failed</source>
         <translation>échec d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>encode [settings]</source>
+        <translation>encode [réglages]</translation>
+    </message>
+    <message>
+        <source>print the setup string and the Skyledger configuration string</source>
+        <translation>affiche la chaîne de réglage et la chaîne
+de configuration Skyledger</translation>
+    </message>
+    <message>
+        <source>fit voltage|frequency X1 X2 Y1 Y2</source>
+        <translation>fit voltage|frequency X1 X2 Y1 Y2</translation>
+    </message>
+    <message>
+        <source>fit the integer equation of a two-point calibration</source>
+        <translation>ajuste l&apos;équation entière d&apos;un étalonnage en deux points</translation>
+    </message>
+    <message>
+        <source>program --port NAME [settings]</source>
+        <translation>program --port NAME [réglages]</translation>
+    </message>
+    <message>
+        <source>program the sonde and print the Skyledger configuration string</source>
+        <translation>programme la sonde et affiche la chaîne
+de configuration Skyledger</translation>
+    </message>
+    <message>
+        <source>ports [--all|--find]</source>
+        <translation>ports [--all|--find]</translation>
+    </message>
+    <message>
+        <source>list the serial ports COM1 to COM31 that open;
+with --all every serial device of the machine;
+with --find the one whose cable is plugged in again</source>
+        <translation>liste les ports série COM1 à COM31 qui s&apos;ouvrent&#x202f;;
+avec --all, tous les périphériques série de la machine&#x202f;;
+avec --find, celui dont le câble est rebranché</translation>
+    </message>
+    <message>
+        <source>check --port NAME [--loopback|--sonde [settings]]</source>
+        <translation>check --port NAME [--loopback|--sonde [réglages]]</translation>
+    </message>
+    <message>
+        <source>tell what is wrong with a port, step by step</source>
+        <translation>indique ce qui ne va pas sur un port, étape par étape</translation>
+    </message>
+    <message>
+        <source>decode TEXT</source>
+        <translation>decode TEXT</translation>
+    </message>
+    <message>
+        <source>tell what a setup string or a configuration string says</source>
+        <translation>indique ce que dit une chaîne de réglage ou de configuration</translation>
+    </message>
+    <message>
+        <source>history [--limit N] [--csv]</source>
+        <translation>history [--limit N] [--csv]</translation>
+    </message>
+    <message>
+        <source>print the recorded programming attempts, newest first</source>
+        <translation>affiche les tentatives de programmation enregistrées,
+la plus récente d&apos;abord</translation>
+    </message>
+    <message>
+        <source>trace [ID]</source>
+        <translation>trace [ID]</translation>
+    </message>
+    <message>
+        <source>print what a recorded attempt sent and received, and when</source>
+        <translation>affiche ce qu&apos;une tentative enregistrée a envoyé et reçu,
+et quand</translation>
+    </message>
+    <message>
+        <source>report FILE</source>
+        <translation>report FILE</translation>
+    </message>
+    <message>
+        <source>write the support report to send when programming fails</source>
+        <translation>écrit le rapport d&apos;assistance à envoyer
+quand la programmation échoue</translation>
+    </message>
+    <message>
+        <source>Usage: nimbrel-k5 &lt;command&gt; [options]
+
+Commands:</source>
+        <translation>Utilisation&#xa0;: nimbrel-k5 &lt;commande&gt; [options]
+
+Commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With --json a command prints one JSON document on standard output.
+nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
+</source>
+        <translation>Avec --json, une commande écrit un document JSON sur la sortie standard.
+nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
+</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1723,10 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>the key appears twice</source>
         <translation>la clé figure deux fois</translation>
     </message>
+    <message>
+        <source>the number %1 or %2</source>
+        <translation>le nombre %1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramCommand</name>
@@ -1853,6 +1935,30 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>Start from the setup of this profile instead of the start state; the other options change it.</source>
         <translation>Partir des réglages de ce profil au lieu de l&apos;état de départ&#x202f;; les autres options les modifient.</translation>
+    </message>
+    <message>
+        <source>One field of manual channel N&apos;s calibration record: date, by, reference, certificate or note, the text after the colon as it stands (empty clears the field). Repeatable.</source>
+        <translation>Un champ de la fiche d&apos;étalonnage de la voie manuelle N&#xa0;: date, by, reference, certificate ou note, le texte après les deux-points tel quel (vide efface le champ). Répétable.</translation>
+    </message>
+    <message>
+        <source>invalid --calibration &apos;%1&apos;: %2</source>
+        <translation>--calibration invalide &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>expected N=FIELD:TEXT with N from 1 to 8</source>
+        <translation>N=CHAMP:TEXTE attendu, N de 1 à 8</translation>
+    </message>
+    <message>
+        <source>unknown field (expected %1)</source>
+        <translation>champ inconnu (attendu %1)</translation>
+    </message>
+    <message>
+        <source>channel %1 is not manual</source>
+        <translation>la voie %1 n&apos;est pas manuelle</translation>
+    </message>
+    <message>
+        <source>the field is given twice for channel %1</source>
+        <translation>le champ est donné deux fois pour la voie %1</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2197,193 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationPlot</name>
+    <message>
+        <source>Calibration line</source>
+        <translation>Droite d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration points</source>
+        <translation>Points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Value sent</source>
+        <translation>Valeur envoyée</translation>
+    </message>
+    <message>
+        <source>Deviation (right axis)</source>
+        <translation>Écart (axe de droite)</translation>
+    </message>
+    <message>
+        <source>Not representable</source>
+        <translation>Non représentable</translation>
+    </message>
+    <message>
+        <source>Calibrated value</source>
+        <translation>Valeur étalonnée</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Écart</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationRecordFields</name>
+    <message>
+        <source>When the calibration was made</source>
+        <translation>Date de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Enter the day the two calibration points were measured</source>
+        <translation>Saisissez le jour où les deux points d&apos;étalonnage ont été mesurés</translation>
+    </message>
+    <message>
+        <source>Who calibrated</source>
+        <translation>Auteur de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Enter who measured the two calibration points</source>
+        <translation>Saisissez qui a mesuré les deux points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The reference instrument</source>
+        <translation>L&apos;instrument de référence</translation>
+    </message>
+    <message>
+        <source>Enter the instrument the calibration was measured against</source>
+        <translation>Saisissez l&apos;instrument par rapport auquel l&apos;étalonnage a été mesuré</translation>
+    </message>
+    <message>
+        <source>The reference instrument&apos;s certificate</source>
+        <translation>Le certificat de l&apos;instrument de référence</translation>
+    </message>
+    <message>
+        <source>Enter the certificate number of the reference instrument</source>
+        <translation>Saisissez le numéro de certificat de l&apos;instrument de référence</translation>
+    </message>
+    <message>
+        <source>A note on the calibration</source>
+        <translation>Une remarque sur l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Enter anything else to keep with this calibration</source>
+        <translation>Saisissez ce qu&apos;il faut garder d&apos;autre avec cet étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration record</source>
+        <translation>Fiche d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationView</name>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Tension (V)</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Fréquence (Hz)</translation>
+    </message>
+    <message>
+        <source>Calibration plot</source>
+        <translation>Graphique d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>What the sonde sends</source>
+        <translation>Ce que la sonde envoie</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a voltage</source>
+        <translation>Ce que la sonde envoie pour une tension</translation>
+    </message>
+    <message>
+        <source>What the sonde sends for a frequency</source>
+        <translation>Ce que la sonde envoie pour une fréquence</translation>
+    </message>
+    <message>
+        <source>A voltage the sensor gives</source>
+        <translation>Une tension du capteur</translation>
+    </message>
+    <message>
+        <source>Type a voltage to see the value the sonde sends for it</source>
+        <translation>Saisissez une tension pour voir la valeur que la sonde envoie pour elle</translation>
+    </message>
+    <message>
+        <source>A frequency the sensor gives</source>
+        <translation>Une fréquence du capteur</translation>
+    </message>
+    <message>
+        <source>Type a frequency to see the value the sonde sends for it</source>
+        <translation>Saisissez une fréquence pour voir la valeur que la sonde envoie pour elle</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Not a voltage</source>
+        <translation>Pas une tension</translation>
+    </message>
+    <message>
+        <source>Not a frequency</source>
+        <translation>Pas une fréquence</translation>
+    </message>
+    <message>
+        <source>Outside the converter&apos;s range, 0 V to %1 V</source>
+        <translation>Hors de la plage du convertisseur, 0 V à %1 V</translation>
+    </message>
+    <message>
+        <source>Outside the counter&apos;s range, 0 Hz to %1 Hz</source>
+        <translation>Hors de la plage du compteur, 0 Hz à %1 Hz</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>valeur brute %1</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends a value outside what the equation can represent</source>
+        <translation>À %1, la sonde envoie une valeur hors de ce que l&apos;équation peut représenter</translation>
+    </message>
+    <message>
+        <source>At %1 the sonde sends %2 (exactly %3)</source>
+        <translation>À %1, la sonde envoie %2 (exactement %3)</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2
+%3</source>
+        <translation>%1
+Équation&#xa0;: %2
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+Equation: %2</source>
+        <translation>%1
+Équation&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Équation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2517,10 +2810,6 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Error! Cannot write to this port</source>
         <translation>Erreur&#x202f;! Impossible d&apos;écrire sur ce port</translation>
-    </message>
-    <message>
-        <source>There was an error writing to the COM port</source>
-        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM</translation>
     </message>
     <message>
         <source>Error programming sonde:

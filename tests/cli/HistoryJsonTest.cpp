@@ -25,7 +25,36 @@ QCborMap WholeDocumentEntry(const THistoryEntry& entry)
     for (std::size_t i = 1; i < values.size(); ++i)
         object.insert(QString::fromLatin1(HistoryKeys[i]),
                       values[i] ? QCborValue(QString::fromStdString(*values[i])) : QCborValue());
+    QCborArray channels;
+    for (const TAttemptChannel& c : entry.Attempt.Channels) {
+        const auto text = [](const std::string& t) { return t.empty() ? QCborValue() : QCborValue(QString::fromStdString(t)); };
+        channels.append(QCborMap{{"channel", c.Channel},
+                                 {"calculation", QString::fromStdString(c.Calculation)},
+                                 {"multiplier", c.Multiplier},
+                                 {"offset", c.Offset},
+                                 {"divisor", c.Divisor},
+                                 {"date", text(c.Record.Date)},
+                                 {"by", text(c.Record.By)},
+                                 {"reference", text(c.Record.Reference)},
+                                 {"certificate", text(c.Record.Certificate)},
+                                 {"note", text(c.Record.Note)}});
+    }
+    object.insert(QStringLiteral("channels"), channels);
     return object;
+}
+
+// The channels of the `i`th attempt: none, a standard one, or a standard and a manual one whose record
+// holds texts JSON must escape and an empty field.
+std::vector<TAttemptChannel> ChannelsOf(int i)
+{
+    const TAttemptChannel temperature{1, "temperature", -50, 50971, 117, {}};
+    const TAttemptChannel manual{3, "manual", 38, -3887, 311,
+                                 {"2026-12-01", "Fluke \"87\"\\V", "DKD\t4711", "A. M\xC3\xBCller\x1b[2K", ""}};
+    switch (i % 3) {
+    case 0: return {};
+    case 1: return {temperature};
+    default: return {temperature, manual};
+    }
 }
 
 // The JSON string is written without Qt for valid UTF-8: it must be Qt's text for every character
@@ -65,10 +94,11 @@ TEST(JsonArrayStream, PrintsTheWholeArraysText)
     }
 }
 
-// 0 rows, 1 row, and more than two pages of the command's 1000, with a text that JSON must escape.
+// 0 rows, 1 row, a row of each kind of channels, and more than two pages of the command's 1000, with texts
+// that JSON must escape.
 TEST(HistoryJson, StreamedAsTheWholeDocument)
 {
-    for (const int rows : {0, 1, 2500}) {
+    for (const int rows : {0, 1, 3, 2500}) {
         SCOPED_TRACE(rows);
         QTemporaryDir folder;
         const QString history = folder.filePath("history.sqlite");
@@ -78,7 +108,8 @@ TEST(HistoryJson, StreamedAsTheWholeDocument)
                 writer.End(writer.Begin({"command line", "1.1", "COM1\x1b[2K\"\\" + std::to_string(i), "/dev/ttyS0",
                                          "radio", "DL" + std::to_string(i), std::nullopt, std::string(177, 'A'),
                                          "K5P:TNNNNNNN",
-                                         i % 2 == 0 ? std::optional<std::string>("/home/op/Grüße\t.k5p") : std::nullopt}),
+                                         i % 2 == 0 ? std::optional<std::string>("/home/op/Grüße\t.k5p") : std::nullopt,
+                                         ChannelsOf(i)}),
                            "success", "", {});
         }
         QCborArray whole;

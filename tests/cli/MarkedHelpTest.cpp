@@ -1,6 +1,7 @@
 // Every text of a command's help goes through the translator: a translator that writes every text it
 // is asked for in capitals leaves no lower-case word in the help but the command words, which are data.
 
+#include "Commands.h"
 #include "NimbrelK5.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,8 @@ TEST(MarkedHelp, EveryCommandsHelpIsTranslated)
     QCoreApplication app(argc, argv);
     TCapitalsTranslator capitals;
     QCoreApplication::installTranslator(&capitals);
-    for (const char* command : {"encode", "fit", "decode", "program", "ports", "history", "trace", "check", "report"}) {
+    for (const TCommandEntry& entry : NimbrelK5Commands) {
+        const char* const command = entry.Name;
         SCOPED_TRACE(command);
         const QString help = QString::fromStdString(PrintedBy({"nimbrel-k5", command, "--help"}));
         EXPECT_FALSE(help.isEmpty());

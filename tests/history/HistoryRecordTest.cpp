@@ -71,7 +71,7 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const QJsonObject row = rows[i].toObject();
-        EXPECT_EQ(row.keys().size(), 15);
+        EXPECT_EQ(row.keys().size(), 16);
         EXPECT_EQ(row["id"].toInt(), 6 - i);
         EXPECT_TRUE(std::regex_match(row["started"].toString().toStdString(), UtcTime)) << row["started"].toString().toStdString();
         EXPECT_TRUE(std::regex_match(row["ended"].toString().toStdString(), UtcTime)) << row["ended"].toString().toStdString();
@@ -239,15 +239,18 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
     QTemporaryDir folder;
     ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0755), 0);
     const auto at = [&folder](const char* name) { return folder.filePath(name); };
+    std::uintmax_t cutSize = 0;
     {
         std::ofstream(at("text.sqlite").toStdString()) << "Launch log, 16 December\n";
         WriteHistory(at("cut.sqlite"), 3);
-        std::filesystem::resize_file(at("cut.sqlite").toStdString(), 6000);
+        // Cut within its last page.
+        cutSize = std::filesystem::file_size(at("cut.sqlite").toStdString()) - 2000;
+        std::filesystem::resize_file(at("cut.sqlite").toStdString(), cutSize);
         WriteHistory(at("cut-at-page.sqlite"), 300);
         std::filesystem::resize_file(at("cut-at-page.sqlite").toStdString(), 8192);
         WriteHistory(at("newer.sqlite"), 1);
         TSqliteDatabase(at("newer.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
-            .Execute("PRAGMA user_version = 3");
+            .Execute("PRAGMA user_version = 4");
         WriteHistory(at("other.sqlite"), 1);
         TSqliteDatabase(at("other.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
             .Execute("DROP TABLE attempts; CREATE TABLE launches (site TEXT); PRAGMA user_version = 0");
@@ -257,15 +260,16 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
 
     struct Case {
         QString Path;
-        const char* Reason;  // of nimbrel-k5 history; none: it lists nothing
+        std::optional<std::string> Reason;  // of nimbrel-k5 history; none: it lists nothing
     };
     const Case cases[] = {
         {at("text.sqlite"), "file is not a database"},
-        {at("cut.sqlite"), "the database is cut short (6000 bytes, not a whole number of 4096-byte pages)"},
+        {at("cut.sqlite"),
+         "the database is cut short (" + std::to_string(cutSize) + " bytes, not a whole number of 4096-byte pages)"},
         {at("cut-at-page.sqlite"), "database disk image is malformed"},
-        {at("newer.sqlite"), "written by a newer version of the programmer (history version 3, this program knows 2)"},
+        {at("newer.sqlite"), "written by a newer version of the programmer (history version 4, this program knows 3)"},
         {at("other.sqlite"), "not a programming history (a database with other tables)"},
-        {at("locked/history.sqlite"), nullptr},
+        {at("locked/history.sqlite"), std::nullopt},
     };
     TSimProcess sim;
     ASSERT_EQ(chmod(sim.DevicePath().c_str(), 0666), 0);
@@ -285,14 +289,14 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
         EXPECT_FALSE(QFileInfo::exists(c.Path + "-wal"));
 
         const TFinishedRun list = History(c.Path);
-        if (c.Reason == nullptr) {
+        if (!c.Reason) {
             EXPECT_EQ(list.ExitCode, 0);
             EXPECT_EQ(list.Out, "");
             continue;
         }
         EXPECT_EQ(list.ExitCode, 66);
         EXPECT_EQ(list.Out, "");
-        EXPECT_EQ(list.Err, "nimbrel-k5 history: " + c.Path.toStdString() + ": " + c.Reason + "\n");
+        EXPECT_EQ(list.Err, "nimbrel-k5 history: " + c.Path.toStdString() + ": " + *c.Reason + "\n");
     }
 }
 

@@ -265,7 +265,8 @@ TEST(HistoryTrace, AStoredTraceThatDoesNotReadIsSaidToBeDamaged)
     };
     const TFinishedRun intact = Trace(history, {"1"});
     ASSERT_EQ(intact.ExitCode, 0) << intact.Err;
-    const std::string heading = intact.Out.substr(0, intact.Out.find('\n') + 1);
+    // The heading and the channels' lines: everything up to the first line of the trace itself.
+    const std::string heading = intact.Out.substr(0, intact.Out.find('\n', intact.Out.rfind("\nChannel ") + 1) + 1);
     for (const auto& [what, damaged] : cases) {
         SCOPED_TRACE(what);
         StoreRecord(history, 1, damaged);

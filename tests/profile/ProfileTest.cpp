@@ -48,6 +48,30 @@ TEST(ProfileFile, WritesTheBytesItReadWithEitherDecimalSeparator)
     }
 }
 
+// A calibration record makes the file version 2 and reads back field for field, texts exactly as
+// typed; without one the file stays version 1, which older programmers read. A record on a channel
+// that is not manual is not written: it describes no calibration of the operator's.
+TEST(ProfileFile, ACalibrationRecordIsKeptAndOnlyItRaisesTheVersion)
+{
+    const std::string recorded = ValidProfileWith(R"("version": 1)", R"("version": 2)");
+    const std::string withRecord = std::string(recorded).replace(
+        recorded.find(R"("y2": "100" })"), 13,
+        "\"y2\": \"100\" },\n      \"record\": { \"date\": \"2026-12-01\", \"reference\": \"Fluke 87V\", "
+        "\"certificate\": \"DKD-K-4711\", \"note\": \"line 1\\nline \\\"2\\\"\" }");
+    for (const std::string separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const TProfile read = ParseProfile(QByteArray::fromStdString(withRecord), separator);
+        const TCalibrationRecord expected{"2026-12-01", "Fluke 87V", "DKD-K-4711", "", "line 1\nline \"2\""};
+        EXPECT_EQ(read.Channels[2]->Record, expected);
+        EXPECT_TRUE(read.Channels[0]->Record.Empty());
+        EXPECT_EQ(ProfileBytes(read.Transmission, read.Channels, separator).toStdString(), withRecord);
+
+        read.Channels[2]->Record = {};
+        read.Channels[0]->Record.By = "kept only while manual";
+        EXPECT_EQ(ProfileBytes(read.Transmission, read.Channels, separator), Valid());
+    }
+}
+
 TEST(ProfileFile, TheStartStateSurvivesAFileAsItIs)
 {
     const TSetup start = StartSetup();

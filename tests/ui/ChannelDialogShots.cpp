@@ -1,27 +1,62 @@
-// channel-dialog-shots FOLDER: pictures of the two channel dialogs as the main window opens them,
-// for the README. Channel 2 shows a manual calibration of 0 to 5 V onto 0 to 5000, channel 8 the
-// raw frequency; each dialog is photographed once shown and then cancelled.
+// channel-dialog-shots FOLDER [NAME-SUFFIX]: pictures of the two channel dialogs for the README, each
+// driven by the keyboard as an operator would: Space on the channel's calculation opens its dialog on
+// the manual fit, Tab and typing fill the four calibration fields and "What the sonde sends", and the
+// dialog is photographed with its calibration shown, then cancelled with Escape. Channel 2 fits 0.5 to
+// 4.5 V onto 0 to 100, channel 8 100 to 20000 Hz onto 0 to 1000.
 #include "Application.h"
 #include "ApplicationWindows.h"
+#include "CalibrationView.h"
 #include "ChannelConfigFrame.h"
 #include "FormMain.h"
 #include "FrequencyChannelWizard.h"
 #include "TextConversion.h"
 #include "VoltageChannelWizard.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
 
-// Once `dialog` shows, saves its picture to `path` and cancels it.
-void PhotographWhenShown(TChannelWizardForm* dialog, const QString& path, bool& saved)
+// What the operator types: the four calibration texts, then the input of "What the sonde sends".
+struct TTyped {
+    const char* Texts[4];
+    const char* Input;
+};
+
+// Types `text` where the keyboard focus is.
+void TypeHere(const QString& text)
 {
-    QTimer::singleShot(100, dialog, [dialog, path, &saved] {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// Once `dialog` shows, fills it by keyboard from the manual choice it opens on, saves its picture to
+// `path` and cancels it.
+void PhotographWhenShown(TChannelWizardForm* dialog, const TTyped& typed, const QString& path, bool& saved)
+{
+    QTimer::singleShot(100, dialog, [dialog, typed, path, &saved] {
+        for (const char* text : typed.Texts) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            TypeHere(QString::fromUtf8(text).replace(QLatin1Char('.'), QString::fromStdString(UserDecimalSeparator())));
+        }
+        for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != dialog->CalibrationView->SendsInput; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        TypeHere(QString::fromUtf8(typed.Input).replace(QLatin1Char('.'), QString::fromStdString(UserDecimalSeparator())));
+        QTest::qWait(200);
         saved = dialog->isVisible() && dialog->grab().save(path);
-        dialog->reject();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
+}
+
+// Space on channel `n`'s calculation, which opens its dialog.
+void OpenChannel(TMainForm& form, int n)
+{
+    auto* panel = form.findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig%1").arg(n))->CalculationPanel;
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_Space);
 }
 
 } // namespace
@@ -41,20 +76,19 @@ int main(int argc, char** argv)
     TMainForm& form = *windows.MainForm;
     form.show();
 
-    TBaseChannelConfig& channel2 = form.ChannelConfig(2);
-    channel2.CalcType = ctManual;
-    channel2.X1 = "0";
-    channel2.X2 = "5";
-    channel2.Y1 = "0";
-    channel2.Y2 = "5000";
-    channel2.CalculateEquation(UserDecimalSeparator());
+    // Both channels start on the manual fit with empty fields, which the keyboard fills.
+    for (int n : {2, 8}) {
+        form.ChannelConfig(n).CalcType = ctManual;
+        form.UpdateChannelDisplay(n);
+    }
 
     bool voltageSaved = false, frequencySaved = false;
-    PhotographWhenShown(windows.VoltageWizardForm, folder.filePath(QStringLiteral("voltage-dialog%1.png").arg(suffix)), voltageSaved);
-    emit form.findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig2"))->CalculationPanel->clicked();
-    PhotographWhenShown(windows.FrequencyWizardForm, folder.filePath(QStringLiteral("frequency-dialog%1.png").arg(suffix)),
-                        frequencySaved);
-    emit form.findChild<TChannelConfigDisplay*>(QStringLiteral("ChannelConfig8"))->CalculationPanel->clicked();
+    PhotographWhenShown(windows.VoltageWizardForm, {{"0.5", "4.5", "0", "100"}, "2.5"},
+                        folder.filePath(QStringLiteral("voltage-dialog%1.png").arg(suffix)), voltageSaved);
+    OpenChannel(form, 2);
+    PhotographWhenShown(windows.FrequencyWizardForm, {{"100", "20000", "0", "1000"}, "5000"},
+                        folder.filePath(QStringLiteral("frequency-dialog%1.png").arg(suffix)), frequencySaved);
+    OpenChannel(form, 8);
 
     if (!voltageSaved || !frequencySaved) {
         std::fprintf(stderr, "channel-dialog-shots: a picture could not be saved in %s\n", argv[1]);

@@ -101,6 +101,25 @@ TEST_F(ChannelRowDialog, AcceptedDialogShowsTheNewCalculationAtOnce)
     EXPECT_EQ(Form->ChannelConfig(1).CalcType, ctStandardTemperature);
 }
 
+// A row's tool tip keeps its hint and adds the equation in force and, for a manual fit, its largest
+// deviation from the calibration line; what a screen reader reads of the row stays the calculation.
+TEST_F(ChannelRowDialog, TheRowsToolTipAddsTheEquationAndTheLargestDeviation)
+{
+    WhenShown(Windows->VoltageWizardForm, [](TChannelWizardForm& dialog) {
+        EnterManualFit(dialog, {"0.5", "4.5", "0", "100"});
+        QTest::mouseClick(dialog.Ok, Qt::LeftButton);
+    });
+    TClickPanel* panel = Row(*Form, 2)->CalculationPanel;
+    QTest::mouseClick(panel, Qt::LeftButton);
+    // By hand: (38 x 757 - 3887) / 311 = 79.997 sends 79; the line is at (757 - 102.3) / 818.4 x 100 = 79.998.
+    EXPECT_EQ(panel->toolTip(), "Click to change the calculation of channel 2\nEquation: (38 x reading - 3887) / 311\n"
+                                "Largest deviation over the whole range: -0.998 at reading 757 (3.700 V), 1 count");
+    EXPECT_EQ(panel->text(), "[0.500, 4.500] volts --> [0, 100]");
+    EXPECT_EQ(Row(*Form, 1)->CalculationPanel->toolTip(),
+              "Click to change the calculation of channel 1\nEquation: (-50 x reading + 50971) / 117");
+    EXPECT_EQ(Row(*Form, 8)->CalculationPanel->toolTip(), "Click to change the calculation of channel 8\nEquation: (1 x reading + 0) / 1");
+}
+
 TEST_F(ChannelRowDialog, ChannelEightAlwaysOpensTheFrequencyDialog)
 {
     for (int round = 0; round < 2; ++round) {

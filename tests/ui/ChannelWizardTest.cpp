@@ -1,11 +1,17 @@
 // The two channel dialogs: a standard calculation accepted at once, manual fits accepted or refused
 // with their messages, every calibration fault marked, hinted and listed, the switch between
 // standard and manual, and one real modal run of each dialog.
+#include "CalibrationBudget.h"
+#include "CalibrationPlot.h"
+#include "CalibrationRecordFields.h"
+#include "CalibrationView.h"
 #include "Colours.h"
 #include "FrequencyChannelWizard.h"
 #include "GeneratedLocales.h"
 #include "Hints.h"
+#include "Language.h"
 #include "MessageBoxes.h"
+#include "TextConversion.h"
 #include "UiTestSupport.h"
 #include "VoltageChannelWizard.h"
 
@@ -16,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStringList>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +112,19 @@ protected:
 std::array<QLineEdit*, 4> Fields(const TChannelWizardForm& dialog)
 {
     return {dialog.X1Edit, dialog.X2Edit, dialog.Y1Edit, dialog.Y2Edit};
+}
+
+// The calibration view of `dialog` says `why` in the error box's words, with no equation and no plot,
+// to the eye and to a screen reader alike.
+void ExpectRefusalShown(const TChannelWizardForm& dialog, const QString& why)
+{
+    const TCalibrationView& view = *dialog.CalibrationView;
+    EXPECT_EQ(view.Budget->text(), why);
+    EXPECT_TRUE(view.Equation->text().isEmpty());
+    EXPECT_FALSE(view.Plot->isVisible());
+    EXPECT_TRUE(view.Plot->Data().Empty());
+    EXPECT_EQ(view.Plot->accessibleDescription(), why);
+    EXPECT_TRUE(view.SendsValue->text().isEmpty());
 }
 
 // The icon theme's search is slow: OK's and Cancel's icons are looked up at the first showing, not
@@ -273,6 +293,8 @@ TEST_P(ManualFitRefused, TellsWhyInAPlainBoxAndStaysOpen)
     TBaseChannelConfig& config = Config(c.Which);
     const int32_t calcType = config.CalcType;
     TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+    // Said beside the fields while typing, before OK, in the box's words, and no plot.
+    ExpectRefusalShown(dialog, c.Message);
 
     dialog.Ok->click();
 
@@ -313,6 +335,7 @@ TEST_P(CalibrationFaultsShown, MarksEachFieldAndListsEveryFault)
 {
     const TFaultCase& c = GetParam();
     TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+    ExpectRefusalShown(dialog, c.Box);
 
     dialog.Ok->click();
 
@@ -475,6 +498,44 @@ TEST_F(ChannelWizard, SwitchingToStandardGreysTheFieldsAndBackToManualRefillsThe
     }
 }
 
+// The record's fields show the channel's record, are read by their names, take what is typed with the
+// accepted fit, and are grey while a standard calculation is chosen.
+TEST_F(ChannelWizard, TheCalibrationRecordIsShownTypedAndKeptWithTheFit)
+{
+    for (TDialog which : {TDialog::Voltage, TDialog::Frequency}) {
+        SCOPED_TRACE(Name(which));
+        TBaseChannelConfig& config = Config(which);
+        config.CalcType = ctManual;
+        config.Record = {"2026-12-01", "Fluke 87V", "DKD-K-4711", "A. Meyer", ""};
+        TChannelWizardForm& dialog = OpenManual(which, {"1", "4", "10", "40"});
+        const auto& edits = dialog.RecordFields->Edits();
+        const std::array<QString, 5> shown{"2026-12-01", "A. Meyer", "Fluke 87V", "DKD-K-4711", ""};
+        const std::array<QString, 5> names{"Calibration record, Calibrated on", "Calibration record, Calibrated by",
+                                           "Calibration record, Reference instrument",
+                                           "Calibration record, Certificate number", "Calibration record, Note"};
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            EXPECT_EQ(edits[i]->text(), shown[i]) << i;
+            EXPECT_EQ(edits[i]->accessibleName(), names[i]) << i;
+            EXPECT_TRUE(edits[i]->isEnabled()) << i;
+        }
+        dialog.AutomaticValues->click();
+        EXPECT_FALSE(dialog.RecordFields->isEnabled());
+        dialog.ManualValues->click();
+        EXPECT_TRUE(dialog.RecordFields->isEnabled());
+        EXPECT_EQ(edits[1]->text(), "A. Meyer");
+        Type(dialog, {"1", "4", "10", "40"});
+        edits[1]->clear();
+        QTest::keyClicks(edits[1], QStringLiteral("B. Kraus"));
+        QTest::keyClicks(edits[4], QStringLiteral("after the sensor swap"));
+        dialog.Ok->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        dialog.SaveConfig(config);
+        const TCalibrationRecord expected{"2026-12-01", "Fluke 87V", "DKD-K-4711", "B. Kraus", "after the sensor swap"};
+        EXPECT_EQ(config.Record, expected);
+        dialog.hide();
+    }
+}
+
 TEST_F(ChannelWizard, SensorTypeChosenByTheUserIsTakenAndKeptThroughManual)
 {
     Voltage.LoadConfig(VoltageConfig);
@@ -571,6 +632,169 @@ TEST_F(ChannelWizard, ModalRunCancelledLeavesTheChannelAsItWas)
     EXPECT_EQ(FrequencyConfig.CalcType, ctRaw);
     EXPECT_EQ(FrequencyConfig.X1, "");
     EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+// ---- What the calibration gives, shown while it is typed --------------------------------------
+
+// The budget of `calcType` with the four texts of `c`, fitted as OK fits them: what the view must show.
+TCalibrationBudget ExpectedBudget(TDialog which, int32_t calcType, const TCalibration& c)
+{
+    std::unique_ptr<TBaseChannelConfig> config;
+    if (which == TDialog::Voltage)
+        config = std::make_unique<TVoltageChannelConfig>();
+    else
+        config = std::make_unique<TFrequencyChannelConfig>();
+    config->CalcType = calcType;
+    config->X1 = c.X1;
+    config->X2 = c.X2;
+    config->Y1 = c.Y1;
+    config->Y2 = c.Y2;
+    if (calcType == ctManual)
+        config->CalculateEquation(UserDecimalSeparator());
+    return ChannelBudget(*config, UserDecimalSeparator());
+}
+
+QString Lines(const TCalibrationBudget& budget)
+{
+    QStringList lines;
+    for (const TText& line : BudgetLines(budget, UserDecimalSeparator()))
+        lines << CoreText(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+struct TShownFitCase {
+    const char* Name;
+    TDialog Which;
+    TCalibration Values;
+    const char* Equation; // the fit's worked result as the view heads it
+};
+
+void PrintTo(const TShownFitCase& c, std::ostream* os) { *os << c.Name; }
+
+class CalibrationShown : public ChannelWizard, public ::testing::WithParamInterface<TShownFitCase> {};
+
+// The equation, the budget's lines and the plot follow the typing: a fit shown as soon as the last
+// text makes it, its plot drawn from the budget, gone with the next key that spoils it and back with
+// the key that mends it.
+TEST_P(CalibrationShown, FollowsEveryKeyWithTheBudgetsLinesAndPlot)
+{
+    const TShownFitCase& c = GetParam();
+    TChannelWizardForm& dialog = OpenManual(c.Which, c.Values);
+    const TCalibrationView& view = *dialog.CalibrationView;
+    const TCalibrationBudget budget = ExpectedBudget(c.Which, ctManual, c.Values);
+
+    EXPECT_EQ(view.Equation->text(), c.Equation);
+    EXPECT_EQ(view.Budget->text(), Lines(budget));
+    EXPECT_TRUE(view.Budget->text().contains(QStringLiteral("Largest deviation over the whole range")));
+    EXPECT_TRUE(view.Plot->isVisible());
+    EXPECT_EQ(view.Plot->accessibleName(), "Calibration plot");
+    EXPECT_EQ(view.Plot->accessibleDescription(), view.Budget->text());
+
+    // The plot's data are the budget's: every representable reading's sent value and deviation, at
+    // its input; the calibration line through both points across the range; the representable span.
+    const TCalibrationPlotData& data = view.Plot->Data();
+    const double perReading = InputOfReading(budget.Kind, budget.TopReading) / budget.TopReading;
+    size_t drawn = 0;
+    for (const TBudgetPoint& point : budget.Points) {
+        if (!point.Representable)
+            continue;
+        ASSERT_LT(drawn, data.Sent.size());
+        EXPECT_DOUBLE_EQ(data.Sent[drawn].X, point.Input) << point.Reading;
+        EXPECT_EQ(data.Sent[drawn].Y, double(point.Sent)) << point.Reading;
+        EXPECT_DOUBLE_EQ(data.Deviation[drawn].Y, point.Deviation) << point.Reading;
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, data.Sent.size());
+    ASSERT_EQ(data.Points.size(), 2u);
+    EXPECT_DOUBLE_EQ(data.Points[0].X, budget.Line->X1 * perReading);
+    EXPECT_EQ(data.Points[1].Y, budget.Line->Y2);
+    ASSERT_EQ(data.Line.size(), 2u);
+    for (const TPlotPoint& end : data.Line)
+        EXPECT_NEAR(end.Y, budget.Line->At(end.X / perReading), 1e-9);
+    ASSERT_TRUE(data.Representable && budget.RepresentableSpan);
+    EXPECT_DOUBLE_EQ(data.Representable->Low, InputOfReading(budget.Kind, budget.RepresentableSpan->First));
+    EXPECT_DOUBLE_EQ(data.Representable->High, InputOfReading(budget.Kind, budget.RepresentableSpan->Last));
+    // Its axes take in all of it.
+    const TAxisTicks y = view.Plot->YTicks();
+    for (const TPlotPoint& point : data.Sent)
+        EXPECT_TRUE(point.Y >= y.Values.front() && point.Y <= y.Values.back()) << point.Y;
+
+    QTest::keyClick(dialog.Y2Edit, Qt::Key_X);
+    ExpectRefusalShown(dialog, ErrorListShown({"Maximum calibrated value is not an integer"}));
+    QTest::keyClick(dialog.Y2Edit, Qt::Key_Backspace);
+    EXPECT_EQ(view.Equation->text(), c.Equation);
+    EXPECT_TRUE(view.Plot->isVisible());
+    EXPECT_EQ(view.Plot->Data().Sent.size(), drawn);
+    EXPECT_TRUE(Boxes.Shown.empty()) << "typing shows no box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedFits, CalibrationShown,
+    ::testing::Values(TShownFitCase{"VoltageOffset", TDialog::Voltage, {"0.5", "4.5", "0", "100"}, "Equation: (38 x reading - 3887) / 311"},
+                      TShownFitCase{"VoltageFalling", TDialog::Voltage, {"0", "5", "100", "0"}, "Equation: (-61 x reading + 62403) / 624"},
+                      TShownFitCase{"Frequency", TDialog::Frequency, {"100", "20000", "0", "1000"}, "Equation: (1 x reading - 100) / 20"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A standard equation shows its equation and budget as soon as it is chosen, with no calibration line.
+TEST_F(ChannelWizard, AStandardEquationShowsItsBudgetWhenChosen)
+{
+    Voltage.LoadConfig(VoltageConfig);
+    Voltage.show();
+    const TCalibrationView& view = *Voltage.CalibrationView;
+    EXPECT_EQ(view.Equation->text(), "Equation: (-50 x reading + 50971) / 117") << "the temperature the channel holds";
+    Voltage.SensorType(ctStandardPressure)->click();
+    EXPECT_EQ(view.Equation->text(), "Equation: (67 x reading - 6839) / 54");
+    EXPECT_EQ(view.Budget->text(), Lines(ExpectedBudget(TDialog::Voltage, ctStandardPressure, {"", "", "", ""})));
+    EXPECT_TRUE(view.Plot->isVisible());
+    EXPECT_TRUE(view.Plot->Data().Line.empty() && view.Plot->Data().Points.empty() && view.Plot->Data().Deviation.empty());
+    EXPECT_FALSE(view.Plot->Data().Sent.empty());
+    // Manual with empty fields: why no fit, then back to the standard choice.
+    Voltage.ManualValues->click();
+    EXPECT_TRUE(view.Equation->text().isEmpty());
+    EXPECT_FALSE(view.Plot->isVisible());
+    Voltage.AutomaticValues->click();
+    EXPECT_EQ(view.Equation->text(), "Equation: (67 x reading - 6839) / 54");
+    Frequency.LoadConfig(FrequencyConfig);
+    EXPECT_EQ(Frequency.CalibrationView->Equation->text(), "Equation: (1 x reading + 0) / 1");
+}
+
+// "What the sonde sends": the reading nearest the typed input and the whole number sent for it.
+TEST_F(ChannelWizard, WhatTheSondeSendsForATypedInput)
+{
+    struct Row {
+        TDialog Which;
+        const char* Input;
+        const char* Said;
+    };
+    // By hand: 2.5 V is 511.5 steps, 512 (halves to even); (38 x 512 - 3887) / 311 = 15569 / 311 = 50.06.
+    // 0.1 V is reading 20, whose numerator 760 - 3887 is below 0. (5000 - 100) / 20 = 245.
+    const Row rows[] = {
+        {TDialog::Voltage, "2.5", "At reading 512 the sonde sends 50 (exactly 50.061)"},
+        {TDialog::Voltage, "5", "At reading 1023 the sonde sends 112 (exactly 112.498)"},
+        {TDialog::Voltage, "0.1", "At reading 20 the sonde sends a value outside what the equation can represent"},
+        {TDialog::Voltage, "5.5", "Outside the converter's range, 0 V to 5.0 V"},
+        {TDialog::Voltage, "2,5", "Not a voltage"},
+        {TDialog::Voltage, "", ""},
+        {TDialog::Frequency, "5000", "At 5000 Hz the sonde sends 245 (exactly 245.000)"},
+        {TDialog::Frequency, "99", "At 99 Hz the sonde sends a value outside what the equation can represent"},
+        {TDialog::Frequency, "25001", "Outside the counter's range, 0 Hz to 25000 Hz"},
+    };
+    const std::map<TDialog, TCalibration> fits{{TDialog::Voltage, {"0.5", "4.5", "0", "100"}},
+                                               {TDialog::Frequency, {"100", "20000", "0", "1000"}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(Name(row.Which)) + " " + row.Input);
+        TChannelWizardForm& dialog = OpenManual(row.Which, fits.at(row.Which));
+        QLineEdit* input = dialog.CalibrationView->SendsInput;
+        input->clear();
+        QTest::keyClicks(input, QString::fromUtf8(row.Input));
+        EXPECT_EQ(dialog.CalibrationView->SendsValue->text(), QString::fromUtf8(row.Said));
+        // A refused calibration sends nothing to tell; mended, the answer is back.
+        QTest::keyClick(dialog.X1Edit, Qt::Key_X);
+        EXPECT_TRUE(dialog.CalibrationView->SendsValue->text().isEmpty());
+        QTest::keyClick(dialog.X1Edit, Qt::Key_Backspace);
+        EXPECT_EQ(dialog.CalibrationView->SendsValue->text(), QString::fromUtf8(row.Said));
+        dialog.hide();
+    }
 }
 
 } // namespace

@@ -295,7 +295,7 @@ TEST_F(LaunchSiteKeyboard, ARefusedProfileGivenAtStartIsReportedOverTheMainWindo
     SetMessageBoxFunction(previous);
     EXPECT_EQ(parent, Form);
     EXPECT_TRUE(windowShown);
-    EXPECT_TRUE(text.contains(refused + ": version: expected the number 1, found the text \"1\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains(refused + ": version: expected the number 1 or 2, found the text \"1\"")) << text.toStdString();
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 #include "FormMain.h"
 #include "HistoryWindow.h"
 #include "MessageBoxes.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "ProgrammingHistory.h"
 #include "PortField.h"
 #include "SerialPortDialog.h"

@@ -2,7 +2,7 @@
 // names the profile and marks unsaved changes, a refused file changes nothing, and unsaved changes
 // are asked about before they are dropped.
 #include "ChannelConfigFrame.h"
-#include "ChannelWizard.h"
+#include "ChannelWizardForm.h"
 #include "MessageBoxes.h"
 #include "ProfileCases.h"
 #include "ProfileFiles.h"

@@ -4,7 +4,8 @@
 Run inside a D-Bus session and an X server (CTest: dbus-run-session -- xvfb-run -a python3 THIS
 PROGRAMMER SIMULATOR). It starts the simulated sonde and the desktop program on X11 with the
 accessibility bridge on, then, through AT-SPI alone (names, actions, editable text; no coordinates,
-no keys), sets a callsign, opens channel 2's dialog, fits a manual calibration, programs the sonde
+no keys), sets a callsign, opens channel 2's dialog, fits a manual calibration and reads its budget
+and what the sonde sends for a voltage there, programs the sonde
 and reads the configuration string from the success dialog. On the way it prints a table of every
 object of each window it meets with its role and name, and fails when a control that takes the
 focus has no name or a name with blanks around it. Every wait is bounded; the processes it started
@@ -144,6 +145,26 @@ def main(programmer, simulator):
             fail("the simulated sonde received no setup string:\n" + log)
 
 
+def read_calibration(dialog):
+    """The calibration typed, as a screen reader reads it beside the fields: the equation, the budget's
+    lines as text and as the plot's description, and what the sonde sends for a voltage typed."""
+    plot = wait_for("calibration plot", lambda: find(dialog, "chart", "Calibration plot"))
+    budget = wait_for("the budget as the plot's description",
+                      lambda: plot.description if "Largest deviation over the whole range" in plot.description else None)
+    print("calibration budget:\n" + budget, flush=True)
+    for expected in ("Sent: (38 x reading - 3887) / 311, the division truncated toward zero", "\nResolution: ",
+                     "\nRepresentable: ", "\nLargest deviation from the calibration line over 0.500 V to 4.500 V: "):
+        if expected not in budget:
+            fail("the plot's description lacks %r" % expected)
+    if find(dialog, "label", "Equation: (38 x reading - 3887) / 311") is None:
+        fail("no label reads the equation")
+    if find(dialog, "label", budget) is None:
+        fail("no label reads the budget's lines as the plot's description says them")
+    type_into(find(dialog, "text", "What the sonde sends for a voltage"), "2.5")
+    wait_for("what the sonde sends at 2.5 V",
+             lambda: find(dialog, "label", "At reading 512 the sonde sends 50 (exactly 50.061)"))
+
+
 def run_flow():
     app = wait_for("program named %r on the accessibility bus" % PROGRAM_NAME, program)
     main_window = wait_for("main window", lambda: window(app, PROGRAM_NAME))
@@ -164,6 +185,7 @@ def run_flow():
         field = find(dialog, "text", name)
         wait_for("enabled field %r" % name, lambda: field.getState().contains(pyatspi.STATE_ENABLED))
         type_into(field, value)
+    read_calibration(dialog)
     press(find(dialog, "push button", "OK"))
     wait_for("channel 2's manual equation",
              lambda: "volts" in calculation.description and not window(app, dialog.name))

@@ -4,7 +4,7 @@
 // whole and stays on its screen.
 #include "AboutDialog.h"
 #include "DialogLook.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "TextRoom.h"

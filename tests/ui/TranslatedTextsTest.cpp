@@ -5,7 +5,7 @@
 #include "GeneratedLocales.h"
 #include "HistoryWindow.h"
 #include "MessageBoxes.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "Product.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"

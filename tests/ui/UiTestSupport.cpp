@@ -3,7 +3,7 @@
 #include "AboutDialog.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"

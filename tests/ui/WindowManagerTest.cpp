@@ -4,7 +4,7 @@
 #include "AboutDialog.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "UiTestSupport.h"

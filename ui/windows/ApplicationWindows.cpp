@@ -5,7 +5,7 @@
 #include "FormMain.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"

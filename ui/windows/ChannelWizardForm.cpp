@@ -1,6 +1,8 @@
-#include "ChannelWizard.h"
+#include "ChannelWizardForm.h"
 
 #include "Accessibility.h"
+#include "CalibrationRecordFields.h"
+#include "CalibrationView.h"
 #include "Colours.h"
 #include "DialogLook.h"
 #include "Hints.h"
@@ -56,7 +58,8 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
 {
     setWindowTitle(tr(look.Caption));
     SetDialogFace(this);
-    resize(look.ClientWidth, look.ClientHeight);
+    // The design's size with room for the calibration shown beside the fields.
+    resize(look.ClientWidth + TCalibrationView::DesignWidth, std::max(look.ClientHeight, TCalibrationView::DesignHeight));
 
     // Everything above the status bar, which scrolls where the screen is smaller than the dialog.
     auto* page = new QWidget(this);
@@ -127,6 +130,10 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     groupRow->setContentsMargins(look.GroupIndent, 0, look.GroupIndent, 0);
     groupRow->addWidget(ManualValuesGroupBox);
     root->addLayout(groupRow);
+    auto* recordRow = new QHBoxLayout;
+    recordRow->setContentsMargins(look.GroupIndent, 6, look.GroupIndent, 0);
+    recordRow->addWidget(RecordFields = new TCalibrationRecordFields(page));
+    root->addLayout(recordRow);
     root->addStretch();
 
     // OK and Cancel.
@@ -157,7 +164,17 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     auto* scrolled = new QVBoxLayout(this);
     scrolled->setContentsMargins(0, 0, 0, 0);
     scrolled->setSpacing(0);
-    scrolled->addWidget(new TScrollFrame(page, true));
+    // What the calibration typed gives stands beside the fields.
+    CalibrationView = new TCalibrationView(ChannelKind);
+    auto* sides = new QWidget;
+    auto* beside = new QHBoxLayout(sides);
+    beside->setContentsMargins(0, 0, EquationIndent / 2, 0);
+    // The fields keep the room they ask for; the calibration shown takes what is left.
+    page->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    beside->addWidget(page);
+    beside->addWidget(CalibrationView, 1);
+    MarkLayoutOnly(sides);
+    scrolled->addWidget(new TScrollFrame(sides, true));
     scrolled->addWidget(StatusBar1);
 
     // A change of either radio button, by the user or by the program outside UpdateControls, runs
@@ -172,6 +189,8 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     });
     KeepTabStopOnChecked({AutomaticValues, ManualValues});
     connect(Ok, &QPushButton::clicked, this, &TChannelWizardForm::OkClick);
+    for (QLineEdit* field : Fields())
+        connect(field, &QLineEdit::textChanged, this, &TChannelWizardForm::ShowCalibration);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The long hints of this dialog's controls go to its own StatusBar1.
@@ -245,6 +264,7 @@ void TChannelWizardForm::ShowConfigValues()
     X2Edit->setText(QString::fromStdString(WorkingConfig->X2));
     Y1Edit->setText(QString::fromStdString(WorkingConfig->Y1));
     Y2Edit->setText(QString::fromStdString(WorkingConfig->Y2));
+    RecordFields->SetRecord(WorkingConfig->Record);
 }
 
 void TChannelWizardForm::UpdateControls()
@@ -262,6 +282,14 @@ void TChannelWizardForm::UpdateControls()
         field->setEnabled(manual);
         SetBackground(field, manual ? Colours::Window() : Colours::ButtonFace());
     }
+    RecordFields->setEnabled(manual);
+    ShowCalibration();
+}
+
+void TChannelWizardForm::ShowCalibration()
+{
+    CalibrationView->Show(WorkingConfig->CalcType, {X1Edit->text().toStdString(), X2Edit->text().toStdString(),
+                                                   Y1Edit->text().toStdString(), Y2Edit->text().toStdString()});
 }
 
 void TChannelWizardForm::ResetField(QLineEdit* edit, const QString& hint)
@@ -295,6 +323,7 @@ void TChannelWizardForm::OkClick()
     WorkingConfig->X2 = X2Edit->text().toStdString();
     WorkingConfig->Y1 = Y1Edit->text().toStdString();
     WorkingConfig->Y2 = Y2Edit->text().toStdString();
+    WorkingConfig->Record = RecordFields->Record();
 
     const TManualFitOutcome outcome = FitManualEquation(*WorkingConfig, UserDecimalSeparator());
     switch (outcome.Kind) {
@@ -303,10 +332,9 @@ void TChannelWizardForm::OkClick()
         break;
     case TManualFitOutcome::ErrorTooHigh:
     case TManualFitOutcome::NoEquation:
-        ShowPlainBox(CoreText(outcome.Message), this);
+        ShowPlainBox(CalibrationRefusalText(outcome, ChannelKind, {}), this);
         break;
     case TManualFitOutcome::BadParameters: {
-        std::vector<std::string> lines;
         const auto fields = Fields();
         for (const TCalibrationFault& fault : CalibrationFaults(ChannelKind)) {
             if (!(outcome.ErrorFlags & fault.Bit))
@@ -314,18 +342,11 @@ void TChannelWizardForm::OkClick()
             for (size_t i = 0; i < fields.size(); ++i)
                 if (fault.Hints[i].Short)
                     MarkFieldError(fields[i], LocalHint(fault.Hints[i]));
-            lines.push_back(fault.Line);
         }
-        ShowErrorList(lines, SeparatorAdviceShown({WorkingConfig->X1, WorkingConfig->X2, WorkingConfig->Y1, WorkingConfig->Y2}));
+        ShowErrorBox(CalibrationRefusalText(outcome, ChannelKind,
+                                            {WorkingConfig->X1, WorkingConfig->X2, WorkingConfig->Y1, WorkingConfig->Y2}),
+                     this);
         break;
     }
     }
-}
-
-void TChannelWizardForm::ShowErrorList(const std::vector<std::string>& lines, const QString& advice)
-{
-    QString text = ErrorListShown(lines);
-    if (!advice.isEmpty())
-        text += QStringLiteral("\n\n") + advice.trimmed();
-    ShowErrorBox(text, this);
 }

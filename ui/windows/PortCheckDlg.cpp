@@ -1,4 +1,4 @@
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

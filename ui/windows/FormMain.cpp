@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "ApplicationWindows.h"
 #include "BaudList.h"
+#include "CalibrationView.h"
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
 #include "DialogLook.h"
@@ -11,7 +12,7 @@
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
 #include "Language.h"
-#include "PortCheckDialog.h"
+#include "PortCheckDlg.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "Named.h"
@@ -571,7 +572,7 @@ bool TMainForm::SettingsTaken()
 THistoryAttempt TMainForm::AttemptOn(const QString& port) const
 {
     const QString profile = Profiles->FilePath();
-    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), *ConfigGenerator,
+    return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), ChannelConfigs, *ConfigGenerator,
                           profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()));
 }
 
@@ -641,7 +642,7 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
         ShowPortError(tr("Error! Cannot open this port"), tr("There was an error opening the COM port"));
         break;
     case prWriteFailed:
-        ShowPortError(tr("Error! Cannot write to this port"), tr("There was an error writing to the COM port"));
+        ShowPortError(tr("Error! Cannot write to this port"), ProgramResultMessage(prWriteFailed, QString()));
         break;
     case prSuccess:
         ShowProgramSuccess();
@@ -702,6 +703,7 @@ void TMainForm::UpdateChannelDisplay(TChannelConfigDisplay* row)
     row->CalculationPanel->setFont(font);
     SetBackground(row->CalculationPanel, config.Used ? Colours::Window() : Colours::ButtonFace());
     row->CalculationPanel->setText(CoreText(config.Description()));
+    row->CalculationPanel->setToolTip(CalibrationTip(ShortHint(Hint(row->CalculationPanel)), config));
     MakeRoomForTexts(this);
     emit SetupEdited();
 }

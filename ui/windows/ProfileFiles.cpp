@@ -1,6 +1,6 @@
 #include "ProfileFiles.h"
 
-#include "ChannelWizard.h"
+#include "ChannelWizardForm.h"
 #include "TextConversion.h"
 #include "MessageBoxes.h"
 #include "Named.h"

@@ -17,12 +17,14 @@
 #include "CalibrationRules.h"
 
 class QGroupBox;
+class TCalibrationRecordFields;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QVBoxLayout;
+class TCalibrationView;
 
 // The texts and measures in which the two dialogs differ; the texts marked for translation in the
 // dialog's context, QT_TRANSLATE_NOOP("TChannelWizardForm", ...).
@@ -65,9 +67,8 @@ public:
     void ResetField(QLineEdit* edit, const QString& hint);
     void MarkFieldError(QLineEdit* edit, const QString& hint);
     void ResetFieldHints();
-    // The error list of `lines` (core's list lines), then `advice` (the decimal separator's,
-    // SeparatorAdviceShown) below it.
-    void ShowErrorList(const std::vector<std::string>& lines, const QString& advice);
+    // Shows in CalibrationView what the calculation chosen and the four texts as typed would give.
+    void ShowCalibration();
 
     const TBaseChannelConfig& Working() const { return *WorkingConfig; }
     TChannelKind Kind() const { return ChannelKind; }
@@ -84,9 +85,11 @@ public:
     QLineEdit* X2Edit;
     QLineEdit* Y1Edit;
     QLineEdit* Y2Edit;
+    TCalibrationRecordFields* RecordFields;
     QPushButton* Ok;
     QPushButton* Cancel;
     QStatusBar* StatusBar1;
+    TCalibrationView* CalibrationView;
 
 protected:
     TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> workingConfig, const TChannelWizardLook& look,

@@ -2,7 +2,7 @@
 // The dialog of channel 8, the frequency channel: the raw frequency, or a manual linear fit through
 // two calibration points in Hz. An ordinary resizable window.
 
-#include "ChannelWizard.h"
+#include "ChannelWizardForm.h"
 
 class TFrequencyWizardForm : public TChannelWizardForm {
     Q_OBJECT

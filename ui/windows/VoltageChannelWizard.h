@@ -3,7 +3,7 @@
 // type, or a manual linear fit through two calibration points in volts. It stays on top and keeps
 // its size.
 
-#include "ChannelWizard.h"
+#include "ChannelWizardForm.h"
 
 class QButtonGroup;
 

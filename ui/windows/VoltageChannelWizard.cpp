@@ -83,6 +83,7 @@ int32_t TVoltageWizardForm::StandardCalcType() const
 void TVoltageWizardForm::SensorTypeRadioBoxClick()
 {
     WorkingConfig->CalcType = StandardCalcType();
+    ShowCalibration();
 }
 
 void TVoltageWizardForm::UpdateControls()

@@ -1,6 +1,6 @@
 #pragma once
 // COM Port > Check Port...: runs the port check on a port the user names and shows its lines, the
-// same as `nimbrel-k5 check` prints. The check decides (serial/PortCheck); this window only asks and shows.
+// same as `nimbrel-k5 check` prints. The check decides (serial/diagnosis/PortCheck); this window only asks and shows.
 
 #include <functional>
 #include <memory>
