@@ -597,14 +597,14 @@ void TMainForm::ReturnFocus()
 void TMainForm::BeginProgramming(const std::string& setup)
 {
     OperationRunning = true;
+    // Disabled before the progress window shows: every control of the window reports its disabling, a
+    // flood a screen reader works through before it reads the progress window, so that it is not still
+    // behind (passing over the bar's steps) when the attempt waits for the echo.
+    setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
     Record = std::make_unique<THistoryRecorder>(HistoryPath(), AttemptOn(ProgramPortName->currentText()));
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
-    // Disabled once the progress window has the focus, before the attempt's first tick: a screen reader
-    // hears the window and its bar before the window's every control reports its disabling, a flood
-    // in which it passes over all else.
-    setEnabled(false);
 }
 
 void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -26,6 +27,7 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     ProgressBar->setAccessibleName(tr("Programming progress"));
     ProgressBar->setAccessibleDescription(tr("How far the setup string has been sent and checked"));
     ProgressBar->setFocusPolicy(Qt::TabFocus);
+    ActionLabel->setFocusPolicy(Qt::ClickFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 30);
@@ -49,18 +51,25 @@ void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
     Attempt.Start(setup, port);
 }
 
+namespace {
+// How long the focus rests on the step's line: a screen reader a little behind still reads it there.
+constexpr std::chrono::milliseconds StepReadingTime{1500};
+}
+
 void TProgramDlg::AnnounceStep(const QString& action)
 {
-    // A screen reader reads a new name of the focused bar only as the focus comes to it, and passes over
-    // every other change while the window's controls report their disabling. So the focus leaves the
-    // bar and comes back: each step (sending, then the wait for the echo, when the bar runs again
-    // from 0 %) is heard as it begins.
-    const bool focused = ProgressBar->hasFocus();
-    if (focused)
-        ProgressBar->clearFocus();
+    // A screen reader reads a new name of the focused bar only as the focus comes to it from elsewhere,
+    // and passes over a focus that has already moved on by the time it reads it. So the focus rests on
+    // the step's line a moment, long enough to be read, and comes back to the bar: each step (sending,
+    // then the wait for the echo, when the bar runs again from 0 %) is heard as it begins.
     ProgressBar->setAccessibleName(tr("Programming progress: %1").arg(action));
-    if (focused)
-        ProgressBar->setFocus(Qt::OtherFocusReason);
+    if (!ProgressBar->hasFocus())
+        return;
+    ActionLabel->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(StepReadingTime, this, [this] {
+        if (ActionLabel->hasFocus())
+            ProgressBar->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TProgramDlg::Interrupt()
