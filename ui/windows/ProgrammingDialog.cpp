@@ -27,7 +27,6 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     ProgressBar->setAccessibleName(tr("Programming progress"));
     ProgressBar->setAccessibleDescription(tr("How far the setup string has been sent and checked"));
     ProgressBar->setFocusPolicy(Qt::TabFocus);
-    ActionLabel->setFocusPolicy(Qt::ClickFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 30);
@@ -58,7 +57,8 @@ constexpr std::chrono::milliseconds StepReadingTime{1500};
 
 void TProgramDlg::AnnounceStep(const QString& action)
 {
-    // A screen reader reads a new name of the focused bar only as the focus comes to it from elsewhere,
+    // A screen reader reads a new name of the focused bar only as the focus comes to it from elsewhere
+    // (here the step's line, which takes the focus only this way, never by Tab or click),
     // and passes over a focus that has already moved on by the time it reads it. So the focus rests on
     // the step's line a moment, long enough to be read, and comes back to the bar: each step (sending,
     // then the wait for the echo, when the bar runs again from 0 %) is heard as it begins.
