@@ -9,6 +9,8 @@
 //   - SQLite's quick check of the history, which every recording makes before its first write;
 //   - the process `NIMBREL_K5 history --limit 20` beside `NIMBREL_K5 encode --callsign TEST`, run
 //     alternately so that a change of machine load hits both alike, from spawn to end;
+//   - the process `NIMBREL_K5 history --sonde K5-0042` (one sonde's 20 attempts, spread over the whole
+//     history) beside `NIMBREL_K5 history --limit 20`, alternately, from spawn to end;
 //   - the history window: from show() (which reads the history afresh) to the list's first paint;
 //   - `NIMBREL_K5 history --json` beside `NIMBREL_K5 history --csv` over the whole history, alternately,
 //     their output thrown away: the time from spawn to end and the peak resident memory (VmHWM).
@@ -63,7 +65,7 @@ void Print(const char* what, const TFigures& f)
 }
 
 // `rows` finished attempts, as programmers write them: the table set up by the library, the rows
-// added in one transaction.
+// added in one transaction; the sondes K5-0000 to K5-4999 in turn, 20 attempts each in 100,000.
 void Fill(const std::string& path, int rows)
 {
     THistoryWriter(path).End(0, "success", "", {});
@@ -71,12 +73,12 @@ void Fill(const std::string& path, int rows)
     TSqliteStatement insert(database, R"(
         WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
         INSERT INTO attempts (started, ended, program, version, port, device, result, message, mode, callsign,
-                              identifier, setup, configuration, profile)
+                              identifier, setup, configuration, profile, sonde)
         SELECT strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-' || (? - i) || ' minutes'),
                strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-' || (? - i) || ' minutes', '+9 seconds'),
                'command line', '1.1', 'COM1', '/dev/ttyS0', 'success', '', 'radio', 'DL' || i, NULL,
                '/06643A981962027FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B020032C71B0075000000010000000100000001000000010000000100000001000000010000000100000001000000010000000100000001000000010000000100000001',
-               'K5P:TNNNNNNN', '/home/op/site.k5p' FROM n)");
+               'K5P:TNNNNNNN', '/home/op/site.k5p', printf('K5-%04d', i % 5000) FROM n)");
     insert.Bind(1, std::int64_t{rows});
     insert.Bind(2, std::int64_t{rows});
     insert.Bind(3, std::int64_t{rows});
@@ -190,7 +192,7 @@ int main(int argc, char** argv)
 
     std::vector<double> starting, recording, checking;
     const THistoryAttempt attempt{"command line", "1.1", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
-                                  std::string(177, '0'), "K5P:TNNNNNNN", std::nullopt};
+                                  std::string(177, '0'), "K5P:TNNNNNNN", std::nullopt, {}};
     for (int i = 0; i < runs; ++i) {
         const auto start = TClock::now();
         THistoryRecorder record(path, attempt);
@@ -220,6 +222,16 @@ int main(int argc, char** argv)
     Print("nimbrel-k5 history --limit 20", historyFigures);
     Print("nimbrel-k5 encode --callsign TEST", encodeFigures);
     std::printf("%-40s %.2f\n", "ratio of the medians", historyFigures.Median / encodeFigures.Median);
+
+    std::vector<double> ofSonde, newest;
+    for (int i = 0; i < runs; ++i) {
+        ofSonde.push_back(RunProcess(cli, {"history", "--sonde", "K5-0042"}, environment));
+        newest.push_back(RunProcess(cli, {"history", "--limit", "20"}, environment));
+    }
+    const TFigures sondeFigures = Figures(ofSonde), newestFigures = Figures(newest);
+    Print("nimbrel-k5 history --sonde K5-0042", sondeFigures);
+    Print("nimbrel-k5 history --limit 20", newestFigures);
+    std::printf("%-40s %.2f\n", "ratio of the medians", sondeFigures.Median / newestFigures.Median);
 
     THistoryWindow window;
     TPaintWatch watch;

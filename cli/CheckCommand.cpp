@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "IdentityOptions.h"
 #include "JsonOutput.h"
 #include "PortOptions.h"
 #include "ProgramCommand.h"
@@ -71,6 +72,9 @@ int RunCheck(const QStringList& arguments)
     parser.addOption(TickMsOption());
     parser.addOption(NoHistoryOption());
     AddSettingsOptions(parser);
+    // check's --sonde says that a sonde is programmed; its label is --sonde-id.
+    const QCommandLineOption sondeLabel = SondeLabelOption(QStringLiteral("sonde-id"));
+    AddIdentityOptions(parser, sondeLabel);
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
@@ -85,12 +89,16 @@ int RunCheck(const QStringList& arguments)
     TPortCheckOptions options{parser.isSet(loopback), parser.isSet(sonde), tickMs, {}};
     TSondeSetup setup;
     if (options.Sonde) {
-        if (const int refused = ReadSondeSetup(parser, setup))
+        if (const int refused = ReadSondeSetup(parser, sondeLabel, setup))
             return refused;
+        if (const int shared = RefuseSharedName("check", parser, parser.value(PortNameOption()), setup))
+            return shared;
         options.SetupString = setup.Generator.GetSetupString();
     } else {
         // Without --sonde nothing is sent and nothing recorded: an option about either is a mistake.
         std::optional<QString> given = GivenSettingsOption(parser);
+        if (!given)
+            given = GivenIdentityOption(parser, sondeLabel);
         if (parser.isSet(NoHistoryOption()))
             given = NoHistoryOption().names().front();
         if (given)

@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,3 +46,7 @@ int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOptio
 
 // The refusal of --json together with --csv: "--json and --csv cannot be used together".
 std::string JsonWithCsvRefusal();
+
+// The attempt named by the first of `words` (its id, from 1, as history --json gives it), nothing for
+// the newest when there is none; raises TUsageError for anything else.
+std::optional<std::int64_t> AttemptId(const QStringList& words);

@@ -4,7 +4,8 @@
 
 enum TExitCode : int {
     ExitSuccess = 0,          // every command
-    ExitRefused = 2,          // encode, program, check --sonde: settings refused; fit: calibration refused
+    ExitRefused = 2,          // encode, program, check --sonde: settings refused, or no sonde label where
+                              // the site requires one; fit: calibration refused
     ExitNoEquation = 3,       // fit: no integer equation
     ExitOpenFailed = 3,       // program: the port did not open
     ExitWriteFailed = 4,      // program: writing to the port failed
@@ -18,16 +19,20 @@ enum TExitCode : int {
     ExitCheckLoopback = 15,      // check --loopback: the test pattern came back lost, changed or late
     ExitCheckSonde = 16,         // check --sonde: the sonde did not take its setup with its echo
     ExitNothingPlugged = 20,     // ports --find: no device went and came before the time was up
+    ExitSharedName = 21,         // program, check --sonde: the callsign or identifier was programmed into
+                                 // another sonde lately (without --allow-shared-name)
     ExitUsage = 64,           // every command: unknown option, missing or malformed value, a word too many,
                               // an argument that is not UTF-8
     ExitDataError = 65,       // decode: neither a setup string nor a configuration string;
                               // encode, program, check --sonde --profile: the file is not a profile this
                               // program takes
     ExitNoInput = 66,         // encode, program, check --sonde --profile: the file cannot be read; history,
-                              // trace: the programming history cannot be read
-    ExitUnknownAttempt = 67,  // trace: no attempt with that id in the programming history (or none at all)
+                              // trace, sheet: the programming history cannot be read
+    ExitUnknownAttempt = 67,  // trace: no attempt with that id in the programming history (or none at all);
+                              // sonde: no attempt of that sonde; sheet: no such attempt, or it did not
+                              // succeed (or no successful one at all)
     ExitInternal = 70,        // every command: a check of the programmer's own failed
     ExitCannotCreate = 73,    // encode --save-profile: the file cannot be written; report: the report
-                              // cannot be written
+                              // cannot be written; sheet: the flight sheet cannot be written
     ExitOutputFailed = 74,    // every command: the result could not be written to standard output
 };

@@ -6,13 +6,17 @@
 
 #include "HistoryFields.h"
 #include "JsonScalar.h"
+#include "ProgramResult.h"
 #include "ProgrammingHistory.h"
+#include "ShownQText.h"
 #include "ShownText.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -77,7 +81,11 @@ int RunHistory(const QStringList& arguments)
     const QCommandLineOption csvOption(
         QStringLiteral("csv"),
         QCoreApplication::translate("HistoryCommand", "Print CSV (RFC 4180) with a header row and every recorded field."));
-    parser.addOptions({limitOption, csvOption, JsonOption()});
+    const QCommandLineOption sondeOption(
+        QStringLiteral("sonde"),
+        QCoreApplication::translate("HistoryCommand", "Print only the attempts of the sonde with this label."),
+        QStringLiteral("ID"));
+    parser.addOptions({limitOption, csvOption, sondeOption, JsonOption()});
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption());
@@ -85,6 +93,8 @@ int RunHistory(const QStringList& arguments)
     if (json && csv)
         throw TUsageError(JsonWithCsvRefusal());
     const std::int64_t limit = Limit(parser, limitOption);
+    const std::optional<std::string> sonde =
+        parser.isSet(sondeOption) ? std::optional(parser.value(sondeOption).toStdString()) : std::nullopt;
 
     TJsonArrayStream array(std::cout);
     try {
@@ -92,7 +102,8 @@ int RunHistory(const QStringList& arguments)
         // Page by page from the newest, without counting the whole history first.
         for (std::int64_t offset = 0; offset < limit; offset += PageSize) {
             const std::int64_t wanted = std::min(PageSize, limit - offset);
-            const std::vector<THistoryEntry> page = reader.Newest(offset, wanted);
+            const std::vector<THistoryEntry> page =
+                sonde ? reader.OfSonde(*sonde, offset, wanted) : reader.Newest(offset, wanted);
             if (csv && offset == 0 && !page.empty())
                 std::cout << HistoryCsvHeader();
             for (const THistoryEntry& entry : page) {
@@ -116,5 +127,83 @@ int RunHistory(const QStringList& arguments)
     }
     if (json)
         array.End();
+    return ExitSuccess;
+}
+
+int RunSonde(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "HistoryCommand",
+        "Prints every programming attempt of the sonde with the label ID recorded in the programming history, "
+        "newest first, as history prints them, then its last successful setup: \"Last successful setup\", the "
+        "local time and the setup string."));
+    const QCommandLineOption csvOption(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("HistoryCommand", "Print CSV (RFC 4180) with a header row and every recorded field."));
+    parser.addOptions({csvOption, JsonOption()});
+    parser.addPositionalArgument(QStringLiteral("ID"),
+                                 QCoreApplication::translate("HistoryCommand", "The label on the sonde."));
+    if (!ParseCommandLine(parser, arguments, 1))
+        return ExitSuccess;
+    const bool json = parser.isSet(JsonOption());
+    const bool csv = parser.isSet(csvOption);
+    if (json && csv)
+        throw TUsageError(JsonWithCsvRefusal());
+    if (parser.positionalArguments().size() != 1)
+        throw TUsageError(QCoreApplication::translate("HistoryCommand", "give the sonde's label: sonde ID").toStdString());
+    const std::string sonde = parser.positionalArguments().front().toStdString();
+
+    std::vector<THistoryEntry> attempts;
+    try {
+        THistoryReader reader(HistoryPath());
+        for (std::int64_t offset = 0;; offset += PageSize) {
+            std::vector<THistoryEntry> page = reader.OfSonde(sonde, offset, PageSize);
+            attempts.insert(attempts.end(), page.begin(), page.end());
+            if (static_cast<std::int64_t>(page.size()) < PageSize)
+                break;
+        }
+    } catch (const EHistoryUnavailable& e) {
+        std::cerr << "nimbrel-k5 sonde: " << e.what() << "\n";
+        if (json)
+            PrintOutcomeJson(UnreadableHistoryResult, QString::fromStdString(e.what()));
+        return ExitNoInput;
+    }
+    if (attempts.empty()) {
+        const QString message = QCoreApplication::translate("HistoryCommand",
+                                                            "no attempt of sonde \"%1\" in the programming history")
+                                    .arg(ShownQText(sonde));
+        std::cerr << "nimbrel-k5 sonde: " << message.toStdString() << "\n";
+        if (json)
+            PrintOutcomeJson(UnknownSondeResult, message);
+        return ExitUnknownAttempt;
+    }
+    const auto success = std::find_if(attempts.begin(), attempts.end(), [](const THistoryEntry& entry) {
+        return entry.Result == ProgramResultName(prSuccess).toStdString();
+    });
+    if (json) {
+        std::string document = "{" + JsonStringText("sonde") + ":" + JsonStringText(sonde) + "," +
+                               JsonStringText("last_success") + ":" +
+                               (success != attempts.end() ? std::to_string(success->Id) : std::string("null")) + "," +
+                               JsonStringText("attempts") + ":[";
+        for (std::size_t i = 0; i < attempts.size(); ++i)
+            document += (i > 0 ? "," : "") + HistoryEntryJson(attempts[i]);
+        std::cout << document << "]}\n";
+    } else if (csv) {
+        std::cout << HistoryCsvHeader();
+        for (const THistoryEntry& entry : attempts)
+            std::cout << CsvRecord(HistoryValues(entry));
+    } else {
+        for (const THistoryEntry& entry : attempts)
+            std::cout << EntryLine(entry) << "\n";
+        if (success != attempts.end())
+            std::cout << QCoreApplication::translate("HistoryCommand", "Last successful setup, %1: %2")
+                             .arg(LocalTimeText(success->Started), ShownQText(success->Attempt.Setup))
+                             .toStdString()
+                      << "\n";
+        else
+            std::cout << QCoreApplication::translate("HistoryCommand", "No attempt of this sonde succeeded.").toStdString()
+                      << "\n";
+    }
     return ExitSuccess;
 }

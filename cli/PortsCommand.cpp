@@ -49,6 +49,8 @@ int FindPort(int seconds, bool json)
                      [] { std::cerr << PlugAgainText().toStdString() << std::endl; });
     QObject::connect(&finder, &TPortFinder::Went,
                      [](const QString& path) { std::cerr << DeviceWentText(path).toStdString() << std::endl; });
+    QString came;
+    QObject::connect(&finder, &TPortFinder::Came, [&came](const QString& path) { came = path; });
     const TQuitWatch quit([&finder] { finder.Interrupt(); });
     const QString found = finder.Run(seconds * 1000 / TPortFinder::DefaultPollMs);
     if (quit.Signal() != 0) {
@@ -64,6 +66,7 @@ int FindPort(int seconds, bool json)
             PrintOutcomeJson("nothing plugged", NothingPluggedText(seconds));
         return ExitNothingPlugged;
     }
+    std::cerr << FoundNameText(came, found).toStdString() << "\n";
     if (json)
         PrintJson(QCborMap{{"result", "found"}, {"port", found}});
     else

@@ -6,7 +6,10 @@
 #include "PortOptions.h"
 #include "ProgressDisplay.h"
 #include "QuitWatch.h"
+#include "IdentityOptions.h"
 #include "SettingsOptions.h"
+
+#include "SharedName.h"
 
 #include "OpenFailureGuidance.h"
 #include "ProgramExchange.h"
@@ -25,16 +28,48 @@ std::string StoppedAttemptText(int signalNumber, bool translated)
                            translated);
 }
 
-int ReadSondeSetup(const QCommandLineParser& parser, TSondeSetup& setup)
+int ReadSondeSetup(const QCommandLineParser& parser, const QCommandLineOption& sondeLabel, TSondeSetup& setup)
 {
     TSettingsRefusal refusal;
-    const int refused = ApplySettingsOptions(parser, setup.Generator, refusal, setup.Setup);
+    int refused = ApplySettingsOptions(parser, setup.Generator, refusal, setup.Setup);
+    setup.Site = ReadSiteSettings();
+    setup.Identity = IdentityOfOptions(parser, sondeLabel, setup.Site);
+    if (refused == ExitSuccess && setup.Site.SondeRequired && !setup.Identity.Sonde) {
+        refusal.Text = QCoreApplication::translate("ProgramCommand",
+                                                   "This site keeps the sonde with each attempt: give its label "
+                                                   "with --%1.")
+                           .arg(sondeLabel.names().front())
+                           .toStdString() +
+                       "\n";
+        refused = ExitRefused;
+    }
     if (refused != ExitSuccess) {
         std::cerr << refusal.Text;
         if (parser.isSet(JsonOption()))
             PrintOutcomeJson("refused", QString::fromStdString(refusal.Text).trimmed());
     }
     return refused;
+}
+
+int RefuseSharedName(const char* command, const QCommandLineParser& parser, const QString& port,
+                     const TSondeSetup& setup)
+{
+    if (parser.isSet(AllowSharedNameOption()))
+        return ExitSuccess;
+    const std::optional<THistoryEntry> other = SharedNameAttempt(
+        HistoryPath(), HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
+                                      setup.Setup.Channels, setup.Generator, std::nullopt, setup.Identity),
+        setup.Site.SharedNameHours);
+    if (!other)
+        return ExitSuccess;
+    const QString message =
+        SharedNameText(*other) + " " +
+        QCoreApplication::translate("ProgramCommand", "Two sondes sending one name merge into one track; nothing was "
+                                                      "sent. --allow-shared-name programs the sonde all the same.");
+    std::cerr << "nimbrel-k5 " << command << ": " << message.toStdString() << "\n";
+    if (parser.isSet(JsonOption()))
+        PrintOutcomeJson(SharedNameResult, message);
+    return ExitSharedName;
 }
 
 QCommandLineOption NoHistoryOption()
@@ -54,7 +89,7 @@ void TCommandRecord::Begin(const QString& port, const TSondeSetup& setup)
     if (!Parser.isSet(NoHistoryOption()))
         Record.emplace(HistoryPath(),
                        HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
-                                      setup.Setup.Channels, setup.Generator, ProfileFile(Parser)),
+                                      setup.Setup.Channels, setup.Generator, ProfileFile(Parser), setup.Identity),
                        &TQuitSignals::QuitRequested);
 }
 
@@ -108,11 +143,12 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
     }
     if (outcome.Result == prSuccess)
         return outcome;
-    errors << ProgramResultMessage(outcome.Result, request.PortName).toStdString() << "\n";
+    const std::optional<TLineFailure>& line = outcome.Trace.LineFailure;
+    errors << ProgramResultMessage(outcome.Result, request.PortName, line).toStdString() << "\n";
     for (const QString& line :
-         ResultGuidance(outcome.Result, exchange.OpenFailure(), request.PortName, TSystemSerialDevices().Devices()))
+         ResultGuidance(outcome.Result, exchange.OpenFailure(), line, request.PortName, TSystemSerialDevices().Devices()))
         errors << line.toStdString() << "\n";
-    outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure()).toStdString();
+    outcome.Message = ProgramResultDetail(outcome.Result, request.PortName, exchange.OpenFailure(), line).toStdString();
     return outcome;
 }
 
@@ -127,6 +163,8 @@ int RunProgram(const QStringList& arguments)
     parser.addOption(TickMsOption());
     parser.addOption(NoHistoryOption());
     AddSettingsOptions(parser);
+    const QCommandLineOption sondeLabel = SondeLabelOption(QStringLiteral("sonde"));
+    AddIdentityOptions(parser, sondeLabel);
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
@@ -136,10 +174,12 @@ int RunProgram(const QStringList& arguments)
     const bool json = parser.isSet(JsonOption());
 
     TSondeSetup sonde;
-    if (const int refused = ReadSondeSetup(parser, sonde))
+    if (const int refused = ReadSondeSetup(parser, sondeLabel, sonde))
         return refused;
     const TConfigStringGenerator& generator = sonde.Generator;
     const QString port = parser.value(PortNameOption());
+    if (const int shared = RefuseSharedName("program", parser, port, sonde))
+        return shared;
     TCommandRecord record("program", parser);
     record.Begin(port, sonde);
     const TProgramOutcome outcome =

@@ -6,6 +6,7 @@
 #include "ConfigStringGenerator.h"
 #include "HistoryRecorder.h"
 #include "Profile.h"
+#include "SiteSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -47,16 +48,26 @@ TProgramOutcome ProgramSonde(const TProgramRequest& request, std::ostream& error
 std::string StoppedAttemptText(int signalNumber, bool translated = true);
 
 // What `program` and `check --sonde` send to the sonde: the settings options applied as the main
-// window applies its fields.
+// window applies its fields; the sonde and flight of the identity options, and the site's settings.
 struct TSondeSetup {
     TConfigStringGenerator Generator;
     TProfile Setup;
+    TSondeIdentity Identity;
+    TSiteSettings Site;
 };
 
-// Reads the settings options of `parser` into `setup`. On a refusal prints it on standard error (with
-// --json also {"result": "refused", "message": ...} on standard output) and answers its exit code
-// (ExitRefused, ExitNoInput, ExitDataError); ExitSuccess otherwise. Nothing is sent before it.
-int ReadSondeSetup(const QCommandLineParser& parser, TSondeSetup& setup);
+// Reads the settings and identity options of `parser` (the sonde's label under `sondeLabel`) into
+// `setup`. On a refusal prints it on standard error (with --json also {"result": "refused", "message":
+// ...} on standard output) and answers its exit code (ExitRefused, also for a missing label where the
+// site requires one; ExitNoInput, ExitDataError); ExitSuccess otherwise. Nothing is sent before it.
+int ReadSondeSetup(const QCommandLineParser& parser, const QCommandLineOption& sondeLabel, TSondeSetup& setup);
+
+// Whether the attempt of `setup` on `port` would send the callsign or identifier another sonde got within
+// the site's hours (SharedNameAttempt): then, unless --allow-shared-name was given, it says so on standard
+// error ("nimbrel-k5 COMMAND: ...", with --json {"result": "shared name", "message": ...} on standard
+// output) and answers ExitSharedName; ExitSuccess otherwise.
+int RefuseSharedName(const char* command, const QCommandLineParser& parser, const QString& port,
+                     const TSondeSetup& setup);
 
 // --no-history, made when a command builds its parser.
 QCommandLineOption NoHistoryOption();

@@ -13,22 +13,6 @@
 
 namespace {
 
-// The attempt's id as given, or nothing for the newest.
-std::optional<std::int64_t> AttemptId(const QStringList& words)
-{
-    if (words.isEmpty())
-        return std::nullopt;
-    bool isNumber = false;
-    const qlonglong id = words.first().toLongLong(&isNumber);
-    if (!isNumber || id < 1)
-        throw TUsageError(QCoreApplication::translate("TraceCommand",
-                                                      "invalid attempt '%1' (expected an id from 1, as history --json "
-                                                      "gives it)")
-                              .arg(words.first())
-                              .toStdString());
-    return id;
-}
-
 QCborArray JsonBytes(const std::vector<TTracedByte>& bytes)
 {
     QCborArray array;

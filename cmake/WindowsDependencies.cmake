@@ -2,9 +2,10 @@
 #
 # Qt: Debian has none for mingw-w64, so the build unpacks the Qt cross-built from Debian's and upstream's
 # sources (scripts/windows-qt makes it again) into the build folder, once its checksum is found right. A Qt given with CMAKE_PREFIX_PATH is used as it stands.
-set(K5_WINDOWS_QT_ARCHIVE "${PROJECT_SOURCE_DIR}/../shared/windows/qt-6.4.2-mingw-w64-x86_64.tar.xz"
-    CACHE FILEPATH "Qt 6.4.2 cross-built for Windows x86-64 with mingw-w64")
-set(K5_WINDOWS_QT_SHA256 451df10cacd31a7ea5b4bcba5c63d9d81ba56c62c1f2cda75c77e6d4672eaadc)
+# With Print Support, so that the window prints the flight sheet on Windows too.
+set(K5_WINDOWS_QT_ARCHIVE "${PROJECT_SOURCE_DIR}/../shared/windows/qt-6.4.2-mingw-w64-x86_64-print.tar.xz"
+    CACHE FILEPATH "Qt 6.4.2 with Print Support cross-built for Windows x86-64 with mingw-w64")
+set(K5_WINDOWS_QT_SHA256 bd570e79ef2a56dc2edc616c9341b82f0fce2b59c78aa46287bed99aaebf7dac)
 
 if(NOT CMAKE_PREFIX_PATH)
     set(unpacked "${PROJECT_BINARY_DIR}/qt-windows")

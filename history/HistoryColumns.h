@@ -18,6 +18,8 @@ enum class EHistoryColumnRole {
     Started,    // a text known when the attempt starts
     Ended,      // a text known when it ends
     Trace,      // the exchange's trace, stored and read apart from the entry (no key)
+    Identity,   // a text of the sonde's identity, known when the attempt starts; added with version 4,
+                // so an older file that nobody has brought up yet lacks it
 };
 
 struct THistoryColumn {
@@ -94,9 +96,27 @@ constexpr THistoryColumn AttemptColumn(const char* name, const char* declaration
     return {name, declaration, EHistoryColumnRole::Started, &AttemptValue<Member>, &ReadAttempt<Member>};
 }
 
+template <auto Member>
+std::optional<std::string> IdentityValue(const THistoryEntry& entry)
+{
+    return entry.Attempt.Identity.*Member;
+}
+
+template <auto Member>
+void ReadIdentity(THistoryEntry& entry, const std::optional<std::string>& value)
+{
+    entry.Attempt.Identity.*Member = value;
+}
+
+template <auto Member>
+constexpr THistoryColumn IdentityColumn(const char* name)
+{
+    return {name, "TEXT", EHistoryColumnRole::Identity, &IdentityValue<Member>, &ReadIdentity<Member>};
+}
+
 }  // namespace HistoryColumnAccess
 
-inline constexpr std::array<THistoryColumn, 16> HistoryColumns{{
+inline constexpr std::array<THistoryColumn, 21> HistoryColumns{{
     {"id", "INTEGER PRIMARY KEY", EHistoryColumnRole::Id, &HistoryColumnAccess::IdValue, &HistoryColumnAccess::ReadId},
     HistoryColumnAccess::EntryColumn<&THistoryEntry::Started>("started", "TEXT NOT NULL", EHistoryColumnRole::StartTime),
     HistoryColumnAccess::EntryColumn<&THistoryEntry::Ended>("ended", "TEXT", EHistoryColumnRole::EndTime),
@@ -114,6 +134,12 @@ inline constexpr std::array<THistoryColumn, 16> HistoryColumns{{
     HistoryColumnAccess::AttemptColumn<&THistoryAttempt::Profile>("profile", "TEXT"),
     // Added by history version 2 (AddTraces brings a version-1 table up to it).
     {"trace", "BLOB", EHistoryColumnRole::Trace, &HistoryColumnAccess::NoValue, &HistoryColumnAccess::ReadNothing},
+    // Added by history version 4 (AddIdentities adds each where a file lacks it).
+    HistoryColumnAccess::IdentityColumn<&TSondeIdentity::Sonde>("sonde"),
+    HistoryColumnAccess::IdentityColumn<&TSondeIdentity::Operator>("operator"),
+    HistoryColumnAccess::IdentityColumn<&TSondeIdentity::Station>("station"),
+    HistoryColumnAccess::IdentityColumn<&TSondeIdentity::Flight>("flight"),
+    HistoryColumnAccess::IdentityColumn<&TSondeIdentity::Note>("note"),
 }};
 
 // How many columns are keys of an attempt: every column but the trace.

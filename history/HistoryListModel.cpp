@@ -11,16 +11,18 @@ THistoryListModel::THistoryListModel(QObject* parent) : QAbstractTableModel(pare
 
 THistoryListModel::~THistoryListModel() = default;
 
-QString THistoryListModel::Refresh(const std::string& path)
+QString THistoryListModel::Refresh(const std::string& path, const std::optional<std::string>& sonde)
 {
     beginResetModel();
     Pages.clear();
     Reader.reset();
+    Sonde = sonde;
     Rows = 0;
     QString failure;
     try {
         Reader = std::make_unique<THistoryReader>(path);
-        Rows = static_cast<int>(std::min<std::int64_t>(Reader->Count(), std::numeric_limits<int>::max()));
+        const std::int64_t rows = Sonde ? Reader->CountOfSonde(*Sonde) : Reader->Count();
+        Rows = static_cast<int>(std::min<std::int64_t>(rows, std::numeric_limits<int>::max()));
     } catch (const EHistoryUnavailable& e) {
         failure = QString::fromStdString(e.what());
     }
@@ -38,6 +40,11 @@ int THistoryListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : hcColumnCount;
 }
 
+std::vector<THistoryEntry> THistoryListModel::Page(std::int64_t offset, std::int64_t count) const
+{
+    return Sonde ? Reader->OfSonde(*Sonde, offset, count) : Reader->Newest(offset, count);
+}
+
 const THistoryEntry* THistoryListModel::Entry(int row) const
 {
     if (!Reader || row < 0 || row >= Rows)
@@ -48,7 +55,7 @@ const THistoryEntry* THistoryListModel::Entry(int row) const
         if (Pages.size() >= KeptPages)
             Pages.clear();
         try {
-            found = Pages.emplace(page, Reader->Newest(std::int64_t{page} * PageRows, PageRows)).first;
+            found = Pages.emplace(page, Page(std::int64_t{page} * PageRows, PageRows)).first;
         } catch (const EHistoryUnavailable&) {
             return nullptr;
         }
@@ -69,6 +76,7 @@ QVariant THistoryListModel::data(const QModelIndex& index, int role) const
     case hcResult: return ResultLabel(ShownResult(*entry));
     case hcPort: return ShownQText(entry->Attempt.Port);
     case hcName: return ShownQText(ShownName(*entry));
+    case hcSonde: return ShownQText(entry->Attempt.Identity.Sonde.value_or(std::string()));
     case hcConfiguration: return ShownQText(entry->Attempt.Configuration);
     default: return {};
     }
@@ -83,6 +91,7 @@ QVariant THistoryListModel::headerData(int section, Qt::Orientation orientation,
     case hcResult: return tr("Result");
     case hcPort: return tr("Port");
     case hcName: return tr("Callsign / Identifier");
+    case hcSonde: return tr("Sonde");
     case hcConfiguration: return tr("Configuration String");
     default: return {};
     }
@@ -103,7 +112,7 @@ void THistoryListModel::ExportCsv(const QString& target) const
     try {
         write(HistoryCsvHeader());
         for (std::int64_t offset = 0; offset < Rows; offset += PageRows)
-            for (const THistoryEntry& entry : Reader->Newest(offset, PageRows))
+            for (const THistoryEntry& entry : Page(offset, PageRows))
                 write(CsvRecord(HistoryValues(entry)));
     } catch (const EHistoryUnavailable& e) {
         file.cancelWriting();

@@ -6,7 +6,7 @@
 
 THistoryAttempt HistoryAttempt(const char* program, const std::string& port, const TTransmissionSettings& settings,
                                TChannelConfigs channels, const TConfigStringGenerator& generator,
-                               const std::optional<std::string>& profile)
+                               const std::optional<std::string>& profile, const TSondeIdentity& identity)
 {
     const bool radio = settings.Mode == TTransmissionMode::Radio;
     return {program,
@@ -19,7 +19,8 @@ THistoryAttempt HistoryAttempt(const char* program, const std::string& port, con
             generator.GetSetupString(),
             generator.GetConfigurationString(),
             profile,
-            AttemptChannels(channels)};
+            AttemptChannels(channels),
+            identity};
 }
 
 THistoryRecorder::THistoryRecorder(const std::string& path, const THistoryAttempt& attempt, std::function<bool()> stop)

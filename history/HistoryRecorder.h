@@ -17,11 +17,11 @@
 #include <thread>
 
 // The attempt of `program` (HistoryProgramWindow, HistoryProgramCommandLine) that sends the setup of
-// `generator`, to which `settings` and `channels` were applied, to `port`; `profile` is the open profile's
-// file.
+// `generator`, to which `settings` and `channels` were applied, to `port`, for the sonde and flight of
+// `identity`; `profile` is the open profile's file.
 THistoryAttempt HistoryAttempt(const char* program, const std::string& port, const TTransmissionSettings& settings,
                                TChannelConfigs channels, const TConfigStringGenerator& generator,
-                               const std::optional<std::string>& profile);
+                               const std::optional<std::string>& profile, const TSondeIdentity& identity);
 
 class THistoryRecorder {
 public:
@@ -43,6 +43,9 @@ public:
     // (PATH: reason)", in the user's language. Each reason is answered once; then, while the row is still
     // being written, and when all went well, the empty text.
     std::string TakeFailure();
+
+    // The attempt's id in the history once End was called, 0 when its row was not written.
+    std::int64_t RecordedId() const { return Writer || Beginning.joinable() ? 0 : Row; }
 
 private:
     void Begin(const std::string& path, const THistoryAttempt& attempt, std::chrono::system_clock::time_point started,

@@ -8,7 +8,11 @@
 
 namespace {
 
+// A trace whose line failed is written in the second format: the first one's fields, then whether the
+// adapter was unplugged and the system's reason. Every other trace keeps the first.
 constexpr std::uint64_t TraceFormat = 1;
+constexpr std::uint64_t LineFailureFormat = 2;
+constexpr std::uint64_t HighestSystemError = 0xffffffff;
 
 void Put(std::string& out, std::uint64_t value)
 {
@@ -102,7 +106,7 @@ private:
 std::string TraceRecord(const TExchangeTrace& trace)
 {
     std::string out;
-    Put(out, TraceFormat);
+    Put(out, trace.LineFailure ? LineFailureFormat : TraceFormat);
     Put(out, trace.Opened ? 1 : 0);
     Put(out, static_cast<std::uint64_t>(std::max(trace.BaudRate, 0)));
     Put(out, trace.Device.size());
@@ -111,14 +115,18 @@ std::string TraceRecord(const TExchangeTrace& trace)
     Put(out, static_cast<std::uint64_t>(std::max<std::int64_t>(trace.EndedMs, 0)));
     PutBytes(out, trace.Sent);
     PutBytes(out, trace.Received);
+    if (trace.LineFailure) {
+        Put(out, trace.LineFailure->Unplugged ? 1 : 0);
+        Put(out, static_cast<std::uint32_t>(trace.LineFailure->SystemError));
+    }
     return out;
 }
 
 std::optional<TExchangeTrace> TraceOfRecord(std::string_view record)
 {
     TRecordReader reader(record);
-    const auto format = reader.Number(TraceFormat);
-    const auto opened = format == TraceFormat ? reader.Number(1) : std::nullopt;
+    const auto format = reader.Number(LineFailureFormat);
+    const auto opened = format == TraceFormat || format == LineFailureFormat ? reader.Number(1) : std::nullopt;
     if (!opened)
         return std::nullopt;
     const bool open = *opened == 1;
@@ -129,6 +137,14 @@ std::optional<TExchangeTrace> TraceOfRecord(std::string_view record)
     const auto ended = result ? reader.Number(open ? LongestTracedAttemptMs : 0) : std::nullopt;
     auto sent = ended ? reader.TracedBytes(open ? MostSent : 0, *ended) : std::nullopt;
     auto received = sent ? reader.TracedBytes(open ? MostReceived : 0, *ended) : std::nullopt;
+    std::optional<TLineFailure> lineFailure;
+    if (received && format == LineFailureFormat) {
+        const auto unplugged = reader.Number(1);
+        const auto error = unplugged ? reader.Number(HighestSystemError) : std::nullopt;
+        if (!error)
+            return std::nullopt;
+        lineFailure = TLineFailure{*unplugged == 1, static_cast<int>(static_cast<std::uint32_t>(*error))};
+    }
     if (!received || !reader.AtEnd())
         return std::nullopt;
     TExchangeTrace trace;
@@ -139,5 +155,6 @@ std::optional<TExchangeTrace> TraceOfRecord(std::string_view record)
     trace.EndedMs = static_cast<std::int64_t>(*ended);
     trace.Sent = std::move(*sent);
     trace.Received = std::move(*received);
+    trace.LineFailure = lineFailure;
     return trace;
 }

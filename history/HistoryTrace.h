@@ -5,6 +5,8 @@
 // Layout: the format's number (1), whether the port opened, the baud rate, the device's length and
 // bytes, the result, the end's time, then the sent and the received bytes, each list as its count and
 // for each byte the milliseconds since the one before (since the open for the first) and the byte.
+// A trace whose line failed has the format's number 2 and, after its bytes, whether the adapter was
+// unplugged (0 or 1) and the system's reason (an error number).
 // Numbers are unsigned LEB128.
 
 #include "ExchangeTrace.h"

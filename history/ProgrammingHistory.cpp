@@ -2,6 +2,7 @@
 
 #include "HistoryColumns.h"
 #include "HistoryTrace.h"
+#include "ProgramResult.h"
 #include "ShownText.h"
 #include "Sqlite.h"
 
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -71,9 +74,15 @@ std::string CreateTable()
     return sql + "\n)";
 }
 
-// The trace came last, with version 2.
-constexpr const THistoryColumn& TraceColumn = HistoryColumns.back();
-static_assert(TraceColumn.Role == EHistoryColumnRole::Trace);
+// The trace, added with version 2.
+constexpr const THistoryColumn& FindTraceColumn()
+{
+    for (const THistoryColumn& column : HistoryColumns)
+        if (column.Role == EHistoryColumnRole::Trace)
+            return column;
+    throw "the history has a trace column";
+}
+constexpr const THistoryColumn& TraceColumn = FindTraceColumn();
 
 // Version 1 had no traces.
 std::string AddTraces()
@@ -81,13 +90,53 @@ std::string AddTraces()
     return std::string("ALTER TABLE attempts ADD COLUMN ") + TraceColumn.Name + " " + TraceColumn.Declaration;
 }
 
-// The columns of an entry, in key order, for a SELECT.
-std::string EntryColumns()
+// Version 4 added the identity: each of its columns is added where it is missing, so that a history
+// brought up by any way keeps its rows and gains the columns once.
+constexpr const char* IndexSondes = "CREATE INDEX IF NOT EXISTS attempts_by_sonde ON attempts (sonde, id)";
+
+bool HasColumn(TSqliteDatabase& database, const char* column)
+{
+    TSqliteStatement select(database, "SELECT count(*) FROM pragma_table_info('attempts') WHERE name = ?");
+    select.Bind(1, std::string_view(column));
+    select.Step();
+    return select.Integer(0) != 0;
+}
+
+bool HasTable(TSqliteDatabase& database, const char* table)
+{
+    TSqliteStatement select(database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    select.Bind(1, std::string_view(table));
+    select.Step();
+    return select.Integer(0) != 0;
+}
+
+void AddIdentities(TSqliteDatabase& database)
+{
+    for (const THistoryColumn& column : HistoryColumns)
+        if (column.Role == EHistoryColumnRole::Identity && !HasColumn(database, column.Name))
+            database.Execute((std::string("ALTER TABLE attempts ADD COLUMN ") + column.Name + " " +
+                              column.Declaration).c_str());
+    database.Execute(IndexSondes);
+}
+
+// Whether the table has every column of the identity.
+bool HasIdentities(TSqliteDatabase& database)
+{
+    for (const THistoryColumn& column : HistoryColumns)
+        if (column.Role == EHistoryColumnRole::Identity && !HasColumn(database, column.Name))
+            return false;
+    return true;
+}
+
+// What a select of attempts reads: the columns of an entry in key order, the identity's NULL where the
+// table has none yet.
+std::string EntrySelect(bool identities)
 {
     std::string names;
     for (const THistoryColumn* column : HistoryKeyColumns())
-        names += (names.empty() ? "" : ", ") + std::string(column->Name);
-    return names;
+        names += (names.empty() ? "" : ", ") +
+                 std::string(column->Role == EHistoryColumnRole::Identity && !identities ? "NULL" : column->Name);
+    return "SELECT " + names;
 }
 
 // The file system's name of `path`, which is UTF-8 as SQLite takes it; Windows would read a plain string
@@ -278,10 +327,13 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
             Database->Execute(CreateTable().c_str());
         else if (version == 1)
             Database->Execute(AddTraces().c_str());
-        if (version < AttemptChannelsVersion)
+        // Each step adds what the file lacks, whichever steps brought it to its version.
+        if (version < HistorySchemaVersion && !HasTable(*Database, "channels"))
             CreateAttemptChannelsTable(*Database);
-        if (version < HistorySchemaVersion)
+        if (version < HistorySchemaVersion) {
+            AddIdentities(*Database);
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
+        }
         Database->Execute("COMMIT");
         if (version != 0)
             RequireIntact(*Database);
@@ -313,7 +365,7 @@ std::int64_t THistoryWriter::Begin(const THistoryAttempt& attempt, std::chrono::
         for (const THistoryColumn& column : HistoryColumns) {
             if (column.Role == EHistoryColumnRole::StartTime) {
                 names += (names.empty() ? "" : ", ") + std::string(column.Name);
-            } else if (column.Role == EHistoryColumnRole::Started) {
+            } else if (column.Role == EHistoryColumnRole::Started || column.Role == EHistoryColumnRole::Identity) {
                 names += (names.empty() ? "" : ", ") + std::string(column.Name);
                 bound.push_back(&column);
                 values += ", ?" + std::to_string(bound.size() + 1);
@@ -376,7 +428,7 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
 
 namespace {
 
-// The attempt in the current row of a statement that selects EntryColumns first.
+// The attempt in the current row of a statement that selects EntrySelect's columns first.
 THistoryEntry EntryOfRow(const TSqliteStatement& select)
 {
     THistoryEntry entry;
@@ -398,8 +450,10 @@ THistoryReader::THistoryReader(const std::string& path, std::function<bool()> st
         // One read: a history being set up by a programmer right now is seen before or after, whole.
         Database->Execute("BEGIN");
         Version = SchemaVersion(*Database, *file);
-        if (Version != 0)
+        if (Version != 0) {
             NewestId = Database->Integer("SELECT ifnull(max(id), 0) FROM attempts");
+            Identities = HasIdentities(*Database);
+        }
         Database->Execute("COMMIT");
     } catch (const std::exception& e) {
         Fail(e);
@@ -436,7 +490,7 @@ std::vector<THistoryEntry> THistoryReader::Newest(std::int64_t offset, std::int6
     if (NewestId == 0)
         return entries;
     try {
-        TSqliteStatement select(*Database, "SELECT " + EntryColumns() +
+        TSqliteStatement select(*Database, EntrySelect(Identities) +
                                                " FROM attempts WHERE id <= ? ORDER BY id DESC LIMIT ? OFFSET ?");
         select.Bind(1, NewestId);
         select.Bind(2, count);
@@ -462,7 +516,7 @@ std::optional<THistoryTrace> THistoryReader::Traced(std::optional<std::int64_t> 
         return std::nullopt;
     try {
         // A version-1 history has no traces.
-        TSqliteStatement select(*Database, "SELECT " + EntryColumns() + ", " + (Version >= 2 ? TraceColumn.Name : "NULL") +
+        TSqliteStatement select(*Database, EntrySelect(Identities) + ", " + (Version >= 2 ? TraceColumn.Name : "NULL") +
                                                " FROM attempts WHERE id = ?");
         select.Bind(1, wanted);
         if (!select.Step())
@@ -475,6 +529,76 @@ std::optional<THistoryTrace> THistoryReader::Traced(std::optional<std::int64_t> 
             traced.Damaged = !traced.Trace;
         }
         return traced;
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::int64_t THistoryReader::CountOfSonde(const std::string& sonde)
+{
+    if (NewestId == 0 || !Identities)
+        return 0;
+    try {
+        TSqliteStatement count(*Database, "SELECT count(*) FROM attempts WHERE sonde = ? AND id <= ?");
+        count.Bind(1, std::string_view(sonde));
+        count.Bind(2, NewestId);
+        count.Step();
+        return count.Integer(0);
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::vector<THistoryEntry> THistoryReader::OfSonde(const std::string& sonde, std::int64_t offset, std::int64_t count)
+{
+    std::vector<THistoryEntry> entries;
+    if (NewestId == 0 || !Identities)
+        return entries;
+    try {
+        // Read through the index by sonde: as quick in a long history as the newest attempts are.
+        TSqliteStatement select(*Database, EntrySelect(true) +
+                                               " FROM attempts WHERE sonde = ? AND id <= ? ORDER BY id DESC "
+                                               "LIMIT ? OFFSET ?");
+        select.Bind(1, std::string_view(sonde));
+        select.Bind(2, NewestId);
+        select.Bind(3, count);
+        select.Bind(4, offset);
+        while (select.Step())
+            entries.push_back(EntryOfRow(select));
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+    return entries;
+}
+
+std::optional<THistoryEntry> THistoryReader::SameNameElsewhere(const THistoryAttempt& attempt,
+                                                               std::chrono::system_clock::time_point since)
+{
+    const std::optional<std::string>& name = attempt.Callsign ? attempt.Callsign : attempt.Identifier;
+    const std::optional<std::string>& sonde = attempt.Identity.Sonde;
+    if (NewestId == 0 || !Identities || !sonde || !name)
+        return std::nullopt;
+    try {
+        TSqliteStatement moment(*Database, "SELECT " K5_HISTORY_TIME);
+        moment.Bind(1, Milliseconds(since));
+        moment.Step();
+        const std::string from = moment.Text(0);
+        // Newest first, and only as far back as `since`: the rows of a few hours, however long the
+        // history. A start's text sorts as its time, and the rows are in the order they started.
+        TSqliteStatement select(*Database, EntrySelect(true) + " FROM attempts WHERE id <= ? ORDER BY id DESC");
+        select.Bind(1, NewestId);
+        const std::string success = ProgramResultName(prSuccess).toStdString();
+        while (select.Step()) {
+            THistoryEntry entry = EntryOfRow(select);
+            if (entry.Started < from)
+                break;
+            const THistoryAttempt& other = entry.Attempt;
+            const std::optional<std::string>& otherName = attempt.Callsign ? other.Callsign : other.Identifier;
+            if (entry.Result == success && other.Mode == attempt.Mode && otherName == name && other.Identity.Sonde &&
+                other.Identity.Sonde != sonde)
+                return entry;
+        }
+        return std::nullopt;
     } catch (const std::exception& e) {
         Fail(e);
     }

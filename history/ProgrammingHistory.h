@@ -9,6 +9,7 @@
 #include "AttemptChannels.h"
 #include "Exception.h"
 #include "ExchangeTrace.h"
+#include "SondeIdentity.h"
 
 #include <chrono>
 #include <cstdint>
@@ -34,6 +35,7 @@ struct THistoryAttempt {
     std::string Configuration;
     std::optional<std::string> Profile;  // the profile file open when the attempt started
     std::vector<TAttemptChannel> Channels;  // the transmitted channels; none in an older history's attempts
+    TSondeIdentity Identity;                // nothing in an attempt recorded before identities were kept
 };
 
 inline constexpr const char* HistoryProgramWindow = "window";
@@ -56,9 +58,11 @@ public:
 };
 
 // The version of the table layout this program writes, kept in PRAGMA user_version. Version 2 added the
-// attempts' traces (the column `trace`), version 3 the table `channels` (AttemptChannelsVersion); an
-// older history is brought up to it by the first writer, its rows kept without a trace or channels.
-inline constexpr int HistorySchemaVersion = AttemptChannelsVersion;
+// attempts' traces (the column `trace`), version 3 the table `channels` (AttemptChannelsVersion), version 4
+// the sonde's identity (the columns `sonde`, `operator`, `station`, `flight`, `note` and an index by sonde:
+// each step adds what a file lacks of it). An older history is brought up to it by the first writer, its
+// rows kept without a trace, channels or an identity, and reads without them until then.
+inline constexpr int HistorySchemaVersion = 4;
 
 // One attempt with the trace of its exchange; none for an attempt recorded before traces were kept,
 // one not ended, or one whose trace does not read (TraceOfRecord), which is damaged.
@@ -114,6 +118,15 @@ public:
     std::vector<THistoryEntry> Newest(std::int64_t offset, std::int64_t count);
     // Attempt `id` with its trace, the newest attempt for nothing; nothing when there is no such attempt.
     std::optional<THistoryTrace> Traced(std::optional<std::int64_t> id);
+    // How many attempts of the sonde `sonde` there were when it was opened.
+    std::int64_t CountOfSonde(const std::string& sonde);
+    // At most `count` attempts of the sonde `sonde`, newest first, skipping the `offset` newest of them.
+    std::vector<THistoryEntry> OfSonde(const std::string& sonde, std::int64_t offset, std::int64_t count);
+    // The newest successful attempt begun at `since` or later that sent `attempt`'s callsign (radio) or
+    // identifier (serial) to a sonde other than `attempt`'s; attempts without a sonde are not compared,
+    // and nothing is for an `attempt` without one.
+    std::optional<THistoryEntry> SameNameElsewhere(const THistoryAttempt& attempt,
+                                                   std::chrono::system_clock::time_point since);
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;
@@ -123,4 +136,5 @@ private:
     std::optional<std::int64_t> Rows;  // counted on the first Count()
     std::int64_t NewestId = 0;
     int Version = 0;
+    bool Identities = false;  // the table has all of the identity's columns
 };

@@ -310,8 +310,8 @@ QString ResolvedName(const QString& path)
     return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
-// The programming history's file and the journal files SQLite keeps beside it: a report written over
-// any of them would leave a history that no longer reads.
+}  // namespace
+
 bool IsHistoryFile(const QString& path)
 {
 #ifdef _WIN32
@@ -326,8 +326,6 @@ bool IsHistoryFile(const QString& path)
             return true;
     return false;
 }
-
-}  // namespace
 
 QString SupportReportText(const TSerialDeviceSource& devices, const std::function<bool()>& stop)
 {

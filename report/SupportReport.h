@@ -27,6 +27,11 @@ QString SupportReportText(const TSerialDeviceSource& devices, const std::functio
 // The name the window offers for a report made at `now`: nimbrel-k5-report-YYYYMMDD-HHMM.txt.
 QString SupportReportFileName(const QDateTime& now);
 
+// Whether `path` names the programming history's file or a journal file SQLite keeps beside it, by any
+// of their names (links, "." and ".." resolved): a document written over any of them would leave a
+// history that no longer reads.
+bool IsHistoryFile(const QString& path);
+
 // The report was not written. Message: "PATH: reason", both escaped.
 class EReportNotSaved : public Exception {
 public:

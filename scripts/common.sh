@@ -19,14 +19,18 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              weston qt6-wayland # a headless Wayland compositor in which the window test programs a sonde
              dbus-daemon at-spi2-core python3-pyatspi # the screen reader's test: a D-Bus session, the accessibility bus, its client
              orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # the test that listens: the screen reader, its speech
-             locales) # the sources from which the tests compile a comma-decimal locale with localedef
+             locales # the sources from which the tests compile a comma-decimal locale with localedef
+             poppler-utils) # pdftotext and pdftoppm: the flight sheet's PDF read back and pictured
+# scripts/test --drivers: the USB adapter lab, a QEMU guest on Debian's kernel (its ftdi_sio and 8250
+# drivers) with a static busybox in its initramfs, cpio to pack that, and the lab's driver script
+K5_DRIVER_LAB_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio kmod python3)
 # scripts/screenshot: the virtual X server's camera
 K5_DISPLAY_PACKAGES=(imagemagick)
 # The Windows build (scripts/test --windows, scripts/package --windows): the mingw-w64 cross compiler,
 # Wine to run what it builds, GoogleTest's sources, NSIS and zip for the installer and the archive, the
 # icon's renderings for its .ico, and make and tclsh, which join SQLite's sources into its amalgamation
 K5_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis zip librsvg2-bin imagemagick
-                     make tcl)
+                     make tcl poppler-utils) # poppler-utils: the flight sheet written under Wine, read back
 
 k5_install_packages() {
   # Each package once: dpkg-query answers once for a package named twice by two lists.

@@ -1008,6 +1008,14 @@
         <source>ended: %1</source>
         <translation>beendet: %1</translation>
     </message>
+    <message>
+        <source>ended: %1; the adapter was unplugged (%2)</source>
+        <translation>beendet: %1; der Adapter wurde abgezogen (%2)</translation>
+    </message>
+    <message>
+        <source>ended: %1; the write failed (%2)</source>
+        <translation>beendet: %1; das Schreiben ist fehlgeschlagen (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>
@@ -1062,6 +1070,165 @@
     <message>
         <source>With --table, print the table as CSV.</source>
         <translation>Mit --table die Tabelle als CSV ausgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightSheet</name>
+    <message>
+        <source>%1, %2 (%3 UTC)</source>
+        <translation>%1, %2 (%3 UTC)</translation>
+    </message>
+    <message>
+        <source>(%1 × reading%2) / %3</source>
+        <translation>(%1 × Messwert%2) / %3</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Übertragung</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Morse code over the radio</source>
+        <translation>Morsecode über Funk</translation>
+    </message>
+    <message>
+        <source>text over the serial line</source>
+        <translation>Text über die serielle Leitung</translation>
+    </message>
+    <message>
+        <source>Callsign:</source>
+        <translation>Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>Morse dot time:</source>
+        <translation>Morse-Punktdauer:</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Kennung:</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>Baud:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Sendepause:</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Channel %1:</source>
+        <translation>Kanal %1:</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>sent: %1, %2</source>
+        <translation>gesendet: %1, %2</translation>
+    </message>
+    <message>
+        <source>calibrated to %1</source>
+        <translation>kalibriert auf %1</translation>
+    </message>
+    <message>
+        <source>its calibration points were not kept with this attempt</source>
+        <translation>seine Kalibrierpunkte wurden mit diesem Versuch nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Setup and echo</source>
+        <translation>Setup-String und Echo</translation>
+    </message>
+    <message>
+        <source>Setup string:</source>
+        <translation>Setup-String:</translation>
+    </message>
+    <message>
+        <source>Echo:</source>
+        <translation>Echo:</translation>
+    </message>
+    <message>
+        <source>the sonde sent back the setup string unchanged: verified</source>
+        <translation>die Sonde hat den Setup-String unverändert zurückgesendet: geprüft</translation>
+    </message>
+    <message>
+        <source>Configuration string:</source>
+        <translation>Konfigurationsstring:</translation>
+    </message>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Flugdatenblatt</translation>
+    </message>
+    <message>
+        <source>Programmed with %1, attempt %2 in the programming history</source>
+        <translation>Programmiert mit %1, Versuch %2 im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>Programmed with %1</source>
+        <translation>Programmiert mit %1</translation>
+    </message>
+    <message>
+        <source>Sonde and flight</source>
+        <translation>Sonde und Flug</translation>
+    </message>
+    <message>
+        <source>Sonde:</source>
+        <translation>Sonde:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>Flight:</source>
+        <translation>Flug:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Programmed:</source>
+        <translation>Programmiert:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>If found, please contact:</source>
+        <translation>Falls gefunden, bitte melden bei:</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the flight sheet to another file</source>
+        <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie das Flugdatenblatt in eine andere Datei</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1308,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>Das Rufzeichen &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>Die Kennung &quot;%1&quot; wurde am %3 in die Sonde &quot;%2&quot; programmiert.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1159,6 +1334,61 @@
     <message>
         <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
         <translation>CSV (RFC 4180) mit Kopfzeile und allen aufgezeichneten Feldern ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print only the attempts of the sonde with this label.</source>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung ausgeben.</translation>
+    </message>
+    <message>
+        <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
+        <translation>Gibt jeden im Programmierverlauf aufgezeichneten Programmierversuch der Sonde mit der Beschriftung ID aus, neueste zuerst, wie history sie ausgibt, danach ihre letzten erfolgreichen Einstellungen: &quot;Letzte erfolgreiche Einstellungen&quot;, die Ortszeit und den Setup-String.</translation>
+    </message>
+    <message>
+        <source>The label on the sonde.</source>
+        <translation>Die Beschriftung auf der Sonde.</translation>
+    </message>
+    <message>
+        <source>give the sonde&apos;s label: sonde ID</source>
+        <translation>Beschriftung der Sonde angeben: sonde ID</translation>
+    </message>
+    <message>
+        <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
+        <translation>kein Versuch der Sonde &quot;%1&quot; im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>Last successful setup, %1: %2</source>
+        <translation>Letzte erfolgreiche Einstellungen, %1: %2</translation>
+    </message>
+    <message>
+        <source>No attempt of this sonde succeeded.</source>
+        <translation>Kein Versuch dieser Sonde war erfolgreich.</translation>
+    </message>
+</context>
+<context>
+    <name>IdentityOptions</name>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt.</source>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt.</source>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Who programs the sonde, in place of the site&apos;s setting.</source>
+        <translation>Wer die Sonde programmiert, anstelle der Einstellung des Startplatzes.</translation>
+    </message>
+    <message>
+        <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
+        <translation>Wo die Sonde gestartet wird, anstelle der Einstellung des Startplatzes.</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, kept with the attempt.</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, mit dem Versuch aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
+        <translation>Die Sonde auch dann programmieren, wenn ihr Rufzeichen oder ihre Kennung kürzlich in eine andere Sonde programmiert wurde.</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1496,15 @@ mit --find den, dessen Kabel wieder eingesteckt wird</translation>
         <translation>aufgezeichnete Programmierversuche ausgeben, neueste zuerst</translation>
     </message>
     <message>
+        <source>sonde ID [--csv]</source>
+        <translation>sonde ID [--csv]</translation>
+    </message>
+    <message>
+        <source>print every recorded attempt of a sonde and its last good setup</source>
+        <translation>alle aufgezeichneten Versuche einer Sonde und ihre letzten
+erfolgreichen Einstellungen ausgeben</translation>
+    </message>
+    <message>
         <source>trace [ID]</source>
         <translation>trace [ID]</translation>
     </message>
@@ -1280,6 +1519,14 @@ mit --find den, dessen Kabel wieder eingesteckt wird</translation>
     <message>
         <source>write the support report to send when programming fails</source>
         <translation>Supportbericht schreiben, der bei Programmierfehlern einzusenden ist</translation>
+    </message>
+    <message>
+        <source>sheet [ID] --pdf FILE</source>
+        <translation>sheet [ID] --pdf FILE</translation>
+    </message>
+    <message>
+        <source>write the flight sheet of a successful attempt as a PDF</source>
+        <translation>Flugdatenblatt eines erfolgreichen Versuchs als PDF schreiben</translation>
     </message>
     <message>
         <source>Usage: nimbrel-k5 &lt;command&gt; [options]
@@ -1371,6 +1618,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>Check that &quot;%1&quot; is the port the cable is plugged into; this lists the machine&apos;s serial devices:</source>
         <translation>Prüfen Sie, ob &quot;%1&quot; der Port ist, an dem das Kabel steckt; dies listet die seriellen Geräte des Rechners auf:</translation>
+    </message>
+    <message>
+        <source>The port&apos;s device went while the attempt ran: check that the USB adapter is plugged in firmly and that its cable is not damaged, then plug it in again.</source>
+        <translation>Das Gerät des Ports ist während des Versuchs verschwunden: Prüfen Sie, ob der USB-Adapter fest steckt und sein Kabel unbeschädigt ist, und stecken Sie ihn dann wieder ein.</translation>
+    </message>
+    <message>
+        <source>An adapter plugged in again may come back under another name; this lists the machine&apos;s serial devices:</source>
+        <translation>Ein wieder eingesteckter Adapter kann unter einem anderen Namen zurückkommen; dies listet die seriellen Geräte des Rechners auf:</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1813,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
         <translation>Kein Gerät ist innerhalb von %1 s verschwunden und wiedergekommen: Prüfen Sie, ob der Adapter des Kabels an diesem Rechner steckt, oder geben Sie den Port selbst an.</translation>
     </message>
+    <message>
+        <source>%1 came; its stable name is %2.</source>
+        <translation>%1 ist erschienen; sein fester Name ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 came; the system gives it no stable name, so it may have another name the next time it is plugged in.</source>
+        <translation>%1 ist erschienen; das System gibt ihm keinen festen Namen, beim nächsten Einstecken kann es also anders heißen.</translation>
+    </message>
 </context>
 <context>
     <name>PortOptions</name>
@@ -1733,6 +1996,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
         <source>Record nothing in the programming history.</source>
         <translation>Nichts im Programmierverlauf aufzeichnen.</translation>
     </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: geben Sie ihre Beschriftung mit --%1 an.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn; es wurde nichts gesendet. --allow-shared-name programmiert die Sonde trotzdem.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramResult</name>
@@ -1775,6 +2046,18 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>interrupted</source>
         <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port: its adapter was unplugged (%1)</source>
+        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten: Sein Adapter wurde abgezogen (%1)</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port (%1)</source>
+        <translation>Beim Schreiben auf den COM-Port ist ein Fehler aufgetreten (%1)</translation>
+    </message>
+    <message>
+        <source>Error!  The adapter of the COM port named &quot;%1&quot; was unplugged while waiting for the Nimbrel&apos;s response (%2)</source>
+        <translation>Fehler!  Der Adapter des COM-Ports &quot;%1&quot; wurde abgezogen, während auf die Antwort der Nimbrel gewartet wurde (%2)</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2237,49 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>the field is given twice for channel %1</source>
         <translation>das Feld ist für Kanal %1 zweimal angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCommand</name>
+    <message>
+        <source>write the sheet as a PDF to FILE</source>
+        <translation>das Blatt als PDF in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
+        <translation>wen der Finder der Sonde anrufen soll, gedruckt im Kasten „Falls gefunden“ des Blatts (ein Zeilenumbruch in TEXT beginnt eine neue Zeile); ohne die Option bleibt im Kasten Platz, um es von Hand einzutragen</translation>
+    </message>
+    <message>
+        <source>the programming history holds no successful attempt</source>
+        <translation>der Programmierverlauf enthält keinen erfolgreichen Versuch</translation>
+    </message>
+    <message>
+        <source>no attempt %1 in the programming history</source>
+        <translation>kein Versuch %1 im Programmierverlauf</translation>
+    </message>
+    <message>
+        <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
+        <translation>Versuch %1 hat seine Sonde nicht programmiert; ein Flugdatenblatt gibt es nur für einen erfolgreichen Versuch</translation>
+    </message>
+    <message>
+        <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
+        <translation>Schreibt das Flugdatenblatt eines erfolgreichen Versuchs (des neuesten, wenn keine ID angegeben ist) als einseitiges PDF, in A4 oder Letter, wie das Gebietsschema es verwendet: die Sonde, wann sie programmiert wurde, die Übertragungseinstellungen, was jeder Kanal sendet und seine Gleichung, den Setup-String mit dem Urteil über das Echo, den Konfigurationsstring und einen Kasten „Falls gefunden“. Die Datei wird ganz oder gar nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>the attempt&apos;s id, as history --json gives it</source>
+        <translation>die ID des Versuchs, wie history --json sie angibt</translation>
+    </message>
+    <message>
+        <source>missing --pdf FILE</source>
+        <translation>--pdf FILE fehlt</translation>
+    </message>
+    <message>
+        <source>the flight sheet was not written: %1</source>
+        <translation>das Flugdatenblatt wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The flight sheet of attempt %1 is in %2.</source>
+        <translation>Das Flugdatenblatt von Versuch %1 ist in %2.</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2847,53 @@ Gleichung: %2</translation>
     </message>
 </context>
 <context>
+    <name>TFlightSheetDialog</name>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Flugdatenblatt</translation>
+    </message>
+    <message>
+        <source>If the sonde is found, its finder is asked to &amp;contact:</source>
+        <translation>Wird die Sonde gefunden, bittet das Blatt, sich zu &amp;melden bei:</translation>
+    </message>
+    <message>
+        <source>Contact if found</source>
+        <translation>Kontakt, falls gefunden</translation>
+    </message>
+    <message>
+        <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
+        <translation>Im Kasten „Falls gefunden“ des Blatts gedruckt, je Zeile eine; für das nächste Blatt behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>Als PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save Flight Sheet</source>
+        <translation>Flugdatenblatt speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The flight sheet was not written:
+
+   %1</source>
+        <translation>Das Flugdatenblatt wurde nicht geschrieben:
+
+   %1</translation>
+    </message>
+</context>
+<context>
     <name>THistoryListModel</name>
     <message>
         <source>Time</source>
@@ -2545,6 +2918,10 @@ Gleichung: %2</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
     </message>
 </context>
 <context>
@@ -2611,6 +2988,30 @@ Gleichung: %2</translation>
     <message>
         <source>The programming history cannot be read (%1)</source>
         <translation>Der Programmierverlauf kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde:</source>
+        <translation>&amp;Sonde:</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation>Nur die Versuche der Sonde mit dieser Beschriftung zeigen</translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation>Kein Versuch der Sonde &quot;%1&quot; aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Flugdatenblatt...</translation>
+    </message>
+    <message>
+        <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
+        <translation>Das Flugdatenblatt des gewählten Versuchs drucken oder als PDF speichern</translation>
     </message>
 </context>
 <context>
@@ -3007,6 +3408,18 @@ Gleichung: %2</translation>
         <translation>Diesen Dialog schließen</translation>
     </message>
     <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Flugdatenblatt...</translation>
+    </message>
+    <message>
+        <source>Print the flight sheet</source>
+        <translation>Das Flugdatenblatt drucken</translation>
+    </message>
+    <message>
+        <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
+        <translation>Das Flugdatenblatt dieser Sonde drucken oder als PDF speichern, für die Nutzlast und das Startprotokoll</translation>
+    </message>
+    <message>
         <source>The configuration string is copied.</source>
         <translation>Der Konfigurationsstring ist kopiert.</translation>
     </message>
@@ -3105,6 +3518,57 @@ Gleichung: %2</translation>
     <message>
         <source>Finding by cable</source>
         <translation>Suche per Kabel</translation>
+    </message>
+</context>
+<context>
+    <name>TSondeFields</name>
+    <message>
+        <source>Sonde and Flight</source>
+        <translation>Sonde und Flug</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde</source>
+        <translation>&amp;Sonde</translation>
+    </message>
+    <message>
+        <source>F&amp;light</source>
+        <translation>F&amp;lug</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;otiz</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
+        <translation>Seriennummer oder Beschriftung auf der Sonde, eingetippt oder gescannt; sie wird mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name</source>
+        <translation>Name des Flugs</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt</source>
+        <translation>Name des Flugs, mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>A note</source>
+        <translation>Eine Notiz</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt</source>
+        <translation>Eine Notiz, mit dem Versuch aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
+        <translation>An diesem Startplatz wird zu jedem Versuch die Sonde aufgezeichnet: tippen oder scannen Sie ihre Beschriftung in „Sonde“.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
+        <translation>Zwei Sonden, die denselben Namen senden, verschmelzen zu einer Flugbahn. Sonde &quot;%1&quot; trotzdem damit programmieren?</translation>
     </message>
 </context>
 <context>

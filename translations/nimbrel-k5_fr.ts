@@ -1008,6 +1008,14 @@
         <source>ended: %1</source>
         <translation>fin&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>ended: %1; the adapter was unplugged (%2)</source>
+        <translation>fin&#xa0;: %1&#x202f;; l&apos;adaptateur a été débranché (%2)</translation>
+    </message>
+    <message>
+        <source>ended: %1; the write failed (%2)</source>
+        <translation>fin&#xa0;: %1&#x202f;; l&apos;écriture a échoué (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>
@@ -1062,6 +1070,165 @@
     <message>
         <source>With --table, print the table as CSV.</source>
         <translation>Avec --table, afficher le tableau en CSV.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightSheet</name>
+    <message>
+        <source>%1, %2 (%3 UTC)</source>
+        <translation>%1, %2 (%3 UTC)</translation>
+    </message>
+    <message>
+        <source>(%1 × reading%2) / %3</source>
+        <translation>(%1 × mesure%2) / %3</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Émission</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Morse code over the radio</source>
+        <translation>code Morse par radio</translation>
+    </message>
+    <message>
+        <source>text over the serial line</source>
+        <translation>texte sur la ligne série</translation>
+    </message>
+    <message>
+        <source>Callsign:</source>
+        <translation>Indicatif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Morse dot time:</source>
+        <translation>Durée du point Morse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifiant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Séparateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>Baud:</source>
+        <translation>Bauds&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Délai entre émissions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Voies</translation>
+    </message>
+    <message>
+        <source>Channel %1:</source>
+        <translation>Voie %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>non émise</translation>
+    </message>
+    <message>
+        <source>sent: %1, %2</source>
+        <translation>émise&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>calibrated to %1</source>
+        <translation>étalonnée sur %1</translation>
+    </message>
+    <message>
+        <source>its calibration points were not kept with this attempt</source>
+        <translation>ses points d&apos;étalonnage n&apos;ont pas été conservés avec cette tentative</translation>
+    </message>
+    <message>
+        <source>Setup and echo</source>
+        <translation>Chaîne de réglage et écho</translation>
+    </message>
+    <message>
+        <source>Setup string:</source>
+        <translation>Chaîne de réglage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Echo:</source>
+        <translation>Écho&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the sonde sent back the setup string unchanged: verified</source>
+        <translation>la sonde a renvoyé la chaîne de réglage inchangée&#xa0;: vérifié</translation>
+    </message>
+    <message>
+        <source>Configuration string:</source>
+        <translation>Chaîne de configuration&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Fiche de vol</translation>
+    </message>
+    <message>
+        <source>Programmed with %1, attempt %2 in the programming history</source>
+        <translation>Programmée avec %1, tentative %2 de l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>Programmed with %1</source>
+        <translation>Programmée avec %1</translation>
+    </message>
+    <message>
+        <source>Sonde and flight</source>
+        <translation>Sonde et vol</translation>
+    </message>
+    <message>
+        <source>Sonde:</source>
+        <translation>Sonde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Station&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Flight:</source>
+        <translation>Vol&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Programmed:</source>
+        <translation>Programmée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>If found, please contact:</source>
+        <translation>Si vous trouvez cette sonde, contactez&#xa0;:</translation>
+    </message>
+    <message>
+        <source>this file belongs to the programming history; write the flight sheet to another file</source>
+        <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez la fiche de vol dans un autre fichier</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1308,14 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The callsign &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>L&apos;indicatif &quot;%1&quot; a été programmé dans la sonde &quot;%2&quot; le %3.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; was programmed into sonde &quot;%2&quot; at %3.</source>
+        <translation>L&apos;identifiant &quot;%1&quot; a été programmé dans la sonde &quot;%2&quot; le %3.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCommand</name>
@@ -1159,6 +1334,61 @@
     <message>
         <source>Print CSV (RFC 4180) with a header row and every recorded field.</source>
         <translation>Écrire du CSV (RFC 4180) avec une ligne d&apos;en-tête et tous les champs enregistrés.</translation>
+    </message>
+    <message>
+        <source>Print only the attempts of the sonde with this label.</source>
+        <translation>N&apos;affiche que les tentatives de la sonde portant cette étiquette.</translation>
+    </message>
+    <message>
+        <source>Prints every programming attempt of the sonde with the label ID recorded in the programming history, newest first, as history prints them, then its last successful setup: &quot;Last successful setup&quot;, the local time and the setup string.</source>
+        <translation>Affiche chaque tentative de programmation de la sonde d&apos;étiquette ID enregistrée dans l&apos;historique de programmation, la plus récente d&apos;abord, comme history les affiche, puis ses derniers réglages réussis&#xa0;: «&#xa0;Derniers réglages réussis&#xa0;», l&apos;heure locale et la chaîne de réglage.</translation>
+    </message>
+    <message>
+        <source>The label on the sonde.</source>
+        <translation>L&apos;étiquette de la sonde.</translation>
+    </message>
+    <message>
+        <source>give the sonde&apos;s label: sonde ID</source>
+        <translation>indiquez l&apos;étiquette de la sonde&#xa0;: sonde ID</translation>
+    </message>
+    <message>
+        <source>no attempt of sonde &quot;%1&quot; in the programming history</source>
+        <translation>aucune tentative de la sonde &quot;%1&quot; dans l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>Last successful setup, %1: %2</source>
+        <translation>Derniers réglages réussis, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No attempt of this sonde succeeded.</source>
+        <translation>Aucune tentative de cette sonde n&apos;a réussi.</translation>
+    </message>
+</context>
+<context>
+    <name>IdentityOptions</name>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt.</source>
+        <translation>Nom du vol, enregistré avec la tentative.</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt.</source>
+        <translation>Une note enregistrée avec la tentative.</translation>
+    </message>
+    <message>
+        <source>Who programs the sonde, in place of the site&apos;s setting.</source>
+        <translation>Qui programme la sonde, à la place du réglage du site.</translation>
+    </message>
+    <message>
+        <source>Where the sonde is launched, in place of the site&apos;s setting.</source>
+        <translation>Où la sonde est lâchée, à la place du réglage du site.</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, kept with the attempt.</source>
+        <translation>Numéro de série ou étiquette de la sonde, enregistré avec la tentative.</translation>
+    </message>
+    <message>
+        <source>Program the sonde even where its callsign or identifier was programmed into another sonde lately.</source>
+        <translation>Programmer la sonde même si son indicatif ou son identifiant a été programmé récemment dans une autre sonde.</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1499,15 @@ avec --find, celui dont le câble est rebranché</translation>
 la plus récente d&apos;abord</translation>
     </message>
     <message>
+        <source>sonde ID [--csv]</source>
+        <translation>sonde ID [--csv]</translation>
+    </message>
+    <message>
+        <source>print every recorded attempt of a sonde and its last good setup</source>
+        <translation>affiche les tentatives enregistrées d&apos;une sonde
+et ses derniers réglages réussis</translation>
+    </message>
+    <message>
         <source>trace [ID]</source>
         <translation>trace [ID]</translation>
     </message>
@@ -1285,6 +1524,14 @@ et quand</translation>
         <source>write the support report to send when programming fails</source>
         <translation>écrit le rapport d&apos;assistance à envoyer
 quand la programmation échoue</translation>
+    </message>
+    <message>
+        <source>sheet [ID] --pdf FILE</source>
+        <translation>sheet [ID] --pdf FILE</translation>
+    </message>
+    <message>
+        <source>write the flight sheet of a successful attempt as a PDF</source>
+        <translation>écrit la fiche de vol d&apos;une tentative réussie en PDF</translation>
     </message>
     <message>
         <source>Usage: nimbrel-k5 &lt;command&gt; [options]
@@ -1376,6 +1623,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>Check that &quot;%1&quot; is the port the cable is plugged into; this lists the machine&apos;s serial devices:</source>
         <translation>Vérifiez que &quot;%1&quot; est bien le port où le câble est branché&#x202f;; cette commande liste les périphériques série de la machine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The port&apos;s device went while the attempt ran: check that the USB adapter is plugged in firmly and that its cable is not damaged, then plug it in again.</source>
+        <translation>Le périphérique du port a disparu pendant la tentative&#xa0;: vérifiez que l&apos;adaptateur USB est bien branché et que son câble n&apos;est pas abîmé, puis rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>An adapter plugged in again may come back under another name; this lists the machine&apos;s serial devices:</source>
+        <translation>Un adaptateur rebranché peut revenir sous un autre nom&#x202f;; cette commande liste les périphériques série de la machine&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1818,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>No device went and came back within %1 s: check that the cable&apos;s adapter is plugged into this machine, or name the port yourself.</source>
         <translation>Aucun périphérique n&apos;a disparu puis réapparu en %1 s&#xa0;: vérifiez que l&apos;adaptateur du câble est branché sur cette machine, ou indiquez le port vous-même.</translation>
     </message>
+    <message>
+        <source>%1 came; its stable name is %2.</source>
+        <translation>%1 est apparu&#x202f;; son nom stable est %2.</translation>
+    </message>
+    <message>
+        <source>%1 came; the system gives it no stable name, so it may have another name the next time it is plugged in.</source>
+        <translation>%1 est apparu&#x202f;; le système ne lui donne pas de nom stable, il peut donc porter un autre nom au prochain branchement.</translation>
+    </message>
 </context>
 <context>
     <name>PortOptions</name>
@@ -1738,6 +2001,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
         <source>Record nothing in the programming history.</source>
         <translation>Ne rien enregistrer dans l&apos;historique de programmation.</translation>
     </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: give its label with --%1.</source>
+        <translation>Ce site enregistre la sonde avec chaque tentative&#xa0;: indiquez son étiquette avec --%1.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; nothing was sent. --allow-shared-name programs the sonde all the same.</source>
+        <translation>Deux sondes qui émettent le même nom se confondent en une seule trajectoire&#x202f;; rien n&apos;a été envoyé. --allow-shared-name programme la sonde malgré tout.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramResult</name>
@@ -1780,6 +2051,18 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>interrupted</source>
         <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port: its adapter was unplugged (%1)</source>
+        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM&#xa0;: son adaptateur a été débranché (%1)</translation>
+    </message>
+    <message>
+        <source>There was an error writing to the COM port (%1)</source>
+        <translation>Une erreur s&apos;est produite à l&apos;écriture sur le port COM (%1)</translation>
+    </message>
+    <message>
+        <source>Error!  The adapter of the COM port named &quot;%1&quot; was unplugged while waiting for the Nimbrel&apos;s response (%2)</source>
+        <translation>Erreur&#x202f;! L&apos;adaptateur du port COM &quot;%1&quot; a été débranché pendant l&apos;attente de la réponse de la Nimbrel (%2)</translation>
     </message>
 </context>
 <context>
@@ -1959,6 +2242,49 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>the field is given twice for channel %1</source>
         <translation>le champ est donné deux fois pour la voie %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCommand</name>
+    <message>
+        <source>write the sheet as a PDF to FILE</source>
+        <translation>écrire la fiche en PDF dans FILE</translation>
+    </message>
+    <message>
+        <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
+        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne)&#x202f;; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
+    </message>
+    <message>
+        <source>the programming history holds no successful attempt</source>
+        <translation>l&apos;historique de programmation ne contient aucune tentative réussie</translation>
+    </message>
+    <message>
+        <source>no attempt %1 in the programming history</source>
+        <translation>aucune tentative %1 dans l&apos;historique de programmation</translation>
+    </message>
+    <message>
+        <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
+        <translation>la tentative %1 n&apos;a pas programmé sa sonde&#x202f;; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
+    </message>
+    <message>
+        <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
+        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux&#xa0;: la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre «&#xa0;Si trouvée&#xa0;». Le fichier est écrit entièrement ou pas du tout.</translation>
+    </message>
+    <message>
+        <source>the attempt&apos;s id, as history --json gives it</source>
+        <translation>l&apos;id de la tentative, tel que le donne history --json</translation>
+    </message>
+    <message>
+        <source>missing --pdf FILE</source>
+        <translation>--pdf FILE manquant</translation>
+    </message>
+    <message>
+        <source>the flight sheet was not written: %1</source>
+        <translation>la fiche de vol n&apos;a pas été écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The flight sheet of attempt %1 is in %2.</source>
+        <translation>La fiche de vol de la tentative %1 est dans %2.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2851,53 @@ Equation: %2</source>
     </message>
 </context>
 <context>
+    <name>TFlightSheetDialog</name>
+    <message>
+        <source>Flight Sheet</source>
+        <translation>Fiche de vol</translation>
+    </message>
+    <message>
+        <source>If the sonde is found, its finder is asked to &amp;contact:</source>
+        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contact if found</source>
+        <translation>Contact si trouvée</translation>
+    </message>
+    <message>
+        <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
+        <translation>Imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche, une ligne chacun&#x202f;; conservé pour la fiche suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save Flight Sheet</source>
+        <translation>Enregistrer la fiche de vol</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The flight sheet was not written:
+
+   %1</source>
+        <translation>La fiche de vol n&apos;a pas été écrite&#xa0;:
+
+   %1</translation>
+    </message>
+</context>
+<context>
     <name>THistoryListModel</name>
     <message>
         <source>Time</source>
@@ -2549,6 +2922,10 @@ Equation: %2</source>
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
     </message>
 </context>
 <context>
@@ -2615,6 +2992,30 @@ Equation: %2</source>
     <message>
         <source>The programming history cannot be read (%1)</source>
         <translation>Impossible de lire l&apos;historique de programmation (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde:</source>
+        <translation>&amp;Sonde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sonde</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Show only the attempts of the sonde with this label</source>
+        <translation>N&apos;afficher que les tentatives de la sonde portant cette étiquette</translation>
+    </message>
+    <message>
+        <source>No attempt of sonde &quot;%1&quot; recorded</source>
+        <translation>Aucune tentative de la sonde &quot;%1&quot; enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Fiche de vol...</translation>
+    </message>
+    <message>
+        <source>Print the selected attempt&apos;s flight sheet, or save it as a PDF</source>
+        <translation>Imprimer la fiche de vol de la tentative choisie, ou l&apos;enregistrer en PDF</translation>
     </message>
 </context>
 <context>
@@ -3011,6 +3412,18 @@ Equation: %2</source>
         <translation>Fermer cette boîte de dialogue</translation>
     </message>
     <message>
+        <source>&amp;Flight Sheet...</source>
+        <translation>&amp;Fiche de vol...</translation>
+    </message>
+    <message>
+        <source>Print the flight sheet</source>
+        <translation>Imprimer la fiche de vol</translation>
+    </message>
+    <message>
+        <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
+        <translation>Imprimer la fiche de vol de cette sonde, ou l&apos;enregistrer en PDF, à garder avec la charge utile et le registre du lâcher</translation>
+    </message>
+    <message>
         <source>The configuration string is copied.</source>
         <translation>La chaîne de configuration est copiée.</translation>
     </message>
@@ -3109,6 +3522,57 @@ Equation: %2</source>
     <message>
         <source>Finding by cable</source>
         <translation>Recherche par le câble</translation>
+    </message>
+</context>
+<context>
+    <name>TSondeFields</name>
+    <message>
+        <source>Sonde and Flight</source>
+        <translation>Sonde et vol</translation>
+    </message>
+    <message>
+        <source>&amp;Sonde</source>
+        <translation>&amp;Sonde</translation>
+    </message>
+    <message>
+        <source>F&amp;light</source>
+        <translation>&amp;Vol</translation>
+    </message>
+    <message>
+        <source>N&amp;ote</source>
+        <translation>N&amp;ote</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde</source>
+        <translation>Numéro de série ou étiquette de la sonde</translation>
+    </message>
+    <message>
+        <source>The serial number or label on the sonde, typed or scanned; it is kept with the attempt</source>
+        <translation>Numéro de série ou étiquette de la sonde, saisi ou scanné&#x202f;; il est enregistré avec la tentative</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name</source>
+        <translation>Nom du vol</translation>
+    </message>
+    <message>
+        <source>The flight&apos;s name, kept with the attempt</source>
+        <translation>Nom du vol, enregistré avec la tentative</translation>
+    </message>
+    <message>
+        <source>A note</source>
+        <translation>Une note</translation>
+    </message>
+    <message>
+        <source>A note kept with the attempt</source>
+        <translation>Une note enregistrée avec la tentative</translation>
+    </message>
+    <message>
+        <source>This site keeps the sonde with each attempt: type or scan its label into &quot;Sonde&quot;.</source>
+        <translation>Ce site enregistre la sonde avec chaque tentative&#xa0;: saisissez ou scannez son étiquette dans «&#xa0;Sonde&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track. Program sonde &quot;%1&quot; with it all the same?</source>
+        <translation>Deux sondes qui émettent le même nom se confondent en une seule trajectoire. Programmer malgré tout la sonde &quot;%1&quot; avec ce nom&#x202f;?</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 ; The Windows installer of the Nimbrel-K5 Programmer (NSIS). scripts/package --windows stages the
 ; programs with the DLLs they load and calls makensis with:
 ;   -DVERSION=1.1 -DMAKER=Veltrona -DPROFILE_TYPE=Veltrona.NimbrelK5Profile -DSTAGE=<staged folder>
-;   -DOUTFILE=<setup.exe>
+;   -DOUTFILE=<setup.exe> -DLANGUAGES=<languages.nsh>
+; LANGUAGES holds the languages beside English, made from dist/languages/ (dist/Languages.cmake).
 ; Silent with /S; the uninstaller likewise.
 
 ; A 64-bit installer for the 64-bit programs.
@@ -20,18 +21,11 @@ SetCompressor /SOLID lzma
 
 ; The languages the programs speak; the dialog at the start offers them, the user's own first.
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\French.nlf"
 LangString PROFILE_DESCRIPTION ${LANG_ENGLISH} "Nimbrel-K5 sonde profile"
-LangString PROFILE_DESCRIPTION ${LANG_GERMAN} "Nimbrel-K5-Sondenprofil"
-LangString PROFILE_DESCRIPTION ${LANG_FRENCH} "Profil de sonde Nimbrel-K5"
 ; The language dialog asks in the user's own language, which NSIS has chosen from the system before it.
 LangString LANGUAGE_TITLE ${LANG_ENGLISH} "Installer Language"
-LangString LANGUAGE_TITLE ${LANG_GERMAN} "Sprache der Installation"
-LangString LANGUAGE_TITLE ${LANG_FRENCH} "Langue de l'installation"
 LangString LANGUAGE_PROMPT ${LANG_ENGLISH} "Please select a language."
-LangString LANGUAGE_PROMPT ${LANG_GERMAN} "Bitte wählen Sie eine Sprache."
-LangString LANGUAGE_PROMPT ${LANG_FRENCH} "Veuillez choisir une langue."
+!include "${LANGUAGES}"
 
 Page directory
 Page instfiles
@@ -46,10 +40,7 @@ Function .onInit
   Push ""
   Push ${LANG_ENGLISH}
   Push "English"
-  Push ${LANG_GERMAN}
-  Push "Deutsch"
-  Push ${LANG_FRENCH}
-  Push "Français"
+  !insertmacro K5_OFFER_LANGUAGES
   Push A
   LangDLL::LangDialog "$(LANGUAGE_TITLE)" "$(LANGUAGE_PROMPT)"
   Pop $LANGUAGE

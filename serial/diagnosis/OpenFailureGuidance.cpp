@@ -178,11 +178,25 @@ QStringList NoResponseGuidance(const QString& portName)
             AdviceIndent + QStringLiteral("nimbrel-k5 ports --all")};
 }
 
+QStringList UnpluggedGuidance()
+{
+    return {QCoreApplication::translate("OpenFailureGuidance", "The port's device went while the attempt ran: check "
+                                                               "that the USB adapter is plugged in firmly and that "
+                                                               "its cable is not damaged, then plug it in again."),
+            QCoreApplication::translate("OpenFailureGuidance", "An adapter plugged in again may come back under "
+                                                               "another name; this lists the machine's serial "
+                                                               "devices:"),
+            AdviceIndent + QStringLiteral("nimbrel-k5 ports --all")};
+}
+
 QStringList ResultGuidance(TProgramResult result, const std::optional<ESerialPortException>& openFailure,
-                           const QString& portName, const TSerialDeviceList& devices)
+                           const std::optional<TLineFailure>& line, const QString& portName,
+                           const TSerialDeviceList& devices)
 {
     if (result == prOpenFailed && openFailure)
         return OpenFailureGuidance(*openFailure, portName, devices);
+    if (line && line->Unplugged && result != prSuccess)
+        return UnpluggedGuidance();
     if (result == prNoResponse)
         return NoResponseGuidance(portName);
     return {};

@@ -39,8 +39,15 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
 QStringList NoResponseGuidance(const QString& portName);
 
 // The advice below the message of `result`: OpenFailureGuidance after a failed open (when `openFailure`
-// says why), NoResponseGuidance after no answer, nothing after any other result.
+// says why), UnpluggedGuidance after an attempt whose adapter went (`line`), NoResponseGuidance after no
+// answer, nothing after any other result.
+// The checks after an attempt whose adapter went: the cable and the USB adapter, plugged in again, and
+// that the port may come back under another name (with the command that lists the machine's serial
+// devices, on a line of its own).
+QStringList UnpluggedGuidance();
+
 QStringList ResultGuidance(TProgramResult result, const std::optional<ESerialPortException>& openFailure,
+                           const std::optional<TLineFailure>& line,
                            const QString& portName, const TSerialDeviceList& devices);
 
 // "The serial devices of this machine:" and each one's DeviceLabel on a line of its own, indented; or

@@ -352,7 +352,7 @@ TCheckOutcome TPortCheck::CheckLoopback(TSerialPort& port, int tickMs)
     std::vector<TArrival> arrivals;
     QElapsedTimer clock;
     clock.start();
-    if (!port.Write(pattern))
+    if (!port.Write(pattern).Written)
         return {false, QCoreApplication::translate("PortCheck", "The test pattern could not be written to the port."),
                 {QCoreApplication::translate("PortCheck", "The line does not take bytes: a cable or adapter fault. "
                                                           "Reseat the cable, or try another cable or adapter.")}};
@@ -364,7 +364,7 @@ TCheckOutcome TPortCheck::CheckLoopback(TSerialPort& port, int tickMs)
     double lastMs = clock.nsecsElapsed() / 1e6;
     TSerialBuffer buffer(TSerialPort::MaxReadLength);
     connect(&poll, &QTimer::timeout, &loop, [&] {
-        const int count = port.Read(buffer);
+        const int count = port.Read(buffer).Count;
         const double nowMs = clock.nsecsElapsed() / 1e6;
         for (int i = 0; i < count; ++i)
             arrivals.push_back({static_cast<unsigned char>(buffer[static_cast<std::size_t>(i)]), nowMs});
@@ -391,11 +391,14 @@ TCheckOutcome TPortCheck::CheckSonde(TSerialPort& port, const QString& name, con
     emit SondeAttemptStarting(name);
     const TProgramResult result = exchange.Run(options.SetupString, port);
     const TProgramResult endedAs = Stopped ? prNone : result;
-    emit SondeAttemptEnded(endedAs, ProgramResultDetail(endedAs, name, exchange.OpenFailure()), exchange.Trace());
+    const std::optional<TLineFailure>& line = exchange.Trace().LineFailure;
+    emit SondeAttemptEnded(endedAs, ProgramResultDetail(endedAs, name, exchange.OpenFailure(), line), exchange.Trace());
     if (result == prSuccess)
         return {true, QCoreApplication::translate("PortCheck", "The sonde took its setup and answered with its echo."),
                 {}};
     if (result == prOpenFailed && exchange.OpenFailure())
         return FailedOpen(*exchange.OpenFailure(), name, Devices.Devices());
-    return {false, ProgramResultMessage(result, name), AttemptAdvice(result)};
+    if (line && line->Unplugged)
+        return {false, ProgramResultMessage(result, name, line), UnpluggedGuidance()};
+    return {false, ProgramResultMessage(result, name, line), AttemptAdvice(result)};
 }

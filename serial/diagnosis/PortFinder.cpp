@@ -1,5 +1,9 @@
 #include "PortFinder.h"
 
+#include "ShownQText.h"
+
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -33,6 +37,16 @@ QString NothingPluggedText(int seconds)
         .arg(seconds);
 }
 
+QString FoundNameText(const QString& path, const QString& name)
+{
+    if (name != path)
+        return QCoreApplication::translate("PortFinder", "%1 came; its stable name is %2.")
+            .arg(ShownQText(path), ShownQText(name));
+    return QCoreApplication::translate("PortFinder", "%1 came; the system gives it no stable name, so it may have "
+                                                     "another name the next time it is plugged in.")
+        .arg(ShownQText(path));
+}
+
 QString StableName(const TSerialDevice& device)
 {
     return device.ById.isEmpty() ? device.Path : device.ById;
@@ -48,7 +62,9 @@ TPortFinder::TPortFinder(const TSerialDeviceSource& devices, int pollMs, QObject
 void TPortFinder::Start(int pollCount)
 {
     Known = PathsOf(Devices.Devices());
-    Gone = false;
+    MissingFor.clear();
+    Gone.clear();
+    Coming.clear();
     LooksLeft = pollCount;
     Timer.start();
     emit Watching();
@@ -83,21 +99,65 @@ void TPortFinder::Finish(const QString& name)
 void TPortFinder::Poll()
 {
     const TSerialDeviceList now = Devices.Devices();
+    if (!Coming.isEmpty()) {
+        Settle(now);
+        return;
+    }
     const QSet<QString> paths = PathsOf(now);
-    if (!Gone)
-        for (const QString& path : Known)
-            if (!paths.contains(path)) {
-                Gone = true;
+    bool missing = false;
+    for (const QString& path : Known) {
+        int& looks = MissingFor[path];
+        looks = paths.contains(path) ? 0 : looks + 1;
+        missing = missing || looks > 0;
+        if (looks >= GoneLooks && !Gone.contains(path)) {
+            if (Gone.isEmpty())
                 emit Went(path);
-                break;
-            }
-    if (Gone)
-        for (const TSerialDevice& device : now)
-            if (!Known.contains(device.Path)) {
-                Finish(StableName(device));
-                return;
-            }
-    Known = paths;
+            Gone.insert(path);
+        }
+    }
+    if (missing || !Gone.isEmpty()) {
+        if (const std::optional<TSerialDevice> device = Arrival(now, paths)) {
+            Arrived(*device);
+            return;
+        }
+    } else {
+        Known.unite(paths);
+    }
     if (--LooksLeft <= 0)
         Finish({});
+}
+
+std::optional<TSerialDevice> TPortFinder::Arrival(const TSerialDeviceList& now, const QSet<QString>& paths) const
+{
+    for (const TSerialDevice& device : now)
+        if (!Known.contains(device.Path))
+            return device;
+    for (const QString& path : Gone)
+        if (paths.contains(path))
+            for (const TSerialDevice& device : now)
+                if (device.Path == path)
+                    return device;
+    return std::nullopt;
+}
+
+void TPortFinder::Arrived(const TSerialDevice& device)
+{
+    emit Came(device.Path);
+    if (!device.ById.isEmpty() || !Devices.MakesStableNames()) {
+        Finish(StableName(device));
+        return;
+    }
+    Coming = device.Path;
+    SettleLooksLeft = std::max(1, SettleMs / std::max(1, Timer.interval()));
+}
+
+void TPortFinder::Settle(const TSerialDeviceList& now)
+{
+    for (const TSerialDevice& device : now)
+        if (device.Path == Coming && !device.ById.isEmpty()) {
+            Finish(device.ById);
+            return;
+        }
+    if (--SettleLooksLeft <= 0)
+        Finish(Coming);
 }

@@ -2,6 +2,9 @@
 // Finding the sonde's port by its cable: the user unplugs it and plugs it in again, and the device that
 // came is the one. The window's port search and `nimbrel-k5 ports --find` show the same texts.
 
+#include <optional>
+
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -17,6 +20,10 @@ QString DeviceWentText(const QString& path);
 // That no device went and came within `seconds`, and what to try then.
 QString NothingPluggedText(int seconds);
 
+// Which name the finder gives for the device that came at `path`: "/dev/ttyUSB1 came; its stable name
+// is /dev/serial/by-id/...", or that the system gave it none (its name may change at the next plug-in).
+QString FoundNameText(const QString& path, const QString& name);
+
 // The name to keep for `device`: its by-id name when the system gives one (it stays the same whichever
 // port the cable is plugged into next), else its path.
 QString StableName(const TSerialDevice& device);
@@ -26,6 +33,11 @@ class TPortFinder : public QObject {
 
 public:
     static constexpr int DefaultPollMs = 100;
+    // A device counts as gone once this many looks in a row lack it: one listing taken at the moment of
+    // a removal can come back empty or short.
+    static constexpr int GoneLooks = 2;
+    // Where the system makes by-id names (udev), how long a device that came may take to get its own.
+    static constexpr int SettleMs = 1500;
 
     // Watches the devices of `devices`, looking at them every `pollMs`.
     explicit TPortFinder(const TSerialDeviceSource& devices, int pollMs = DefaultPollMs, QObject* parent = nullptr);
@@ -39,8 +51,12 @@ public:
     // Ends a running search at once with Finished(""). Does nothing when none runs.
     void Interrupt();
 
-    // One look: first a recorded device must go (Went), then one that was not there must come, which
-    // ends the search with its stable name. A device that goes and comes between two looks is missed.
+    // One look, compared with the devices there were at the start: first one of them must go (missing
+    // from GoneLooks looks in a row, Went), then a device must come that was not there at the start (in
+    // the same look as the going, or later) or one that went must come back; that ends the search with
+    // its stable name (Came first), after up to SettleMs of looks for its by-id name where the source
+    // makes them. A look that lacks devices and brings none changes nothing; a device that comes while
+    // none is missing joins those there were. A device that goes and comes between two looks is missed.
     void Poll();
 
     bool IsRunning() const { return Timer.isActive(); }
@@ -49,16 +65,26 @@ signals:
     // The devices there are have been recorded: the user may unplug the cable now.
     void Watching();
     void Went(const QString& path);
+    // The device at `path` came; Finished follows, at once or once its stable name is known.
+    void Came(const QString& path);
     // Once per Start: the stable name of the device that came, or the empty text when the looks ran out
     // or the search was interrupted.
     void Finished(const QString& name);
 
 private:
     void Finish(const QString& name);
+    // The device that came, or nothing.
+    std::optional<TSerialDevice> Arrival(const TSerialDeviceList& now, const QSet<QString>& paths) const;
+    // Ends with `device`'s stable name, or waits for it where the source makes them.
+    void Arrived(const TSerialDevice& device);
+    void Settle(const TSerialDeviceList& now);
 
     const TSerialDeviceSource& Devices;
     QTimer Timer;
-    QSet<QString> Known;  // the paths of the latest look
-    bool Gone = false;
+    QSet<QString> Known;             // the paths there were at the start, and those that came while none was missing
+    QHash<QString, int> MissingFor;  // of those, how many looks in a row lacked each
+    QSet<QString> Gone;              // those missing for GoneLooks looks
+    QString Coming;                  // the path of the device that came, while its stable name is awaited
+    int SettleLooksLeft = 0;
     int LooksLeft = 0;
 };

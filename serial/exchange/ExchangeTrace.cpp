@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "PortError.h"
 #include "ProgramExchange.h"
 #include "ShownText.h"
 
@@ -174,8 +175,15 @@ TTraceText TraceText(const TExchangeTrace& trace)
                 Timed(trace.Received[i].Ms, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "received %1: %2"), position, byte)));
         }
     }
-    text.Lines.push_back(Timed(trace.EndedMs, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "ended: %1"),
-                                                   ProgramResultLabel(trace.Result).toStdString())));
+    const std::string result = ProgramResultLabel(trace.Result).toStdString();
+    if (!trace.LineFailure)
+        text.Lines.push_back(Timed(trace.EndedMs, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "ended: %1"), result)));
+    else
+        text.Lines.push_back(Timed(
+            trace.EndedMs,
+            Line(trace.LineFailure->Unplugged ? QT_TRANSLATE_NOOP("ExchangeTrace", "ended: %1; the adapter was unplugged (%2)")
+                                              : QT_TRANSLATE_NOOP("ExchangeTrace", "ended: %1; the write failed (%2)"),
+                 result, ShownText(SystemErrorText(trace.LineFailure->SystemError)))));
     for (std::string& line : TraceVerdict(trace))
         text.Lines.push_back(std::move(line));
     return text;

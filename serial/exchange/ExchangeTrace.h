@@ -25,6 +25,7 @@ struct TExchangeTrace {
     std::vector<TTracedByte> Received;
     std::int64_t EndedMs = 0;
     TProgramResult Result = prNone;  // why it ended; prNone: stopped from outside
+    std::optional<TLineFailure> LineFailure;  // the line failed: a write, or the adapter went
     bool operator==(const TExchangeTrace&) const = default;
 };
 
@@ -50,7 +51,8 @@ TEchoComparison TraceEcho(const TExchangeTrace& trace);
 
 // The trace as lines a person reads: the open with its device and line, each character sent and each
 // byte received with its time (bytes that are not printable in hexadecimal, "\x00"), the end with its
-// result, then what went wrong with the echo. `Marked` is the line of the first received byte that
+// result (and, where the line failed, that the adapter was unplugged or the write failed, with the
+// system's reason), then what went wrong with the echo. `Marked` is the line of the first received byte that
 // differs from the echo. In the user's language (English in a run without translations, as --json's).
 struct TTraceText {
     std::vector<std::string> Lines;

@@ -71,9 +71,15 @@ void TProgramExchange::Tick()
         Step = esSending;
         return;
     case esSending: {
-        TakeArrived();
+        const bool lineUp = TakeArrived();
         ++Sent;
         const int length = static_cast<int>(SetupString.size());
+        // A device gone before this tick's character went fails its write; gone after the last one,
+        // it ends the wait before it began.
+        if (!lineUp) {
+            Finish(Sent > length ? JudgedEcho(prNoResponse) : prWriteFailed);
+            return;
+        }
         if (Sent > length) {
             Step = esWaiting;
             emit ActionChanged(tr("Waiting for response"));
@@ -82,7 +88,9 @@ void TProgramExchange::Tick()
         }
         emit ProgressChanged(ProgressPercent(Sent, length));
         const char character = SetupString[static_cast<std::size_t>(Sent - 1)];
-        if (!TargetPort->Write(std::string_view(&character, 1))) {
+        if (const TPortWrite written = TargetPort->Write(std::string_view(&character, 1)); !written.Written) {
+            if (written.HungUp || written.SystemError != 0)
+                Traced.LineFailure = TLineFailure{written.HungUp, written.SystemError};
             Finish(prWriteFailed);
             return;
         }
@@ -94,31 +102,45 @@ void TProgramExchange::Tick()
         emit ProgressChanged(ProgressPercent(Waited, WaitTickCount));
         if (Waited >= WaitTickCount)
             Finish(ReadResponse());
-        else
-            TakeArrived();
+        else if (!TakeArrived())
+            Finish(JudgedEcho(prNoResponse));
         return;
     }
 }
 
-void TProgramExchange::TakeArrived()
+bool TProgramExchange::TakeArrived()
 {
     if (Count >= ResponseLength)
-        return;
+        return true;
     Arrived.resize(static_cast<std::size_t>(ResponseLength - Count));
-    const int count = TargetPort->Read(Arrived);
+    const TPortRead read = TargetPort->Read(Arrived);
+    if (read.HungUp) {
+        Traced.LineFailure = TLineFailure{true, read.SystemError};
+        return false;
+    }
+    const int count = read.Count;
     const std::int64_t now = Clock.elapsed();
     for (int i = 0; i < count; ++i) {
         Received[static_cast<std::size_t>(Count++)] = Arrived[static_cast<std::size_t>(i)];
         Traced.Received.push_back({now, Arrived[static_cast<std::size_t>(i)]});
     }
+    return true;
+}
+
+TProgramResult TProgramExchange::JudgedEcho(TProgramResult otherwise) const
+{
+    return CheckEcho(Received, Count, SetupString) ? prSuccess : otherwise;
 }
 
 TProgramResult TProgramExchange::ReadResponse()
 {
-    TakeArrived();
+    // A read that failed came to nothing: what arrived before it is judged, and anything but the whole
+    // echo is no response.
+    if (!TakeArrived())
+        return JudgedEcho(prNoResponse);
     if (Count <= 0)
         return prNoResponse;
-    return CheckEcho(Received, Count, SetupString) ? prSuccess : prInvalidResponse;
+    return JudgedEcho(prInvalidResponse);
 }
 
 bool TProgramExchange::CheckEcho(const TSerialBuffer& received, int count, std::string_view setup)

@@ -6,7 +6,9 @@
 // characters; tick L+2 switches to waiting; the next WaitTickCount ticks wait, and the last of them reads
 // and judges the echo. For the 177 characters of a setup string that is 429 ticks. From the open on, each
 // tick takes what has arrived (up to ResponseLength bytes in all), so that the trace tells when each
-// byte came; the echo is judged once, on all of them, at the end of the wait.
+// byte came; the echo is judged once, on all of them, at the end of the wait. A device that hangs up (an
+// adapter unplugged) ends the attempt at the tick that finds it: while sending as a failed write, while
+// waiting on what has arrived (the whole echo is still a success; anything less is no response).
 
 #include <cstdint>
 #include <optional>
@@ -58,7 +60,8 @@ public:
 
     // One step of the attempt. Exceptions other than ESerialPortException from the open pass through.
     void Tick();
-    // Takes what has arrived and judges all that came since the open.
+    // Takes what has arrived and judges all that came since the open; a read that finds the device hung
+    // up judges what came before it and gives prNoResponse short of the whole echo.
     TProgramResult ReadResponse();
 
     // Whether the first `count` bytes of `received` hold the sonde's echo of `setup`: from the first "$"
@@ -86,8 +89,11 @@ signals:
     void Finished(TProgramResult result);
 
 private:
-    // Appends what has arrived to the response, while it has room.
-    void TakeArrived();
+    // Appends what has arrived to the response, while it has room; false when the device hung up (the
+    // trace then keeps why).
+    bool TakeArrived();
+    // prSuccess when the bytes received hold the echo, `otherwise` when not.
+    TProgramResult JudgedEcho(TProgramResult otherwise) const;
     void Finish(TProgramResult result);
 
     QTimer Timer;

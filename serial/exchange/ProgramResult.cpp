@@ -1,5 +1,6 @@
 #include "ProgramResult.h"
 
+#include "PortError.h"
 #include "SerialPortException.h"
 #include "ShownQText.h"
 
@@ -22,13 +23,36 @@ const char* ResultMessageSource(TProgramResult result)
     return nullptr;
 }
 
-// The message of `result` from its source text: translated, or as written.
-QString ResultMessage(TProgramResult result, const QString& portName, bool translated)
+// The message of a line that failed during `result`; nothing where the result's own message tells all.
+// A failed write keeps that message and adds the system's reason ("%1"); no response behind an
+// unplugged adapter names the port ("%1") and the system's reason ("%2").
+const char* LineFailureSource(TProgramResult result, const TLineFailure& line)
 {
-    const char* source = ResultMessageSource(result);
+    if (result == prWriteFailed && line.Unplugged)
+        return QT_TRANSLATE_NOOP("ProgramResult", "There was an error writing to the COM port: its adapter was "
+                                                  "unplugged (%1)");
+    if (result == prWriteFailed && line.SystemError != 0)
+        return QT_TRANSLATE_NOOP("ProgramResult", "There was an error writing to the COM port (%1)");
+    if (result == prNoResponse && line.Unplugged)
+        return QT_TRANSLATE_NOOP("ProgramResult", "Error!  The adapter of the COM port named \"%1\" was unplugged "
+                                                  "while waiting for the Nimbrel's response (%2)");
+    return nullptr;
+}
+
+// The message of `result` from its source text: translated, or as written.
+QString ResultMessage(TProgramResult result, const QString& portName, const std::optional<TLineFailure>& line,
+                      bool translated)
+{
+    const char* lineSource = line ? LineFailureSource(result, *line) : nullptr;
+    const char* source = lineSource != nullptr ? lineSource : ResultMessageSource(result);
     if (source == nullptr)
         return {};
     const QString text = translated ? QCoreApplication::translate("ProgramResult", source) : QString::fromUtf8(source);
+    if (lineSource != nullptr) {
+        const QString reason = ShownQText(translated ? SystemErrorText(line->SystemError)
+                                                     : EnglishSystemErrorText(line->SystemError));
+        return result == prWriteFailed ? text.arg(reason) : text.arg(ShownQText(portName), reason);
+    }
     return result == prOpenFailed ? text.arg(ShownQText(portName)) : text;
 }
 
@@ -48,9 +72,9 @@ const char* ResultWords(TProgramResult result)
 
 }  // namespace
 
-QString ProgramResultMessage(TProgramResult result, const QString& portName)
+QString ProgramResultMessage(TProgramResult result, const QString& portName, const std::optional<TLineFailure>& line)
 {
-    return ResultMessage(result, portName, true);
+    return ResultMessage(result, portName, line, true);
 }
 
 QString ProgramResultName(TProgramResult result)
@@ -64,9 +88,10 @@ QString ProgramResultLabel(TProgramResult result)
 }
 
 QString ProgramResultDetail(TProgramResult result, const QString& portName,
-                            const std::optional<ESerialPortException>& openFailure)
+                            const std::optional<ESerialPortException>& openFailure,
+                            const std::optional<TLineFailure>& line)
 {
-    QString detail = ResultMessage(result, portName, false);
+    QString detail = ResultMessage(result, portName, line, false);
     if (result == prOpenFailed && openFailure)
         detail += QStringLiteral(" (") + QString::fromStdString(openFailure->what()) +
                   (openFailure->SystemError() != 0 ? QStringLiteral(": ") + ShownQText(openFailure->EnglishSystemReason())

@@ -29,6 +29,22 @@ enum class TOpenFailureKind : std::uint8_t {
     NotASerialDevice,  // the name leads to a file, a folder or another kind of device (Linux only)
 };
 
+// What a read on an open port came to. A device that went while open (a USB adapter unplugged, a
+// pseudo-terminal whose far end closed) reads as hung up, never as "nothing yet": nothing will ever
+// arrive on it again.
+struct TPortRead {
+    int Count = 0;        // bytes read; 0 when nothing has arrived yet or the read failed
+    bool HungUp = false;  // the device is gone
+    int SystemError = 0;  // the system's reason for a hang-up (an errno value, or a Windows error code)
+};
+
+// What a write on an open port came to: all its bytes taken, or not, and then whether the device went.
+struct TPortWrite {
+    bool Written = false;
+    bool HungUp = false;  // the device is gone
+    int SystemError = 0;  // the system's reason for a failed write; 0 when the line only stopped taking bytes
+};
+
 // Defined by the port layer of the system built for.
 TOpenFailureKind OpenFailureKind(int systemError);
 // The system's own wording of a system error, in UTF-8, as people read it: in the user's language

@@ -80,6 +80,16 @@ QString ByIdName(const QString& device, const QFileInfoList& byIdLinks)
     return {};
 }
 
+// Whether /sys/class/tty has a device behind one of its entries: then an empty listing was taken at a
+// bad moment (ttyS ports the driver registers without hardware count too, so this only allows a retry).
+bool SystemHasTtyDevices()
+{
+    for (const QFileInfo& entry : QDir(QStringLiteral("/sys/class/tty")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
+        if (QFileInfo::exists(entry.absoluteFilePath() + QStringLiteral("/device")))
+            return true;
+    return false;
+}
+
 TSerialDeviceList SystemDevices()
 {
     const QFileInfoList byIdLinks = QDir(ByIdFolder).entryInfoList(QDir::System | QDir::Files, QDir::Name);
@@ -120,7 +130,22 @@ QString Hex4(quint16 value)
 
 TSerialDeviceList TSystemSerialDevices::Devices() const
 {
-    return SystemDevices() + PortFolderDevices();
+    constexpr int Listings = 3;
+    TSerialDeviceList devices = SystemDevices();
+#ifndef _WIN32
+    for (int again = 1; again < Listings && devices.isEmpty() && SystemHasTtyDevices(); ++again)
+        devices = SystemDevices();
+#endif
+    return devices + PortFolderDevices();
+}
+
+bool TSystemSerialDevices::MakesStableNames() const
+{
+#ifdef _WIN32
+    return false;
+#else
+    return QFileInfo::exists(QStringLiteral("/run/udev/control"));
+#endif
 }
 
 QString DeviceSummary(const TSerialDevice& device)

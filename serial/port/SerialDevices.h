@@ -29,15 +29,21 @@ public:
     virtual ~TSerialDeviceSource() = default;
     // Read afresh on every call: a device plugged in or pulled out shows at the next call.
     virtual TSerialDeviceList Devices() const = 0;
+    // Whether the system makes by-id names (udev runs), so that a device just plugged in gets its own a
+    // moment after it is listed.
+    virtual bool MakesStableNames() const { return false; }
 };
 
 // The machine's own: every device QSerialPortInfo lists, then the COMn links of NIMBREL_K5_PORT_DIR
 // that lead to a character device (the simulator's pseudo-terminals, which the system never lists),
 // described as "link to <device>". Each part in natural order of its path (ttyS2 before ttyS10).
-// Opens no device.
+// Opens no device. A listing that comes back empty while the system has serial devices (as one taken
+// at the moment of a removal can) is taken again, a few times at most.
 class TSystemSerialDevices : public TSerialDeviceSource {
 public:
     TSerialDeviceList Devices() const override;
+    // Where udev runs (its control socket is there); never on Windows.
+    bool MakesStableNames() const override;
 };
 
 // "FT232R USB UART (FTDI, A50285BI)": the description with the manufacturer and serial number that are

@@ -53,13 +53,13 @@ void TSerialPort::Close()
     Device.Close();
 }
 
-int TSerialPort::Read(TSerialBuffer& buffer)
+TPortRead TSerialPort::Read(TSerialBuffer& buffer)
 {
     const int wanted = static_cast<int>(std::min<std::size_t>(buffer.size(), MaxReadLength));
     return Device.Read(buffer.data(), wanted);
 }
 
-bool TSerialPort::Write(std::string_view text)
+TPortWrite TSerialPort::Write(std::string_view text)
 {
     return Device.Write(text.data(), text.size());
 }

@@ -48,11 +48,11 @@ public:
     void Close();
 
     // Copies the bytes that have arrived, at most min(buffer length, MaxReadLength), to the front of
-    // `buffer` and returns their count; elements past it keep what they held. 0 when closed, when
-    // nothing has arrived, or when the read failed.
-    int Read(TSerialBuffer& buffer);
-    // Writes all bytes of `text`; false when closed or when the write failed.
-    bool Write(std::string_view text);
+    // `buffer` and says how many; elements past it keep what they held. 0 when closed or when nothing has
+    // arrived; HungUp when the device went (see TPortRead).
+    TPortRead Read(TSerialBuffer& buffer);
+    // Writes all bytes of `text`; not Written when closed or when the write failed (see TPortWrite).
+    TPortWrite Write(std::string_view text);
 
     // Whether the port `name` opens at BaudRate: it is opened and closed again at once. Exceptions other
     // than ESerialPortException from the open pass through.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <locale.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -273,21 +274,51 @@ void TTermiosPort::Close()
     Fd = -1;
 }
 
-int TTermiosPort::Read(char* buffer, int count)
+namespace {
+
+// Whether the device behind `fd` has hung up: a USB adapter unplugged, a pseudo-terminal whose far end
+// closed. Then its read gives 0 as when nothing has arrived, and only poll tells the two apart.
+bool HungUp(int fd)
+{
+    pollfd polled{fd, POLLIN, 0};
+    int ready;
+    do {
+        ready = poll(&polled, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (polled.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The system's reason for a hang-up that read 0: what the driver answers when asked for the line's
+// settings (EIO for a gone device), EIO when it still answers.
+int HangUpReason(int fd)
+{
+    termios settings{};
+    return tcgetattr(fd, &settings) != 0 && errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+TPortRead TTermiosPort::Read(char* buffer, int count)
 {
     if (!IsOpen() || count <= 0)
-        return 0;
+        return {};
     ssize_t got;
     do {
         got = read(Fd, buffer, static_cast<std::size_t>(count));
     } while (got < 0 && errno == EINTR);
-    return got > 0 ? static_cast<int>(got) : 0;
+    if (got > 0)
+        return {static_cast<int>(got), false, 0};
+    if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+        return {0, true, errno};
+    if (HungUp(Fd))
+        return {0, true, HangUpReason(Fd)};
+    return {};
 }
 
-bool TTermiosPort::Write(const char* data, std::size_t count)
+TPortWrite TTermiosPort::Write(const char* data, std::size_t count)
 {
     if (!IsOpen())
-        return false;
+        return {};
     using Clock = std::chrono::steady_clock;
     auto stallEnd = Clock::now() + std::chrono::milliseconds(WriteStallMs);
     while (count > 0) {
@@ -300,13 +331,17 @@ bool TTermiosPort::Write(const char* data, std::size_t count)
         }
         if (written < 0 && errno == EINTR)
             continue;
+        const bool full = written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         // The line's buffer is full: give the far end time to take some of it, but not for ever. Short
         // pauses rather than poll(): a pseudo-terminal's poll and its write disagree about when there is room.
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Clock::now() < stallEnd) {
+        if (full && Clock::now() < stallEnd) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
-        return false;
+        const int reason = full || written == 0 ? 0 : errno;
+        if (HungUp(Fd))
+            return {false, true, reason != 0 ? reason : HangUpReason(Fd)};
+        return {false, false, reason};
     }
-    return true;
+    return {true, false, 0};
 }

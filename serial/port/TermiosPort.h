@@ -46,16 +46,17 @@ public:
 
     bool IsOpen() const { return Fd >= 0; }
 
-    // Reads up to `count` bytes that have already arrived, without waiting.
-    // Returns how many were read; 0 when closed, when nothing has arrived, or when the read failed
-    // (a far end that hung up reads as nothing). A failure leaves the port open and `buffer` untouched.
-    int Read(char* buffer, int count);
+    // Reads up to `count` bytes that have already arrived, without waiting, and says how many; 0 when
+    // closed or when nothing has arrived. A device that hung up (the read fails with EIO, or reads 0
+    // while poll reports POLLHUP) reads as HungUp with the system's reason. A failure leaves the port
+    // open and `buffer` untouched.
+    TPortRead Read(char* buffer, int count);
 
     // Writes all `count` bytes, retrying short writes, and returns when the driver has taken them.
-    // Returns false when closed, when a write failed, or when the line took none of the remaining bytes
-    // for WriteStallMs; then an unknown leading part of the bytes may have gone out, the rest has not,
-    // and the port stays open.
-    bool Write(const char* data, std::size_t count);
+    // Not Written when closed, when a write failed (HungUp when the device went, with the system's
+    // reason), or when the line took none of the remaining bytes for WriteStallMs; then an unknown
+    // leading part of the bytes may have gone out, the rest has not, and the port stays open.
+    TPortWrite Write(const char* data, std::size_t count);
 
     // The reason of the latest failed Open (peNone after a successful one), and the system's error
     // number behind it (0 when the refusal was the layer's own).

@@ -206,28 +206,31 @@ void TWindowsPort::Close()
     Handle = INVALID_HANDLE_VALUE;
 }
 
-int TWindowsPort::Read(char* buffer, int count)
+TPortRead TWindowsPort::Read(char* buffer, int count)
 {
     if (!IsOpen() || count <= 0)
-        return 0;
+        return {};
     DWORD got = 0;
+    // A read with a zero timeout fails only when the device is gone (an adapter unplugged).
     if (!ReadFile(Handle, buffer, static_cast<DWORD>(count), &got, nullptr))
-        return 0;
-    return static_cast<int>(got);
+        return {0, true, static_cast<int>(GetLastError())};
+    return {static_cast<int>(got), false, 0};
 }
 
-bool TWindowsPort::Write(const char* data, std::size_t count)
+TPortWrite TWindowsPort::Write(const char* data, std::size_t count)
 {
     if (!IsOpen())
-        return false;
+        return {};
     while (count > 0) {
         // Each call waits at most WriteStallMs (the write timeout) and may take only a part.
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, INT_MAX));
         DWORD written = 0;
-        if (!WriteFile(Handle, data, chunk, &written, nullptr) || written == 0)
-            return false;
+        if (!WriteFile(Handle, data, chunk, &written, nullptr))
+            return {false, true, static_cast<int>(GetLastError())};
+        if (written == 0)
+            return {};
         data += written;
         count -= written;
     }
-    return true;
+    return {true, false, 0};
 }

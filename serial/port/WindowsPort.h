@@ -38,13 +38,14 @@ public:
 
     bool IsOpen() const { return Handle != INVALID_HANDLE_VALUE; }
 
-    // Reads up to `count` bytes that have already arrived, without waiting; 0 when closed, when nothing
-    // has arrived, or when the read failed.
-    int Read(char* buffer, int count);
+    // Reads up to `count` bytes that have already arrived, without waiting; 0 when closed or when nothing
+    // has arrived. A failed read is a device that went (HungUp, with the Windows error code).
+    TPortRead Read(char* buffer, int count);
 
-    // Writes all `count` bytes; false when closed, when a write failed, or when the line took none of the
-    // remaining bytes for WriteStallMs (then an unknown leading part may have gone out).
-    bool Write(const char* data, std::size_t count);
+    // Writes all `count` bytes; not Written when closed, when a write failed (HungUp, with the Windows
+    // error code), or when the line took none of the remaining bytes for WriteStallMs (then an unknown
+    // leading part may have gone out).
+    TPortWrite Write(const char* data, std::size_t count);
 
     // The reason of the latest failed Open (peNone after a successful one), and the Windows error code
     // behind it (0 when the refusal was the layer's own).

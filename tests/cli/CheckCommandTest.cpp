@@ -475,6 +475,8 @@ TEST(PortsFind, TheDeviceThatWentAndCameIsFoundByItsNewName)
     ASSERT_TRUE(finder.waitForFinished(60000));
     EXPECT_EQ(finder.exitCode(), ExitSuccess) << err << finder.readAllStandardError().toStdString();
     EXPECT_EQ(finder.readAllStandardOutput().toStdString(), second.toStdString() + "\n");
+    err += finder.readAllStandardError().toStdString();
+    EXPECT_TRUE(Contains(err, second.toStdString() + " came; the system gives it no stable name")) << err;
 }
 
 TEST(PortsFind, NothingGoingAndComingEndsWhenTheTimeIsUp)

@@ -62,8 +62,10 @@ TEST_F(CommandTable, HelpListsEveryCommandInItsPlace)
         "                                     tell what is wrong with a port, step by step\n"
         "  decode TEXT                        tell what a setup string or a configuration string says\n"
         "  history [--limit N] [--csv]        print the recorded programming attempts, newest first\n"
+        "  sonde ID [--csv]                   print every recorded attempt of a sonde and its last good setup\n"
         "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
         "  report FILE                        write the support report to send when programming fails\n"
+        "  sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF\n"
         "\n"
         "\n"
         "With --json a command prints one JSON document on standard output.\n"
@@ -85,7 +87,7 @@ TEST_F(CommandTable, AddedCommandIsRunAndListed)
 
     const auto [help, helpErrors] = Printed([&] { exitCode = RunNimbrelK5({"nimbrel-k5", "--help"}, commands); });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_NE(help.find("  report FILE                        write the support report to send when programming fails\n"
+    EXPECT_NE(help.find("  sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF\n"
                         "  launch SITE                        start the balloon at SITE;\n"
                         "                                     with the sonde on\n"
                         "  relaunch --site SITE [--after MINUTES]\n"

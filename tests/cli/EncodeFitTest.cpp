@@ -142,6 +142,7 @@ TEST(CommandLine, UsageLinesNameTheWordsTaken)
         {"trace", "Usage: nimbrel-k5 trace [options] [ID]\n"},
         {"decode", "Usage: nimbrel-k5 decode [options] TEXT\n"},
         {"report", "Usage: nimbrel-k5 report [options] FILE\n"},
+        {"sheet", "Usage: nimbrel-k5 sheet [options] [ID]\n"},
         {"history", "Usage: nimbrel-k5 history [options]\n"},
     };
     for (const auto& [command, usage] : usages) {

@@ -64,7 +64,12 @@ TEST(ProgramCommand, ExitsWithTheResultOfAFaultySonde)
         {"lowercase", 6, "Error!  The Nimbrel's response was invalid\n"},
         {"stray-dollar", 6, "Error!  The Nimbrel's response was invalid\n"},
         {"short", 6, "Error!  The Nimbrel's response was invalid\n"},
-        {"hangup-after=40", 4, "There was an error writing to the COM port\n"},
+        {"hangup-after=40", 4,
+         "There was an error writing to the COM port: its adapter was unplugged (Input/output error)\n"
+         "The port's device went while the attempt ran: check that the USB adapter is plugged in firmly and that "
+         "its cable is not damaged, then plug it in again.\n"
+         "An adapter plugged in again may come back under another name; this lists the machine's serial devices:\n"
+         "   nimbrel-k5 ports --all\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Fault);
@@ -79,6 +84,35 @@ TEST(ProgramCommand, ExitsWithTheResultOfAFaultySonde)
         message.replace("PORT", sim.Port());
         EXPECT_TRUE(run.Err.ends_with(message.toStdString())) << run.Err;
     }
+}
+
+// A line that hangs up while the programmer waits for the echo, as an adapter pulled then: the sonde
+// took the whole setup string and never answered. The message and the advice are about the adapter,
+// not the sonde, in the terminal's lines and in --json alike.
+TEST(ProgramCommand, AdapterPulledDuringTheWaitSaysSo)
+{
+    const QStringList pulledAfterTheSetup{"--fault", "silent", "--fault", "hangup-after=177"};
+    TSimProcess sim(pulledAfterTheSetup);
+    const TFinishedRun run = Program(sim.Port(), {"--tick-ms", "20"});
+    EXPECT_EQ(run.ExitCode, 5) << run.Err;
+    const std::string message = "Error!  The adapter of the COM port named \"" + sim.Port().toStdString() +
+                                "\" was unplugged while waiting for the Nimbrel's response (Input/output error)";
+    EXPECT_TRUE(run.Err.ends_with(message + "\n"
+                                            "The port's device went while the attempt ran: check that the USB adapter "
+                                            "is plugged in firmly and that its cable is not damaged, then plug it in "
+                                            "again.\n"
+                                            "An adapter plugged in again may come back under another name; this lists "
+                                            "the machine's serial devices:\n"
+                                            "   nimbrel-k5 ports --all\n"))
+        << run.Err;
+    EXPECT_EQ(run.Err.find("switched on"), std::string::npos) << "no advice about the sonde";
+
+    TSimProcess again(pulledAfterTheSetup);
+    const TFinishedRun json = Program(again.Port(), {"--tick-ms", "20", "--json"});
+    EXPECT_EQ(json.ExitCode, 5) << json.Err;
+    const QJsonObject out = QJsonDocument::fromJson(QByteArray::fromStdString(json.Out)).object();
+    EXPECT_EQ(out["result"].toString(), "no response");
+    EXPECT_EQ(out["message"].toString().replace(again.Port(), sim.Port()).toStdString(), message);
 }
 
 TEST(ProgramCommand, ProgramsAgainAndInSerialMode)
@@ -225,7 +259,7 @@ TEST(ProgramCommand, JsonNamesEveryOutcome)
         {"lowercase", {"--fault", "lowercase"}, {}, 6,
          R"j({"result":"invalid response","message":"Error!  The Nimbrel's response was invalid"})j"},
         {"hangup", {"--fault", "hangup-after=40"}, {}, 4,
-         R"j({"result":"write failed","message":"There was an error writing to the COM port"})j"},
+         R"j({"result":"write failed","message":"There was an error writing to the COM port: its adapter was unplugged (Input/output error)"})j"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

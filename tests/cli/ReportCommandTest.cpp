@@ -65,7 +65,7 @@ void RecordAttempt(const QString& history, const std::string& port)
 {
     THistoryWriter writer(history.toStdString());
     writer.End(writer.Begin({"command line", "1.0", port, port, "radio", "TEST", std::nullopt, std::string(177, 'A'),
-                             "K5P:TNNNNNNN", std::nullopt}),
+                             "K5P:TNNNNNNN", std::nullopt, {}}),
                "success", "", {});
 }
 
@@ -109,7 +109,7 @@ TEST_F(ReportCommand, HoldsEachSectionTheTenNewestAttemptsAndTheCheckOfTheLastPo
     {
         THistoryWriter oldest(History().toStdString());
         oldest.End(oldest.Begin({"command line", "1.0", "OLDEST", "/dev/ttyS0", "radio", "TEST", std::nullopt,
-                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt}),
+                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt, {}}),
                    "success", "", {});
     }
     TSimProcess sim;
@@ -339,7 +339,7 @@ TEST_F(ReportCommand, ShowsTheKeysOfTheSettingsFileAndNothingElseOfIt)
 
     const std::string settings = SettingsFile().toStdString();
     const std::string keyLines = "\nProfiles/Recent=/home/op/a\\x1b[2K.k5p\nProfiles/Recent=/home/op/b.k5p\n"
-                                 "Profiles/LastFolder=/home/op\n";
+                                 "Profiles/LastFolder=/home/op\nFlightSheet/Contact=Launch site\\x0a+49 33677 60\n";
     const std::string unreadable = "\nThe settings file cannot be read: ";
     const struct {
         const char* Name;
@@ -349,11 +349,12 @@ TEST_F(ReportCommand, ShowsTheKeysOfTheSettingsFileAndNothingElseOfIt)
         {"the keys the window writes among others",
          [&] {
              std::ofstream(settings) << "[General]\ntoken=SECRET-TOKEN\n[Profiles]\nRecent=/home/op/a\x1b[2K.k5p, "
-                                        "/home/op/b.k5p\nLastFolder=/home/op\npassword=SECRET-PASSWORD\n";
+                                        "/home/op/b.k5p\nLastFolder=/home/op\npassword=SECRET-PASSWORD\n"
+                                        "[FlightSheet]\nContact=Launch site\\n+49 33677 60\n";
          },
          keyLines},
         {"no key of the window's", [&] { std::ofstream(settings) << "[Other]\nkey=SECRET-VALUE\n"; },
-         "\nProfiles/Recent is not set\nProfiles/LastFolder is not set\n"},
+         "\nProfiles/Recent is not set\nProfiles/LastFolder is not set\nFlightSheet/Contact is not set\n"},
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0); }, unreadable + "not a regular file\n"},
         {"a device", [&] { ASSERT_EQ(mknod(settings.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0); },
          unreadable + "not a regular file\n"},
@@ -367,7 +368,7 @@ TEST_F(ReportCommand, ShowsTheKeysOfTheSettingsFileAndNothingElseOfIt)
          },
          unreadable + "a link to a file of another user\n"},
         {"a link of root's into root's own file", [&] { ASSERT_TRUE(QFile::link(own, SettingsFile())); },
-         "\nProfiles/Recent is not set\nProfiles/LastFolder=/srv/site\n"},
+         "\nProfiles/Recent is not set\nProfiles/LastFolder=/srv/site\nFlightSheet/Contact is not set\n"},
     };
     QDir().mkpath(QFileInfo(SettingsFile()).path());
     for (const auto& c : cases) {

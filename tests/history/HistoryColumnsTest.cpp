@@ -23,7 +23,7 @@ std::string StoredSchema(const std::string& path)
 
 }  // namespace
 
-// A new history keeps the table's text byte for byte as every version since the trace wrote it.
+// A new history sets up the table's text byte for byte: the columns of every version in the order they came.
 TEST(HistoryColumns, NewHistoryHasTheKnownTable)
 {
     QTemporaryDir folder;
@@ -45,12 +45,17 @@ TEST(HistoryColumns, NewHistoryHasTheKnownTable)
                                   "    setup         TEXT NOT NULL,\n"
                                   "    configuration TEXT NOT NULL,\n"
                                   "    profile       TEXT,\n"
-                                  "    trace         BLOB\n"
+                                  "    trace         BLOB,\n"
+                                  "    sonde         TEXT,\n"
+                                  "    operator      TEXT,\n"
+                                  "    station       TEXT,\n"
+                                  "    flight        TEXT,\n"
+                                  "    note          TEXT\n"
                                   ")");
     EXPECT_EQ(std::vector<std::string>(HistoryKeys.begin(), HistoryKeys.end()),
               (std::vector<std::string>{"id", "started", "ended", "program", "version", "port", "device", "result",
                                         "message", "mode", "callsign", "identifier", "setup", "configuration",
-                                        "profile"}));
+                                        "profile", "sonde", "operator", "station", "flight", "note"}));
 }
 
 // Each value written at an attempt's start and end reads back under its own key, none swapped with
@@ -60,8 +65,10 @@ TEST(HistoryColumns, EveryValueReadsBackUnderItsKey)
     QTemporaryDir folder;
     const std::string path = folder.filePath("history.sqlite").toStdString();
     const THistoryAttempt attempts[] = {
-        {"P", "V", "PORT", "DEVICE", "MODE", "CALLSIGN", std::nullopt, "SETUP", "CONFIGURATION", "PROFILE"},
-        {"P2", "V2", "PORT2", "DEVICE2", "MODE2", std::nullopt, "IDENTIFIER", "SETUP2", "CONFIGURATION2", std::nullopt},
+        {"P", "V", "PORT", "DEVICE", "MODE", "CALLSIGN", std::nullopt, "SETUP", "CONFIGURATION", "PROFILE", {},
+         {"SONDE", "OPERATOR", "STATION", "FLIGHT", "NOTE"}},
+        {"P2", "V2", "PORT2", "DEVICE2", "MODE2", std::nullopt, "IDENTIFIER", "SETUP2", "CONFIGURATION2", std::nullopt, {},
+         {"SONDE2", std::nullopt, "STATION2", std::nullopt, "NOTE2"}},
     };
     {
         THistoryWriter writer(path);
@@ -77,7 +84,10 @@ TEST(HistoryColumns, EveryValueReadsBackUnderItsKey)
         const THistoryAttempt& a = attempts[n];
         const std::optional<std::string> expected[] = {std::to_string(n + 1), values[1], values[2], a.Program,
                                                        a.Version, a.Port, a.Device, "RESULT", "MESSAGE", a.Mode,
-                                                       a.Callsign, a.Identifier, a.Setup, a.Configuration, a.Profile};
+                                                       a.Callsign, a.Identifier, a.Setup, a.Configuration, a.Profile,
+                                                       a.Identity.Sonde, a.Identity.Operator, a.Identity.Station,
+                                                       a.Identity.Flight, a.Identity.Note};
+        static_assert(std::size(expected) == HistoryKeys.size());
         for (std::size_t i = 0; i < HistoryKeys.size(); ++i)
             EXPECT_EQ(values[i], expected[i]) << HistoryKeys[i];
         EXPECT_TRUE(values[1] && values[1]->ends_with("Z"));

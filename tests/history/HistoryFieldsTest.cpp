@@ -46,7 +46,7 @@ TEST(HistoryFields, CsvQuotesOnlyWhatMustBeQuoted)
         EXPECT_EQ(RecordWithPort(c.Field), RecordOf(c.Written));
     }
     EXPECT_EQ(HistoryCsvHeader(), "id,started,ended,program,version,port,device,result,message,mode,callsign,identifier,"
-                                  "setup,configuration,profile\r\n");
+                                  "setup,configuration,profile,sonde,operator,station,flight,note\r\n");
 }
 
 // OWASP's CSV injection advice: a text that a spreadsheet would start evaluating gets a leading "'";

@@ -348,7 +348,7 @@ TEST(HistoryFiles, AnEndHeldUpByAnotherWriterIsRecordedAsEndedWhenItEnded)
     std::atomic<bool> waiting = false;
     THistoryRecorder recorder(history.toStdString(),
                               {"command line", "1.1", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
-                               std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt},
+                               std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt, {}},
                               [&waiting] { return waiting = true, false; });
     ASSERT_TRUE(WaitForRows(history, 1));
     waiting = false;

@@ -57,7 +57,7 @@ TEST_F(HistoryLanguage, TheDatabaseKeepsTheEnglishResultAndMessage)
     const std::string history = folder.filePath(QStringLiteral("history.sqlite")).toStdString();
     {
         THistoryRecorder recorder(history, {"command line", "1.1", "COM9", "/dev/ttyS8", "radio", "TEST", std::nullopt,
-                                            std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt});
+                                            std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt, {}});
         recorder.End(prOpenFailed, detail, {});
         EXPECT_EQ(recorder.TakeFailure(), "");
     }

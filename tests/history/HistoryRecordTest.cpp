@@ -55,7 +55,8 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     const Failure failures[] = {
         {"silent", 5, "no response", "Error!  The Nimbrel is not responding"},
         {"lowercase", 6, "invalid response", "Error!  The Nimbrel's response was invalid"},
-        {"hangup-after=40", 4, "write failed", "There was an error writing to the COM port"},
+        {"hangup-after=40", 4, "write failed",
+         "There was an error writing to the COM port: its adapter was unplugged (Input/output error)"},
     };
     for (const Failure& f : failures) {
         TSimProcess faulty({"--fault", f.Fault});
@@ -71,7 +72,7 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const QJsonObject row = rows[i].toObject();
-        EXPECT_EQ(row.keys().size(), 16);
+        EXPECT_EQ(row.keys().size(), 21);
         EXPECT_EQ(row["id"].toInt(), 6 - i);
         EXPECT_TRUE(std::regex_match(row["started"].toString().toStdString(), UtcTime)) << row["started"].toString().toStdString();
         EXPECT_TRUE(std::regex_match(row["ended"].toString().toStdString(), UtcTime)) << row["ended"].toString().toStdString();
@@ -116,7 +117,7 @@ TEST(HistoryRecord, EveryAttemptIsRecordedWithItsFields)
         << list.Out;
     const TFinishedRun csv = History(history, {"--csv"});
     EXPECT_TRUE(csv.Out.starts_with("id,started,ended,program,version,port,device,result,message,mode,callsign,"
-                                    "identifier,setup,configuration,profile\r\n6,"))
+                                    "identifier,setup,configuration,profile,sonde,operator,station,flight,note\r\n6,"))
         << csv.Out;
     EXPECT_NE(csv.Out.find(",open failed,\"There was an error opening the COM port named \"\"" + missing.toStdString() +
                            "\"\" (Cannot open port: No such file or directory)\",radio,TEST,,"),
@@ -250,7 +251,7 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
         std::filesystem::resize_file(at("cut-at-page.sqlite").toStdString(), 8192);
         WriteHistory(at("newer.sqlite"), 1);
         TSqliteDatabase(at("newer.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
-            .Execute("PRAGMA user_version = 4");
+            .Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion + 1)).c_str());
         WriteHistory(at("other.sqlite"), 1);
         TSqliteDatabase(at("other.sqlite").toStdString(), TSqliteDatabase::TAccess::ReadWrite)
             .Execute("DROP TABLE attempts; CREATE TABLE launches (site TEXT); PRAGMA user_version = 0");
@@ -262,12 +263,15 @@ TEST(HistoryRecord, AFileThatCannotBeWrittenStandsNotInTheWayAndIsLeftAsItWas)
         QString Path;
         std::optional<std::string> Reason;  // of nimbrel-k5 history; none: it lists nothing
     };
+    const std::string newer = "written by a newer version of the programmer (history version " +
+                              std::to_string(HistorySchemaVersion + 1) + ", this program knows " +
+                              std::to_string(HistorySchemaVersion) + ")";
     const Case cases[] = {
         {at("text.sqlite"), "file is not a database"},
         {at("cut.sqlite"),
          "the database is cut short (" + std::to_string(cutSize) + " bytes, not a whole number of 4096-byte pages)"},
         {at("cut-at-page.sqlite"), "database disk image is malformed"},
-        {at("newer.sqlite"), "written by a newer version of the programmer (history version 4, this program knows 3)"},
+        {at("newer.sqlite"), newer.c_str()},
         {at("other.sqlite"), "not a programming history (a database with other tables)"},
         {at("locked/history.sqlite"), std::nullopt},
     };
@@ -381,7 +385,7 @@ TEST(HistoryRecord, HostileFieldsAreShownAsTextInEveryForm)
         {
             THistoryWriter writer(history.toStdString());
             writer.End(writer.Begin({"command line", "1.1", c.Port, "/dev/ttyS0", "serial", std::nullopt, c.Identifier,
-                                     std::string(177, 'A'), "K5S:TNNNNNNN", std::nullopt}),
+                                     std::string(177, 'A'), "K5S:TNNNNNNN", std::nullopt, {}}),
                        "open failed", "no", {});
         }
 

@@ -78,7 +78,7 @@ inline void WriteHistory(const QString& path, int rows)
     THistoryWriter writer(path.toStdString());
     for (int i = 0; i < rows; ++i)
         writer.End(writer.Begin({"command line", "1.0", "COM1", "/dev/ttyS0", "radio", "TEST", std::nullopt,
-                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt}),
+                                 std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt, {}}),
                    "success", "", {});
 }
 

@@ -1,6 +1,7 @@
 // The exchange's trace as the operator meets it: nimbrel-k5 program records it with the attempt, nimbrel-k5
 // trace prints it back, against nimbrel-k5-sim and its faults; the schema step that keeps older histories.
 
+#include <cerrno>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -235,6 +236,22 @@ TEST(HistoryTrace, TheStoredRecordIsSmallAndExact)
     std::string otherFormat = record;
     otherFormat[0] = 2;
     EXPECT_FALSE(TraceOfRecord(otherFormat));
+
+    // A line that failed (the adapter unplugged, a write refused) is kept with its reason, and a trace
+    // without one is written as before.
+    for (const TLineFailure failure : {TLineFailure{true, EIO}, TLineFailure{false, EAGAIN}}) {
+        TExchangeTrace pulled = trace;
+        pulled.Result = prNoResponse;
+        pulled.LineFailure = failure;
+        const std::string kept = TraceRecord(pulled);
+        EXPECT_EQ(TraceOfRecord(kept), pulled);
+        pulled.LineFailure.reset();
+        EXPECT_EQ(TraceRecord(pulled)[0], 1);
+        EXPECT_EQ(kept[0], 2) << "its own format";
+        EXPECT_EQ(kept.size(), record.size() + 2) << "the first format's fields, then the failure";
+        for (std::size_t cut = record.size(); cut < kept.size(); ++cut)
+            EXPECT_FALSE(TraceOfRecord(kept.substr(0, cut)));
+    }
 }
 
 // A stored trace that does not read, cut short, written in a way this program never writes, or holding
@@ -277,7 +294,7 @@ TEST(HistoryTrace, AStoredTraceThatDoesNotReadIsSaidToBeDamaged)
     }
 
     THistoryWriter(history.toStdString()).Begin({"command line", "1.0", "COM1", "/dev/ttyS0", "radio", "TEST",
-                                                 std::nullopt, std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt});
+                                                 std::nullopt, std::string(177, 'A'), "K5P:TNNNNNNN", std::nullopt, {}});
     const TFinishedRun unfinished = Trace(history, {"2"});
     EXPECT_NE(unfinished.Out.find("\n" + std::string(NoTraceText) + "\n"), std::string::npos) << unfinished.Out;
 }

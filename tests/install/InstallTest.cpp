@@ -122,7 +122,7 @@ TEST_F(Installed, EntryMetainfoAndMimeTypeNameTheInstalledFiles)
     EXPECT_EQ(binaries, QStringList{"nimbrel-k5-programmer"});
     // Menus and software centres find the program by the same words.
     EXPECT_EQ(categories.join(';') + ';', key("Categories"));
-    for (const QString language : {"", "de", "fr"}) {
+    for (const QString& language : QStringList{""} + QString(K5_LANGUAGES).split(' ', Qt::SkipEmptyParts)) {
         SCOPED_TRACE(language.toStdString());
         const QString suffix = language.isEmpty() ? QString() : "[" + language + "]";
         EXPECT_EQ(keywords[language].join(';') + ';', key(("Keywords" + suffix).toUtf8()));

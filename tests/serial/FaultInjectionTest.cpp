@@ -244,7 +244,7 @@ TEST(FaultInjection, FarEndThatStopsReadingFailsTheWriteInsteadOfHanging)
         EXPECT_TRUE(drained == std::string(filled, '~'))
             << drained.size() << " bytes instead of the " << filled << " of the filler alone";
         port.Open();
-        EXPECT_TRUE(port.Write("/")) << "the line takes bytes again once read";
+        EXPECT_TRUE(port.Write("/").Written) << "the line takes bytes again once read";
         EXPECT_EQ(farEnd.Line.Receive(1), "/");
     }
 }
@@ -307,7 +307,7 @@ TEST(FaultInjection, MoreThanOneReadTakesStaysForTheNextReadAndNeverReachesTheNe
 
     // The rest waits in the line, unchanged, for whoever reads next.
     TSerialBuffer rest(1000, '#');
-    EXPECT_EQ(port.Read(rest), static_cast<int>(Echo().size()));
+    EXPECT_EQ(port.Read(rest).Count, static_cast<int>(Echo().size()));
     EXPECT_EQ(std::string(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(Echo().size())), Echo());
 
     // A valid echo left over from before must not answer the next attempt: the open drops it.
@@ -406,7 +406,7 @@ TEST(FaultInjection, PortNamesThatLeadNowhereAreRefusedWithoutTouchingAnything)
                 << attempt.Exchange.OpenFailure()->SystemReason();
             EXPECT_FALSE(port.IsOpen());
             port.Close();
-            EXPECT_FALSE(port.Write("x"));
+            EXPECT_FALSE(port.Write("x").Written);
         }
     }
     // Control: the padded path one byte shorter and the COM1 entry do lead to the device.
@@ -414,7 +414,7 @@ TEST(FaultInjection, PortNamesThatLeadNowhereAreRefusedWithoutTouchingAnything)
         SCOPED_TRACE(name.size() > 100 ? "PATH_MAX - 1 bytes" : name);
         TSerialPort port;
         port.OpenPort(QString::fromStdString(name));
-        EXPECT_TRUE(port.Write("!"));
+        EXPECT_TRUE(port.Write("!").Written);
         EXPECT_EQ(farEnd.Line.Receive(2), "!");
         port.Close();
         EXPECT_TRUE(farEnd.SettingsPutBack());

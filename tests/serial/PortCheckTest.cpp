@@ -114,7 +114,27 @@ namespace {
 class TChangingDevices : public TSerialDeviceSource {
 public:
     TSerialDeviceList Devices() const override { return Now; }
+    bool MakesStableNames() const override { return Udev; }
     TSerialDeviceList Now;
+    bool Udev = false;
+};
+
+// A source that gives one listing after another, the last one again once they run out.
+class TListingSequence : public TSerialDeviceSource {
+public:
+    TListingSequence(std::vector<TSerialDeviceList> listings, bool udev) : Listings(std::move(listings)), Udev(udev) {}
+    TSerialDeviceList Devices() const override
+    {
+        const TSerialDeviceList& listing = Listings[std::min(Next, Listings.size() - 1)];
+        ++Next;
+        return listing;
+    }
+    bool MakesStableNames() const override { return Udev; }
+
+private:
+    std::vector<TSerialDeviceList> Listings;
+    bool Udev;
+    mutable std::size_t Next = 0;
 };
 
 TSerialDevice Device(const QString& path, const QString& byId = {})
@@ -142,6 +162,8 @@ TEST(PortFinder, SelectsTheDeviceThatCameAfterOneWentByItsStableName)
 
     devices.Now.removeAt(1);
     finder.Poll();
+    EXPECT_EQ(went.count(), 0) << "one look may be a listing taken while a device was being removed";
+    finder.Poll();
     ASSERT_EQ(went.count(), 1);
     EXPECT_EQ(went.at(0).at(0).toString(), "/dev/ttyUSB0");
     finder.Poll();
@@ -152,6 +174,71 @@ TEST(PortFinder, SelectsTheDeviceThatCameAfterOneWentByItsStableName)
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).toString(), "/dev/serial/by-id/usb-FTDI_A50285BI-if00-port0");
     EXPECT_FALSE(finder.IsRunning());
+}
+
+// The finder's decision over sequences of listings, the first one taken at the start: listings taken
+// at the moment of a removal can come back empty or short, and udev makes the by-id name a moment after
+// the device is listed.
+TEST(PortFinder, DecidesOnTheDevicesThereWereAtTheStart)
+{
+    const QString byId = "/dev/serial/by-id/usb-QEMU_QEMU_USB_SERIAL_1-0000:00:04.0-4-if00-port0";
+    const TSerialDevice s0 = Device("/dev/ttyS0"), s1 = Device("/dev/ttyS1");
+    const TSerialDevice usb0 = Device("/dev/ttyUSB0", byId), usb0Bare = Device("/dev/ttyUSB0");
+    const TSerialDevice usb1 = Device("/dev/ttyUSB1", byId), usb1Bare = Device("/dev/ttyUSB1");
+    struct Case {
+        const char* Name;
+        bool Udev;
+        std::vector<TSerialDeviceList> Listings;
+        int Looks;
+        QStringList Went;
+        QStringList Came;
+        QString Found;  // empty: the looks ran out
+    };
+    const Case cases[] = {
+        {"an empty listing in between", false, {{s0, s1, usb0}, {s0, s1, usb0}, {}, {s0, s1, usb0}}, 20, {}, {}, ""},
+        {"a short listing in between", false, {{s0, s1, usb0}, {s0}, {s0, s1, usb0}}, 20, {}, {}, ""},
+        {"an empty listing while the adapter is out", false,
+         {{s0, s1, usb0}, {s0, s1}, {s0, s1}, {}, {s0, s1}, {s0, s1, usb1}}, 20, {"/dev/ttyUSB0"}, {"/dev/ttyUSB1"}, byId},
+        {"back under its old name", false, {{s0, usb0}, {s0}, {s0}, {s0}, {s0, usb0}}, 20, {"/dev/ttyUSB0"},
+         {"/dev/ttyUSB0"}, byId},
+        {"back under its old name after an empty listing", false, {{s0, usb0}, {s0}, {}, {s0}, {s0, usb0}}, 20,
+         {"/dev/ttyUSB0"}, {"/dev/ttyUSB0"}, byId},
+        {"udev names it two looks later", true, {{s0, usb0}, {s0}, {s0}, {s0, usb1Bare}, {s0, usb1Bare}, {s0, usb1}},
+         40, {"/dev/ttyUSB0"}, {"/dev/ttyUSB1"}, byId},
+        {"udev never names it", true, {{s0, usb0}, {s0}, {s0}, {s0, usb1Bare}}, 40, {"/dev/ttyUSB0"},
+         {"/dev/ttyUSB1"}, "/dev/ttyUSB1"},
+        {"no udev: the node at once", false, {{s0, usb0Bare}, {s0}, {s0}, {s0, usb1Bare}, {s0, usb1}}, 40,
+         {"/dev/ttyUSB0"}, {"/dev/ttyUSB1"}, "/dev/ttyUSB1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TListingSequence devices(c.Listings, c.Udev);
+        TPortFinder finder(devices);
+        QSignalSpy went(&finder, &TPortFinder::Went);
+        QSignalSpy came(&finder, &TPortFinder::Came);
+        QSignalSpy finished(&finder, &TPortFinder::Finished);
+        finder.Start(c.Looks);
+        for (int look = 0; look < c.Looks + TPortFinder::SettleMs / TPortFinder::DefaultPollMs && finder.IsRunning(); ++look)
+            finder.Poll();
+        QStringList wentPaths, camePaths;
+        for (const QList<QVariant>& signal : went)
+            wentPaths.append(signal.at(0).toString());
+        for (const QList<QVariant>& signal : came)
+            camePaths.append(signal.at(0).toString());
+        EXPECT_EQ(wentPaths, c.Went);
+        EXPECT_EQ(camePaths, c.Came);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toString(), c.Found);
+    }
+}
+
+TEST(PortFinder, SaysWhichNameItGives)
+{
+    EXPECT_EQ(FoundNameText("/dev/ttyUSB1", "/dev/serial/by-id/usb-FTDI_A50285BI-if00-port0"),
+              "/dev/ttyUSB1 came; its stable name is /dev/serial/by-id/usb-FTDI_A50285BI-if00-port0.");
+    EXPECT_EQ(FoundNameText("/dev/ttyUSB1", "/dev/ttyUSB1"),
+              "/dev/ttyUSB1 came; the system gives it no stable name, so it may have another name the next time it "
+              "is plugged in.");
 }
 
 TEST(PortFinder, AGoingAndComingSeenInOneLookFindsThePathWithoutAByIdName)

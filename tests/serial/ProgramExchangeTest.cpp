@@ -1,5 +1,6 @@
 // The programming exchange: its tick-by-tick protocol, each result, and the echo rules.
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,8 +192,49 @@ TEST(ProgramExchange, FarEndHangingUpMidSendEndsTheAttemptAtOnce)
         EXPECT_EQ(attempt.TickToEnd(), 1) << "the next character fails";
         EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{prWriteFailed});
         EXPECT_EQ(attempt.Exchange.SendPosition(), sent + 1) << "no further character is tried";
+        EXPECT_EQ(attempt.Exchange.Trace().LineFailure, (TLineFailure{true, EIO})) << "the line went, and why";
         EXPECT_FALSE(attempt.Exchange.IsRunning());
         EXPECT_TRUE(port.IsOpen());
+    }
+}
+
+// A line that hangs up while the exchange waits for the echo (an adapter pulled) ends the wait at the
+// tick that finds it, judged on what came before: the whole echo is a success, less is no response.
+TEST(ProgramExchange, FarEndHangingUpDuringTheWaitEndsItAtOnce)
+{
+    struct Case {
+        const char* Name;
+        std::string Answer;
+        int WaitedBefore;
+        TProgramResult Result;
+    };
+    const Case cases[] = {
+        {"silent sonde, at the wait's first tick", "", 0, prNoResponse},
+        {"silent sonde, late in the wait", "", 200, prNoResponse},
+        {"half the echo", Echo().substr(0, 180), 5, prNoResponse},
+        {"junk", "garbage", 5, prNoResponse},
+        {"the whole echo", Echo(), 5, prSuccess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFarEnd farEnd;
+        TSerialPort port;
+        TRecordedAttempt attempt;
+        attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
+        for (int tick = 0; tick < 179 + c.WaitedBefore; ++tick)
+            attempt.Exchange.Tick();
+        farEnd.Send(c.Answer);
+        attempt.Exchange.Tick();
+        ASSERT_EQ(attempt.Exchange.ReceivedCount(), static_cast<int>(c.Answer.size()));
+        farEnd.HangUp();
+
+        EXPECT_EQ(attempt.TickToEnd(), 1) << "the wait ends at the tick that finds the line gone";
+        EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{c.Result});
+        const TExchangeTrace& trace = attempt.Exchange.Trace();
+        EXPECT_EQ(trace.Result, c.Result);
+        EXPECT_EQ(trace.LineFailure, (TLineFailure{true, EIO}));
+        EXPECT_EQ(trace.Received.size(), c.Answer.size());
+        EXPECT_TRUE(port.IsOpen()) << "only its owner closes a port";
     }
 }
 

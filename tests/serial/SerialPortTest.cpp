@@ -67,10 +67,10 @@ TEST(SerialPort, OpensRaw8N1AtBaudRateWithReadsThatReturnAtOnce)
     EXPECT_EQ(line.c_cc[VTIME], 0);
 
     // Raw bytes both ways: a line end is not translated, nothing is echoed.
-    ASSERT_TRUE(port.Write("/0\n\r"));
+    ASSERT_TRUE(port.Write("/0\n\r").Written);
     EXPECT_EQ(farEnd.Receive(10, std::chrono::milliseconds(100)), "/0\n\r");
     TSerialBuffer buffer(8);
-    EXPECT_EQ(port.Read(buffer), 0) << "nothing has arrived";
+    EXPECT_EQ(port.Read(buffer).Count, 0) << "nothing has arrived";
 }
 
 TEST(SerialPort, CloseRestoresTheSettingsFoundAtOpen)
@@ -114,7 +114,7 @@ TEST(SerialPort, IsForExclusiveUse)
     EXPECT_STREQ(refused.what(), "Cannot open port");
     EXPECT_EQ(refused.SystemError(), EWOULDBLOCK);
     EXPECT_FALSE(second.IsOpen());
-    EXPECT_TRUE(first.Write("x")) << "the first holder keeps working";
+    EXPECT_TRUE(first.Write("x").Written) << "the first holder keeps working";
     EXPECT_EQ(farEnd.Receive(1), "x");
 
     // Another process is refused too.
@@ -164,7 +164,7 @@ TEST(SerialPort, RefusesWhatIsNotATerminalBeforeWritingAByte)
         EXPECT_STREQ(refused.what(), c.Message);
         EXPECT_NE(refused.SystemError(), 0) << "the system's reason is kept";
         EXPECT_FALSE(port.IsOpen());
-        EXPECT_FALSE(port.Write("x"));
+        EXPECT_FALSE(port.Write("x").Written);
     }
     std::ifstream contents(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(contents), {}), "keep me");
@@ -207,7 +207,7 @@ TEST(SerialPort, WhileOpenRefusesToSwitchPortRateOrPoll)
     EXPECT_EQ(port.Port(), "COM1");
     EXPECT_EQ(port.BaudRate(), 1200);
     EXPECT_EQ(polled, QStringList{"COM1"}) << "the list keeps its contents";
-    EXPECT_TRUE(port.Write("still open"));
+    EXPECT_TRUE(port.Write("still open").Written);
     EXPECT_EQ(farEnd.Receive(10), "still open");
 }
 
@@ -224,19 +224,19 @@ TEST(SerialPort, ReadGivesWhatArrivedSinceTheOpenAtMostThousandBytes)
     farEnd.Send("stale");
     TSerialPort port;
     TSerialBuffer buffer(8, '#');
-    EXPECT_EQ(port.Read(buffer), 0) << "closed";
+    EXPECT_EQ(port.Read(buffer).Count, 0) << "closed";
     port.OpenPort(QString::fromStdString(farEnd.DevicePath()));
-    EXPECT_EQ(port.Read(buffer), 0) << "what waited before the open is not delivered";
+    EXPECT_EQ(port.Read(buffer).Count, 0) << "what waited before the open is not delivered";
 
     farEnd.Send("abc");
-    ASSERT_EQ(port.Read(buffer), 3);
+    ASSERT_EQ(port.Read(buffer).Count, 3);
     EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "abc#####") << "elements past the count keep their bytes";
 
     farEnd.Send(std::string(1100, 'z'));
     TSerialBuffer large(1200, '#');
-    EXPECT_EQ(port.Read(large), 1000);
+    EXPECT_EQ(port.Read(large).Count, 1000);
     EXPECT_EQ(large[1000], '#');
-    EXPECT_EQ(port.Read(large), 100) << "the rest stays queued for the next read";
+    EXPECT_EQ(port.Read(large).Count, 100) << "the rest stays queued for the next read";
 }
 
 TEST(SerialPort, WriteFailsOnceTheFarEndHasHungUp)
@@ -244,10 +244,19 @@ TEST(SerialPort, WriteFailsOnceTheFarEndHasHungUp)
     TFarEnd farEnd;
     TSerialPort port;
     port.OpenPort(QString::fromStdString(farEnd.DevicePath()));
-    farEnd.HangUp();
-    EXPECT_FALSE(port.Write("x"));
     TSerialBuffer buffer(8);
-    EXPECT_EQ(port.Read(buffer), 0);
+    const TPortRead before = port.Read(buffer);
+    EXPECT_EQ(before.Count, 0);
+    EXPECT_FALSE(before.HungUp) << "nothing yet is not a hang-up";
+    farEnd.HangUp();
+    const TPortRead read = port.Read(buffer);
+    EXPECT_EQ(read.Count, 0);
+    EXPECT_TRUE(read.HungUp) << "a hung-up line never reads as nothing yet";
+    EXPECT_EQ(read.SystemError, EIO);
+    const TPortWrite written = port.Write("x");
+    EXPECT_FALSE(written.Written);
+    EXPECT_TRUE(written.HungUp);
+    EXPECT_EQ(written.SystemError, EIO);
     EXPECT_TRUE(port.IsOpen()) << "only its owner closes a port";
     port.Close();
     EXPECT_FALSE(port.IsOpen());
@@ -294,7 +303,7 @@ TEST(PortNames, ComPortOpensThroughThePortFolder)
     ports.Link(3, farEnd.DevicePath());
     TSerialPort port;
     port.OpenPort("COM3");
-    EXPECT_TRUE(port.Write("3"));
+    EXPECT_TRUE(port.Write("3").Written);
     EXPECT_EQ(farEnd.Receive(1), "3");
     port.Close();
     EXPECT_STREQ(Raised([&] { port.OpenPort("COM4"); }).what(), "Cannot open port");

@@ -4,6 +4,7 @@
 // and the program is known by its name.
 #include "AboutDialog.h"
 #include "Colours.h"
+#include "FieldState.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
 #include "MessageBoxes.h"
@@ -12,11 +13,13 @@
 #include "ProgrammingInstructionsDialog.h"
 #include "Product.h"
 #include "SerialPortDialog.h"
+#include "TransmissionSettings.h"
 #include "UiTestSupport.h"
 #include "VoltageChannelWizard.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -140,9 +146,9 @@ TEST_F(Accessibility, RefusedFieldHasASignBesidesItsColour)
     EXPECT_EQ(sign->text(), "Invalid entry");
     EXPECT_FALSE(sign->icon().isNull());
 
-    SetBackground(port, Colours::Red());
+    ShowFieldState(port, {.Refused = true}, ShownHint(port));
     EXPECT_NE(RefusedSign(port), nullptr) << "the port field's text field";
-    SetBackground(port, Colours::Window());
+    ShowFieldState(port, {}, ShownHint(port));
     EXPECT_EQ(RefusedSign(port), nullptr);
 
     delay->setText("15000");
@@ -316,6 +322,73 @@ TEST_F(Accessibility, DialogsReadWholeSentencesAndCopyIsConfirmed)
     TAboutDlg* about = Windows->AboutDlg;
     EXPECT_EQ(NameOf(about->TitleLabel), "Nimbrel-K5 Programmer Version: " + Product::Version);
     EXPECT_EQ(NameOf(about->WebsiteLabel), "Web address: " + Product::MakerWebAddress);
+}
+
+// Each field of the main form shows one state whatever the operator did before: red exactly while
+// it is enabled and its error is listed, the error icon exactly with the red, and its tool tip, status
+// tip and description the two parts of one hint, the error's while the error is listed.
+TEST_F(Accessibility, EveryFieldsColourIconTipsAndDescriptionTellOneState)
+{
+    auto* serial = Find<QRadioButton>(*Form, "SerialTransmissionRBtn");
+    auto* radio = Find<QRadioButton>(*Form, "RadioTransmissionRBtn");
+    const auto program = [this] {
+        TMessageBoxRecorder boxes;
+        Find<QPushButton>(*Form, "ProgramButton")->click();
+    };
+    struct TStep {
+        const char* Name;
+        std::function<void()> Act;
+        int Refused; // fields and channel rows shown refused afterwards
+    };
+    const TStep steps[] = {
+        {"delay and dot time refused, callsign empty",
+         [&] {
+             Find<QLineEdit>(*Form, "TxDelayEdit")->setText("x");
+             Find<QLineEdit>(*Form, "MorseTimeEdit")->setText("0");
+             program();
+         },
+         3},
+        {"serial mode greys the dot time and callsign", [&] { serial->click(); }, 1},
+        {"radio mode shows their errors again", [&] { radio->click(); }, 3},
+        {"no channel used",
+         [&] {
+             ChannelRow(*Form, 1)->ChannelUsedCheckbox->click();
+             program();
+         },
+         3 + 8},
+        {"a setup loaded", [&] { Form->ShowSetup(StartSetup()); }, 0},
+    };
+    const QString noChannels = QString::fromUtf8(SettingsErrorTexts[seNoChannels].Message);
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Act();
+        const QStringList errors = Form->ErrorList();
+        // The face that shows the colour, the control that carries the hint, whether its error is listed.
+        std::vector<std::tuple<QWidget*, QWidget*, bool>> fields;
+        for (const char* name : {"TxDelayEdit", "MorseTimeEdit", "CallSignEdit", "IdentifierEdit"}) {
+            auto* edit = Find<QLineEdit>(*Form, name);
+            fields.emplace_back(edit, edit, errors.contains(ShownHint(edit).Long));
+        }
+        for (int n = 1; n <= 8; ++n)
+            fields.emplace_back(ChannelRow(*Form, n)->CheckBoxPanel, ChannelRow(*Form, n)->ChannelUsedCheckbox,
+                                errors.contains(noChannels));
+        int refused = 0;
+        for (const auto& [face, hinted, listed] : fields) {
+            SCOPED_TRACE(hinted->objectName().toStdString());
+            const bool red = Background(face) == Colours::Red();
+            refused += red;
+            EXPECT_EQ(red, listed && face->isEnabled());
+            if (qobject_cast<QLineEdit*>(face)) {
+                EXPECT_EQ(RefusedSign(face) != nullptr, red);
+            }
+            const TShownHint hint = ShownHint(hinted);
+            EXPECT_FALSE(hint.Short.isEmpty());
+            EXPECT_EQ(hinted->toolTip(), hint.Short);
+            EXPECT_EQ(hinted->statusTip(), hint.Long);
+            EXPECT_EQ(hinted->accessibleDescription(), hint.Long);
+        }
+        EXPECT_EQ(refused, step.Refused);
+    }
 }
 
 } // namespace

@@ -73,7 +73,7 @@ void Record(const QString& history, const THistoryAttempt& attempt, const char* 
 }
 
 const THistoryAttempt SerialAttempt{"command line", "1.1", "COM2", "/dev/ttyS1", "serial", std::nullopt, "K5-07",
-                                    std::string(177, '0'), "K5S:TNNNNNNN", std::nullopt};
+                                    std::string(177, '0'), "K5S:TNNNNNNN", std::nullopt, {}};
 
 }  // namespace
 
@@ -203,7 +203,7 @@ TEST_F(HistoryWindowTest, ExportWritesTheWholeListAsTheCommandLinesCsv)
     environment.insert("NIMBREL_K5_HISTORY", History);
     const TFinishedRun csv = RunToEnd(NIMBREL_K5_CLI, {"history", "--csv"}, environment);
     EXPECT_EQ(exported.readAll().toStdString(), csv.Out);
-    EXPECT_NE(csv.Out.find(",\"/home/op/launch site, \"\"north\"\".k5p\"\r\n"), std::string::npos) << csv.Out;
+    EXPECT_NE(csv.Out.find(",\"/home/op/launch site, \"\"north\"\".k5p\",,,,,\r\n"), std::string::npos) << csv.Out;
 
     // A target that cannot be written: said in an error box, the previous export left as it was.
     TMessageBoxRecorder boxes;

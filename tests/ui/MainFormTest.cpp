@@ -50,7 +50,7 @@ TEST_F(MainForm, StartsInRadioModeWithDefaults)
 {
     EXPECT_EQ(Form->windowTitle(), "Nimbrel-K5 Programmer");
     EXPECT_EQ(Find<QLabel>(*Form, "TitleLabel")->text(), "Configure a Nimbrel-K5");
-    EXPECT_EQ(Form->centralWidget()->height() + Form->statusBar()->sizeHint().height(), 599);
+    EXPECT_EQ(Form->centralWidget()->height() + Form->statusBar()->sizeHint().height(), 659) << "the design's 599 and the sonde fields below";
     EXPECT_EQ(Form->width(), 614);
 
     EXPECT_EQ(EditOf(*Form, "TxDelayEdit")->text(), "15000");

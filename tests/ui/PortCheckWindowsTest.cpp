@@ -181,6 +181,9 @@ TEST_F(PortCheckWindows, TheSearchFindsThePortWhoseCableWentAndCameAndTakesItsSt
     // The looks are taken here, one by one, instead of by the finder's timer.
     SerialDevices->List.clear();
     search.Finder().Poll();
+    EXPECT_EQ(label->text(), "Unplug the programming cable, then plug it in again.")
+        << "one look without it may be a listing taken while it was being removed";
+    search.Finder().Poll();
     EXPECT_EQ(label->text(), "/dev/ttyUSB0 went; now plug the cable in again.");
     SerialDevices->List = {{"/dev/ttyUSB1", "FT232R USB UART", "FTDI", "A50285BI", 0x0403, 0x6001, stable}};
     search.Finder().Poll();

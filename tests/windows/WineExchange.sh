@@ -4,7 +4,8 @@
 # programmed from PROFILE (copied into a folder of Latin and Cyrillic letters) with the setup the Linux
 # programmer encodes from it; a silent sonde and one with a wrong echo give the exit codes of no
 # response and of an invalid response; Ctrl+C during an attempt ends it the clean way; the programming
-# history (SQLite compiled for Windows, in the same folder) holds every attempt with its result.
+# history (SQLite compiled for Windows, in the same folder) holds every attempt with its result, and the
+# flight sheet of the good sonde is written as a PDF that reads back with pdftotext.
 #   WineExchange.sh WINE_RUN WINEPREFIX NIMBREL_K5_EXE NIMBREL_K5_SIM NIMBREL_K5 (the Linux command line)
 #                   PROFILE
 set -euo pipefail
@@ -120,6 +121,18 @@ if [ ! -f "$folder/history.sqlite" ] ||
   echo "FAIL: the history's results: '$results'"; cat "$scratch/history"; failures=$((failures + 1))
 else
   echo "ok: the history holds every attempt: $results"
+fi
+
+# The flight sheet of the newest successful attempt, the good sonde's, into that folder.
+code=0
+"$wine_run" "$programmer" sheet --pdf "Z:$folder/sheet.pdf" --contact "Launch site" >"$scratch/out" 2>"$scratch/err" ||
+  code=$?
+sheet_text=$(pdftotext "$folder/sheet.pdf" - 2>/dev/null || true)
+if [ "$code" -ne 0 ] || ! grep -qF "Flight Sheet" <<<"$sheet_text" || ! grep -qF "$expected_configuration" <<<"$sheet_text" ||
+   ! grep -qF "Launch site" <<<"$sheet_text"; then
+  echo "FAIL: the flight sheet: exit code $code"; cat "$scratch/err"; echo "$sheet_text"; failures=$((failures + 1))
+else
+  echo "ok: the flight sheet reads back from its PDF"
 fi
 
 exit $((failures > 0))

@@ -13,14 +13,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Controls whose face is painted with the Base role.
 bool PaintsWithBase(const QWidget* control)
 {
     return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
            qobject_cast<const QAbstractScrollArea*>(control);
 }
+
+namespace {
 
 void SetRoleInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
 {
@@ -73,7 +72,6 @@ void SetBackground(QWidget* control, const QColor& colour)
     control->setPalette(palette);
     if (!base)
         control->setAutoFillBackground(true);
-    ShowRefusedSign(control, colour == Colours::Red());
 }
 
 namespace {

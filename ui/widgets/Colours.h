@@ -27,9 +27,12 @@ inline constexpr double ReadableContrast = 4.5;
 // Paints `control`'s background in `colour`, enabled or not: an edit field, combo box or list
 // (Base role) as well as a panel or label (Window role, filled). Its text keeps the colour it takes
 // from its parent where that reads on `colour`, else is black or white, whichever reads better (black
-// on the error red). Red, the look of a refused field, comes with its second sign (ShowRefusedSign);
-// any other colour takes that sign away.
+// on the error red). A refused field's red and its second sign come together from ShowFieldState
+// (FieldState.h).
 void SetBackground(QWidget* control, const QColor& colour);
+// Whether `control` paints its face with the Base role (edit fields, combo boxes, lists: their own
+// white) rather than the Window role (panels, labels).
+bool PaintsWithBase(const QWidget* control);
 
 // A refused text field's sign beside its colour, for an operator who cannot tell red: an error icon at
 // the field's end (the text field of an editable combo box), which a screen reader reads as "Invalid

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr const char* HintProperty = "k5Hint";
+constexpr const char* ShortHintProperty = "k5ShortHint";
+constexpr const char* LongHintProperty = "k5LongHint";
 
 // The window whose status bar shows the tips of `control`: its own, or for a menu (a popup, never
 // active) the active window's.
@@ -61,28 +63,46 @@ protected:
 
 TApplicationHint* Handler = nullptr;
 
+// Shows the two parts; `given` is the hint as SetHint received it, which Hint() gives back.
+void ShowHint(QWidget* control, const QString& shortPart, const QString& longPart, const QString& given)
+{
+    control->setProperty(HintProperty, given);
+    control->setProperty(ShortHintProperty, shortPart);
+    control->setProperty(LongHintProperty, longPart);
+    control->setToolTip(shortPart);
+    control->setStatusTip(longPart);
+    // A screen reader reads the long part as the control's description: the error, while it has one.
+    control->setAccessibleDescription(longPart);
+    // The bar follows a hint that changes under the pointer ("Channel data will be IGNORED" after a tick).
+    if (Handler && Handler->Showing == control)
+        ShowInStatusBar(TipWindow(control), longPart);
+}
+
 } // namespace
 
 void SetHint(QWidget* control, const QString& hint)
 {
-    control->setProperty(HintProperty, hint);
-    control->setToolTip(ShortHint(hint));
-    control->setStatusTip(LongHint(hint));
-    // A screen reader reads the long part as the control's description: the error, while it has one.
-    control->setAccessibleDescription(LongHint(hint));
-    // The bar follows a hint that changes under the pointer ("Channel data will be IGNORED" after a tick).
-    if (Handler && Handler->Showing == control)
-        ShowInStatusBar(TipWindow(control), LongHint(hint));
+    ShowHint(control, ShortHint(hint), LongHint(hint), hint);
 }
 
 void SetHint(QWidget* control, const QString& shortPart, const QString& longPart)
 {
-    SetHint(control, shortPart + u'|' + longPart);
+    ShowHint(control, shortPart, longPart, shortPart + u'|' + longPart);
 }
 
-QString CoreHint(const THint& hint)
+void SetHint(QWidget* control, const TShownHint& hint)
 {
-    return CoreText(hint.Short) + u'|' + CoreText(hint.Long);
+    SetHint(control, hint.Short, hint.Long);
+}
+
+TShownHint CoreHint(const THint& hint)
+{
+    return {CoreText(hint.Short), CoreText(hint.Long)};
+}
+
+TShownHint ShownHint(const QWidget* control)
+{
+    return {control->property(ShortHintProperty).toString(), control->property(LongHintProperty).toString()};
 }
 
 QString Hint(const QWidget* control)

@@ -1,8 +1,10 @@
 #pragma once
-// Hints: a control's hint is "short|long" (split at the first "|"; without one the text serves as
-// both). The short part is the control's tool tip, the long part its status tip. The application
-// hint handler puts every status tip into the StatusBar1 of the active window.
+// Hints: a control's hint has a short part, its tool tip, and a long part, its status tip; the windows
+// give the two parts (TShownHint, or two texts). A single text is split at its first "|" (without one
+// it serves as both). The application hint handler puts every status tip into the StatusBar1 of the
+// active window.
 //
+//   SetHint(TxDelayEdit, CoreHint(NormalHint(TSettingsField::Delay)));
 //   SetHint(TxDelayEdit, "Milliseconds between ...|Enter the number of ...");
 //   Hint(TxDelayEdit)  == "Milliseconds between ...|Enter the number of ..."
 //   InstallApplicationHint();   // once, by the main window's creation step
@@ -16,14 +18,22 @@
 class QStatusBar;
 class QWidget;
 
+// A hint as the user reads it: the tool tip's short text and the status bar's long one.
+struct TShownHint {
+    QString Short;
+    QString Long;
+};
+
 // Tool tip := short part, status tip and accessible description := long part; the whole text stays
 // readable through Hint().
 void SetHint(QWidget* control, const QString& hint);
 // The same from the two parts, each a text of its own for the translator.
 void SetHint(QWidget* control, const QString& shortPart, const QString& longPart);
-// A hint of core's tables as the user reads it, each part translated, in SetHint's "short|long" form.
-QString CoreHint(const THint& hint);
-// The text last given to SetHint, empty when none.
+void SetHint(QWidget* control, const TShownHint& hint);
+// A hint of core's tables as the user reads it, each part translated.
+TShownHint CoreHint(const THint& hint);
+// The hint last given to SetHint, empty when none: its two parts, and in SetHint's "short|long" form.
+TShownHint ShownHint(const QWidget* control);
 QString Hint(const QWidget* control);
 
 QString ShortHint(const QString& hint);

@@ -58,6 +58,22 @@ TSaveQuestionFunction& QuestionSeam()
     return seam;
 }
 
+bool AskGoOnModally(const TMessage& question, QWidget* parent)
+{
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(question, parent);
+    box->setIcon(QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
+}
+
+TGoOnQuestionFunction& GoOnSeam()
+{
+    static TGoOnQuestionFunction seam = AskGoOnModally;
+    return seam;
+}
+
 } // namespace
 
 QString BoxHtml(const QString& text, const QFontMetrics& metrics, int width)
@@ -113,6 +129,18 @@ TSaveAnswer AskSaveChanges(const QString& name, QWidget* parent)
                           parent);
 }
 
+TGoOnQuestionFunction SetGoOnQuestionFunction(TGoOnQuestionFunction function)
+{
+    TGoOnQuestionFunction previous = std::move(GoOnSeam());
+    GoOnSeam() = function ? std::move(function) : TGoOnQuestionFunction(AskGoOnModally);
+    return previous;
+}
+
+bool AskGoOn(const QString& text, QWidget* parent)
+{
+    return GoOnSeam()({TMessageKind::GoOnQuestion, Product::ProgramName, text}, parent);
+}
+
 TMessageBoxFunction SetMessageBoxFunction(TMessageBoxFunction function)
 {
     TMessageBoxFunction previous = std::move(Seam());
@@ -135,12 +163,17 @@ TMessageBoxRecorder::TMessageBoxRecorder()
       PreviousQuestion(SetSaveQuestionFunction([this](const TMessage& question, QWidget*) {
           Shown.push_back(question);
           return SaveAnswer;
+      })),
+      PreviousGoOn(SetGoOnQuestionFunction([this](const TMessage& question, QWidget*) {
+          Shown.push_back(question);
+          return GoOnAnswer;
       }))
 {
 }
 
 TMessageBoxRecorder::~TMessageBoxRecorder()
 {
+    SetGoOnQuestionFunction(std::move(PreviousGoOn));
     SetSaveQuestionFunction(std::move(PreviousQuestion));
     SetMessageBoxFunction(std::move(Previous));
 }

@@ -5,6 +5,7 @@
 //   ShowErrorBox("Please fix ...");   // error symbol, caption "Error", one "OK"
 //   ShowPlainBox("Internal error ..."); // caption = the program's name, one "OK"
 //   AskSaveChanges("site.k5p");         // "Save changes to site.k5p?" with Save, Discard, Cancel
+//   AskGoOn("... Program it all the same?"); // Yes and No, No the default
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class QFontMetrics;
 class QMessageBox;
 class QWidget;
 
-enum class TMessageKind { Error, Plain, SaveQuestion };
+enum class TMessageKind { Error, Plain, SaveQuestion, GoOnQuestion };
 
 struct TMessage {
     TMessageKind Kind;
@@ -51,6 +52,13 @@ using TSaveQuestionFunction = std::function<TSaveAnswer(const TMessage& question
 // restores the modal QMessageBox.
 TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function);
 
+// Asks whether to go on; answers true for Yes.
+using TGoOnQuestionFunction = std::function<bool(const TMessage& question, QWidget* parent)>;
+
+// Installs `function` as the seam of go-on questions and answers the one it replaces. An empty function
+// restores the modal QMessageBox.
+TGoOnQuestionFunction SetGoOnQuestionFunction(TGoOnQuestionFunction function);
+
 // Error box: error symbol, caption "Error", one "OK".
 void ShowErrorBox(const QString& text, QWidget* parent = nullptr);
 // Plain box: the program's name ("Nimbrel-K5 Programmer") as caption, one "OK".
@@ -58,9 +66,11 @@ void ShowPlainBox(const QString& text, QWidget* parent = nullptr);
 // "Save changes to NAME?" with Save, Discard and Cancel, NAME shown through ShownText and as plain text;
 // closing the box is Cancel.
 TSaveAnswer AskSaveChanges(const QString& name, QWidget* parent = nullptr);
+// `text` with Yes and No, the program's name as caption; No is the default, and closing the box is No.
+bool AskGoOn(const QString& text, QWidget* parent = nullptr);
 
 // While it lives, boxes and questions are recorded in Shown instead of appearing, and every question
-// gets SaveAnswer; the seams found at its construction are put back at its end.
+// gets SaveAnswer or GoOnAnswer; the seams found at its construction are put back at its end.
 class TMessageBoxRecorder {
 public:
     TMessageBoxRecorder();
@@ -70,8 +80,10 @@ public:
 
     std::vector<TMessage> Shown;
     TSaveAnswer SaveAnswer = TSaveAnswer::Cancel;
+    bool GoOnAnswer = false;
 
 private:
     TMessageBoxFunction Previous;
     TSaveQuestionFunction PreviousQuestion;
+    TGoOnQuestionFunction PreviousGoOn;
 };

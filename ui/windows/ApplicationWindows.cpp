@@ -14,6 +14,8 @@
 #include "TextRoom.h"
 #include "VoltageChannelWizard.h"
 
+#include <QPushButton>
+
 TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
 {
     MainForm = std::make_unique<TMainForm>(*this, options.SerialDevices);
@@ -28,6 +30,8 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     PortCheckDlg = new TPortCheckDlg(options.SerialDevices, options.ProgramTickMs, MainForm.get());
     PortCheckDlg->SetSondeAttemptSource(
         [form = MainForm.get()](const QString& port) { return form->JudgedAttempt(port); });
+    QObject::connect(ProgramSuccessfulDlg->FlightSheetButton, &QPushButton::clicked, MainForm.get(),
+                     &TMainForm::OfferAttemptSheet);
     QObject::connect(PortCheckDlg, &TPortCheckDlg::AttemptRecorded, HistoryWindow, &THistoryWindow::RefreshIfShown);
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
     // The dialogs grow with the user's font as the main window did when it was built, and make room

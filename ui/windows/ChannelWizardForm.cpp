@@ -5,6 +5,7 @@
 #include "CalibrationView.h"
 #include "Colours.h"
 #include "DialogLook.h"
+#include "FieldState.h"
 #include "Hints.h"
 #include "Language.h"
 #include "MessageBoxes.h"
@@ -38,9 +39,13 @@ constexpr int FieldWidth = 115;
 constexpr int FieldHeight = 21;
 
 // A calibration hint as the user reads it, its numbers' decimals as the user's locale writes them.
-QString LocalHint(const THint& hint)
+TShownHint LocalHint(const THint& hint)
 {
-    return QString::fromStdString(WithDecimalSeparator(CoreHint(hint).toStdString(), UserDecimalSeparator()));
+    const auto local = [](const QString& part) {
+        return QString::fromStdString(WithDecimalSeparator(part.toStdString(), UserDecimalSeparator()));
+    };
+    const TShownHint shown = CoreHint(hint);
+    return {local(shown.Short), local(shown.Long)};
 }
 
 QLineEdit* CalibrationEdit(QWidget* parent, const char* name)
@@ -278,10 +283,8 @@ void TChannelWizardForm::UpdateControls()
     if (manual)
         ShowConfigValues();
     // Fields left grey keep the text they show.
-    for (QLineEdit* field : Fields()) {
-        field->setEnabled(manual);
-        SetBackground(field, manual ? Colours::Window() : Colours::ButtonFace());
-    }
+    for (QLineEdit* field : Fields())
+        ShowFieldState(field, {.Enabled = manual}, ShownHint(field));
     RecordFields->setEnabled(manual);
     ShowCalibration();
 }
@@ -292,16 +295,14 @@ void TChannelWizardForm::ShowCalibration()
                                                    Y1Edit->text().toStdString(), Y2Edit->text().toStdString()});
 }
 
-void TChannelWizardForm::ResetField(QLineEdit* edit, const QString& hint)
+void TChannelWizardForm::ResetField(QLineEdit* edit, const TShownHint& hint)
 {
-    SetBackground(edit, Colours::Window());
-    SetHint(edit, hint);
+    ShowFieldState(edit, {}, hint);
 }
 
-void TChannelWizardForm::MarkFieldError(QLineEdit* edit, const QString& hint)
+void TChannelWizardForm::MarkFieldError(QLineEdit* edit, const TShownHint& hint)
 {
-    SetBackground(edit, Colours::Red());
-    SetHint(edit, hint);
+    ShowFieldState(edit, {.Refused = true}, hint);
 }
 
 void TChannelWizardForm::ResetFieldHints()

@@ -15,6 +15,7 @@
 #include <QDialog>
 
 #include "CalibrationRules.h"
+#include "Hints.h"
 
 class QGroupBox;
 class TCalibrationRecordFields;
@@ -64,8 +65,8 @@ public:
     void ShowConfigValues();
     // Sets the controls from WorkingConfig.CalcType without running the click handlers.
     virtual void UpdateControls();
-    void ResetField(QLineEdit* edit, const QString& hint);
-    void MarkFieldError(QLineEdit* edit, const QString& hint);
+    void ResetField(QLineEdit* edit, const TShownHint& hint);
+    void MarkFieldError(QLineEdit* edit, const TShownHint& hint);
     void ResetFieldHints();
     // Shows in CalibrationView what the calculation chosen and the four texts as typed would give.
     void ShowCalibration();

@@ -8,6 +8,7 @@
 #include "ChannelConfigFrame.h"
 #include "Colours.h"
 #include "DialogLook.h"
+#include "FieldState.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
@@ -20,6 +21,7 @@
 #include "PortField.h"
 #include "ProfileFiles.h"
 #include "Product.h"
+#include "FlightSheetPrinting.h"
 #include "ProgramSuccessDialog.h"
 #include "RadioGroupStop.h"
 #include "ProgrammingDialog.h"
@@ -27,6 +29,7 @@
 #include "ScreenFit.h"
 #include "SerialPort.h"
 #include "SerialPortDialog.h"
+#include "SondeFields.h"
 #include "SupportReportSaving.h"
 #include "TextRoom.h"
 #include "VoltageChannelWizard.h"
@@ -36,6 +39,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -98,11 +102,13 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     BuildTransmissionGroup();
     BuildChannelGroup();
     BuildProgramGroup(std::move(devices));
+    SondeFields = new TSondeFields(client);
+    SondeFields->setGeometry(8, 575, 598, 52);
     StatusBar1 = statusBar();
     MakeHintBar(StatusBar1);
     WatchEdits();
 
-    // Client area 614 x 599 under the menu, status bar included, grown with the user's font. Where
+    // Client area 614 x 659 under the menu, status bar included, grown with the user's font. Where
     // the screen is smaller the window is too, and the client scrolls above the status bar.
     client->setFixedSize(ClientWidth, ClientHeight - StatusBar1->sizeHint().height());
     setCentralWidget(new TScrollFrame(takeCentralWidget(), false));
@@ -337,13 +343,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::ShowModeField(QWidget* field, bool enabled, bool inError)
 {
-    if (enabled) {
-        SetBackground(field, inError ? Colours::Red() : Colours::Window());
-        field->setEnabled(true);
-    } else {
-        field->setEnabled(false);
-        SetBackground(field, Colours::ButtonFace());
-    }
+    ShowFieldState(field, {.Refused = inError, .Enabled = enabled}, ShownHint(field));
 }
 
 void TMainForm::TransmissionRadioBtnClick()
@@ -487,32 +487,27 @@ void TMainForm::ShowErrorList()
     ShowErrorBox(ErrorListShown(ErrorMessages(SettingsErrors)), this);
 }
 
-void TMainForm::ShowFieldError(QWidget* field, const QString& hint)
+void TMainForm::ShowFieldError(QWidget* field, const TShownHint& hint)
 {
-    SetBackground(field, Colours::Red());
-    SetHint(field, hint);
+    ShowFieldState(field, {.Refused = true}, hint);
 }
 
-void TMainForm::ShowFieldNormal(QWidget* field, const QString& hint)
+void TMainForm::ShowFieldNormal(QWidget* field, const TShownHint& hint)
 {
-    SetBackground(field, field->isEnabled() ? Colours::Window() : Colours::ButtonFace());
-    SetHint(field, hint);
+    ShowFieldState(field, {}, hint);
 }
 
-void TMainForm::ShowChannelsError(const QString& hint)
+void TMainForm::ShowChannelsError(const TShownHint& hint)
 {
-    for (TChannelConfigDisplay* row : ChannelDisplays) {
-        SetBackground(row->CheckBoxPanel, Colours::Red());
-        SetHint(row->ChannelUsedCheckbox, hint);
-    }
+    for (TChannelConfigDisplay* row : ChannelDisplays)
+        ShowFieldState(row->CheckBoxPanel, {.Refused = true}, hint, row->ChannelUsedCheckbox);
 }
 
-void TMainForm::ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint)
+void TMainForm::ShowChannelsNormal(const TShownHint& usedHint, const TShownHint& notUsedHint)
 {
     for (int n = 1; n <= TConfigStringGenerator::ChannelCount; ++n) {
         TChannelConfigDisplay* row = ChannelDisplay(n);
-        SetBackground(row->CheckBoxPanel, Colours::ButtonFace());
-        SetHint(row->ChannelUsedCheckbox, ChannelConfig(n).Used ? usedHint : notUsedHint);
+        ShowFieldState(row->CheckBoxPanel, {}, ChannelConfig(n).Used ? usedHint : notUsedHint, row->ChannelUsedCheckbox);
     }
 }
 
@@ -542,7 +537,7 @@ void TMainForm::ProgramButtonClick()
     AttemptStarter = focusWidget() ? focusWidget() : ProgramButton;
     ShowProgramOutcome({});
     try {
-        if (!SettingsTaken()) {
+        if (!AttemptTaken(ProgramPortName->currentText())) {
             ReturnFocus();
             // What the operator meets next is the first refusal, its reason read as the field's
             // description, not the command that found it.
@@ -573,13 +568,19 @@ THistoryAttempt TMainForm::AttemptOn(const QString& port) const
 {
     const QString profile = Profiles->FilePath();
     return HistoryAttempt(HistoryProgramWindow, port.toStdString(), GatherSettings(), ChannelConfigs, *ConfigGenerator,
-                          profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()));
+                          profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString()),
+                          SondeFields->Identity());
+}
+
+bool TMainForm::AttemptTaken(const QString& port)
+{
+    return SettingsTaken() && SondeFields->MayProgram(AttemptOn(port));
 }
 
 std::optional<THistoryAttempt> TMainForm::JudgedAttempt(const QString& port)
 {
     try {
-        if (SettingsTaken())
+        if (AttemptTaken(port))
             return AttemptOn(port);
     } catch (const EInternalConfigError& error) {
         ShowPlainBox(QString::fromStdString(error.Message()), this);
@@ -603,7 +604,11 @@ void TMainForm::BeginProgramming(const std::string& setup)
     setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());
-    Record = std::make_unique<THistoryRecorder>(HistoryPath(), AttemptOn(ProgramPortName->currentText()));
+    AttemptSheet = {};
+    AttemptSheet.Entry.Started = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+    AttemptSheet.Entry.Attempt = AttemptOn(ProgramPortName->currentText());
+    KeepCalibrations(AttemptSheet, ChannelConfigs);
+    Record = std::make_unique<THistoryRecorder>(HistoryPath(), AttemptSheet.Entry.Attempt);
     Windows.ProgramDlg->StartProgramming(setup, *ProgramPort);
 }
 
@@ -616,9 +621,12 @@ void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
     ReturnFocus();
     if (Record) {
         const TProgramResult endedAs = outcome.Interrupted ? prNone : outcome.Result;
-        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure).toStdString(),
+        Record->End(endedAs, ProgramResultDetail(endedAs, ProgramPortName->currentText(), outcome.OpenFailure,
+                                        outcome.Trace.LineFailure)
+                        .toStdString(),
                     outcome.Trace);
         ShowHistoryFailure();
+        AttemptSheet.Entry.Id = Record->RecordedId();
         Record.reset();
         Windows.HistoryWindow->RefreshIfShown();
     }
@@ -650,13 +658,14 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
     default:
         break;
     }
-    QString message = ProgramResultMessage(result, ProgramPortName->currentText());
+    QString message = ProgramResultMessage(result, ProgramPortName->currentText(), outcome.Trace.LineFailure);
     // No attempt (the start) or nothing to tell: the machine's devices are not read.
     if (message.isEmpty())
         return;
     // Below the failure: the system's reason and what to do about it.
     if (const QStringList advice =
-            ResultGuidance(result, outcome.OpenFailure, ProgramPortName->currentText(), ProgramPortName->Devices());
+            ResultGuidance(result, outcome.OpenFailure, outcome.Trace.LineFailure, ProgramPortName->currentText(),
+                           ProgramPortName->Devices());
         !advice.isEmpty())
         message += QStringLiteral("\n\n") + advice.join(QLatin1Char('\n'));
     ShowProgramError(message);
@@ -664,19 +673,24 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
 
 void TMainForm::ShowPortNormal(const QString& shortHint, const QString& longHint)
 {
-    SetBackground(ProgramPortName, Colours::Window());
-    SetHint(ProgramPortName, shortHint, longHint);
+    ShowFieldState(ProgramPortName, {}, {shortHint, longHint});
 }
 
 void TMainForm::ShowPortError(const QString& shortHint, const QString& longHint)
 {
-    SetBackground(ProgramPortName, Colours::Red());
-    SetHint(ProgramPortName, shortHint, longHint);
+    ShowFieldState(ProgramPortName, {.Refused = true}, {shortHint, longHint});
 }
 
 void TMainForm::ShowProgramError(const QString& message)
 {
     ShowErrorBox(tr("Error programming sonde:\n\n   %1").arg(message), this);
+}
+
+void TMainForm::OfferAttemptSheet()
+{
+    TFlightSheet sheet = AttemptSheet;
+    sheet.Entry.Result = ProgramResultName(prSuccess).toStdString();
+    OfferFlightSheet(std::move(sheet), Windows.ProgramSuccessfulDlg);
 }
 
 void TMainForm::ShowProgramSuccess()

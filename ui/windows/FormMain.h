@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "FlightSheet.h"
+#include "Hints.h"
 #include "ProgrammingHistory.h"
 #include "SetupView.h"
 
@@ -34,6 +36,7 @@ class TProgramDlg;
 class TSerialDeviceSource;
 class TSerialPort;
 class TSerialPortDlg;
+class TSondeFields;
 class THistoryRecorder;
 struct TAttemptOutcome;
 struct TPortSearchOutcome;
@@ -43,7 +46,7 @@ class TMainForm : public QMainWindow, public TSetupView {
 
 public:
     static constexpr int ClientWidth = 614;
-    static constexpr int ClientHeight = 599;
+    static constexpr int ClientHeight = 659;
 
     // Builds every control and runs FormCreate. `windows` holds the dialogs this window opens; they
     // are created after it, so it is only remembered here. The port field offers the serial devices
@@ -78,8 +81,12 @@ public:
     QStringList ErrorList() const;
 
     // The attempt "Program Sonde" would make on `port` with the window's fields, judged as it judges
-    // them: refused fields are marked and listed, and nothing is answered then.
+    // them: refused fields are marked and listed, and nothing is answered then; nor when the sonde the
+    // site requires is missing or the user does not go on with a name another sonde has
+    // (TSondeFields::MayProgram).
     std::optional<THistoryAttempt> JudgedAttempt(const QString& port);
+    // "Flight Sheet..." of the success dialog: the sheet of the attempt that just succeeded.
+    void OfferAttemptSheet();
 
 signals:
     // The window was closed: the program ends. A close request while Busy is refused.
@@ -126,18 +133,20 @@ private:
     // channel's check box for a refusal of the channels; null when nothing was refused.
     QWidget* FirstRefusedField() const;
     void ShowErrorList();
-    void ShowFieldError(QWidget* field, const QString& hint);
-    void ShowFieldNormal(QWidget* field, const QString& hint);
-    void ShowChannelsError(const QString& hint);
-    void ShowChannelsNormal(const QString& usedHint, const QString& notUsedHint);
+    void ShowFieldError(QWidget* field, const TShownHint& hint);
+    void ShowFieldNormal(QWidget* field, const TShownHint& hint);
+    void ShowChannelsError(const TShownHint& hint);
+    void ShowChannelsNormal(const TShownHint& usedHint, const TShownHint& notUsedHint);
 
     // The programming command.
     void ProgramButtonClick();
     // Judges the fields as "Program Sonde" does, marks them and lists what was refused; false then.
     // Raises EInternalConfigError as the generator does.
     bool SettingsTaken();
-    // The attempt on `port` of the settings as last judged.
+    // The attempt on `port` of the settings as last judged, for the sonde of the sonde fields.
     THistoryAttempt AttemptOn(const QString& port) const;
+    // SettingsTaken, then the sonde fields' MayProgram.
+    bool AttemptTaken(const QString& port);
     void BeginProgramming(const std::string& setup);
     void ProgrammingFinished(const TAttemptOutcome& outcome);
     void ShowProgramOutcome(const TAttemptOutcome& outcome);
@@ -168,6 +177,8 @@ private:
     QPointer<QWidget> AttemptStarter;
     // The running attempt's row in the programming history.
     std::unique_ptr<THistoryRecorder> Record;
+    // The flight sheet of the latest attempt, with its channels' calibrations as they were sent.
+    TFlightSheet AttemptSheet;
 
     // Controls, named as their objectName.
     QLabel* TitleLabel;
@@ -187,6 +198,7 @@ private:
     QGroupBox* ProgramGroupBox;
     TPortField* ProgramPortName;
     QPushButton* ProgramButton;
+    TSondeFields* SondeFields;
     QStatusBar* StatusBar1;
     TProfileFiles* Profiles;
     QAction* ProgrammingHistory1;

@@ -1,8 +1,12 @@
 #include "HistoryWindow.h"
 
 #include "DialogLook.h"
+#include "FlightSheetPrinting.h"
 #include "HistoryListModel.h"
 #include "MessageBoxes.h"
+#include "ProgramResult.h"
+#include "ShownQText.h"
+#include "SondeIdentity.h"
 #include "TraceDialog.h"
 
 #include <QClipboard>
@@ -11,8 +15,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -26,6 +32,14 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     resize(760, 420);
 
     Model = new THistoryListModel(this);
+    SondeFilter = new QLineEdit(this);
+    SondeFilter->setObjectName(QStringLiteral("SondeFilter"));
+    SondeFilter->setClearButtonEnabled(true);
+    auto* sondeLabel = new QLabel(tr("&Sonde:"), this);
+    sondeLabel->setBuddy(SondeFilter);
+    SondeFilter->setAccessibleName(tr("Sonde"));
+    SondeFilter->setToolTip(tr("Show only the attempts of the sonde with this label"));
+    connect(SondeFilter, &QLineEdit::textChanged, this, &THistoryWindow::Refresh);
     HistoryList = new QTableView(this);
     HistoryList->setObjectName(QStringLiteral("HistoryList"));
     HistoryList->setAccessibleName(windowTitle());
@@ -39,7 +53,7 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     // history opens at once.
     HistoryList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     HistoryList->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {150, 120, 130, 150};
+    const int widths[] = {140, 110, 110, 140, 130};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
         HistoryList->setColumnWidth(column, widths[column]);
 
@@ -57,12 +71,22 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
     DetailsButton->setToolTip(tr("What the selected attempt sent and received, and when (Enter)"));
     DetailsButton->setDefault(true);
+    SheetButton = new QPushButton(tr("&Flight Sheet..."), this);
+    SheetButton->setObjectName(QStringLiteral("SheetButton"));
+    SheetButton->setToolTip(tr("Print the selected attempt's flight sheet, or save it as a PDF"));
+    SheetButton->setEnabled(false);
     CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CopyButton, &QPushButton::clicked, this, &THistoryWindow::CopyClick);
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ExportClick);
     connect(DetailsButton, &QPushButton::clicked, this, &THistoryWindow::DetailsClick);
     connect(HistoryList, &QTableView::doubleClicked, this, &THistoryWindow::DetailsClick);
+    connect(SheetButton, &QPushButton::clicked, this, &THistoryWindow::SheetClick);
+    connect(HistoryList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const THistoryEntry* entry = SelectedEntry();
+        SheetButton->setEnabled(entry && entry->Result &&
+                                QString::fromStdString(*entry->Result) == ProgramResultName(prSuccess));
+    });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &THistoryWindow::CopyClick);
     HistoryList->installEventFilter(this);
@@ -71,9 +95,15 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     buttons->addWidget(DetailsButton);
     buttons->addWidget(CopyButton);
     buttons->addWidget(ExportButton);
+    buttons->addWidget(SheetButton);
     buttons->addStretch();
     buttons->addWidget(CloseButton);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(sondeLabel);
+    filter->addWidget(SondeFilter);
+    filter->addStretch();
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filter);
     layout->addWidget(HistoryList);
     layout->addWidget(HistoryStatus);
     layout->addLayout(buttons);
@@ -95,9 +125,12 @@ void THistoryWindow::RefreshIfShown()
 
 void THistoryWindow::Refresh()
 {
-    const QString failure = Model->Refresh(HistoryPath());
+    const std::optional<std::string> sonde = IdentityField(SondeFilter->text().toStdString());
+    const QString failure = Model->Refresh(HistoryPath(), sonde);
     if (!failure.isEmpty())
         HistoryStatus->setText(UnreadableText(failure));
+    else if (Model->rowCount() == 0 && sonde)
+        HistoryStatus->setText(tr("No attempt of sonde \"%1\" recorded").arg(ShownQText(*sonde)));
     else if (Model->rowCount() == 0)
         HistoryStatus->setText(tr("No programming attempt recorded yet"));
     else if (Model->rowCount() == 1)
@@ -107,7 +140,9 @@ void THistoryWindow::Refresh()
         HistoryStatus->setText(tr("%n attempts", nullptr, Model->rowCount()));
     if (Model->rowCount() > 0)
         HistoryList->selectRow(0);
-    HistoryList->setFocus();
+    // The list takes the keys, but not from the user typing a label.
+    if (focusWidget() != SondeFilter)
+        HistoryList->setFocus();
 }
 
 void THistoryWindow::CopyClick()
@@ -149,6 +184,21 @@ void THistoryWindow::DetailsClick()
     Details = new TTraceDialog(*traced, this);
     Details->setAttribute(Qt::WA_DeleteOnClose);
     Details->open();
+}
+
+const THistoryEntry* THistoryWindow::SelectedEntry() const
+{
+    const QModelIndexList rows = HistoryList->selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : Model->Entry(rows.first().row());
+}
+
+void THistoryWindow::SheetClick()
+{
+    if (const THistoryEntry* entry = SelectedEntry(); entry && SheetButton->isEnabled()) {
+        TFlightSheet sheet;
+        sheet.Entry = *entry;
+        OfferFlightSheet(std::move(sheet), this);
+    }
 }
 
 QString THistoryWindow::UnreadableText(const QString& failure)

@@ -22,12 +22,12 @@ namespace {
 const QString RecentKey = QString::fromLatin1(RecentProfilesKey);
 const QString LastFolderKey = QString::fromLatin1(LastProfileFolderKey);
 
-QSettings Store()
+} // namespace
+
+QSettings WindowSettingsStore()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::MakerName, Product::ProgramName);
 }
-
-} // namespace
 
 TProfileFiles::TProfileFiles(QWidget& window, TSetupView& setup, QMenu& fileMenu)
     : QObject(&window), Window(window), Setup(setup)
@@ -87,7 +87,7 @@ void TProfileFiles::OpenAfterAsking(const QString& path)
     // Gone (moved, deleted, on a drive no longer there): its message said so; it leaves the list.
     QStringList recent = RecentFiles();
     recent.removeAll(path);
-    Store().setValue(RecentKey, recent);
+    WindowSettingsStore().setValue(RecentKey, recent);
     RefreshRecentMenu();
 }
 
@@ -163,7 +163,7 @@ void TProfileFiles::Remember(const QString& path)
     QStringList recent = RecentFiles();
     recent.removeAll(absolute);
     recent.prepend(absolute);
-    QSettings store = Store();
+    QSettings store = WindowSettingsStore();
     store.setValue(RecentKey, recent.mid(0, RecentCount));
     store.setValue(LastFolderKey, QFileInfo(absolute).absolutePath());
     RefreshRecentMenu();
@@ -172,12 +172,12 @@ void TProfileFiles::Remember(const QString& path)
 
 QStringList TProfileFiles::RecentFiles() const
 {
-    return Store().value(RecentKey).toStringList().mid(0, RecentCount);
+    return WindowSettingsStore().value(RecentKey).toStringList().mid(0, RecentCount);
 }
 
 QString TProfileFiles::LastFolder() const
 {
-    return Store().value(LastFolderKey, QDir::homePath()).toString();
+    return WindowSettingsStore().value(LastFolderKey, QDir::homePath()).toString();
 }
 
 QString TProfileFiles::FileFilter()

@@ -8,8 +8,13 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
+
+// The window's settings file (StoredSettingsKeys), where the recent profiles and the flight sheet's
+// contact are kept.
+QSettings WindowSettingsStore();
 
 class QAction;
 class QMenu;

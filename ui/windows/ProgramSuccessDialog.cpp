@@ -59,6 +59,12 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
     SetHint(OkButton, tr("Close"), tr("Close this dialog"));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
+    FlightSheetButton = new QPushButton(tr("&Flight Sheet..."), this);
+    FlightSheetButton->setObjectName(QStringLiteral("FlightSheetButton"));
+    FlightSheetButton->setGeometry(247, 200, 121, 25);
+    SetHint(FlightSheetButton, tr("Print the flight sheet"),
+            tr("Print this sonde's flight sheet, or save it as a PDF, to keep with the payload and the launch record"));
+
     FitFixedDialog(this, {414, 238}, 24, {CongratsLabel, OkButton});
 }
 

@@ -1,0 +1,11 @@
+# German: the words of the menu entry, the metainfo and the Windows installer (dist/Languages.cmake).
+set(language_nsis German)
+set(language_own_name "Deutsch")
+set(language_name "Nimbrel-K5 Programmer")
+set(language_generic_name "Programmierwerkzeug für Radiosonden")
+set(language_comment "Eine Nimbrel-K5-Radiosonde vor dem Start über einen seriellen Port programmieren")
+set(language_summary "Eine Nimbrel-K5-Radiosonde vor dem Start programmieren")
+set(language_keywords Radiosonde Sonde Wetterballon Ballon Wetter Telemetrie seriell Kalibrierung Rufzeichen)
+set(language_profile_description "Nimbrel-K5-Sondenprofil")
+set(language_installer_title "Sprache der Installation")
+set(language_installer_prompt "Bitte wählen Sie eine Sprache.")

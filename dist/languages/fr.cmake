@@ -1,0 +1,11 @@
+# French: the words of the menu entry, the metainfo and the Windows installer (dist/Languages.cmake).
+set(language_nsis French)
+set(language_own_name "Français")
+set(language_name "Nimbrel-K5 Programmer")
+set(language_generic_name "Programmateur de radiosondes")
+set(language_comment "Programmer une radiosonde Nimbrel-K5 par un port série avant le lâcher")
+set(language_summary "Programmer une radiosonde Nimbrel-K5 avant le lâcher")
+set(language_keywords radiosonde sonde ballon-sonde ballon météo télémesure série étalonnage indicatif)
+set(language_profile_description "Profil de sonde Nimbrel-K5")
+set(language_installer_title "Langue de l'installation")
+set(language_installer_prompt "Veuillez choisir une langue.")
