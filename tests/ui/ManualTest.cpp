@@ -200,6 +200,7 @@ TEST(ManualPages, EveryLinkLeadsToAPageAndAnAnchorThatExist)
     int followed = 0;
     for (const QString& language : {QString(), QStringLiteral("de"), QStringLiteral("fr")}) {
         TManualWindow manual(language);
+        manual.show();
         for (int i = 0; i < manual.Contents->topLevelItemCount(); ++i) {
             const QString page = manual.Contents->topLevelItem(i)->data(0, Qt::UserRole).toString();
             manual.ShowSection(page, {});
@@ -243,6 +244,7 @@ TEST(ManualPages, EveryLinkLeadsToAPageAndAnAnchorThatExist)
 TEST(ManualPages, TheContentsLeadToEveryPageAndSection)
 {
     TManualWindow manual(QString{});
+    manual.show();
     QTreeWidget& contents = *manual.Contents;
     ASSERT_GE(contents.topLevelItemCount(), 11);
     EXPECT_EQ(contents.topLevelItem(0)->text(0), QStringLiteral("The Nimbrel-K5 Programmer's manual"));

@@ -185,8 +185,6 @@ TManualWindow::TManualWindow(const QString& language, QWidget* parent) : QDialog
     connect(SearchResults, &QListWidget::itemActivated, this, &TManualWindow::ResultClicked);
     connect(PageView, &TManualBrowser::PageShown, this, &TManualWindow::PageChanged);
 
-    LoadPages();
-    PageView->setSource(PageView->PageUrl(QStringLiteral("README")));
     MakeRoomForTexts(this);
     KeepOnScreen(this);
 }
@@ -205,8 +203,16 @@ QString TManualWindow::LanguageOfUser()
     return {};
 }
 
+void TManualWindow::showEvent(QShowEvent* event)
+{
+    LoadPages();
+    QDialog::showEvent(event);
+}
+
 void TManualWindow::LoadPages()
 {
+    if (!Pages.isEmpty())
+        return;
     const auto load = [this](const QString& page) {
         QFile file(QStringLiteral(":") + PageView->PageUrl(page).path());
         if (!file.open(QIODevice::ReadOnly))
@@ -236,6 +242,7 @@ void TManualWindow::LoadPages()
                 section->setData(0, AnchorRole, AnchorOf(block));
             }
     }
+    PageView->setSource(PageView->PageUrl(QStringLiteral("README")));
 }
 
 void TManualWindow::ShowSection(const QString& page, const QString& anchor)
@@ -269,6 +276,7 @@ void TManualWindow::ShowSectionOf(const QWidget* window)
 
 void TManualWindow::Search(const QString& text)
 {
+    LoadPages();
     SearchResults->clear();
     if (text.trimmed().isEmpty()) {
         SearchStatus->clear();

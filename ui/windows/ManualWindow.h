@@ -75,8 +75,12 @@ public:
     TManualBrowser* PageView;
     QPushButton* CloseButton;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    // Every page in the order of the contents page, it first, each with its document.
+    // Every page in the order of the contents page, it first, each with its document, and the contents
+    // page shown: once, when the window first shows, so that the program's start does not wait for it.
     void LoadPages();
     void ContentsClicked(QTreeWidgetItem* item);
     void ResultClicked(QListWidgetItem* item);
