@@ -2794,10 +2794,6 @@ Gleichung: %2</translation>
         <translation>Diese Einstellungen übernehmen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Änderungen verwerfen</translation>
     </message>
@@ -2873,10 +2869,6 @@ Gleichung: %2</translation>
         <translation>Als PDF &amp;speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Flugdatenblatt speichern</translation>
     </message>
@@ -2949,10 +2941,6 @@ Gleichung: %2</translation>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Was der gewählte Versuch wann gesendet und empfangen hat (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3256,15 +3244,11 @@ Gleichung: %2</translation>
         <translation>Handbuchseite</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Not found.</source>
         <translation>Nicht gefunden.</translation>
     </message>
     <message numerus="yes">
-        <source>Found in %n section(s).</source>
+        <source>Found in %n sections.</source>
         <translation>
             <numerusform>In %n Abschnitt gefunden.</numerusform>
             <numerusform>In %n Abschnitten gefunden.</numerusform>
@@ -3280,10 +3264,6 @@ Gleichung: %2</translation>
     <message>
         <source>&amp;Check</source>
         <translation>P&amp;rüfen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Check Port</source>
@@ -3638,10 +3618,6 @@ Gleichung: %2</translation>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Den ganzen Mitschnitt kopieren (Strg+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>

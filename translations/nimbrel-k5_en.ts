@@ -103,7 +103,7 @@
 <context>
     <name>TManualWindow</name>
     <message numerus="yes">
-        <source>Found in %n section(s).</source>
+        <source>Found in %n sections.</source>
         <translation>
             <numerusform>Found in %n section.</numerusform>
             <numerusform>Found in %n sections.</numerusform>

@@ -2798,10 +2798,6 @@ Equation: %2</source>
         <translation>Valider ces réglages</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Abandonner les modifications</translation>
     </message>
@@ -2877,10 +2873,6 @@ Equation: %2</source>
         <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Enregistrer la fiche de vol</translation>
     </message>
@@ -2953,10 +2945,6 @@ Equation: %2</source>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Ce que la tentative choisie a envoyé et reçu, et quand (Entrée)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3260,15 +3248,11 @@ Equation: %2</source>
         <translation>Page du manuel</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Not found.</source>
         <translation>Introuvable.</translation>
     </message>
     <message numerus="yes">
-        <source>Found in %n section(s).</source>
+        <source>Found in %n sections.</source>
         <translation>
             <numerusform>Trouvé dans %n section.</numerusform>
             <numerusform>Trouvé dans %n sections.</numerusform>
@@ -3284,10 +3268,6 @@ Equation: %2</source>
     <message>
         <source>&amp;Check</source>
         <translation>&amp;Vérifier</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Check Port</source>
@@ -3642,10 +3622,6 @@ Equation: %2</source>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Copier toute la trace (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "ManualWindow.h"
 
 #include "DialogLook.h"
+#include "Language.h"
 #include "ManualSections.h"
 #include "ScreenFit.h"
+#include "StandardButton.h"
 #include "TextRoom.h"
 
 #include <QApplication>
@@ -146,7 +148,7 @@ TManualWindow::TManualWindow(const QString& language, QWidget* parent) : QDialog
     PageView->setObjectName(QStringLiteral("PageView"));
     PageView->setAccessibleName(tr("Manual page"));
 
-    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton = StandardButton(QDialogButtonBox::Close, this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
@@ -300,8 +302,10 @@ void TManualWindow::Search(const QString& text)
             item->setData(EndRole, hit.selectionEnd());
         }
     }
-    SearchStatus->setText(SearchResults->count() == 0 ? tr("Not found.")
-                                                      : tr("Found in %n section(s).", nullptr, SearchResults->count()));
+    SearchStatus->setText(SearchResults->count() == 0
+                              ? tr("Not found.")
+                              : CountedShown("TManualWindow", QT_TRANSLATE_N_NOOP("TManualWindow", "Found in %n sections."),
+                                             "Found in %n section.", SearchResults->count()));
 }
 
 void TManualWindow::ContentsClicked(QTreeWidgetItem* item)
