@@ -3204,6 +3204,56 @@ Gleichung: %2</translation>
 
    %1</translation>
     </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>Ha&amp;ndbuch</translation>
+    </message>
+</context>
+<context>
+    <name>TManualWindow</name>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>This page is not yet translated into your language; it is shown in English.</source>
+        <translation>Diese Seite ist noch nicht in Ihre Sprache übersetzt; sie wird auf Englisch gezeigt.</translation>
+    </message>
+    <message>
+        <source>Manual page</source>
+        <translation>Handbuchseite</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>Nicht gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found in %n sections.</source>
+        <translation>
+            <numerusform>In %n Abschnitt gefunden.</numerusform>
+            <numerusform>In %n Abschnitten gefunden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPortCheckDlg</name>

@@ -100,4 +100,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TManualWindow</name>
+    <message numerus="yes">
+        <source>Found in %n sections.</source>
+        <translation>
+            <numerusform>Found in %n section.</numerusform>
+            <numerusform>Found in %n sections.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

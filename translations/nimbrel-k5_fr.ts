@@ -3208,6 +3208,56 @@ Equation: %2</source>
 
    %1</translation>
     </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+</context>
+<context>
+    <name>TManualWindow</name>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>This page is not yet translated into your language; it is shown in English.</source>
+        <translation>Cette page n&apos;est pas encore traduite dans votre langue&#x202f;; elle est affichée en anglais.</translation>
+    </message>
+    <message>
+        <source>Manual page</source>
+        <translation>Page du manuel</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>Introuvable.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found in %n sections.</source>
+        <translation>
+            <numerusform>Trouvé dans %n section.</numerusform>
+            <numerusform>Trouvé dans %n sections.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPortCheckDlg</name>

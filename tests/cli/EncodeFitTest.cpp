@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -372,27 +373,34 @@ TEST(FitCommand, NumbersBeyondADoubleAreOutOfRangeAndMinusZeroIsZero)
               std::string::npos);
 }
 
-// Every "$ nimbrel-k5 ..." example in the README of a command that depends on nothing of the machine
-// (encode, fit, decode, without profile files), run as written: what it prints on standard output and standard error is the
-// text shown.
-TEST(Readme, ExamplesPrintWhatTheyShow)
+// Every "$ nimbrel-k5 ..." example in the README and the manual's English pages of a command that
+// depends on nothing of the machine (encode, fit, decode, without profile files), run as written: what it
+// prints on standard output and standard error is the text shown.
+TEST(Manual, ExamplesPrintWhatTheyShow)
 {
-    std::ifstream readme(K5_README);
-    ASSERT_TRUE(readme) << K5_README;
+    std::vector<std::filesystem::path> documents{K5_README};
+    for (const auto& entry : std::filesystem::directory_iterator(K5_MANUAL_DIR))
+        if (entry.path().extension() == ".md")
+            documents.push_back(entry.path());
     const std::string prompt = "$ nimbrel-k5 ";
     std::vector<std::pair<QStringList, std::string>> examples;
-    bool inBlock = false;
-    for (std::string line; std::getline(readme, line);) {
-        if (line.starts_with("```")) {
-            inBlock = !inBlock;
-            examples.emplace_back();  // ends the output of the example before
-        } else if (inBlock && line.starts_with(prompt)) {
-            ASSERT_EQ(line.find('"'), std::string::npos) << "examples are plain words: " << line;
-            examples.emplace_back(QString::fromStdString(line.substr(prompt.size())).split(' '), "");
-        } else if (inBlock && line.starts_with("$ ")) {
-            examples.emplace_back();
-        } else if (inBlock && !examples.empty() && !examples.back().first.isEmpty()) {
-            examples.back().second += line + "\n";
+    for (const auto& document : documents) {
+        std::ifstream text(document);
+        ASSERT_TRUE(text) << document;
+        bool inBlock = false;
+        examples.emplace_back();  // no output runs on from the document before
+        for (std::string line; std::getline(text, line);) {
+            if (line.starts_with("```")) {
+                inBlock = !inBlock;
+                examples.emplace_back();  // ends the output of the example before
+            } else if (inBlock && line.starts_with(prompt)) {
+                ASSERT_EQ(line.find('"'), std::string::npos) << "examples are plain words: " << line;
+                examples.emplace_back(QString::fromStdString(line.substr(prompt.size())).split(' '), "");
+            } else if (inBlock && line.starts_with("$ ")) {
+                examples.emplace_back();
+            } else if (inBlock && !examples.empty() && !examples.back().first.isEmpty()) {
+                examples.back().second += line + "\n";
+            }
         }
     }
     int run = 0;
@@ -406,5 +414,5 @@ TEST(Readme, ExamplesPrintWhatTheyShow)
         EXPECT_EQ(result.Out + result.Err, output);
         ++run;
     }
-    EXPECT_GE(run, 2) << "the README shows encode and fit";
+    EXPECT_GE(run, 2) << "the manual shows encode and fit";
 }

@@ -1,4 +1,4 @@
-# A language added as the README's recipe says, beside the build's own (K5_LANGUAGES): its words
+# A language added as the development guide's recipe says, beside the build's own (K5_LANGUAGES): its words
 # reach the menu entry's translated keys, the metainfo's and the Windows installer's languages.
 # Run with -DSOURCE=<project> -DSCRATCH=<empty folder> -DLANGUAGES=<the build's K5_LANGUAGES>.
 set(added xx)

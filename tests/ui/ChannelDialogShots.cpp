@@ -1,4 +1,4 @@
-// channel-dialog-shots FOLDER [NAME-SUFFIX]: pictures of the two channel dialogs for the README, each
+// channel-dialog-shots FOLDER [NAME-SUFFIX]: pictures of the two channel dialogs for the manual, each
 // driven by the keyboard as an operator would: Space on the channel's calculation opens its dialog on
 // the manual fit, Tab and typing fill the four calibration fields and "What the sonde sends", and the
 // dialog is photographed with its calibration shown, then cancelled with Escape. Channel 2 fits 0.5 to

@@ -6,7 +6,8 @@ PROGRAMMER SIMULATOR). It starts the simulated sonde and the desktop program on 
 accessibility bridge on, then, through AT-SPI alone (names, actions, editable text; no coordinates,
 no keys), sets a callsign, opens channel 2's dialog, fits a manual calibration and reads its budget
 and what the sonde sends for a voltage there, programs the sonde
-and reads the configuration string from the success dialog. On the way it prints a table of every
+and reads the configuration string from the success dialog, then opens Help > Manual and reads its
+page and a search's hits. On the way it prints a table of every
 object of each window it meets with its role and name, and fails when a control that takes the
 focus has no name or a name with blanks around it. Every wait is bounded; the processes it started
 are ended on every way out.
@@ -217,6 +218,29 @@ def run_flow():
         fail("the success dialog shows %r, not K5P:TCNNNNNN" % configuration)
     press(find(success, "push button", "OK"))
     wait_for("success dialog closed", lambda: not window(app, "Congratulations"))
+
+    read_manual(app, main_window)
+
+
+def read_manual(app, main_window):
+    """Help > Manual: the page as the reader hears it, the fallback note's absence in English, and a
+    search's hits as a list."""
+    item = wait_for("Help > Manual", lambda: find(main_window, "menu item", "Manual"))
+    press(item, next(name for name in ("press", "click", "toggle")
+                     if name in [item.queryAction().getName(i).lower() for i in range(item.queryAction().nActions)]))
+    manual = wait_for("manual window", lambda: window(app, "Manual"))
+    check_table("Manual", manual)
+    page = wait_for("manual page", lambda: next((node for node, _ in walk(manual) if node.name == "Manual page"), None))
+    text = wait_for("the page's text", lambda: text_of(page) if "First programming" in text_of(page) else None)
+    for expected in ("The main window holds the transmission settings", "Program Sonde"):
+        if expected not in text:
+            fail("the manual page does not read %r" % expected)
+    if page.description:
+        fail("an English page reads a fallback note: %r" % page.description)
+    type_into(find(manual, "text", "Search"), "loopback plug")
+    results = find(manual, "list", "Search results")
+    wait_for("search results", lambda: results.childCount >= 2)
+    print("manual search: %d hits" % results.childCount, flush=True)
 
 
 if __name__ == "__main__":

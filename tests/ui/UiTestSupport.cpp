@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
+#include "ManualWindow.h"
 #include "PortCheckDlg.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
@@ -40,7 +41,7 @@ std::vector<QWidget*> EveryWindow(const TApplicationWindows& windows)
     return {windows.MainForm.get(),       windows.VoltageWizardForm,   windows.FrequencyWizardForm,
             windows.ProgramDlg.get(),     windows.ProgramSuccessfulDlg, windows.SerialPortDlg.get(),
             windows.AboutDlg,             windows.ProgrammingInstructionsDlg, windows.HistoryWindow,
-            windows.PortCheckDlg};
+            windows.PortCheckDlg,          windows.ManualWindow.get()};
 }
 
 std::string Describe(const QWidget* widget)

@@ -5,6 +5,8 @@
 #include "FormMain.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
+#include "ManualSections.h"
+#include "ManualWindow.h"
 #include "PortCheckDlg.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
@@ -34,6 +36,8 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
                      &TMainForm::OfferAttemptSheet);
     QObject::connect(PortCheckDlg, &TPortCheckDlg::AttemptRecorded, HistoryWindow, &THistoryWindow::RefreshIfShown);
     MainForm->TakeReportsOf(*ProgramDlg, *SerialPortDlg);
+    ManualWindow = std::make_unique<TManualWindow>();
+    ManualKey = std::make_unique<TManualKey>(*ManualWindow);
     // The dialogs grow with the user's font as the main window did when it was built, and make room
     // for their texts; every window keeps to its screen.
     const std::initializer_list<QWidget*> dialogs = {VoltageWizardForm, FrequencyWizardForm, ProgramDlg.get(),

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows, created once in their start-up order and kept until the program ends:
 // the main window, the two channel dialogs, the programming and port-search dialogs, the success
-// dialog, the about box, the programming instructions and the programming history.
+// dialog, the about box, the programming instructions, the programming history and the manual.
 
 #include <memory>
 
@@ -19,6 +19,8 @@ class TAboutDlg;
 class TProgrammingInstructionsDlg;
 class THistoryWindow;
 class TPortCheckDlg;
+class TManualWindow;
+class TManualKey;
 
 struct TWindowOptions {
     int ProgramTickMs = TProgramExchange::DefaultTickMs;
@@ -48,4 +50,8 @@ public:
     TProgrammingInstructionsDlg* ProgrammingInstructionsDlg = nullptr;
     THistoryWindow* HistoryWindow = nullptr;
     TPortCheckDlg* PortCheckDlg = nullptr;
+    // The manual has no parent either: asked from any window, a disabled main window's too, it takes
+    // input; F1 in every window opens it at that window's section.
+    std::unique_ptr<TManualWindow> ManualWindow;
+    std::unique_ptr<TManualKey> ManualKey;
 };

@@ -13,6 +13,7 @@
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
 #include "Language.h"
+#include "ManualWindow.h"
 #include "PortCheckDlg.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
@@ -147,6 +148,9 @@ void TMainForm::BuildMenu()
     connect(CheckPort1, &QAction::triggered, this, &TMainForm::CheckPort1Click);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    Manual1 = Named(help->addAction(tr("&Manual")), "Manual1");
+    Manual1->setShortcut(QKeySequence::HelpContents);
+    connect(Manual1, &QAction::triggered, this, &TMainForm::Manual1Click);
     ProgrammingInstructions1 =
         Named(help->addAction(tr("Programming &Instructions")), "ProgrammingInstructions1");
     connect(ProgrammingInstructions1, &QAction::triggered, this, &TMainForm::ProgrammingInstructions1Click);
@@ -378,6 +382,11 @@ void TMainForm::PortSearchFinished(const TPortSearchOutcome& outcome)
 void TMainForm::About1Click()
 {
     Windows.AboutDlg->exec();
+}
+
+void TMainForm::Manual1Click()
+{
+    Windows.ManualWindow->ShowSectionOf(this);
 }
 
 void TMainForm::ProgrammingHistory1Click()

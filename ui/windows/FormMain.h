@@ -118,6 +118,7 @@ private:
     void PortSearchFinished(const TPortSearchOutcome& outcome);
     void About1Click();
     void ProgrammingInstructions1Click();
+    void Manual1Click();
     void ProgrammingHistory1Click();
     void CheckPort1Click();
     void SaveSupportReport1Click();
@@ -205,6 +206,7 @@ private:
     QAction* Exit1;
     QAction* SearchForComPorts1;
     QAction* CheckPort1;
+    QAction* Manual1;
     QAction* ProgrammingInstructions1;
     QAction* SaveSupportReport1;
     QAction* About1;
