@@ -1016,6 +1016,10 @@
         <source>ended: %1; the write failed (%2)</source>
         <translation>beendet: %1; das Schreiben ist fehlgeschlagen (%2)</translation>
     </message>
+    <message>
+        <source>received %1 before the first character: %2</source>
+        <translation>empfangen %1 vor dem ersten Zeichen: %2</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>

@@ -110,9 +110,13 @@ void TProgramExchange::Tick()
 
 bool TProgramExchange::TakeArrived()
 {
-    if (Count >= ResponseLength)
+    // The tick after the open reads before it sends the first character: nothing then can be this
+    // attempt's echo.
+    const bool beforeFirst = Sent == 0;
+    const int room = ResponseLength - (beforeFirst ? static_cast<int>(Traced.BeforeFirst.size()) : Count);
+    if (room <= 0)
         return true;
-    Arrived.resize(static_cast<std::size_t>(ResponseLength - Count));
+    Arrived.resize(static_cast<std::size_t>(room));
     const TPortRead read = TargetPort->Read(Arrived);
     if (read.HungUp) {
         Traced.LineFailure = TLineFailure{true, read.SystemError};
@@ -121,8 +125,13 @@ bool TProgramExchange::TakeArrived()
     const int count = read.Count;
     const std::int64_t now = Clock.elapsed();
     for (int i = 0; i < count; ++i) {
-        Received[static_cast<std::size_t>(Count++)] = Arrived[static_cast<std::size_t>(i)];
-        Traced.Received.push_back({now, Arrived[static_cast<std::size_t>(i)]});
+        const char byte = Arrived[static_cast<std::size_t>(i)];
+        if (beforeFirst) {
+            Traced.BeforeFirst.push_back({now, byte});
+            continue;
+        }
+        Received[static_cast<std::size_t>(Count++)] = byte;
+        Traced.Received.push_back({now, byte});
     }
     return true;
 }

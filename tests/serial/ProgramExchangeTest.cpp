@@ -238,6 +238,60 @@ TEST(ProgramExchange, FarEndHangingUpDuringTheWaitEndsItAtOnce)
     }
 }
 
+// The late rest of an earlier attempt's echo, still arriving when the port opened and so past the
+// open's flush, comes before the first character: it is kept apart in the trace and this attempt's echo
+// is judged without it. What comes once the first character has gone counts as it always did.
+TEST(ProgramExchange, WhatCameBeforeTheFirstCharacterIsNotJudged)
+{
+    std::string earlierSetup = ReferenceSetup;
+    earlierSetup[3] = earlierSetup[3] == '0' ? '1' : '0';
+    const std::string lateRest = Echo(earlierSetup).substr(4 * 60);
+    struct Case {
+        const char* Name;
+        std::string BeforeFirst;   // the far end sends it just after the open
+        std::string WhileSending;  // and this once the first character has gone
+        TProgramResult Result;
+    };
+    const Case cases[] = {
+        {"the late rest of an earlier echo", lateRest, "", prSuccess},
+        {"a whole earlier echo of other settings", Echo(earlierSetup), "", prSuccess},
+        {"nothing late", "", "", prSuccess},
+        {"the same rest after the first character", "", lateRest, prInvalidResponse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFarEnd farEnd;
+        TSerialPort port;
+        TRecordedAttempt attempt;
+        attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
+        attempt.Exchange.Tick();  // tick 1: the open
+        farEnd.Send(c.BeforeFirst);
+        attempt.Exchange.Tick();  // tick 2: the first character
+        ASSERT_EQ(attempt.Exchange.SendPosition(), 1) << "the first character's tick does not move";
+        farEnd.Send(c.WhileSending);
+        for (int tick = 2; tick < 179; ++tick)
+            attempt.Exchange.Tick();
+        farEnd.Send(Echo());
+        EXPECT_EQ(attempt.TickToEnd(), 250);
+        EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{c.Result});
+
+        const TExchangeTrace& trace = attempt.Exchange.Trace();
+        std::string beforeFirst, received;
+        for (const TTracedByte& byte : trace.BeforeFirst) {
+            EXPECT_LE(byte.Ms, trace.Sent.front().Ms);
+            beforeFirst += byte.Byte;
+        }
+        for (const TTracedByte& byte : trace.Received)
+            received += byte.Byte;
+        EXPECT_EQ(beforeFirst, c.BeforeFirst);
+        EXPECT_EQ(received, c.WhileSending + Echo());
+        EXPECT_EQ(attempt.Exchange.ReceivedCount(), static_cast<int>(received.size()));
+        const std::vector<std::string> lines = TraceText(trace).Lines;
+        if (!c.BeforeFirst.empty())
+            EXPECT_EQ(lines.at(1).substr(12), "received 1 before the first character: \"$\"") << "right after the open";
+    }
+}
+
 TEST(ProgramExchange, CheckLooksOnlyAtTheCurrentRead)
 {
     TFarEnd farEnd;
