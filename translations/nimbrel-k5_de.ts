@@ -1017,8 +1017,8 @@
         <translation>beendet: %1; das Schreiben ist fehlgeschlagen (%2)</translation>
     </message>
     <message>
-        <source>received %1 before the first character: %2</source>
-        <translation>empfangen %1 vor dem ersten Zeichen: %2</translation>
+        <source>received %1 late, from before the open: %2</source>
+        <translation>empfangen %1 verspätet, von vor dem Öffnen: %2</translation>
     </message>
 </context>
 <context>

@@ -1017,8 +1017,8 @@
         <translation>fin&#xa0;: %1&#x202f;; l&apos;écriture a échoué (%2)</translation>
     </message>
     <message>
-        <source>received %1 before the first character: %2</source>
-        <translation>reçu %1 avant le premier caractère&#xa0;: %2</translation>
+        <source>received %1 late, from before the open: %2</source>
+        <translation>reçu %1 en retard, d&apos;avant l&apos;ouverture&#xa0;: %2</translation>
     </message>
 </context>
 <context>

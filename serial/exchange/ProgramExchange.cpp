@@ -21,6 +21,7 @@ void TProgramExchange::Start(const std::string& setup, TSerialPort& port)
     SetupString = setup;
     Sent = 0;
     Waited = 0;
+    LateRest = true;
     Count = 0;
     Traced = {};
     TargetPort = &port;
@@ -110,10 +111,12 @@ void TProgramExchange::Tick()
 
 bool TProgramExchange::TakeArrived()
 {
-    // The tick after the open reads before it sends the first character: nothing then can be this
-    // attempt's echo.
-    const bool beforeFirst = Sent == 0;
-    const int room = ResponseLength - (beforeFirst ? static_cast<int>(Traced.BeforeFirst.size()) : Count);
+    // The sonde answers only once the last character has come: until then, bytes that have come at
+    // every tick since the open are the rest of an earlier echo, which a real line delivers over
+    // seconds. The first tick that finds nothing ends it.
+    LateRest = LateRest && Sent < static_cast<int>(SetupString.size()) &&
+               static_cast<int>(Traced.Late.size()) < ResponseLength;
+    const int room = LateRest ? ResponseLength - static_cast<int>(Traced.Late.size()) : ResponseLength - Count;
     if (room <= 0)
         return true;
     Arrived.resize(static_cast<std::size_t>(room));
@@ -124,10 +127,11 @@ bool TProgramExchange::TakeArrived()
     }
     const int count = read.Count;
     const std::int64_t now = Clock.elapsed();
+    LateRest = LateRest && count > 0;
     for (int i = 0; i < count; ++i) {
         const char byte = Arrived[static_cast<std::size_t>(i)];
-        if (beforeFirst) {
-            Traced.BeforeFirst.push_back({now, byte});
+        if (LateRest) {
+            Traced.Late.push_back({now, byte});
             continue;
         }
         Received[static_cast<std::size_t>(Count++)] = byte;
