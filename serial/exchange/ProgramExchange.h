@@ -8,9 +8,10 @@
 // tick takes what has arrived (up to ResponseLength bytes in all), so that the trace tells when each
 // byte came; the echo is judged once, on all of them, at the end of the wait. What arrives from the open
 // on at every tick, until a tick finds nothing, while characters are still to go (the late rest of an
-// earlier attempt's echo, which the open's flush missed), is kept in the trace apart and never judged. A device that hangs up (an
-// adapter unplugged) ends the attempt at the tick that finds it: while sending as a failed write, while
-// waiting on what has arrived (the whole echo is still a success; anything less is no response).
+// earlier attempt's echo, which the open's flush missed), is kept in the trace apart and never judged.
+// A device that hangs up (an adapter unplugged) ends the attempt at the tick that finds it: while
+// sending as a failed write, while waiting on what has arrived (the whole echo is still a success;
+// anything less is no response).
 
 #include <cstdint>
 #include <optional>
