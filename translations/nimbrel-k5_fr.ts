@@ -2802,10 +2802,6 @@ Equation: %2</source>
         <translation>Valider ces réglages</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Abandonner les modifications</translation>
     </message>
@@ -2881,10 +2877,6 @@ Equation: %2</source>
         <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Enregistrer la fiche de vol</translation>
     </message>
@@ -2957,10 +2949,6 @@ Equation: %2</source>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Ce que la tentative choisie a envoyé et reçu, et quand (Entrée)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3234,10 +3222,6 @@ Equation: %2</source>
     <message>
         <source>&amp;Check</source>
         <translation>&amp;Vérifier</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Check Port</source>
@@ -3592,10 +3576,6 @@ Equation: %2</source>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Copier toute la trace (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
