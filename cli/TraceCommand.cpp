@@ -37,6 +37,7 @@ QCborValue JsonTrace(const TExchangeTrace& trace)
     return QCborMap{{"opened", trace.Opened},
                     {"device", QString::fromStdString(trace.Device)},
                     {"baud", trace.BaudRate},
+                    {"late", JsonBytes(trace.Late)},
                     {"sent", JsonBytes(trace.Sent)},
                     {"received", JsonBytes(trace.Received)},
                     {"ended_ms", static_cast<qint64>(trace.EndedMs)},

@@ -9,9 +9,13 @@
 namespace {
 
 // A trace whose line failed is written in the second format: the first one's fields, then whether the
-// adapter was unplugged and the system's reason. Every other trace keeps the first.
+// adapter was unplugged and the system's reason. One with late bytes from before the open is written in
+// the third, the first one's fields and then those bytes, or with a failed line too in the fourth,
+// the third one's fields and then the failure. Every other trace keeps the first.
 constexpr std::uint64_t TraceFormat = 1;
 constexpr std::uint64_t LineFailureFormat = 2;
+constexpr std::uint64_t LateFormat = 3;
+constexpr std::uint64_t LastFormat = 4;
 constexpr std::uint64_t HighestSystemError = 0xffffffff;
 
 void Put(std::string& out, std::uint64_t value)
@@ -106,7 +110,8 @@ private:
 std::string TraceRecord(const TExchangeTrace& trace)
 {
     std::string out;
-    Put(out, trace.LineFailure ? LineFailureFormat : TraceFormat);
+    const bool late = !trace.Late.empty();
+    Put(out, (late ? LateFormat : TraceFormat) + (trace.LineFailure ? 1 : 0));
     Put(out, trace.Opened ? 1 : 0);
     Put(out, static_cast<std::uint64_t>(std::max(trace.BaudRate, 0)));
     Put(out, trace.Device.size());
@@ -115,6 +120,8 @@ std::string TraceRecord(const TExchangeTrace& trace)
     Put(out, static_cast<std::uint64_t>(std::max<std::int64_t>(trace.EndedMs, 0)));
     PutBytes(out, trace.Sent);
     PutBytes(out, trace.Received);
+    if (late)
+        PutBytes(out, trace.Late);
     if (trace.LineFailure) {
         Put(out, trace.LineFailure->Unplugged ? 1 : 0);
         Put(out, static_cast<std::uint32_t>(trace.LineFailure->SystemError));
@@ -125,8 +132,8 @@ std::string TraceRecord(const TExchangeTrace& trace)
 std::optional<TExchangeTrace> TraceOfRecord(std::string_view record)
 {
     TRecordReader reader(record);
-    const auto format = reader.Number(LineFailureFormat);
-    const auto opened = format == TraceFormat || format == LineFailureFormat ? reader.Number(1) : std::nullopt;
+    const auto format = reader.Number(LastFormat);
+    const auto opened = format && *format >= TraceFormat ? reader.Number(1) : std::nullopt;
     if (!opened)
         return std::nullopt;
     const bool open = *opened == 1;
@@ -137,8 +144,16 @@ std::optional<TExchangeTrace> TraceOfRecord(std::string_view record)
     const auto ended = result ? reader.Number(open ? LongestTracedAttemptMs : 0) : std::nullopt;
     auto sent = ended ? reader.TracedBytes(open ? MostSent : 0, *ended) : std::nullopt;
     auto received = sent ? reader.TracedBytes(open ? MostReceived : 0, *ended) : std::nullopt;
+    std::vector<TTracedByte> late;
+    if (received && *format >= LateFormat) {
+        // Written only where some came: a record of none is not one TraceRecord writes.
+        auto came = reader.TracedBytes(open ? MostReceived : 0, *ended);
+        if (!came || came->empty())
+            return std::nullopt;
+        late = std::move(*came);
+    }
     std::optional<TLineFailure> lineFailure;
-    if (received && format == LineFailureFormat) {
+    if (received && (*format == LineFailureFormat || *format == LastFormat)) {
         const auto unplugged = reader.Number(1);
         const auto error = unplugged ? reader.Number(HighestSystemError) : std::nullopt;
         if (!error)
@@ -156,5 +171,6 @@ std::optional<TExchangeTrace> TraceOfRecord(std::string_view record)
     trace.Sent = std::move(*sent);
     trace.Received = std::move(*received);
     trace.LineFailure = lineFailure;
+    trace.Late = std::move(late);
     return trace;
 }

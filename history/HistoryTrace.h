@@ -6,7 +6,9 @@
 // bytes, the result, the end's time, then the sent and the received bytes, each list as its count and
 // for each byte the milliseconds since the one before (since the open for the first) and the byte.
 // A trace whose line failed has the format's number 2 and, after its bytes, whether the adapter was
-// unplugged (0 or 1) and the system's reason (an error number).
+// unplugged (0 or 1) and the system's reason (an error number). A trace with late bytes from before the
+// open has the format's number 3 and, after its received bytes, those bytes as a list of
+// the same kind; 4 when its line failed too, the failure after them.
 // Numbers are unsigned LEB128.
 
 #include "ExchangeTrace.h"
@@ -27,7 +29,8 @@ inline constexpr std::uint64_t HighestTracedBaud = 10'000'000;
 
 std::string TraceRecord(const TExchangeTrace& trace);
 // The trace in `record`; nothing when it is not one TraceRecord writes, byte for byte, of a trace one
-// attempt can record: at most the setup string's 177 characters sent and 500 bytes received, no time
+// attempt can record: at most the setup string's 177 characters sent and 500 bytes received (and as
+// many late ones), no time
 // past the end, an end within LongestTracedAttemptMs of the open, a device path no longer than
 // LongestTracedDevice, a rate up to HighestTracedBaud, and for a port that did not open nothing but the
 // result. A record that reads is written again as itself.

@@ -23,8 +23,9 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              locales # the sources from which the tests compile a comma-decimal locale with localedef
              poppler-utils) # pdftotext and pdftoppm: the flight sheet's PDF read back and pictured
 # scripts/test --drivers: the USB adapter lab, a QEMU guest on Debian's kernel (its ftdi_sio and 8250
-# drivers) with a static busybox in its initramfs, cpio to pack that, and the lab's driver script
-K5_DRIVER_LAB_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio kmod python3)
+# drivers) with a static busybox in its initramfs, cpio to pack that, the lab's driver script, and udev
+# for the by-id names in the guest
+K5_DRIVER_LAB_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio kmod python3 udev)
 # scripts/screenshot: the virtual X server's camera
 K5_DISPLAY_PACKAGES=(imagemagick)
 # The Windows build (scripts/test --windows, scripts/package --windows): the mingw-w64 cross compiler,

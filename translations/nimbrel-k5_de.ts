@@ -1016,6 +1016,10 @@
         <source>ended: %1; the write failed (%2)</source>
         <translation>beendet: %1; das Schreiben ist fehlgeschlagen (%2)</translation>
     </message>
+    <message>
+        <source>received %1 late, from before the open: %2</source>
+        <translation>empfangen %1 verspätet, von vor dem Öffnen: %2</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>

@@ -1016,6 +1016,10 @@
         <source>ended: %1; the write failed (%2)</source>
         <translation>fin&#xa0;: %1&#x202f;; l&apos;écriture a échoué (%2)</translation>
     </message>
+    <message>
+        <source>received %1 late, from before the open: %2</source>
+        <translation>reçu %1 en retard, d&apos;avant l&apos;ouverture&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FitCommand</name>

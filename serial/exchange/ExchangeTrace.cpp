@@ -158,6 +158,10 @@ TTraceText TraceText(const TExchangeTrace& trace)
                                            ShownText(trace.Device), std::to_string(trace.BaudRate))));
     else
         text.Lines.push_back(Timed(0, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "the port did not open"))));
+    for (std::size_t i = 0; i < trace.Late.size(); ++i)
+        text.Lines.push_back(Timed(trace.Late[i].Ms,
+                                   Line(QT_TRANSLATE_NOOP("ExchangeTrace", "received %1 late, from before the open: %2"),
+                                        Position(static_cast<int>(i)), ByteText(trace.Late[i].Byte))));
     for (std::size_t i = 0; i < trace.Sent.size(); ++i)
         text.Lines.push_back(Timed(trace.Sent[i].Ms, Line(QT_TRANSLATE_NOOP("ExchangeTrace", "sent %1: %2"),
                                                           Position(static_cast<int>(i)), ByteText(trace.Sent[i].Byte))));

@@ -26,6 +26,11 @@ struct TExchangeTrace {
     std::int64_t EndedMs = 0;
     TProgramResult Result = prNone;  // why it ended; prNone: stopped from outside
     std::optional<TLineFailure> LineFailure;  // the line failed: a write, or the adapter went
+    // The late rest of an earlier attempt's echo, still arriving when the open flushed the line: what
+    // came from the open on at every tick, up to the first tick that found nothing, while the setup
+    // string was still going out. None of this attempt's echo, which the sonde sends only once the whole
+    // setup has come. Kept to be read, never judged.
+    std::vector<TTracedByte> Late;
     bool operator==(const TExchangeTrace&) const = default;
 };
 
@@ -49,8 +54,8 @@ TEchoComparison CompareEcho(std::string_view received, std::string_view setup);
 // CompareEcho of the bytes `trace` received with the characters it sent.
 TEchoComparison TraceEcho(const TExchangeTrace& trace);
 
-// The trace as lines a person reads: the open with its device and line, each character sent and each
-// byte received with its time (bytes that are not printable in hexadecimal, "\x00"), the end with its
+// The trace as lines a person reads: the open with its device and line, each late byte from before the
+// open, each character sent and each byte received with its time (bytes that are not printable in hexadecimal, "\x00"), the end with its
 // result (and, where the line failed, that the adapter was unplugged or the write failed, with the
 // system's reason), then what went wrong with the echo. `Marked` is the line of the first received byte that
 // differs from the echo. In the user's language (English in a run without translations, as --json's).

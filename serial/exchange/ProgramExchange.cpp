@@ -21,6 +21,7 @@ void TProgramExchange::Start(const std::string& setup, TSerialPort& port)
     SetupString = setup;
     Sent = 0;
     Waited = 0;
+    LateRest = true;
     Count = 0;
     Traced = {};
     TargetPort = &port;
@@ -110,9 +111,15 @@ void TProgramExchange::Tick()
 
 bool TProgramExchange::TakeArrived()
 {
-    if (Count >= ResponseLength)
+    // The sonde answers only once the last character has come: until then, bytes that have come at
+    // every tick since the open are the rest of an earlier echo, which a real line delivers over
+    // seconds. The first tick that finds nothing ends it.
+    LateRest = LateRest && Sent < static_cast<int>(SetupString.size()) &&
+               static_cast<int>(Traced.Late.size()) < ResponseLength;
+    const int room = LateRest ? ResponseLength - static_cast<int>(Traced.Late.size()) : ResponseLength - Count;
+    if (room <= 0)
         return true;
-    Arrived.resize(static_cast<std::size_t>(ResponseLength - Count));
+    Arrived.resize(static_cast<std::size_t>(room));
     const TPortRead read = TargetPort->Read(Arrived);
     if (read.HungUp) {
         Traced.LineFailure = TLineFailure{true, read.SystemError};
@@ -120,9 +127,15 @@ bool TProgramExchange::TakeArrived()
     }
     const int count = read.Count;
     const std::int64_t now = Clock.elapsed();
+    LateRest = LateRest && count > 0;
     for (int i = 0; i < count; ++i) {
-        Received[static_cast<std::size_t>(Count++)] = Arrived[static_cast<std::size_t>(i)];
-        Traced.Received.push_back({now, Arrived[static_cast<std::size_t>(i)]});
+        const char byte = Arrived[static_cast<std::size_t>(i)];
+        if (LateRest) {
+            Traced.Late.push_back({now, byte});
+            continue;
+        }
+        Received[static_cast<std::size_t>(Count++)] = byte;
+        Traced.Received.push_back({now, byte});
     }
     return true;
 }

@@ -6,9 +6,12 @@
 // characters; tick L+2 switches to waiting; the next WaitTickCount ticks wait, and the last of them reads
 // and judges the echo. For the 177 characters of a setup string that is 429 ticks. From the open on, each
 // tick takes what has arrived (up to ResponseLength bytes in all), so that the trace tells when each
-// byte came; the echo is judged once, on all of them, at the end of the wait. A device that hangs up (an
-// adapter unplugged) ends the attempt at the tick that finds it: while sending as a failed write, while
-// waiting on what has arrived (the whole echo is still a success; anything less is no response).
+// byte came; the echo is judged once, on all of them, at the end of the wait. What arrives from the open
+// on at every tick, until a tick finds nothing, while characters are still to go (the late rest of an
+// earlier attempt's echo, which the open's flush missed), is kept in the trace apart and never judged.
+// A device that hangs up (an adapter unplugged) ends the attempt at the tick that finds it: while
+// sending as a failed write, while waiting on what has arrived (the whole echo is still a success;
+// anything less is no response).
 
 #include <cstdint>
 #include <optional>
@@ -89,8 +92,9 @@ signals:
     void Finished(TProgramResult result);
 
 private:
-    // Appends what has arrived to the response, while it has room; false when the device hung up (the
-    // trace then keeps why).
+    // Appends what has arrived to the response, while it has room, or while the late rest of an earlier
+    // echo still comes to the trace's late bytes; false when the device hung up (the trace then keeps
+    // why).
     bool TakeArrived();
     // prSuccess when the bytes received hold the echo, `otherwise` when not.
     TProgramResult JudgedEcho(TProgramResult otherwise) const;
@@ -106,6 +110,7 @@ private:
     std::string SetupString;
     int Sent = 0;
     int Waited = 0;
+    bool LateRest = false;  // every tick since the open has found bytes, and characters are still to go
     TSerialPort* TargetPort = nullptr;
     std::optional<ESerialPortException> FailedOpen;
 };

@@ -4,9 +4,10 @@
 The guest boots Debian's kernel with a small busybox initramfs, mounts the host's root read-only over 9p
 (a tmpfs overlay on top) and runs this build's programs there. Its FTDI adapter (QEMU's usb-serial on
 qemu-xhci) is driven by ftdi_sio, its second UART (isa-serial) by the 8250 driver; each is wired to a
-simulated sonde's pseudo-terminal on the host. QMP pulls and plugs the adapter at chosen moments.
+simulated sonde's pseudo-terminal on the host, and a third UART to a simulated loopback plug. QMP pulls
+and plugs the adapter at chosen moments; udev is started in the guest for the scenarios that need it.
 
-Usage: lab.py BUILD_DIR. Prints one line per scenario, "PASS name" or "FAIL name: why"; exits 1 when
+Usage: lab.py BUILD_DIR [WORD...] (only the scenarios whose names hold one of the words). Prints one line per scenario, "PASS name" or "FAIL name: why"; exits 1 when
 one failed, 0 when all passed or when the lab cannot run here (the line says why: "SKIP ...").
 QEMU's devices do not pace the line: what is checked is what the drivers do, never timing.
 """
@@ -53,12 +54,19 @@ class Simulator:
         self.log.seek(0)
         return self.log.read()
 
-    def wait_for(self, needle, limit=STEP_LIMIT_S):
+    def wait_for(self, needle, times=1, limit=STEP_LIMIT_S):
         end = time.monotonic() + limit
-        while needle not in self.text():
+        while self.text().count(needle) < times:
             if time.monotonic() > end:
-                raise RuntimeError(f"the simulator never logged {needle!r}")
+                raise RuntimeError(f"the simulator never logged {needle!r} {times} times")
             time.sleep(0.02)
+
+    def pause(self):
+        """Stops the sonde where it is: what the programmer sends waits in the line, unread."""
+        self.process.send_signal(signal.SIGSTOP)
+
+    def resume(self):
+        self.process.send_signal(signal.SIGCONT)
 
     def stop(self):
         if self.process.poll() is None:
@@ -162,6 +170,7 @@ class Lab:
                 os.unlink(stale)
         self.usb_sim = self.start_sim()
         self.uart_sim = self.start_sim()
+        self.wire_sim = self.start_sim("loopback")
         args = ["qemu-system-x86_64", "-machine", "q35,accel=tcg", "-m", "1024", "-smp", "1", "-nographic",
                 "-no-reboot", "-kernel", self.kernel, "-initrd", self.initramfs,
                 "-append", f"console=ttyS0 quiet panic=-1 k5script={HERE}/guest.sh k5lab={self.lab} "
@@ -170,6 +179,9 @@ class Lab:
                 "-virtfs", "local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap",
                 "-chardev", f"serial,id=uart,path={self.uart_sim.path}",
                 "-device", "isa-serial,chardev=uart,index=1",
+                # A third UART (/dev/ttyS2) with a loopback plug in place of the sonde.
+                "-chardev", f"serial,id=wire,path={self.wire_sim.path}",
+                "-device", "isa-serial,chardev=wire,index=2",
                 "-device", "qemu-xhci,id=xhci",
                 "-chardev", f"serial,id=usb0,path={self.usb_sim.path}",
                 "-device", "usb-serial,chardev=usb0,id=adapter",
@@ -342,6 +354,136 @@ def pulled_during_the_wait(lab, faults, result, exit_code, says, after):
     expect("the adapter was unplugged" in out, f"the trace's end does not say the adapter went:\n{out}")
 
 
+def late_echo_over_8250(lab):
+    """A sonde that answers only once its attempt has given up: the echo reaches a closed port, and the
+    next attempt opens while its rest is still arriving, past the open's flush."""
+    sim = lab.uart_sim
+    answers = sim.text().count("answered with")
+    sim.pause()
+    try:
+        code, out = lab.step('$CLI program --port /dev/ttyS1 --callsign TEST --tick-ms 5; echo "first=$?"')
+    finally:
+        sim.resume()
+    expect("first=5" in out, f"the attempt behind the stopped sonde did not end in no response:\n{out}")
+    sim.wait_for("answered with", answers + 1)
+    code, out = lab.step("""
+$CLI program --port /dev/ttyS1 --callsign TEST --tick-ms 20; echo "program=$?"
+$CLI trace >/tmp/trace; echo "late=$(grep -c 'late, from before the open' /tmp/trace)"
+grep "ended:" /tmp/trace
+""")
+    expect("program=0" in out, f"the late echo ended the next attempt:\n{out}")
+    late = int(re.search(r"late=(\d+)", out).group(1))
+    expect(late > 0, f"the trace shows no late byte: the late echo never reached the attempt:\n{out}")
+
+
+def loopback_over_8250(lab):
+    code, out = lab.step('$CLI check --port /dev/ttyS2 --loopback; echo "check=$?"')
+    expect("check=0" in out, f"the loopback over 8250 did not pass:\n{out}")
+
+
+# One look for the cable: the finder started once the adapter is there, and a mark on the console when
+# it watches and when it has seen the adapter go, so that the host pulls and plugs it at those moments.
+FINDER_CYCLE = """
+for i in $(seq 200); do [ -e /dev/ttyUSB0 ] && break; sleep 0.05; done
+$CLI ports --find --timeout 60 >/tmp/found 2>/tmp/finder &
+finder=$!
+for i in $(seq 400); do grep -q "Unplug" /tmp/finder && break; sleep 0.05; done
+echo "K5LAB mark watching {tag}" >/dev/console
+for i in $(seq 400); do grep -q " went;" /tmp/finder && break; sleep 0.05; done
+echo "K5LAB mark went {tag}" >/dev/console
+wait $finder; echo "finder=$?"
+found=$(cat /tmp/found); echo "found=$found"
+echo "leads to $(readlink -f "$found")"
+cat /tmp/finder
+"""
+
+
+def find_the_cable(lab, tag, sim, before="", after=""):
+    """Runs the finder while the host pulls the adapter and plugs it in again wired to `sim`."""
+    number = lab.start_step(before + FINDER_CYCLE.format(tag=tag) + after)
+    lab.console_wait(f"K5LAB mark watching {tag}")
+    lab.pull()
+    lab.console_wait(f"K5LAB mark went {tag}")
+    lab.plug(sim)
+    return lab.finish_step(number)
+
+
+# Lists the machine's devices over and over while the finder runs, one count of lines per listing, until
+# /tmp/listings-stop appears.
+LISTING_LOOP = """
+rm -f /tmp/listings /tmp/listings-stop /tmp/listings-done
+( while [ ! -e /tmp/listings-stop ]; do
+      echo "listed $($CLI ports --all | wc -l)" >>/tmp/listings
+  done; touch /tmp/listings-done ) >/dev/null 2>&1 &
+"""
+LISTINGS = """
+touch /tmp/listings-stop
+for i in $(seq 400); do [ -e /tmp/listings-done ] && break; sleep 0.05; done
+cat /tmp/listings
+"""
+
+
+def start_udev(lab):
+    """Starts udev in the guest, once; from then on it makes the by-id names."""
+    code, out = lab.step("""
+# The guest's scenarios run in a chroot, where udevadm would do nothing.
+export SYSTEMD_IGNORE_CHROOT=1
+[ -e /run/udev/control ] || /lib/systemd/systemd-udevd --daemon
+udevadm trigger --action=add
+udevadm settle --timeout=60
+ls /dev/serial/by-id/
+""")
+    expect("usb-" in out, f"udev made no by-id name:\n{out}")
+
+
+def finder_cycles(lab, udev, cycles=10):
+    if udev:
+        start_udev(lab)
+    lab.step(LISTING_LOOP)
+    wrong = []
+    for cycle in range(cycles):
+        code, out = find_the_cable(lab, f"{'udev' if udev else 'plain'}-{cycle}", lab.usb_sim)
+        found = re.search(r"^found=(.*)$", out, re.M).group(1)
+        right = ("finder=0" in out and "leads to /dev/ttyUSB0" in out
+                 and (found.startswith("/dev/serial/by-id/usb-") and "its stable name is" in out if udev
+                      else found == "/dev/ttyUSB0" and "no stable name" in out))
+        if not right:
+            wrong.append(f"cycle {cycle + 1}:\n{out}")
+    code, out = lab.step(LISTINGS)
+    counts = [int(n) for n in re.findall(r"^listed (\d+)$", out, re.M)]
+    expect(not wrong, "the finder named the wrong port:\n" + "\n".join(wrong))
+    expect(len(counts) >= cycles, f"the listings did not run beside the finder: {len(counts)}")
+    expect(min(counts) > 0, f"ports --all listed nothing {counts.count(0)} of {len(counts)} times")
+
+
+def replugged_under_a_new_name(lab):
+    """The adapter pulled while a process holds its node comes back as /dev/ttyUSB1 (udev running)."""
+    start_udev(lab)
+    sim = lab.start_sim()
+    hold = """
+python3 -c 'import os, time; os.open("/dev/ttyUSB0", os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK); time.sleep(600)' &
+holder=$!
+for i in $(seq 200); do ls -l /proc/$holder/fd 2>/dev/null | grep -q ttyUSB0 && break; sleep 0.05; done
+"""
+    after = """
+for i in $(seq 200); do [ -e /dev/ttyUSB1 ] && break; sleep 0.05; done
+$CLI program --port /dev/ttyUSB0 --callsign TEST --tick-ms 20; echo "program=$?"
+$CLI check --port /dev/ttyUSB0; echo "check=$?"
+$CLI program --port "$found" --callsign TEST --tick-ms 20 >/dev/null; echo "by-id=$?"
+kill $holder
+"""
+    code, out = find_the_cable(lab, "new-name", sim, hold, after)
+    expect("finder=0" in out and re.search(r"^found=/dev/serial/by-id/usb-", out, re.M),
+           f"the finder did not give the by-id name:\n{out}")
+    expect("leads to /dev/ttyUSB1" in out, f"the adapter did not come back under a new name:\n{out}")
+    program = out[out.find("leads to"):out.find("program=")]
+    check = out[out.find("program="):out.find("check=")]
+    expect("program=3" in out and "/dev/ttyUSB1" in program,
+           f"program on the old name did not get exit 3 listing the new device:\n{out}")
+    expect("check=11" in out and "/dev/ttyUSB1" in check, f"check on the old name did not get exit 11 naming it:\n{out}")
+    expect("by-id=0" in out, f"program on the by-id name did not succeed:\n{out}")
+
+
 def loopback_over_ftdi(lab):
     sim = lab.start_sim("loopback")
     replug(lab, sim)
@@ -365,8 +507,8 @@ wait $first; echo "first=$?"
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: lab.py BUILD_DIR", file=sys.stderr)
+    if len(sys.argv) < 2:
+        print("usage: lab.py BUILD_DIR [WORD...]", file=sys.stderr)
         sys.exit(64)
     # A stop from outside still ends the guest and the simulators.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -385,7 +527,17 @@ def main():
          lambda: pulled_during_the_wait(lab, [], "success", 0, "K5P:TNNNNNNN", "answered with")),
         ("two programmers on one port", lambda: two_programmers(lab)),
         ("check --loopback over ftdi_sio", lambda: loopback_over_ftdi(lab)),
+        ("check --loopback over 8250", lambda: loopback_over_8250(lab)),
+        ("a late echo arriving at the open over 8250", lambda: late_echo_over_8250(lab)),
+        ("ten finder cycles without udev beside ports --all", lambda: finder_cycles(lab, udev=False)),
+        # From here on udev runs in the guest.
+        ("ten finder cycles with udev beside ports --all", lambda: finder_cycles(lab, udev=True)),
+        # Last: the adapter stays /dev/ttyUSB1.
+        ("replugged under a new name while the old node is held", lambda: replugged_under_a_new_name(lab)),
     ]
+    chosen = sys.argv[2:]
+    if chosen:
+        scenarios = [(name, run) for name, run in scenarios if any(word in name for word in chosen)]
     try:
         lab.boot()
         for name, scenario in scenarios:

@@ -252,6 +252,25 @@ TEST(HistoryTrace, TheStoredRecordIsSmallAndExact)
         for (std::size_t cut = record.size(); cut < kept.size(); ++cut)
             EXPECT_FALSE(TraceOfRecord(kept.substr(0, cut)));
     }
+
+    // The late rest of an earlier echo is kept apart, with a failed line or without; a
+    // record that says it has them but holds none is not one this program writes.
+    const std::vector<TTracedByte> late{{20, '$'}, {20, '7'}, {20, 'F'}, {20, ' '}};
+    for (const std::optional<TLineFailure>& failure : {std::optional<TLineFailure>{}, std::optional(TLineFailure{true, EIO})}) {
+        TExchangeTrace stale = trace;
+        stale.LineFailure = failure;
+        stale.Late = late;
+        const std::string kept = TraceRecord(stale);
+        EXPECT_EQ(TraceOfRecord(kept), stale);
+        EXPECT_EQ(kept[0], failure ? 4 : 3) << "its own format";
+        for (std::size_t cut = record.size(); cut < kept.size(); ++cut)
+            EXPECT_FALSE(TraceOfRecord(kept.substr(0, cut)));
+        stale.Late.clear();
+        std::string none = TraceRecord(stale);
+        none[0] = kept[0];
+        none.insert(record.size(), 1, '\0');
+        EXPECT_FALSE(TraceOfRecord(none));
+    }
 }
 
 // A stored trace that does not read, cut short, written in a way this program never writes, or holding

@@ -240,6 +240,74 @@ TEST(ProgramExchange, FarEndHangingUpDuringTheWaitEndsItAtOnce)
     }
 }
 
+// The late rest of an earlier attempt's echo, still arriving when the port opened and so past the
+// open's flush, comes at every tick from the open on, as a real line delivers it: it is kept apart in
+// the trace and this attempt's echo is judged without it. A tick that finds nothing ends it, and once the
+// last character has gone what comes is the echo's, as it always was.
+TEST(ProgramExchange, TheLateRestOfAnEarlierEchoIsNotJudged)
+{
+    std::string earlierSetup = ReferenceSetup;
+    earlierSetup[3] = earlierSetup[3] == '0' ? '1' : '0';
+    const std::string rest = Echo(earlierSetup).substr(4 * 60);
+    const std::vector<std::string> dollarEachTick(ReferenceSetup.size(), "$");
+    struct Case {
+        const char* Name;
+        std::vector<std::string> AfterTick;  // what the far end sends after each tick from the open on
+        std::string Late;                    // what the trace keeps apart
+        TProgramResult Result;
+    };
+    const Case cases[] = {
+        {"the rest of an earlier echo over three ticks", {rest.substr(0, 6), rest.substr(6, 40), rest.substr(46)}, rest,
+         prSuccess},
+        {"a whole earlier echo of other settings at once", {Echo(earlierSetup)}, Echo(earlierSetup), prSuccess},
+        {"nothing late", {}, "", prSuccess},
+        {"the rest after a quiet tick", {"", rest}, "", prInvalidResponse},
+        {"the rest after a gap in it", {rest.substr(0, 6), "", rest.substr(6)}, rest.substr(0, 6), prInvalidResponse},
+        {"a dollar at every tick up to the last character", dollarEachTick, std::string(ReferenceSetup.size(), '$'),
+         prSuccess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFarEnd farEnd;
+        TSerialPort port;
+        TRecordedAttempt attempt;
+        attempt.Exchange.Start(ReferenceSetup, PortOn(port, farEnd));
+        int tick = 0;
+        for (; tick < 179; ++tick) {
+            attempt.Exchange.Tick();
+            if (tick == 1)
+                ASSERT_EQ(attempt.Exchange.SendPosition(), 1) << "the first character goes at the tick after the open";
+            if (static_cast<std::size_t>(tick) < c.AfterTick.size())
+                farEnd.Send(c.AfterTick[static_cast<std::size_t>(tick)]);
+        }
+        ASSERT_EQ(attempt.Exchange.State(), esWaiting);
+        farEnd.Send(Echo());
+        EXPECT_EQ(attempt.TickToEnd(), 250);
+        EXPECT_EQ(attempt.Results, std::vector<TProgramResult>{c.Result});
+
+        const TExchangeTrace& trace = attempt.Exchange.Trace();
+        std::string late, received, sent;
+        for (const TTracedByte& byte : trace.Late) {
+            EXPECT_LE(byte.Ms, trace.Sent.back().Ms);
+            late += byte.Byte;
+        }
+        for (const TTracedByte& byte : trace.Received)
+            received += byte.Byte;
+        for (const TTracedByte& byte : trace.Sent)
+            sent += byte.Byte;
+        EXPECT_EQ(late, c.Late);
+        std::string all;
+        for (const std::string& chunk : c.AfterTick)
+            all += chunk;
+        EXPECT_EQ(late + received, all + Echo()) << "every byte is kept, each in its place";
+        EXPECT_EQ(sent, ReferenceSetup);
+        EXPECT_EQ(attempt.Exchange.ReceivedCount(), static_cast<int>(received.size()));
+        const std::vector<std::string> lines = TraceText(trace).Lines;
+        if (!c.Late.empty())
+            EXPECT_EQ(lines.at(1).substr(12), "received 1 late, from before the open: \"$\"") << "right after the open";
+    }
+}
+
 TEST(ProgramExchange, CheckLooksOnlyAtTheCurrentRead)
 {
     TFarEnd farEnd;
