@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Language.h"
+#include "SiteSettings.h"
 
 #include <QCoreApplication>
 
@@ -117,4 +118,10 @@ std::optional<std::int64_t> AttemptId(const QStringList& words)
                               .arg(words.first())
                               .toStdString());
     return id;
+}
+
+void RefuseLockedOption(const QCommandLineParser& parser, const QCommandLineOption& option, bool locked)
+{
+    if (locked && parser.isSet(option))
+        throw TUsageError(QStringLiteral("--%1: %2").arg(option.names().front(), LockedReason()).toStdString());
 }

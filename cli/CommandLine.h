@@ -44,6 +44,10 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
 // "invalid value for --tick-ms: 'x' (expected 1 to 1000)".
 int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest, int highest);
 
+// Raises TUsageError where `option` is given though the machine's settings lock the key it sets:
+// "--port: Set for every user of this machine and locked in /etc/xdg/veltrona/NimbrelK5Programmer.conf".
+void RefuseLockedOption(const QCommandLineParser& parser, const QCommandLineOption& option, bool locked);
+
 // The refusal of --json together with --csv: "--json and --csv cannot be used together".
 std::string JsonWithCsvRefusal();
 

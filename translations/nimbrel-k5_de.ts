@@ -2313,6 +2313,13 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     </message>
 </context>
 <context>
+    <name>SiteSettings</name>
+    <message>
+        <source>Set for every user of this machine and locked in %1</source>
+        <translation>Für alle Benutzer dieses Rechners festgelegt und gesperrt in %1</translation>
+    </message>
+</context>
+<context>
     <name>SupportReport</name>
     <message>
         <source>unknown</source>
@@ -2457,6 +2464,26 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
         <translation>Nicht geprüft: Der Name des Ports ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Site settings</source>
+        <translation>Einstellungen des Standorts</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings file: %1</source>
+        <translation>Einstellungsdatei des Rechners: %1</translation>
+    </message>
+    <message>
+        <source>from the site, locked</source>
+        <translation>vom Standort, gesperrt</translation>
+    </message>
+    <message>
+        <source>from the site</source>
+        <translation>vom Standort</translation>
+    </message>
+    <message>
+        <source>the user&apos;s own</source>
+        <translation>vom Benutzer selbst</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +3233,10 @@ Gleichung: %2</translation>
         <translation>Fehler beim Programmieren der Sonde:
 
    %1</translation>
+    </message>
+    <message>
+        <source>Only a profile (.k5p) opens when dropped here</source>
+        <translation>Hier abgelegt öffnet sich nur ein Profil (.k5p)</translation>
     </message>
 </context>
 <context>
