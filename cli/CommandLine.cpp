@@ -65,6 +65,17 @@ std::string CoreLine(const TText& text)
     return CoreText(text).toStdString();
 }
 
+namespace {
+
+QString* CollectedHelp = nullptr;
+
+}  // namespace
+
+void CollectHelpInstead(QString* help)
+{
+    CollectedHelp = help;
+}
+
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount)
 {
     const auto helpOption = parser.addHelpOption();
@@ -74,6 +85,10 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
         // Qt's usage line names the program as it was started; it names the command instead. Only that
         // name is replaced: the program may have been started under a name that the text holds elsewhere.
         QString help = parser.helpText();
+        if (CollectedHelp != nullptr) {
+            *CollectedHelp = help;
+            return false;
+        }
         const QString started = QCommandLineParser::tr("Usage: %1").arg(QCoreApplication::arguments().constFirst());
         if (help.startsWith(started))
             help.replace(0, started.size(), QCommandLineParser::tr("Usage: %1").arg(arguments.constFirst()));

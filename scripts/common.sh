@@ -12,6 +12,7 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              librsvg2-bin  # the icon's PNG renderings
              dpkg-dev file # the Debian package: dpkg-shlibdeps finds its dependencies
              desktop-file-utils appstream lintian man-db # the install's checkers, run by the tests
+             bash-completion # the shells' completion, completed by the tests as a shell completes it
              devscripts # hardening-check of the packaged programs
              shared-mime-info gtk-update-icon-cache # the desktop caches a per-user install refreshes
              xvfb xauth x11-utils xdotool # a virtual X server in which the tests read the window's class

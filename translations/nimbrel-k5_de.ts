@@ -1544,6 +1544,10 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
 </translation>
     </message>
+    <message>
+        <source>--completion takes bash, zsh or fish</source>
+        <translation>--completion nimmt bash, zsh oder fish</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailureGuidance</name>

@@ -1549,6 +1549,10 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
 </translation>
     </message>
+    <message>
+        <source>--completion takes bash, zsh or fish</source>
+        <translation>--completion prend bash, zsh ou fish</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailureGuidance</name>
