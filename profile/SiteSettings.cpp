@@ -1,8 +1,10 @@
 #include "SiteSettings.h"
 
+#include "PortableCopy.h"
 #include "SondeIdentity.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -21,6 +23,8 @@ std::optional<QString> PathSetting(const TSiteValue& value)
 
 QSettings UserSettingsStore()
 {
+    if (const std::optional<QString> folder = PortableFolder())
+        return QSettings(*folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
                      QStringLiteral(K5_PROGRAM_NAME));
 }
@@ -29,6 +33,13 @@ QSettings MachineSettingsStore()
 {
     return QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral(K5_MAKER),
                      QStringLiteral(K5_PROGRAM_NAME));
+}
+
+QString StartProfileFolder()
+{
+    if (const std::optional<QString> folder = PortableFolder())
+        return *folder + QStringLiteral("/profiles");
+    return QDir::homePath();
 }
 
 TSiteValue SiteValue(const char* key)

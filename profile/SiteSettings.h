@@ -33,10 +33,13 @@ inline constexpr const char* LockedKeysKey = "Site/Locked";
 inline constexpr std::array<const char*, 6> SiteSettingsKeys{OperatorKey,  StationKey,  SondeRequiredKey,
                                                              SharedNameHoursKey, SitePortKey, SiteProfileKey};
 
-// The user's settings file, where the window keeps what it remembers; and the machine's, which the
-// program only reads.
+// The user's settings file, where the window keeps what it remembers (in a portable copy settings.ini
+// beside the programs, PortableFolder); and the machine's, which the program only reads.
 QSettings UserSettingsStore();
 QSettings MachineSettingsStore();
+// Where Open and Save As start before any profile was opened: the home folder, or in a portable copy
+// the folder "profiles" beside the programs.
+QString StartProfileFolder();
 
 // One key as it holds for this user: its value (invalid where neither file has it), whether it comes
 // from the machine's file and whether that file locks it.

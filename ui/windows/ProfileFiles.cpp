@@ -178,7 +178,7 @@ QStringList TProfileFiles::RecentFiles() const
 
 QString TProfileFiles::LastFolder() const
 {
-    return UserSettingsStore().value(LastFolderKey, QDir::homePath()).toString();
+    return UserSettingsStore().value(LastFolderKey, StartProfileFolder()).toString();
 }
 
 QString TProfileFiles::FileFilter()
