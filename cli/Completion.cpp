@@ -11,6 +11,11 @@
 
 namespace {
 
+// The commands' summaries are the help's own texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NimbrelK5)
+};
+
 // What a completed value is.
 enum class TValueKind { None, Choices, File, Port, Channel, Baud };
 
@@ -64,7 +69,7 @@ std::vector<TCommandOptions> CommandsWithOptions(std::span<const TCommandEntry> 
         command.Run({QStringLiteral("nimbrel-k5 ") + QLatin1String(command.Name), QStringLiteral("--help")});
         CollectHelpInstead(nullptr);
         TCommandOptions entry{QString::fromLatin1(command.Name),
-                              QCoreApplication::translate("NimbrelK5", command.Summary).split(QLatin1Char('\n')).join(QLatin1Char(' ')),
+                              Texts::tr(command.Summary).split(QLatin1Char('\n')).join(QLatin1Char(' ')),
                               {}};
         for (const QString& line : help.split(QLatin1Char('\n')))
             if (const std::optional<TOption> option = OptionOfHelpLine(line))
@@ -257,5 +262,5 @@ std::string CompletionScript(std::span<const TCommandEntry> commands, const QStr
         return ZshScript(options).toStdString();
     if (shell == QLatin1String("fish"))
         return FishScript(options).toStdString();
-    throw TUsageError(QCoreApplication::translate("NimbrelK5", "--completion takes bash, zsh or fish").toStdString());
+    throw TUsageError(Texts::tr("--completion takes bash, zsh or fish").toStdString());
 }

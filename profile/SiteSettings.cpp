@@ -8,6 +8,10 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SiteSettings)
+};
+
 std::optional<std::string> TextSetting(const TSiteValue& value)
 {
     return IdentityField(value.Value.toString().toStdString());
@@ -64,7 +68,7 @@ TSiteValue SiteValue(const char* key, const QSettings* user, const QSettings& ma
 
 QString LockedReason()
 {
-    return QCoreApplication::translate("SiteSettings", "Set for every user of this machine and locked in %1")
+    return Texts::tr("Set for every user of this machine and locked in %1")
         .arg(MachineSettingsStore().fileName());
 }
 

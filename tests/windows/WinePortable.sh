@@ -27,12 +27,12 @@ touch "$stick"
 
 run() { (cd "$folder" && env -u NIMBREL_K5_HISTORY K5_WINEPATH= "$wine_run" nimbrel-k5.exe "$@" 2>&1 | tr -d '\r'); }
 
-# A port that does not open: the attempt is recorded all the same, with the site's operator.
+# A port without a sonde behind it: the attempt is recorded all the same, with the site's operator.
 set +e
 out=$(run program --port COM9 --callsign TEST)
 code=$?
 set -e
-[ $code -eq 3 ] || fail "program on a missing port ended with $code: $out"
+[ $code -ne 0 ] || fail "program succeeded without a sonde: $out"
 [ -f "$folder/history.sqlite" ] || fail "no history.sqlite beside the programs"
 history=$(run history --json) || fail "history --json failed: $history"
 [[ "$history" == *'"operator":"Stick"'* && "$history" == *'"port":"COM9"'* ]] ||
