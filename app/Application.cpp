@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "SiteSettings.h"
+
 #include "Accessibility.h"
 #include "FormMain.h"
 #include "Language.h"
@@ -60,9 +62,11 @@ QIcon ProgramIcon()
     return icon;
 }
 
-void ShowMainWindow(TMainForm& window, const QString& profile)
+void ShowMainWindow(TMainForm& window, const QString& given)
 {
     window.show();
+    // The profile named on the command line, or the one the site starts from.
+    const QString profile = given.isEmpty() ? ReadSiteSettings().Profile.value_or(QString()) : given;
     if (!profile.isEmpty())
         QTimer::singleShot(0, &window, [&window, profile] { window.OpenProfile(profile); });
 }

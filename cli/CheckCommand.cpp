@@ -81,8 +81,7 @@ int RunCheck(const QStringList& arguments)
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    if (!parser.isSet(PortNameOption()))
-        throw TUsageError(MissingPortText());
+    const QString port = PortValue(parser, ReadSiteSettings());
     if (parser.isSet(loopback) && parser.isSet(sonde))
         throw TUsageError(Texts::tr(
                               "--loopback and --sonde exclude each other: the plug is where the sonde would be")
@@ -93,7 +92,7 @@ int RunCheck(const QStringList& arguments)
     if (options.Sonde) {
         if (const int refused = ReadSondeSetup(parser, sondeLabel, setup))
             return refused;
-        if (const int shared = RefuseSharedName("check", parser, parser.value(PortNameOption()), setup))
+        if (const int shared = RefuseSharedName("check", parser, port, setup))
             return shared;
         options.SetupString = setup.Generator.GetSetupString();
     } else {
@@ -129,7 +128,7 @@ int RunCheck(const QStringList& arguments)
                                     *stoppedBy != 0 ? StoppedAttemptText(*stoppedBy, false) : message.toStdString(),
                                     trace);
                      });
-    const TPortCheckReport report = check.Run(parser.value(PortNameOption()), options);
+    const TPortCheckReport report = check.Run(port, options);
     if (const int signalNumber = stoppedBy.value_or(quit.Signal()); signalNumber != 0) {
         const std::string message = InterruptedText(signalNumber, QT_TRANSLATE_NOOP("QuitWatch", "the check was stopped."));
         std::cerr << message << "\n";

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Language.h"
+#include "SiteSettings.h"
 
 #include <QCoreApplication>
 
@@ -69,6 +70,17 @@ std::string CoreLine(const TText& text)
     return CoreText(text).toStdString();
 }
 
+namespace {
+
+QString* CollectedHelp = nullptr;
+
+}  // namespace
+
+void CollectHelpInstead(QString* help)
+{
+    CollectedHelp = help;
+}
+
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount)
 {
     const auto helpOption = parser.addHelpOption();
@@ -78,6 +90,10 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
         // Qt's usage line names the program as it was started; it names the command instead. Only that
         // name is replaced: the program may have been started under a name that the text holds elsewhere.
         QString help = parser.helpText();
+        if (CollectedHelp != nullptr) {
+            *CollectedHelp = help;
+            return false;
+        }
         const QString started = QCommandLineParser::tr("Usage: %1").arg(QCoreApplication::arguments().constFirst());
         if (help.startsWith(started))
             help.replace(0, started.size(), QCommandLineParser::tr("Usage: %1").arg(arguments.constFirst()));
@@ -122,4 +138,10 @@ std::optional<std::int64_t> AttemptId(const QStringList& words)
                               .arg(words.first())
                               .toStdString());
     return id;
+}
+
+void RefuseLockedOption(const QCommandLineParser& parser, const QCommandLineOption& option, bool locked)
+{
+    if (locked && parser.isSet(option))
+        throw TUsageError(QStringLiteral("--%1: %2").arg(option.names().front(), LockedReason()).toStdString());
 }

@@ -40,9 +40,17 @@ using TCommand = int (*)(const QStringList& arguments);
 // should end successfully.
 bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionalCount = 0);
 
+// While `help` is set, ParseCommandLine puts a command's help text there instead of printing it, and the
+// command ends as after --help: how the shells' completion reads every command's options.
+void CollectHelpInstead(QString* help);
+
 // The whole number given to `option`, from `lowest` to `highest`; raises TUsageError for anything else:
 // "invalid value for --tick-ms: 'x' (expected 1 to 1000)".
 int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest, int highest);
+
+// Raises TUsageError where `option` is given though the machine's settings lock the key it sets:
+// "--port: Set for every user of this machine and locked in /etc/xdg/veltrona/NimbrelK5Programmer.conf".
+void RefuseLockedOption(const QCommandLineParser& parser, const QCommandLineOption& option, bool locked);
 
 // The refusal of --json together with --csv: "--json and --csv cannot be used together".
 std::string JsonWithCsvRefusal();

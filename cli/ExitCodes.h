@@ -22,7 +22,8 @@ enum TExitCode : int {
     ExitSharedName = 21,         // program, check --sonde: the callsign or identifier was programmed into
                                  // another sonde lately (without --allow-shared-name)
     ExitUsage = 64,           // every command: unknown option, missing or malformed value, a word too many,
-                              // an argument that is not UTF-8
+                              // an argument that is not UTF-8; program, check: --port, --operator or
+                              // --station where the machine's settings lock it
     ExitDataError = 65,       // decode: neither a setup string nor a configuration string;
                               // encode, program, check --sonde --profile: the file is not a profile this
                               // program takes

@@ -1,5 +1,7 @@
 #include "IdentityOptions.h"
 
+#include "CommandLine.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -69,6 +71,8 @@ void AddIdentityOptions(QCommandLineParser& parser, const QCommandLineOption& so
 TSondeIdentity IdentityOfOptions(const QCommandLineParser& parser, const QCommandLineOption& sondeLabel,
                                  const TSiteSettings& site)
 {
+    RefuseLockedOption(parser, OperatorOption(), site.OperatorLocked);
+    RefuseLockedOption(parser, StationOption(), site.StationLocked);
     return {Value(parser, sondeLabel),
             parser.isSet(OperatorOption()) ? Value(parser, OperatorOption()) : site.Operator,
             parser.isSet(StationOption()) ? Value(parser, StationOption()) : site.Station,

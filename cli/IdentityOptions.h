@@ -20,6 +20,7 @@ QCommandLineOption AllowSharedNameOption();
 void AddIdentityOptions(QCommandLineParser& parser, const QCommandLineOption& sondeLabel);
 
 // The identity the options give, the operator and station of `site` where the options name none.
+// Raises TUsageError for --operator or --station where the site locks it.
 TSondeIdentity IdentityOfOptions(const QCommandLineParser& parser, const QCommandLineOption& sondeLabel,
                                  const TSiteSettings& site);
 

@@ -1,5 +1,7 @@
 #include "NimbrelK5.h"
 
+#include "Completion.h"
+
 #include "CommandLine.h"
 #include "Commands.h"
 
@@ -80,6 +82,16 @@ int RunNimbrelK5(QStringList arguments, std::span<const TCommandEntry> commands)
     // At the top level --help-all is --help: the program has no further options to list.
     const bool help = first == "--help" || first == "-h" || first == "--help-all";
     const bool version = first == "--version" || first == "-v";
+    // Not in --help: the package's build asks for the shells' completion scripts.
+    if (first == "--completion") {
+        try {
+            std::cout << CompletionScript(commands, arguments.value(2));
+        } catch (const TUsageError& e) {
+            std::cerr << "nimbrel-k5: " << e.what() << "\n";
+            return ExitUsage;
+        }
+        return ExitSuccess;
+    }
     const TCommandEntry* command = FindCommand(commands, first);
     if (!help && !version && command == nullptr) {
         const QString why = first.isEmpty() ? Texts::tr("missing command")

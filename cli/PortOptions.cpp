@@ -37,9 +37,14 @@ QCommandLineOption TickMsOption()
         QStringLiteral("N"), SondeTickMs);
 }
 
-std::string MissingPortText()
+QString PortValue(const QCommandLineParser& parser, const TSiteSettings& site)
 {
-    return Texts::tr("missing --port NAME").toStdString();
+    RefuseLockedOption(parser, PortNameOption(), site.PortLocked);
+    if (parser.isSet(PortNameOption()))
+        return parser.value(PortNameOption());
+    if (site.Port)
+        return *site.Port;
+    throw TUsageError(Texts::tr("missing --port NAME").toStdString());
 }
 
 int TickMsValue(const QCommandLineParser& parser)

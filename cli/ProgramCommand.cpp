@@ -175,8 +175,7 @@ int RunProgram(const QStringList& arguments)
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
-    if (!parser.isSet(PortNameOption()))
-        throw TUsageError(MissingPortText());
+    const QString port = PortValue(parser, ReadSiteSettings());
     const int tickMs = TickMsValue(parser);
     const bool json = parser.isSet(JsonOption());
 
@@ -184,7 +183,6 @@ int RunProgram(const QStringList& arguments)
     if (const int refused = ReadSondeSetup(parser, sondeLabel, sonde))
         return refused;
     const TConfigStringGenerator& generator = sonde.Generator;
-    const QString port = parser.value(PortNameOption());
     if (const int shared = RefuseSharedName("program", parser, port, sonde))
         return shared;
     TCommandRecord record("program", parser);

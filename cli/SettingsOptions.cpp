@@ -1,5 +1,7 @@
 #include "SettingsOptions.h"
 
+#include "SiteSettings.h"
+
 #include "CalibrationRules.h"
 #include "TextConversion.h"
 #include "CommandLine.h"
@@ -225,6 +227,14 @@ void ApplyCalibrationOptions(const QStringList& texts, TChannelConfigs channels)
     }
 }
 
+// --profile, or the site's profile without it.
+std::optional<QString> ProfilePath(const QCommandLineParser& parser)
+{
+    if (parser.isSet(Name::Profile))
+        return parser.value(Name::Profile);
+    return ReadSiteSettings().Profile;
+}
+
 } // namespace
 
 void AddSettingsOptions(QCommandLineParser& parser)
@@ -242,9 +252,9 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
                          TProfile& setup)
 {
     setup = StartSetup();
-    if (parser.isSet(Name::Profile)) {
+    if (const std::optional<QString> path = ProfilePath(parser)) {
         try {
-            setup = ReadProfile(parser.value(Name::Profile), UserDecimalSeparator());
+            setup = ReadProfile(*path, UserDecimalSeparator());
         } catch (const EProfileUnreadable& e) {
             refusal = {e.Message() + "\n", {e.Message()}};
             return ExitNoInput;
@@ -302,7 +312,8 @@ std::optional<QString> GivenSettingsOption(const QCommandLineParser& parser)
 
 std::optional<std::string> ProfileFile(const QCommandLineParser& parser)
 {
-    if (!parser.isSet(Name::Profile))
+    const std::optional<QString> path = ProfilePath(parser);
+    if (!path)
         return std::nullopt;
-    return QFileInfo(parser.value(Name::Profile)).absoluteFilePath().toStdString();
+    return QFileInfo(*path).absoluteFilePath().toStdString();
 }

@@ -34,5 +34,6 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
 // The name of the first settings option given ("callsign", "profile"), nothing when none was.
 std::optional<QString> GivenSettingsOption(const QCommandLineParser& parser);
 
-// The absolute path of the file of --profile, nothing when it was not given.
+// The absolute path of the file of --profile, or of the site's profile without it; nothing when there is
+// neither.
 std::optional<std::string> ProfileFile(const QCommandLineParser& parser);

@@ -2,6 +2,7 @@
 
 #include "HistoryColumns.h"
 #include "HistoryTrace.h"
+#include "PortableCopy.h"
 #include "ProgramResult.h"
 #include "ShownText.h"
 #include "Sqlite.h"
@@ -298,6 +299,8 @@ std::string HistoryPath()
 #endif
     if (!named.empty())
         return named;
+    if (const std::optional<QString> folder = PortableFolder())
+        return (*folder + QStringLiteral("/history.sqlite")).toStdString();
     // The same folder as QStandardPaths::AppDataLocation with the maker as organisation and the
     // program's name as application, whichever names a program set on its application object.
     return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

@@ -4,6 +4,7 @@
 #include "PortCheck.h"
 #include "ProgrammingHistory.h"
 #include "ShownQText.h"
+#include "SiteSettings.h"
 #include "StoredSettings.h"
 #include "WholeFile.h"
 
@@ -112,6 +113,32 @@ QStringList StoredSettingsLines(const QSettings& settings)
     return lines;
 }
 
+// The keys a site may set as they hold for this user, each saying whether it came from the machine's
+// file and whether that file locks it; `user` is the user's settings file as read (none where it is
+// not there or cannot be read). The machine's file is the administrator's, read as the programs read
+// it at their start.
+QStringList SiteSection(const QSettings* user)
+{
+    const QSettings machine = MachineSettingsStore();
+    QStringList lines{Heading(Texts::tr("Site settings")),
+                      Texts::tr("The machine's settings file: %1")
+                          .arg(ShownQText(machine.fileName()))};
+    for (const char* key : SiteSettingsKeys) {
+        const QString name = QString::fromLatin1(key);
+        const TSiteValue value = SiteValue(key, user, machine);
+        if (!value.Value.isValid()) {
+            lines.append(Texts::tr("%1 is not set").arg(name));
+            continue;
+        }
+        const QString origin = value.Locked     ? Texts::tr("from the site, locked")
+                               : value.FromSite ? Texts::tr("from the site")
+                                                : Texts::tr("the user's own");
+        lines.append(QStringLiteral("%1=%2 (%3)")
+                         .arg(name, ShownQText(value.Value.toStringList().join(QStringLiteral(", "))), origin));
+    }
+    return lines;
+}
+
 #ifndef _WIN32
 
 // The variable's bytes as they are: a value that is not UTF-8 is shown byte by byte.
@@ -129,7 +156,7 @@ QString SettingsFileName()
 
 // Read by the report itself, never by QSettings on its name: that would open a FIFO there and wait for
 // good, follow a link anywhere and read a file of any size. The bytes read are handed to QSettings in
-// a copy of the report's own.
+// a copy of the report's own, which the site's section before it reads too.
 QStringList SettingsSection()
 {
     const QString path = SettingsFileName();
@@ -138,7 +165,7 @@ QStringList SettingsSection()
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         lines.append(Texts::tr("There is no settings file."));
-        return lines;
+        return SiteSection(nullptr) << QString() << lines;
     }
     const TWholeFileBytes file = ReadWholeFile(path, MaxSettingsBytes, TLinkRule::OwnFiles);
     QTemporaryFile copy;
@@ -149,9 +176,10 @@ QStringList SettingsSection()
                                               : copy.errorString();
         lines.append(Texts::tr("The settings file cannot be read: %1")
                          .arg(ShownQText(reason)));
-        return lines;
+        return SiteSection(nullptr) << QString() << lines;
     }
-    return lines << StoredSettingsLines(QSettings(copy.fileName(), QSettings::IniFormat));
+    const QSettings read(copy.fileName(), QSettings::IniFormat);
+    return SiteSection(&read) << QString() << lines << StoredSettingsLines(read);
 }
 
 // The kernel's driver of the tty at `path` (links followed), as sysfs names it; empty when unknown.
@@ -204,12 +232,11 @@ QString EnvironmentValue(const char* name)
 // The settings are in the registry, which QSettings reads without any of a file's surprises.
 QStringList SettingsSection()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
-                             QStringLiteral(K5_PROGRAM_NAME));
-    return QStringList{Heading(Texts::tr("Settings")),
-                       Texts::tr("Settings file: %1")
-                           .arg(ShownQText(settings.fileName()))}
-           << StoredSettingsLines(settings);
+    QSettings settings = UserSettingsStore();
+    settings.setFallbacksEnabled(false);
+    return SiteSection(&settings) << QString() << Heading(Texts::tr("Settings"))
+                                  << Texts::tr("Settings file: %1").arg(ShownQText(settings.fileName()))
+                                  << StoredSettingsLines(settings);
 }
 
 QString DriverOf(const QString&)

@@ -13,6 +13,7 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              cmark-gfm # the manual's pages made into the HTML the desktop program shows
              dpkg-dev file # the Debian package: dpkg-shlibdeps finds its dependencies
              desktop-file-utils appstream lintian man-db # the install's checkers, run by the tests
+             bash-completion # the shells' completion, completed by the tests as a shell completes it
              devscripts # hardening-check of the packaged programs
              shared-mime-info gtk-update-icon-cache # the desktop caches a per-user install refreshes
              xvfb xauth x11-utils xdotool # a virtual X server in which the tests read the window's class
@@ -32,7 +33,8 @@ K5_DISPLAY_PACKAGES=(imagemagick)
 # Wine to run what it builds, GoogleTest's sources, NSIS and zip for the installer and the archive, the
 # icon's renderings for its .ico, and make and tclsh, which join SQLite's sources into its amalgamation
 K5_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis zip librsvg2-bin imagemagick
-                     make tcl poppler-utils) # poppler-utils: the flight sheet written under Wine, read back
+                     make tcl poppler-utils # poppler-utils: the flight sheet written under Wine, read back
+                     unzip) # the zip unpacked as a portable copy
 
 k5_install_packages() {
   # Each package once: dpkg-query answers once for a package named twice by two lists.

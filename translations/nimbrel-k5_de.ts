@@ -1548,6 +1548,10 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
 </translation>
     </message>
+    <message>
+        <source>--completion takes bash, zsh or fish</source>
+        <translation>--completion nimmt bash, zsh oder fish</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailureGuidance</name>
@@ -2317,6 +2321,13 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     </message>
 </context>
 <context>
+    <name>SiteSettings</name>
+    <message>
+        <source>Set for every user of this machine and locked in %1</source>
+        <translation>Für alle Benutzer dieses Rechners festgelegt und gesperrt in %1</translation>
+    </message>
+</context>
+<context>
     <name>SupportReport</name>
     <message>
         <source>unknown</source>
@@ -2461,6 +2472,26 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
         <translation>Nicht geprüft: Der Name des Ports ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Site settings</source>
+        <translation>Einstellungen des Standorts</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings file: %1</source>
+        <translation>Einstellungsdatei des Rechners: %1</translation>
+    </message>
+    <message>
+        <source>from the site, locked</source>
+        <translation>vom Standort, gesperrt</translation>
+    </message>
+    <message>
+        <source>from the site</source>
+        <translation>vom Standort</translation>
+    </message>
+    <message>
+        <source>the user&apos;s own</source>
+        <translation>vom Benutzer selbst</translation>
     </message>
 </context>
 <context>
@@ -3211,6 +3242,10 @@ Gleichung: %2</translation>
     <message>
         <source>&amp;Manual</source>
         <translation>Ha&amp;ndbuch</translation>
+    </message>
+    <message>
+        <source>Only a profile (.k5p) opens when dropped here</source>
+        <translation>Hier abgelegt öffnet sich nur ein Profil (.k5p)</translation>
     </message>
 </context>
 <context>

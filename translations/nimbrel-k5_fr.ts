@@ -1553,6 +1553,10 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
 nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
 </translation>
     </message>
+    <message>
+        <source>--completion takes bash, zsh or fish</source>
+        <translation>--completion prend bash, zsh ou fish</translation>
+    </message>
 </context>
 <context>
     <name>OpenFailureGuidance</name>
@@ -2321,6 +2325,13 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
 </context>
 <context>
+    <name>SiteSettings</name>
+    <message>
+        <source>Set for every user of this machine and locked in %1</source>
+        <translation>Fixé pour tous les utilisateurs de cette machine et verrouillé dans %1</translation>
+    </message>
+</context>
+<context>
     <name>SupportReport</name>
     <message>
         <source>unknown</source>
@@ -2465,6 +2476,26 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
         <translation>Non vérifié&#xa0;: le nom du port n&apos;est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Site settings</source>
+        <translation>Réglages du site</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s settings file: %1</source>
+        <translation>Fichier de réglages de la machine&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>from the site, locked</source>
+        <translation>du site, verrouillé</translation>
+    </message>
+    <message>
+        <source>from the site</source>
+        <translation>du site</translation>
+    </message>
+    <message>
+        <source>the user&apos;s own</source>
+        <translation>propre à l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3246,10 @@ Equation: %2</source>
     <message>
         <source>&amp;Manual</source>
         <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>Only a profile (.k5p) opens when dropped here</source>
+        <translation>Seul un profil (.k5p) s&apos;ouvre lorsqu&apos;il est déposé ici</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        WindowSettingsStore().remove(QString::fromLatin1(FlightSheetContactKey));
+        UserSettingsStore().remove(QString::fromLatin1(FlightSheetContactKey));
         qputenv("NIMBREL_K5_HISTORY", Previous);
     }
 

@@ -18,6 +18,9 @@ int main(int argc, char** argv)
     // What the program remembers (recent profiles) goes to a folder of the test run's own.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    // And the machine's settings, which a site writes for every user, too: none unless a test writes them.
+    const QTemporaryDir machineSettings;
+    qputenv("XDG_CONFIG_DIRS", machineSettings.path().toLocal8Bit());
     // The windows speak English, the language the tests read, whatever the machine's user reads; a run
     // may ask for another (K5_TEST_LANGUAGE) or lay a catalogue over the program's (K5_TEST_CATALOGUE).
     qputenv("LANGUAGE", qgetenv("K5_TEST_LANGUAGE").isEmpty() ? "en" : qgetenv("K5_TEST_LANGUAGE"));

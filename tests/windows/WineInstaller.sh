@@ -35,6 +35,7 @@ LC_ALL=de_DE.UTF-8 "$wine_run" "$setup" /S || fail "the installer ended with $?"
 [ -f "$folder/translations/qtbase_de.qm" ] && [ -f "$folder/translations/qtbase_fr.qm" ] ||
   fail "Qt's own catalogues are missing"
 [ -f "$entry" ] || fail "no Start menu entry"
+[ ! -e "$folder/portable.txt" ] || fail "the installed copy has the portable copy's marker"
 [ "$(association)" = "$profile_type" ] || fail ".k5p is not associated with $profile_type"
 [ -f "$folder/licenses/Qt/LGPL-3.0.txt" ] && [ -f "$folder/licenses/Qt/qt-sources.txt" ] ||
   fail "Qt's licence texts are missing"

@@ -1,6 +1,9 @@
 #include "PortField.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 TPortField::TPortField(std::shared_ptr<const TSerialDeviceSource> devices, QWidget* parent)
     : QComboBox(parent), Source(std::move(devices))
@@ -47,12 +50,42 @@ void TPortField::Offer(const TSerialDeviceList& devices)
 
 void TPortField::Choose(const QString& port)
 {
+    if (IsLocked)
+        return;
     setCurrentIndex(EntryOf(port));
     setEditText(port);
 }
 
+void TPortField::Lock()
+{
+    IsLocked = true;
+    lineEdit()->setReadOnly(true);
+}
+
+void TPortField::keyPressEvent(QKeyEvent* event)
+{
+    // What the read-only text leaves to the drop-down (Up, Down, Page keys, Alt+Down) would choose
+    // another entry.
+    if (IsLocked) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TPortField::wheelEvent(QWheelEvent* event)
+{
+    if (IsLocked) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
 void TPortField::showPopup()
 {
+    if (IsLocked)
+        return;
     RefreshDevices();
     QComboBox::showPopup();
 }

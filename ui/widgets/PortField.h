@@ -28,10 +28,19 @@ public:
     // Puts `port` (a COM name, a path or anything typed) into the field, selecting its entry if it has one.
     void Choose(const QString& port);
 
+    // Read-only from now on, for a port the site locks: its text stays as it is, neither typed over nor
+    // chosen from the drop-down, which stays shut; Choose changes nothing either.
+    void Lock();
+    bool Locked() const { return IsLocked; }
+
     TSerialDeviceList Devices() const { return Source->Devices(); }
     const QStringList& PortNames() const { return Names; }
 
     void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The entry that puts `port` into the field, or -1.
@@ -42,4 +51,5 @@ private:
 
     std::shared_ptr<const TSerialDeviceSource> Source;
     QStringList Names;
+    bool IsLocked = false;
 };

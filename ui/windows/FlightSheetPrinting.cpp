@@ -76,7 +76,7 @@ TFlightSheetDialog::TFlightSheetDialog(TFlightSheet sheet, QWidget* parent)
     ContactEdit = new QPlainTextEdit(this);
     ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
     ContactEdit->setTabChangesFocus(true);
-    ContactEdit->setPlainText(WindowSettingsStore().value(QString::fromLatin1(FlightSheetContactKey)).toString());
+    ContactEdit->setPlainText(UserSettingsStore().value(QString::fromLatin1(FlightSheetContactKey)).toString());
     ContactEdit->setAccessibleName(tr("Contact if found"));
     ContactEdit->setAccessibleDescription(
         tr("Printed in the sheet's \"If found\" box, one line each; kept for the next sheet"));
@@ -113,7 +113,7 @@ TSheetPage TFlightSheetDialog::Page() const
 
 void TFlightSheetDialog::KeepContact() const
 {
-    WindowSettingsStore().setValue(QString::fromLatin1(FlightSheetContactKey), ContactEdit->toPlainText());
+    UserSettingsStore().setValue(QString::fromLatin1(FlightSheetContactKey), ContactEdit->toPlainText());
 }
 
 void TFlightSheetDialog::PrintClick()

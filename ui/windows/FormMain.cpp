@@ -20,6 +20,8 @@
 #include "Named.h"
 #include "OpenFailureGuidance.h"
 #include "PortField.h"
+#include "SiteSettings.h"
+#include "Profile.h"
 #include "ProfileFiles.h"
 #include "Product.h"
 #include "FlightSheetPrinting.h"
@@ -51,6 +53,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QStyle>
 #include <QTimer>
 
@@ -92,6 +99,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(Product::ProgramName);
     setFont(TahomaFont(11));
+    setAcceptDrops(true);
 
     ProgramPort = Named(new TSerialPort(this), "ProgramPort");
     ProgramPort->SetBaudRate(TProgramExchange::SondeBaudRate);
@@ -298,7 +306,19 @@ void TMainForm::FormCreate()
     // devices are read.
     PolledAtStart = ProgramPort->PollPorts();
     ProgramPortName->OfferPortNames(PolledAtStart);
-    ProgramPortName->Choose(StartPortChoice(PolledAtStart, {}));
+    ProgramPortName->Choose(StartPort({}));
+    if (ReadSiteSettings().PortLocked) {
+        ProgramPortName->Lock();
+        ShowProgramOutcome({});
+    }
+}
+
+QString TMainForm::StartPort(const TSerialDeviceList& devices) const
+{
+    // The site's port, where it names one, before any the machine offers.
+    if (const std::optional<QString> site = ReadSiteSettings().Port)
+        return *site;
+    return StartPortChoice(PolledAtStart, devices);
 }
 
 void TMainForm::paintEvent(QPaintEvent* event)
@@ -312,10 +332,10 @@ void TMainForm::paintEvent(QPaintEvent* event)
 
 void TMainForm::ReadDevicesAtStart()
 {
-    const QString chosen = StartPortChoice(PolledAtStart, {});
+    const QString chosen = StartPort({});
     const TSerialDeviceList devices = ProgramPortName->RefreshDevices();
     if (ProgramPortName->currentText() == chosen)
-        ProgramPortName->Choose(StartPortChoice(PolledAtStart, devices));
+        ProgramPortName->Choose(StartPort(devices));
 }
 
 void TMainForm::TakeReportsOf(TProgramDlg& programming, TSerialPortDlg& search)
@@ -332,6 +352,45 @@ void TMainForm::SetPortName(const QString& name)
 bool TMainForm::OpenProfile(const QString& path)
 {
     return Profiles->OpenFile(path);
+}
+
+namespace {
+
+// The profile a drop of `data` opens: one local file named *.k5p; nothing for anything else.
+std::optional<QString> DroppedProfile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data != nullptr ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (QFileInfo(path).suffix().compare(QString::fromLatin1(ProfileSuffix), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedProfile(event->mimeData())) {
+        event->acceptProposedAction();
+        return;
+    }
+    StatusBar1->showMessage(tr("Only a profile (.k5p) opens when dropped here"));
+    event->ignore();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = DroppedProfile(event->mimeData());
+    if (!path) {
+        StatusBar1->showMessage(tr("Only a profile (.k5p) opens when dropped here"));
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drag's source waits for the drop's end: the question and the error box come after it.
+    QTimer::singleShot(0, this, [this, dropped = *path] { Profiles->OpenChosen(dropped); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -682,12 +741,20 @@ void TMainForm::ShowProgramOutcome(const TAttemptOutcome& outcome)
 
 void TMainForm::ShowPortNormal(const QString& shortHint, const QString& longHint)
 {
-    ShowFieldState(ProgramPortName, {}, {shortHint, longHint});
+    ShowFieldState(ProgramPortName, {}, PortHint(shortHint, longHint));
 }
 
 void TMainForm::ShowPortError(const QString& shortHint, const QString& longHint)
 {
-    ShowFieldState(ProgramPortName, {.Refused = true}, {shortHint, longHint});
+    ShowFieldState(ProgramPortName, {.Refused = true}, PortHint(shortHint, longHint));
+}
+
+TShownHint TMainForm::PortHint(const QString& shortHint, const QString& longHint) const
+{
+    if (!ProgramPortName->Locked())
+        return {shortHint, longHint};
+    const QString reason = LockedReason();
+    return {shortHint + QLatin1Char('\n') + reason, longHint + QStringLiteral(". ") + reason};
 }
 
 void TMainForm::ShowProgramError(const QString& message)

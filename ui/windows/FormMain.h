@@ -16,6 +16,7 @@
 #include "FlightSheet.h"
 #include "Hints.h"
 #include "ProgrammingHistory.h"
+#include "SerialDevices.h"
 #include "SetupView.h"
 
 class QCheckBox;
@@ -98,6 +99,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The first paint has the machine's serial devices read, just after it.
     void paintEvent(QPaintEvent* event) override;
+    // A profile dropped on the window opens as File > Open opens it; anything else is refused with a
+    // word in the status bar.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenu();
@@ -153,6 +158,11 @@ private:
     void ShowProgramOutcome(const TAttemptOutcome& outcome);
     void ShowPortNormal(const QString& shortHint, const QString& longHint);
     void ShowPortError(const QString& shortHint, const QString& longHint);
+    // The port field's hint, with why it cannot be changed where the site locks it.
+    TShownHint PortHint(const QString& shortHint, const QString& longHint) const;
+    // The port the window starts with: the site's, or the first COM name that opened, or the only USB
+    // serial device of `devices`.
+    QString StartPort(const TSerialDeviceList& devices) const;
     void ShowProgramError(const QString& message);
     void ShowProgramSuccess();
     // Gives the keyboard back to this window and the focus to the control that started the latest

@@ -8,6 +8,7 @@
 #include "Profile.h"
 #include "SetupView.h"
 #include "ShownQText.h"
+#include "SiteSettings.h"
 #include "StoredSettings.h"
 
 #include <QAction>
@@ -23,11 +24,6 @@ const QString RecentKey = QString::fromLatin1(RecentProfilesKey);
 const QString LastFolderKey = QString::fromLatin1(LastProfileFolderKey);
 
 } // namespace
-
-QSettings WindowSettingsStore()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::MakerName, Product::ProgramName);
-}
 
 TProfileFiles::TProfileFiles(QWidget& window, TSetupView& setup, QMenu& fileMenu)
     : QObject(&window), Window(window), Setup(setup)
@@ -80,6 +76,11 @@ void TProfileFiles::OpenClick()
         OpenFile(path);
 }
 
+bool TProfileFiles::OpenChosen(const QString& path)
+{
+    return MayDiscard() && OpenFile(path);
+}
+
 void TProfileFiles::OpenAfterAsking(const QString& path)
 {
     if (!MayDiscard() || OpenFile(path) || QFileInfo::exists(path))
@@ -87,7 +88,7 @@ void TProfileFiles::OpenAfterAsking(const QString& path)
     // Gone (moved, deleted, on a drive no longer there): its message said so; it leaves the list.
     QStringList recent = RecentFiles();
     recent.removeAll(path);
-    WindowSettingsStore().setValue(RecentKey, recent);
+    UserSettingsStore().setValue(RecentKey, recent);
     RefreshRecentMenu();
 }
 
@@ -163,7 +164,7 @@ void TProfileFiles::Remember(const QString& path)
     QStringList recent = RecentFiles();
     recent.removeAll(absolute);
     recent.prepend(absolute);
-    QSettings store = WindowSettingsStore();
+    QSettings store = UserSettingsStore();
     store.setValue(RecentKey, recent.mid(0, RecentCount));
     store.setValue(LastFolderKey, QFileInfo(absolute).absolutePath());
     RefreshRecentMenu();
@@ -172,12 +173,12 @@ void TProfileFiles::Remember(const QString& path)
 
 QStringList TProfileFiles::RecentFiles() const
 {
-    return WindowSettingsStore().value(RecentKey).toStringList().mid(0, RecentCount);
+    return UserSettingsStore().value(RecentKey).toStringList().mid(0, RecentCount);
 }
 
 QString TProfileFiles::LastFolder() const
 {
-    return WindowSettingsStore().value(LastFolderKey, QDir::homePath()).toString();
+    return UserSettingsStore().value(LastFolderKey, StartProfileFolder()).toString();
 }
 
 QString TProfileFiles::FileFilter()

@@ -8,13 +8,12 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 
-// The window's settings file (StoredSettingsKeys), where the recent profiles and the flight sheet's
-// contact are kept.
-QSettings WindowSettingsStore();
+// The window's settings file, where the recent profiles and the flight sheet's contact are kept
+// (StoredSettingsKeys), is UserSettingsStore().
+#include "SiteSettings.h"
 
 class QAction;
 class QMenu;
@@ -39,6 +38,10 @@ public:
     // Opens the profile at `path` into the window; a file that cannot be read or is refused is
     // reported in one error box and leaves the window as it was. Answers whether it opened.
     bool OpenFile(const QString& path);
+    // Opens `path` as File > Open does once its file is chosen (a profile dropped on the window): the
+    // question before unsaved changes are dropped, then OpenFile. Answers whether it
+    // opened.
+    bool OpenChosen(const QString& path);
 
     // Whether the window may drop what it shows: true when nothing is unsaved, or the user saved
     // or discarded it when asked; false when they cancelled or the save failed.
