@@ -1079,10 +1079,6 @@
         <translation>%1, %2 (%3 UTC)</translation>
     </message>
     <message>
-        <source>(%1 × reading%2) / %3</source>
-        <translation>(%1 × Messwert%2) / %3</translation>
-    </message>
-    <message>
         <source>Transmission</source>
         <translation>Übertragung</translation>
     </message>
@@ -1229,6 +1225,10 @@
     <message>
         <source>this file belongs to the programming history; write the flight sheet to another file</source>
         <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie das Flugdatenblatt in eine andere Datei</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
