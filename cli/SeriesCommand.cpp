@@ -132,7 +132,9 @@ int RunSeries(const QStringList& arguments)
     TConfigStringGenerator generator;
     TSettingsRefusal refusal;
     TProfile setup;
-    if (const int refused = ApplySettingsOptions(parser, generator, refusal, setup)) {
+    // The settings' own refusals wait for each sonde's values: a list may give each its callsign.
+    if (const int refused = ApplySettingsOptions(parser, generator, refusal, setup);
+        refused != ExitSuccess && refusal.Errors.Empty()) {
         std::cerr << refusal.Text;
         return refused;
     }

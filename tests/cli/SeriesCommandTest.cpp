@@ -183,3 +183,77 @@ TEST_F(SeriesCommand, ProgramsFiveSondesOfferingTheFailedOneAgain)
     EXPECT_EQ(again.ExitCode, ExitSuccess) << again.Err;
     EXPECT_TRUE(Contains(again.Err, "the series is complete: 0 of 5 sondes programmed now, 5 before.")) << again.Err;
 }
+
+// Stopped while it waits for the second sonde's cable, the series ends with the signal's code and the
+// history's progress; the same command then waits for the second sonde at once. Counted from --first,
+// the sonde's number and the identifier's count up together.
+TEST_F(SeriesCommand, GoesOnWhereItStoppedWithCountedSondes)
+{
+    const QStringList arguments{"--first", "K5-0098", "--count", "2", "--mode", "serial", "--identifier", "B9",
+                                "--tick-ms", "1"};
+    {
+        TSeries series(arguments, Environment());
+        PlugIn(series, "K5-0098 (1 of 2)");
+        ASSERT_TRUE(series.Says("sonde K5-0099 (2 of 2): plug its cable in")) << series.Err;
+        series.Signal(SIGINT);
+        const TFinishedRun run = series.End();
+        EXPECT_EQ(run.ExitCode, 128 + SIGINT) << run.Err;
+        EXPECT_TRUE(Contains(run.Err, "the series stopped with 1 of 2 sondes programmed; the same command goes on with the next.")) << run.Err;
+    }
+    {
+        TSeries series(arguments, Environment());
+        PlugIn(series, "K5-0099 (2 of 2)");
+        const TFinishedRun run = series.End();
+        EXPECT_EQ(run.ExitCode, ExitSuccess) << run.Err;
+        EXPECT_FALSE(Contains(run.Err, "K5-0098 (1 of 2)")) << run.Err;
+        EXPECT_TRUE(Contains(run.Err, "the series is complete: 1 of 2 sondes programmed now, 1 before.")) << run.Err;
+    }
+    THistoryReader history(History().toStdString());
+    const std::vector<THistoryEntry> attempts = history.Newest(0, 10);
+    ASSERT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(attempts[1].Attempt.Identity.Sonde, "K5-0098");
+    EXPECT_EQ(attempts[1].Attempt.Identifier, "B9");
+    EXPECT_EQ(attempts[0].Attempt.Identity.Sonde, "K5-0099");
+    EXPECT_EQ(attempts[0].Attempt.Identifier, "B10");
+}
+
+// What keeps a series from starting, with its exit code and line; nothing is waited for or recorded.
+TEST_F(SeriesCommand, RefusesAListOrSetupThatDoesNotServe)
+{
+    struct TCase {
+        QByteArray List;  // empty: no list file is written
+        QStringList Arguments;
+        int ExitCode;
+        std::string Error;
+    };
+    const QString file = Folder.filePath("sondes.csv");
+    const TCase cases[] = {
+        {"sonde,colour\nK5-1,red\n", {file}, ExitDataError, "sondes.csv: line 1: unknown column \"colour\""},
+        {"callsign\nDL1ABC\n", {file}, ExitDataError, "line 1: the first line names no column \"sonde\""},
+        {"sonde,sonde\n", {file}, ExitDataError, "line 1: the column \"sonde\" is named twice"},
+        {"sonde\nK5-1\n\nK5-1\n", {file}, ExitDataError, "line 4: the sonde \"K5-1\" is in the list twice"},
+        {"sonde\nK5-1,DL1ABC\n", {file}, ExitDataError, "line 2: more cells than the first line names columns"},
+        {"sonde,callsign\n,DL1ABC\n", {file}, ExitDataError, "line 2: no sonde on this line"},
+        {"sonde\n# none yet\n", {file}, ExitDataError, "the list names no sonde"},
+        {"sonde\nK5\x1b[2J\nK5\x1b[2J\n", {file}, ExitDataError, "the sonde \"K5\\x1b[2J\" is in the list twice"},
+        {"sonde,identifier\nK5-1,A1\nK5-2,IDENTIFIER-FAR-TOO-LONG\n", {file, "--mode", "serial"}, ExitRefused, "sonde K5-2: Please fix the following error:\n\n   Identifier is too long"},
+        {"sonde,delay\nK5-1,99999\n", {file}, ExitRefused, "sonde K5-1: "},
+        {{}, {Folder.filePath("none.csv")}, ExitNoInput, "none.csv: "},
+        {{}, {"--first", "SONDE-A", "--count", "3"}, ExitDataError, "the first sonde \"SONDE-A\" holds no number to count up"},
+        {{}, {"--first", "K5-1"}, ExitUsage, "--first and --count go together"},
+        {"sonde\nK5-1\n", {file, "--first", "K5-1", "--count", "2"}, ExitUsage, "give either a list FILE or --first SONDE with --count N"},
+        {{}, {}, ExitUsage, "give either a list FILE or --first SONDE with --count N"},
+        {"sonde\nK5-1\n", {file, "--sonde", "K5-9"}, ExitUsage, "--sonde is for one sonde"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Error);
+        QFile::remove(file);
+        if (!c.List.isEmpty())
+            List(c.List);
+        const TFinishedRun run = RunCli(QStringList{"series"} + c.Arguments, Environment());
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
+        EXPECT_TRUE(Contains(run.Err, c.Error)) << run.Err;
+        EXPECT_FALSE(Contains(run.Err, "plug its cable in")) << run.Err;
+        EXPECT_FALSE(QFileInfo::exists(History()));
+    }
+}
