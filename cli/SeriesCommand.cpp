@@ -144,7 +144,7 @@ int RunSeries(const QStringList& arguments)
     const TSiteSettings site = ReadSiteSettings();
     std::vector<TSeriesSondeSetup> setups;
     try {
-        setups = SeriesSetups(setup, std::get<std::vector<TSeriesSonde>>(sondes), IdentityOfOptions(parser, noLabel, site),
+        setups = SeriesSetups(setup.Transmission, setup.Channels, std::get<std::vector<TSeriesSonde>>(sondes), IdentityOfOptions(parser, noLabel, site),
                               HistoryProgramCommandLine, ProfileFile(parser));
     } catch (const ESeriesSondeRefused& e) {
         std::cerr << e.what() << "\n";

@@ -14,19 +14,20 @@
 
 #include <climits>
 
-std::vector<TSeriesSondeSetup> SeriesSetups(const TSetup& setup, const std::vector<TSeriesSonde>& sondes,
+std::vector<TSeriesSondeSetup> SeriesSetups(const TTransmissionSettings& settings, TChannelConfigs channels,
+                                            const std::vector<TSeriesSonde>& sondes,
                                             const TSondeIdentity& identity, const char* program,
                                             const std::optional<std::string>& profile)
 {
     std::vector<TSeriesSondeSetup> setups;
     for (const TSeriesSonde& sonde : sondes) {
-        TTransmissionSettings transmission = setup.Transmission;
+        TTransmissionSettings transmission = settings;
         transmission.Callsign = sonde.Callsign.value_or(transmission.Callsign);
         transmission.Identifier = sonde.Identifier.value_or(transmission.Identifier);
         transmission.Delay = sonde.Delay.value_or(transmission.Delay);
         TConfigStringGenerator generator;
         TSettingsErrors errors;
-        ApplySettings(transmission, setup.Channels, generator, errors);
+        ApplySettings(transmission, channels, generator, errors);
         if (!errors.Empty())
             throw ESeriesSondeRefused(QCoreApplication::translate("SeriesRun", "sonde %1: %2")
                                           .arg(QString::fromStdString(ShownText(sonde.Sonde)),
@@ -36,8 +37,8 @@ std::vector<TSeriesSondeSetup> SeriesSetups(const TSetup& setup, const std::vect
         own.Sonde = sonde.Sonde;
         TSeriesSondeSetup sondeSetup{sonde, {}};
         sondeSetup.Sheet.Entry.Attempt =
-            HistoryAttempt(program, {}, transmission, setup.Channels, generator, profile, own);
-        KeepCalibrations(sondeSetup.Sheet, setup.Channels);
+            HistoryAttempt(program, {}, transmission, channels, generator, profile, own);
+        KeepCalibrations(sondeSetup.Sheet, channels);
         setups.push_back(std::move(sondeSetup));
     }
     return setups;

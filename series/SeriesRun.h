@@ -41,11 +41,12 @@ public:
     using Exception::Exception;
 };
 
-// Each sonde's setup: `setup`'s transmission with the sonde's own values, its channels as they are,
-// recorded as `program`'s (HistoryProgramWindow, HistoryProgramCommandLine) with `identity` (operator,
-// station, flight, note) and the sonde's label. Every sonde is judged before the first is programmed:
-// raises ESeriesSondeRefused for the first one refused.
-std::vector<TSeriesSondeSetup> SeriesSetups(const TSetup& setup, const std::vector<TSeriesSonde>& sondes,
+// Each sonde's setup: `transmission` with the sonde's own values and `channels` as they are, recorded
+// as `program`'s (HistoryProgramWindow, HistoryProgramCommandLine) with `identity` (operator, station,
+// flight, note) and the sonde's label. Every sonde is judged before the first is programmed: raises
+// ESeriesSondeRefused for the first one refused.
+std::vector<TSeriesSondeSetup> SeriesSetups(const TTransmissionSettings& transmission, TChannelConfigs channels,
+                                            const std::vector<TSeriesSonde>& sondes,
                                             const TSondeIdentity& identity, const char* program,
                                             const std::optional<std::string>& profile);
 

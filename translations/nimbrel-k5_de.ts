@@ -3357,6 +3357,10 @@ Gleichung: %2</translation>
 
    %1</translation>
     </message>
+    <message>
+        <source>Program a Se&amp;ries...</source>
+        <translation>Se&amp;rie programmieren...</translation>
+    </message>
 </context>
 <context>
     <name>TPortCheckDlg</name>
@@ -3659,6 +3663,93 @@ Gleichung: %2</translation>
     <message>
         <source>Finding by cable</source>
         <translation>Suche per Kabel</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesDialog</name>
+    <message>
+        <source>Program a Series</source>
+        <translation>Serie programmieren</translation>
+    </message>
+    <message>
+        <source>&amp;Sondes, one a line after a line naming the columns (sonde, and optionally callsign, identifier and delay):</source>
+        <translation>&amp;Sonden, eine je Zeile nach einer Zeile, die die Spalten nennt (sonde, wahlweise callsign, identifier und delay):</translation>
+    </message>
+    <message>
+        <source>Sondes</source>
+        <translation>Sonden</translation>
+    </message>
+    <message>
+        <source>A list as the command line&apos;s series takes it: a first line naming the columns, then one sonde a line</source>
+        <translation>Eine Liste, wie sie series der Befehlszeile nimmt: eine erste Zeile, die die Spalten nennt, dann eine Sonde je Zeile</translation>
+    </message>
+    <message>
+        <source>Save flight sheets in &amp;folder:</source>
+        <translation>Flugdatenblätter im &amp;Ordner speichern:</translation>
+    </message>
+    <message>
+        <source>Flight sheets folder</source>
+        <translation>Ordner der Flugdatenblätter</translation>
+    </message>
+    <message>
+        <source>Empty saves no sheet</source>
+        <translation>Leer speichert kein Blatt</translation>
+    </message>
+    <message>
+        <source>Series status</source>
+        <translation>Stand der Serie</translation>
+    </message>
+    <message>
+        <source>What the series did</source>
+        <translation>Was die Serie getan hat</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>S&amp;tarten</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>The series did not start: %1</source>
+        <translation>Die Serie hat nicht begonnen: %1</translation>
+    </message>
+    <message>
+        <source>Sonde %1: plug its cable in (or out and in again).</source>
+        <translation>Sonde %1: Kabel einstecken (oder aus- und wieder einstecken).</translation>
+    </message>
+    <message>
+        <source>Sonde %1: programming through %2.</source>
+        <translation>Sonde %1: wird über %2 programmiert.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed.</source>
+        <translation>Sonde %1 ist programmiert.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed; its flight sheet is in %2.</source>
+        <translation>Sonde %1 ist programmiert; ihr Flugdatenblatt ist in %2.</translation>
+    </message>
+    <message>
+        <source>Sonde %1: %2 It is offered again.</source>
+        <translation>Sonde %1: %2 Sie wird erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>The series is complete: %1 of %2 sondes programmed now, %3 before.</source>
+        <translation>Die Serie ist vollständig: %1 von %2 Sonden jetzt programmiert, %3 schon vorher.</translation>
+    </message>
+    <message>
+        <source>The series stopped with %1 of %2 sondes programmed; Start goes on with the next.</source>
+        <translation>Die Serie hat mit %1 von %2 programmierten Sonden angehalten; Starten macht mit der nächsten weiter.</translation>
     </message>
 </context>
 <context>

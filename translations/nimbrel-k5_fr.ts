@@ -3361,6 +3361,10 @@ Equation: %2</source>
 
    %1</translation>
     </message>
+    <message>
+        <source>Program a Se&amp;ries...</source>
+        <translation>Programmer une sé&amp;rie...</translation>
+    </message>
 </context>
 <context>
     <name>TPortCheckDlg</name>
@@ -3663,6 +3667,93 @@ Equation: %2</source>
     <message>
         <source>Finding by cable</source>
         <translation>Recherche par le câble</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesDialog</name>
+    <message>
+        <source>Program a Series</source>
+        <translation>Programmer une série</translation>
+    </message>
+    <message>
+        <source>&amp;Sondes, one a line after a line naming the columns (sonde, and optionally callsign, identifier and delay):</source>
+        <translation>&amp;Sondes, une par ligne après une ligne nommant les colonnes (sonde et, au choix, callsign, identifier et delay) :</translation>
+    </message>
+    <message>
+        <source>Sondes</source>
+        <translation>Sondes</translation>
+    </message>
+    <message>
+        <source>A list as the command line&apos;s series takes it: a first line naming the columns, then one sonde a line</source>
+        <translation>Une liste telle que la prend la commande series : une première ligne nommant les colonnes, puis une sonde par ligne</translation>
+    </message>
+    <message>
+        <source>Save flight sheets in &amp;folder:</source>
+        <translation>Enregistrer les fiches de vol dans le &amp;dossier :</translation>
+    </message>
+    <message>
+        <source>Flight sheets folder</source>
+        <translation>Dossier des fiches de vol</translation>
+    </message>
+    <message>
+        <source>Empty saves no sheet</source>
+        <translation>Vide, aucune fiche n&apos;est enregistrée</translation>
+    </message>
+    <message>
+        <source>Series status</source>
+        <translation>État de la série</translation>
+    </message>
+    <message>
+        <source>What the series did</source>
+        <translation>Ce que la série a fait</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>Dé&amp;marrer</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>The series did not start: %1</source>
+        <translation>La série n&apos;a pas démarré : %1</translation>
+    </message>
+    <message>
+        <source>Sonde %1: plug its cable in (or out and in again).</source>
+        <translation>Sonde %1 : branchez son câble (ou débranchez-le et rebranchez-le).</translation>
+    </message>
+    <message>
+        <source>Sonde %1: programming through %2.</source>
+        <translation>Sonde %1 : programmation par %2.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed.</source>
+        <translation>La sonde %1 est programmée.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed; its flight sheet is in %2.</source>
+        <translation>La sonde %1 est programmée ; sa fiche de vol est dans %2.</translation>
+    </message>
+    <message>
+        <source>Sonde %1: %2 It is offered again.</source>
+        <translation>Sonde %1 : %2 Elle est proposée à nouveau.</translation>
+    </message>
+    <message>
+        <source>The series is complete: %1 of %2 sondes programmed now, %3 before.</source>
+        <translation>La série est complète : %1 sondes sur %2 programmées maintenant, %3 auparavant.</translation>
+    </message>
+    <message>
+        <source>The series stopped with %1 of %2 sondes programmed; Start goes on with the next.</source>
+        <translation>La série s&apos;est arrêtée avec %1 sondes sur %2 programmées ; Démarrer reprend avec la suivante.</translation>
     </message>
 </context>
 <context>
