@@ -3363,7 +3363,7 @@ Equation: %2</source>
     </message>
     <message>
         <source>Program a Se&amp;ries...</source>
-        <translation>Programmer une sé&amp;rie...</translation>
+        <translation>Pro&amp;grammer une série...</translation>
     </message>
 </context>
 <context>
