@@ -2939,10 +2939,6 @@ Equation: %2</source>
         <translation>Valider ces réglages</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Abandonner les modifications</translation>
     </message>
@@ -3018,10 +3014,6 @@ Equation: %2</source>
         <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Enregistrer la fiche de vol</translation>
     </message>
@@ -3094,10 +3086,6 @@ Equation: %2</source>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Ce que la tentative choisie a envoyé et reçu, et quand (Entrée)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3375,10 +3363,6 @@ Equation: %2</source>
     <message>
         <source>&amp;Check</source>
         <translation>&amp;Vérifier</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Check Port</source>
@@ -3820,10 +3804,6 @@ Equation: %2</source>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Copier toute la trace (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
