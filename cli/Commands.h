@@ -49,6 +49,11 @@ int RunReport(const QStringList& arguments);
 // successful attempt, written to FILE whole or not at all. No such successful attempt: ExitUnknownAttempt;
 // a history that does not read: ExitNoInput; a file that cannot be written: ExitCannotCreate.
 int RunSheet(const QStringList& arguments);
+// nimbrel-k5 series [FILE]: the sondes of the list FILE, or --count from --first on, programmed in a row
+// (TSeriesRun), each once its cable came; a failed attempt is offered again. Complete: ExitSuccess; a
+// list that does not read: ExitNoInput, one that is no list: ExitDataError; a sonde's settings refused:
+// ExitRefused; a sonde's name another's lately: ExitSharedName; stopped by a quit signal: 128 + N.
+int RunSeries(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
 // its keys in HistoryKeys' order, the id a number, what was not recorded null, then "channels": an
 // array of the transmitted channels (AttemptChannelValues: numbers as numbers, an empty record field
@@ -67,7 +72,7 @@ struct TCommandEntry {
 };
 
 // The commands in the order --help lists them: the one list the dispatch, the help and its tests read.
-inline constexpr std::array<TCommandEntry, 11> NimbrelK5Commands{{
+inline constexpr std::array<TCommandEntry, 12> NimbrelK5Commands{{
     {"encode", QT_TRANSLATE_NOOP("NimbrelK5", "encode [settings]"),
      QT_TRANSLATE_NOOP("NimbrelK5", "print the setup string and the Skyledger configuration string"), &RunEncode},
     {"fit", QT_TRANSLATE_NOOP("NimbrelK5", "fit voltage|frequency X1 X2 Y1 Y2"),
@@ -93,4 +98,6 @@ inline constexpr std::array<TCommandEntry, 11> NimbrelK5Commands{{
      QT_TRANSLATE_NOOP("NimbrelK5", "write the support report to send when programming fails"), &RunReport},
     {"sheet", QT_TRANSLATE_NOOP("NimbrelK5", "sheet [ID] --pdf FILE"),
      QT_TRANSLATE_NOOP("NimbrelK5", "write the flight sheet of a successful attempt as a PDF"), &RunSheet},
+    {"series", QT_TRANSLATE_NOOP("NimbrelK5", "series FILE|--first SONDE --count N [settings]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "program a series of sondes in a row, each once its cable comes"), &RunSeries},
 }};

@@ -5,7 +5,8 @@
 enum TExitCode : int {
     ExitSuccess = 0,          // every command
     ExitRefused = 2,          // encode, program, check --sonde: settings refused, or no sonde label where
-                              // the site requires one; fit: calibration refused
+                              // the site requires one; fit: calibration refused; series: a sonde's settings
+                              // refused
     ExitNoEquation = 3,       // fit: no integer equation
     ExitOpenFailed = 3,       // program: the port did not open
     ExitWriteFailed = 4,      // program: writing to the port failed
@@ -20,14 +21,16 @@ enum TExitCode : int {
     ExitCheckSonde = 16,         // check --sonde: the sonde did not take its setup with its echo
     ExitNothingPlugged = 20,     // ports --find: no device went and came before the time was up
     ExitSharedName = 21,         // program, check --sonde: the callsign or identifier was programmed into
-                                 // another sonde lately (without --allow-shared-name)
+                                 // another sonde lately (without --allow-shared-name); series: the next
+                                 // sonde's
     ExitUsage = 64,           // every command: unknown option, missing or malformed value, a word too many,
                               // an argument that is not UTF-8; program, check: --port, --operator or
                               // --station where the machine's settings lock it
-    ExitDataError = 65,       // decode: neither a setup string nor a configuration string;
+    ExitDataError = 65,       // decode: neither a setup string nor a configuration string; series: the
+                              // file is not a list of sondes;
                               // encode, program, check --sonde --profile: the file is not a profile this
                               // program takes
-    ExitNoInput = 66,         // encode, program, check --sonde --profile: the file cannot be read; history,
+    ExitNoInput = 66,         // encode, program, check --sonde --profile, series: the file cannot be read; history,
                               // trace, sheet: the programming history cannot be read
     ExitUnknownAttempt = 67,  // trace: no attempt with that id in the programming history (or none at all);
                               // sonde: no attempt of that sonde; sheet: no such attempt, or it did not

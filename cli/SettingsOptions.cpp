@@ -289,6 +289,7 @@ int ApplySettingsOptions(const QCommandLineParser& parser, TConfigStringGenerato
     if (!refused.Empty()) {
         refusal.Messages = ErrorMessages(refused);
         refusal.Text = ErrorListShown(refusal.Messages).toStdString() + "\n";
+        refusal.Errors = refused;
         return ExitRefused;
     }
     return ExitSuccess;

@@ -20,6 +20,9 @@ void AddSettingsOptions(QCommandLineParser& parser);
 struct TSettingsRefusal {
     std::string Text;
     std::vector<std::string> Messages;
+    // The settings rules' own refusals (ApplySettings), none for a channel's or a profile's; the channels
+    // were all applied when there are some.
+    TSettingsErrors Errors;
 };
 
 // Reads the settings options of a parsed command line and applies them to `generator` as the main

@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "SetupDecoder.h"
+#include "TextConversion.h"
 #include "ShownQText.h"
 #include "WholeFile.h"
 
@@ -128,17 +129,6 @@ QString StartedText(const std::string& started)
              utc.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
-// The integer equation the sonde computes: "(-50 × reading + 50971) / 117".
-QString EquationText(const TSetupChannel& channel)
-{
-    QString offset;
-    if (channel.Offset > 0)
-        offset = QStringLiteral(" + %1").arg(channel.Offset);
-    else if (channel.Offset < 0)
-        offset = QStringLiteral(" - %1").arg(-static_cast<long long>(channel.Offset));
-    return Tr(QT_TRANSLATE_NOOP("FlightSheet", "(%1 × reading%2) / %3")).arg(channel.Multiplier).arg(offset).arg(channel.Divisor);
-}
-
 void TransmissionRows(TSheetWriter& sheet, const TSetupSettings& setup)
 {
     const bool radio = setup.Mode == TTransmissionMode::Radio;
@@ -157,6 +147,41 @@ void TransmissionRows(TSheetWriter& sheet, const TSetupSettings& setup)
     sheet.Row(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Delay:")), Tr(QT_TRANSLATE_NOOP("FlightSheet", "%1 ms")).arg(setup.DelayMs));
 }
 
+// The channel numbered `number` as the attempt recorded it; nothing in an attempt recorded before its
+// channels were kept.
+const TAttemptChannel* RecordedChannel(const THistoryAttempt& attempt, int number)
+{
+    for (const TAttemptChannel& channel : attempt.Channels)
+        if (channel.Channel == number)
+            return &channel;
+    return nullptr;
+}
+
+// A calibration record's fields that hold a text, each as "Calibrated on: 2026-12-01".
+QStringList RecordTexts(const TCalibrationRecord& record)
+{
+    QStringList texts;
+    for (const TCalibrationRecordField& field : CalibrationRecordFields)
+        if (!(record.*field.Text).empty())
+            texts << Tr(QT_TRANSLATE_NOOP("FlightSheet", "%1: %2")).arg(CoreText(std::string(field.Label)), ShownQText(record.*field.Text));
+    return texts;
+}
+
+// Below a manual channel's equation: its calibration points, its record and the equation's budget.
+void ManualRows(TSheetWriter& sheet, const TFlightSheet& attempt, std::size_t k, const TEquationNumbers& equation)
+{
+    const std::optional<TText>& calibration = attempt.Calibrations[k];
+    sheet.Row(QString(), calibration ? Tr(QT_TRANSLATE_NOOP("FlightSheet", "calibrated to %1")).arg(CoreText(*calibration))
+                                     : Tr(QT_TRANSLATE_NOOP("FlightSheet", "its calibration points were not kept with this attempt")));
+    if (const TAttemptChannel* recorded = RecordedChannel(attempt.Entry.Attempt, static_cast<int>(k) + 1))
+        for (const QString& text : RecordTexts(recorded->Record))
+            sheet.Row(QString(), text);
+    const TChannelKind kind = k + 1 == SetupLayout::ChannelCount ? TChannelKind::Frequency : TChannelKind::Voltage;
+    const TCalibrationBudget budget = CalibrationBudget(kind, equation, attempt.CalibrationLines[k]);
+    for (const TText& line : BudgetLines(budget, UserDecimalSeparator()))
+        sheet.Row(QString(), CoreText(line));
+}
+
 void ChannelRows(TSheetWriter& sheet, const TSetupSettings& setup, const TFlightSheet& attempt)
 {
     sheet.Heading(Tr(QT_TRANSLATE_NOOP("FlightSheet", "Channels")));
@@ -167,13 +192,11 @@ void ChannelRows(TSheetWriter& sheet, const TSetupSettings& setup, const TFlight
             sheet.Row(label, Tr(QT_TRANSLATE_NOOP("FlightSheet", "not sent")));
             continue;
         }
-        sheet.Row(label, Tr(QT_TRANSLATE_NOOP("FlightSheet", "sent: %1, %2")).arg(CoreText(channel.Calculation), EquationText(channel)));
-        if (channel.CalcType != ctManual)
-            continue;
-        const std::optional<TText>& calibration = attempt.Calibrations[k];
-        sheet.Row(QString(), calibration ? Tr(QT_TRANSLATE_NOOP("FlightSheet", "calibrated to %1")).arg(CoreText(*calibration))
-                                         : Tr(QT_TRANSLATE_NOOP("FlightSheet", "its calibration points were not kept with this attempt")));
-        // The channel's calibration record and the equation's error budget belong here, below its points.
+        const TEquationNumbers equation{channel.Multiplier, channel.Offset, channel.Divisor};
+        sheet.Row(label, Tr(QT_TRANSLATE_NOOP("FlightSheet", "sent: %1, %2"))
+                             .arg(CoreText(channel.Calculation), QString::fromStdString(EquationText(equation))));
+        if (channel.CalcType == ctManual)
+            ManualRows(sheet, attempt, k, equation);
     }
 }
 
@@ -296,9 +319,11 @@ TPaperSize PaperSize(TSheetPaper paper)
 
 void KeepCalibrations(TFlightSheet& sheet, const TChannelConfigs& channels)
 {
-    for (std::size_t k = 0; k < channels.size() && k < sheet.Calibrations.size(); ++k)
-        sheet.Calibrations[k] = channels[k]->CalcType == ctManual ? std::optional(channels[k]->ManualDescription)
-                                                                  : std::nullopt;
+    for (std::size_t k = 0; k < channels.size() && k < sheet.Calibrations.size(); ++k) {
+        const bool manual = channels[k]->CalcType == ctManual;
+        sheet.Calibrations[k] = manual ? std::optional(channels[k]->ManualDescription) : std::nullopt;
+        sheet.CalibrationLines[k] = manual ? CalibrationLineOf(*channels[k], UserDecimalSeparator()) : std::nullopt;
+    }
 }
 
 TSheetPage FlightSheetPage(const TFlightSheet& attempt, TSheetPaper paper)

@@ -6,6 +6,7 @@
 // texts and boxes on a page, in points; PDF writes that page (WriteFlightSheetPdf), and the window's
 // printing paints the same page on the printer, so that both show the same sheet.
 
+#include "CalibrationBudget.h"
 #include "ConfigStringGenerator.h"
 #include "Exception.h"
 #include "ExchangeTrace.h"
@@ -41,10 +42,14 @@ struct TFlightSheet {
     // What a manual channel's calibration was fitted to ("[0.500; 4.500] volts --> [0; 100]"), where the
     // attempt's programmer still knows it: the setup string keeps only the equation.
     std::array<std::optional<TText>, SetupLayout::ChannelCount> Calibrations;
+    // The same calibration as a line, for the deviations of the channel's budget; nothing where the
+    // points are not known, and the budget then says what is sent without them.
+    std::array<std::optional<TCalibrationLine>, SetupLayout::ChannelCount> CalibrationLines;
     QString Contact;  // whom a finder of the sonde calls: lines as the operator wrote them
 };
 
-// Keeps in `sheet` what each manual channel of `channels` was fitted to.
+// Keeps in `sheet` what each manual channel of `channels` was fitted to, its volts read with the user's
+// decimal separator.
 void KeepCalibrations(TFlightSheet& sheet, const TChannelConfigs& channels);
 
 // The faces a sheet's texts are set in: a sans-serif face, its bold, and a fixed-width face for the
@@ -75,8 +80,10 @@ struct TSheetPage {
 };
 
 // The sheet of `sheet` on `paper`, in the language the user reads (the dates and times in the user's
-// locale), with the sonde, operator, station, flight and note where the attempt has them: every text
-// from outside (those, the port, the identifier, the contact) is shown escaped (ShownText).
+// locale), with the sonde, operator, station, flight and note where the attempt has them; each manual
+// channel with its calibration record as the attempt's channels hold it (for an attempt from the
+// history, its table `channels`) and its equation's budget lines: every text from outside (those, the
+// port, the identifier, the record, the contact) is shown escaped (ShownText).
 TSheetPage FlightSheetPage(const TFlightSheet& sheet, TSheetPaper paper);
 
 // The pages as one PDF document titled `title`, its texts in the PDF's standard Helvetica and Courier

@@ -1083,10 +1083,6 @@
         <translation>%1, %2 (%3 UTC)</translation>
     </message>
     <message>
-        <source>(%1 × reading%2) / %3</source>
-        <translation>(%1 × Messwert%2) / %3</translation>
-    </message>
-    <message>
         <source>Transmission</source>
         <translation>Übertragung</translation>
     </message>
@@ -1233,6 +1229,10 @@
     <message>
         <source>this file belongs to the programming history; write the flight sheet to another file</source>
         <translation>diese Datei gehört zum Programmierverlauf; schreiben Sie das Flugdatenblatt in eine andere Datei</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1551,14 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>--completion takes bash, zsh or fish</source>
         <translation>--completion nimmt bash, zsh oder fish</translation>
+    </message>
+    <message>
+        <source>series FILE|--first SONDE --count N [settings]</source>
+        <translation>series DATEI|--first SONDE --count N [Einstellungen]</translation>
+    </message>
+    <message>
+        <source>program a series of sondes in a row, each once its cable comes</source>
+        <translation>eine Serie von Sonden nacheinander programmieren, jede, sobald ihr Kabel kommt</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2154,139 @@ nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
     <message>
         <source>link to %1</source>
         <translation>Link auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesCommand</name>
+    <message>
+        <source>instead of a list: the first sonde&apos;s label, whose number counts up for each further sonde, as the identifier&apos;s does</source>
+        <translation>statt einer Liste: die Kennung der ersten Sonde, deren Nummer für jede weitere Sonde hochzählt, ebenso die der Kennung im seriellen Modus</translation>
+    </message>
+    <message>
+        <source>with --first: how many sondes the series has</source>
+        <translation>mit --first: wie viele Sonden die Serie hat</translation>
+    </message>
+    <message>
+        <source>save each programmed sonde&apos;s flight sheet in FOLDER, named after the sonde</source>
+        <translation>das Flugdatenblatt jeder programmierten Sonde in ORDNER speichern, nach der Sonde benannt</translation>
+    </message>
+    <message>
+        <source>with --sheets: whom a finder of a sonde calls, printed in each sheet&apos;s &quot;If found&quot; box</source>
+        <translation>mit --sheets: wen ein Finder der Sonde anruft, gedruckt im Kasten „Falls gefunden“ jedes Blatts</translation>
+    </message>
+    <message>
+        <source>give either a list FILE or --first SONDE with --count N</source>
+        <translation>geben Sie entweder eine Liste DATEI oder --first SONDE mit --count N an</translation>
+    </message>
+    <message>
+        <source>--first and --count go together</source>
+        <translation>--first und --count gehören zusammen</translation>
+    </message>
+    <message>
+        <source>too large for a list of sondes</source>
+        <translation>zu groß für eine Liste von Sonden</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>Programs a series of sondes in a row with one setup: the sondes of the list FILE (a CSV whose first line names its columns: sonde, and optionally callsign, identifier and delay), or --count sondes from --first on. For each sonde it waits for its cable to come (plug it in, or out and in again), programs it, records it in the programming history and goes on; a failed attempt is offered again for the same sonde at its cable&apos;s next coming. Stopped between sondes (Ctrl+C), the same command goes on where it stopped: a sonde whose newest attempt programmed this setup is done.</source>
+        <translation>Programmiert eine Serie von Sonden nacheinander mit einer Einstellung: die Sonden der Liste DATEI (eine CSV-Datei, deren erste Zeile ihre Spalten nennt: sonde, wahlweise callsign, identifier und delay) oder --count Sonden ab --first. Für jede Sonde wartet der Befehl, bis ihr Kabel kommt (einstecken oder aus- und wieder einstecken), programmiert sie, hält sie im Programmierverlauf fest und macht weiter; ein gescheiterter Versuch wird beim nächsten Kommen des Kabels für dieselbe Sonde erneut angeboten. Zwischen zwei Sonden angehalten (Strg+C), macht derselbe Befehl dort weiter, wo er stand: Eine Sonde, deren neuester Versuch diese Einstellung programmiert hat, ist fertig.</translation>
+    </message>
+    <message>
+        <source>the list of sondes</source>
+        <translation>die Liste der Sonden</translation>
+    </message>
+    <message>
+        <source>--sonde is for one sonde; a series names its sondes in its list or with --first</source>
+        <translation>--sonde ist für eine einzelne Sonde; eine Serie nennt ihre Sonden in ihrer Liste oder mit --first</translation>
+    </message>
+    <message>
+        <source>sonde %1: plug its cable in (or out and in again).</source>
+        <translation>Sonde %1: Kabel einstecken (oder aus- und wieder einstecken).</translation>
+    </message>
+    <message>
+        <source>sonde %1: programming through %2.</source>
+        <translation>Sonde %1: wird über %2 programmiert.</translation>
+    </message>
+    <message>
+        <source>sonde %1 is programmed, attempt %2 in the programming history.</source>
+        <translation>Sonde %1 ist programmiert, Versuch %2 im Programmierverlauf.</translation>
+    </message>
+    <message>
+        <source>sonde %1 is programmed.</source>
+        <translation>Sonde %1 ist programmiert.</translation>
+    </message>
+    <message>
+        <source>Its flight sheet is in %1.</source>
+        <translation>Ihr Flugdatenblatt ist in %1.</translation>
+    </message>
+    <message>
+        <source>sonde %1: %2 It is offered again.</source>
+        <translation>Sonde %1: %2 Sie wird erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; the series stopped before this sonde. --allow-shared-name programs it all the same.</source>
+        <translation>Zwei Sonden mit demselben Namen verschmelzen zu einer Spur; die Serie hat vor dieser Sonde angehalten. --allow-shared-name programmiert sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>the series is complete: %1 of %2 sondes programmed now, %3 before.</source>
+        <translation>die Serie ist vollständig: %1 von %2 Sonden jetzt programmiert, %3 schon vorher.</translation>
+    </message>
+    <message>
+        <source>the series stopped with %1 of %2 sondes programmed; the same command goes on with the next.</source>
+        <translation>die Serie hat mit %1 von %2 programmierten Sonden angehalten; derselbe Befehl macht mit der nächsten weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesList</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot;; the columns are sonde, callsign, identifier and delay</source>
+        <translation>unbekannte Spalte „%1“; die Spalten sind sonde, callsign, identifier und delay</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice</source>
+        <translation>die Spalte „%1“ ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>the first line names no column &quot;sonde&quot;</source>
+        <translation>die erste Zeile nennt keine Spalte „sonde“</translation>
+    </message>
+    <message>
+        <source>more cells than the first line names columns</source>
+        <translation>mehr Zellen, als die erste Zeile Spalten nennt</translation>
+    </message>
+    <message>
+        <source>no sonde on this line</source>
+        <translation>keine Sonde in dieser Zeile</translation>
+    </message>
+    <message>
+        <source>the sonde &quot;%1&quot; is in the list twice</source>
+        <translation>die Sonde „%1“ steht zweimal in der Liste</translation>
+    </message>
+    <message>
+        <source>the list names no sonde</source>
+        <translation>die Liste nennt keine Sonde</translation>
+    </message>
+    <message>
+        <source>the first sonde &quot;%1&quot; holds no number to count up</source>
+        <translation>die erste Sonde „%1“ enthält keine Nummer zum Hochzählen</translation>
+    </message>
+    <message>
+        <source>a series has at least one sonde</source>
+        <translation>eine Serie hat mindestens eine Sonde</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesRun</name>
+    <message>
+        <source>sonde %1: %2</source>
+        <translation>Sonde %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3247,6 +3388,10 @@ Gleichung: %2</translation>
         <source>Only a profile (.k5p) opens when dropped here</source>
         <translation>Hier abgelegt öffnet sich nur ein Profil (.k5p)</translation>
     </message>
+    <message>
+        <source>Program a Se&amp;ries...</source>
+        <translation>Se&amp;rie programmieren...</translation>
+    </message>
 </context>
 <context>
     <name>TManualWindow</name>
@@ -3591,6 +3736,93 @@ Gleichung: %2</translation>
     <message>
         <source>Finding by cable</source>
         <translation>Suche per Kabel</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesDialog</name>
+    <message>
+        <source>Program a Series</source>
+        <translation>Serie programmieren</translation>
+    </message>
+    <message>
+        <source>&amp;Sondes, one a line after a line naming the columns (sonde, and optionally callsign, identifier and delay):</source>
+        <translation>&amp;Sonden, eine je Zeile nach einer Zeile, die die Spalten nennt (sonde, wahlweise callsign, identifier und delay):</translation>
+    </message>
+    <message>
+        <source>Sondes</source>
+        <translation>Sonden</translation>
+    </message>
+    <message>
+        <source>A list as the command line&apos;s series takes it: a first line naming the columns, then one sonde a line</source>
+        <translation>Eine Liste, wie sie series der Befehlszeile nimmt: eine erste Zeile, die die Spalten nennt, dann eine Sonde je Zeile</translation>
+    </message>
+    <message>
+        <source>Save flight sheets in &amp;folder:</source>
+        <translation>Flugdatenblätter im &amp;Ordner speichern:</translation>
+    </message>
+    <message>
+        <source>Flight sheets folder</source>
+        <translation>Ordner der Flugdatenblätter</translation>
+    </message>
+    <message>
+        <source>Empty saves no sheet</source>
+        <translation>Leer speichert kein Blatt</translation>
+    </message>
+    <message>
+        <source>Series status</source>
+        <translation>Stand der Serie</translation>
+    </message>
+    <message>
+        <source>What the series did</source>
+        <translation>Was die Serie getan hat</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>S&amp;tarten</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>The series did not start: %1</source>
+        <translation>Die Serie hat nicht begonnen: %1</translation>
+    </message>
+    <message>
+        <source>Sonde %1: plug its cable in (or out and in again).</source>
+        <translation>Sonde %1: Kabel einstecken (oder aus- und wieder einstecken).</translation>
+    </message>
+    <message>
+        <source>Sonde %1: programming through %2.</source>
+        <translation>Sonde %1: wird über %2 programmiert.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed.</source>
+        <translation>Sonde %1 ist programmiert.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed; its flight sheet is in %2.</source>
+        <translation>Sonde %1 ist programmiert; ihr Flugdatenblatt ist in %2.</translation>
+    </message>
+    <message>
+        <source>Sonde %1: %2 It is offered again.</source>
+        <translation>Sonde %1: %2 Sie wird erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>The series is complete: %1 of %2 sondes programmed now, %3 before.</source>
+        <translation>Die Serie ist vollständig: %1 von %2 Sonden jetzt programmiert, %3 schon vorher.</translation>
+    </message>
+    <message>
+        <source>The series stopped with %1 of %2 sondes programmed; Start goes on with the next.</source>
+        <translation>Die Serie hat mit %1 von %2 programmierten Sonden angehalten; Starten macht mit der nächsten weiter.</translation>
     </message>
 </context>
 <context>

@@ -1083,10 +1083,6 @@
         <translation>%1, %2 (%3 UTC)</translation>
     </message>
     <message>
-        <source>(%1 × reading%2) / %3</source>
-        <translation>(%1 × mesure%2) / %3</translation>
-    </message>
-    <message>
         <source>Transmission</source>
         <translation>Émission</translation>
     </message>
@@ -1233,6 +1229,10 @@
     <message>
         <source>this file belongs to the programming history; write the flight sheet to another file</source>
         <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez la fiche de vol dans un autre fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1556,14 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>--completion takes bash, zsh or fish</source>
         <translation>--completion prend bash, zsh ou fish</translation>
+    </message>
+    <message>
+        <source>series FILE|--first SONDE --count N [settings]</source>
+        <translation>series FICHIER|--first SONDE --count N [réglages]</translation>
+    </message>
+    <message>
+        <source>program a series of sondes in a row, each once its cable comes</source>
+        <translation>programmer une série de sondes à la suite, chacune dès que son câble arrive</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2159,139 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     <message>
         <source>link to %1</source>
         <translation>lien vers %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesCommand</name>
+    <message>
+        <source>instead of a list: the first sonde&apos;s label, whose number counts up for each further sonde, as the identifier&apos;s does</source>
+        <translation>au lieu d&apos;une liste&#x202f;; l&apos;étiquette de la première sonde, dont le numéro augmente pour chaque sonde suivante, comme celui de l&apos;identifiant</translation>
+    </message>
+    <message>
+        <source>with --first: how many sondes the series has</source>
+        <translation>avec --first&#xa0;: le nombre de sondes de la série</translation>
+    </message>
+    <message>
+        <source>save each programmed sonde&apos;s flight sheet in FOLDER, named after the sonde</source>
+        <translation>enregistrer la fiche de vol de chaque sonde programmée dans DOSSIER, au nom de la sonde</translation>
+    </message>
+    <message>
+        <source>with --sheets: whom a finder of a sonde calls, printed in each sheet&apos;s &quot;If found&quot; box</source>
+        <translation>avec --sheets&#xa0;: qui la personne trouvant une sonde doit appeler, imprimé dans le cadre «&#xa0;En cas de découverte&#xa0;» de chaque fiche</translation>
+    </message>
+    <message>
+        <source>give either a list FILE or --first SONDE with --count N</source>
+        <translation>indiquez soit une liste FICHIER, soit --first SONDE avec --count N</translation>
+    </message>
+    <message>
+        <source>--first and --count go together</source>
+        <translation>--first et --count vont ensemble</translation>
+    </message>
+    <message>
+        <source>too large for a list of sondes</source>
+        <translation>trop grand pour une liste de sondes</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>Programs a series of sondes in a row with one setup: the sondes of the list FILE (a CSV whose first line names its columns: sonde, and optionally callsign, identifier and delay), or --count sondes from --first on. For each sonde it waits for its cable to come (plug it in, or out and in again), programs it, records it in the programming history and goes on; a failed attempt is offered again for the same sonde at its cable&apos;s next coming. Stopped between sondes (Ctrl+C), the same command goes on where it stopped: a sonde whose newest attempt programmed this setup is done.</source>
+        <translation>Programme une série de sondes à la suite avec les mêmes réglages&#xa0;: les sondes de la liste FICHIER (un CSV dont la première ligne nomme ses colonnes&#xa0;: sonde et, au choix, callsign, identifier et delay), ou --count sondes à partir de --first. Pour chaque sonde, la commande attend que son câble arrive (branchez-le, ou débranchez-le et rebranchez-le), la programme, l&apos;enregistre dans l&apos;historique de programmation et continue&#x202f;; une tentative échouée est proposée à nouveau pour la même sonde à la prochaine arrivée de son câble. Arrêtée entre deux sondes (Ctrl+C), la même commande reprend là où elle s&apos;est arrêtée&#xa0;: une sonde dont la tentative la plus récente a programmé ces réglages est faite.</translation>
+    </message>
+    <message>
+        <source>the list of sondes</source>
+        <translation>la liste des sondes</translation>
+    </message>
+    <message>
+        <source>--sonde is for one sonde; a series names its sondes in its list or with --first</source>
+        <translation>--sonde est pour une seule sonde&#x202f;; une série nomme ses sondes dans sa liste ou avec --first</translation>
+    </message>
+    <message>
+        <source>sonde %1: plug its cable in (or out and in again).</source>
+        <translation>sonde %1&#xa0;: branchez son câble (ou débranchez-le et rebranchez-le).</translation>
+    </message>
+    <message>
+        <source>sonde %1: programming through %2.</source>
+        <translation>sonde %1&#xa0;: programmation par %2.</translation>
+    </message>
+    <message>
+        <source>sonde %1 is programmed, attempt %2 in the programming history.</source>
+        <translation>la sonde %1 est programmée, tentative %2 de l&apos;historique de programmation.</translation>
+    </message>
+    <message>
+        <source>sonde %1 is programmed.</source>
+        <translation>la sonde %1 est programmée.</translation>
+    </message>
+    <message>
+        <source>Its flight sheet is in %1.</source>
+        <translation>Sa fiche de vol est dans %1.</translation>
+    </message>
+    <message>
+        <source>sonde %1: %2 It is offered again.</source>
+        <translation>sonde %1&#xa0;: %2 Elle est proposée à nouveau.</translation>
+    </message>
+    <message>
+        <source>Two sondes sending one name merge into one track; the series stopped before this sonde. --allow-shared-name programs it all the same.</source>
+        <translation>Deux sondes qui émettent le même nom se confondent en une seule trace&#x202f;; la série s&apos;est arrêtée avant cette sonde. --allow-shared-name la programme quand même.</translation>
+    </message>
+    <message>
+        <source>the series is complete: %1 of %2 sondes programmed now, %3 before.</source>
+        <translation>la série est complète&#xa0;: %1 sondes sur %2 programmées maintenant, %3 auparavant.</translation>
+    </message>
+    <message>
+        <source>the series stopped with %1 of %2 sondes programmed; the same command goes on with the next.</source>
+        <translation>la série s&apos;est arrêtée avec %1 sondes sur %2 programmées&#x202f;; la même commande reprend avec la suivante.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesList</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot;; the columns are sonde, callsign, identifier and delay</source>
+        <translation>colonne «&#xa0;%1&#xa0;» inconnue&#x202f;; les colonnes sont sonde, callsign, identifier et delay</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is named twice</source>
+        <translation>la colonne «&#xa0;%1&#xa0;» est nommée deux fois</translation>
+    </message>
+    <message>
+        <source>the first line names no column &quot;sonde&quot;</source>
+        <translation>la première ligne ne nomme aucune colonne «&#xa0;sonde&#xa0;»</translation>
+    </message>
+    <message>
+        <source>more cells than the first line names columns</source>
+        <translation>plus de cellules que la première ligne ne nomme de colonnes</translation>
+    </message>
+    <message>
+        <source>no sonde on this line</source>
+        <translation>aucune sonde sur cette ligne</translation>
+    </message>
+    <message>
+        <source>the sonde &quot;%1&quot; is in the list twice</source>
+        <translation>la sonde «&#xa0;%1&#xa0;» figure deux fois dans la liste</translation>
+    </message>
+    <message>
+        <source>the list names no sonde</source>
+        <translation>la liste ne nomme aucune sonde</translation>
+    </message>
+    <message>
+        <source>the first sonde &quot;%1&quot; holds no number to count up</source>
+        <translation>la première sonde «&#xa0;%1&#xa0;» ne contient aucun numéro à augmenter</translation>
+    </message>
+    <message>
+        <source>a series has at least one sonde</source>
+        <translation>une série compte au moins une sonde</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesRun</name>
+    <message>
+        <source>sonde %1: %2</source>
+        <translation>sonde %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3251,6 +3392,10 @@ Equation: %2</source>
         <source>Only a profile (.k5p) opens when dropped here</source>
         <translation>Seul un profil (.k5p) s&apos;ouvre lorsqu&apos;il est déposé ici</translation>
     </message>
+    <message>
+        <source>Program a Se&amp;ries...</source>
+        <translation>Pro&amp;grammer une série...</translation>
+    </message>
 </context>
 <context>
     <name>TManualWindow</name>
@@ -3595,6 +3740,93 @@ Equation: %2</source>
     <message>
         <source>Finding by cable</source>
         <translation>Recherche par le câble</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesDialog</name>
+    <message>
+        <source>Program a Series</source>
+        <translation>Programmer une série</translation>
+    </message>
+    <message>
+        <source>&amp;Sondes, one a line after a line naming the columns (sonde, and optionally callsign, identifier and delay):</source>
+        <translation>&amp;Sondes, une par ligne après une ligne nommant les colonnes (sonde et, au choix, callsign, identifier et delay)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sondes</source>
+        <translation>Sondes</translation>
+    </message>
+    <message>
+        <source>A list as the command line&apos;s series takes it: a first line naming the columns, then one sonde a line</source>
+        <translation>Une liste telle que la prend la commande series&#xa0;: une première ligne nommant les colonnes, puis une sonde par ligne</translation>
+    </message>
+    <message>
+        <source>Save flight sheets in &amp;folder:</source>
+        <translation>Enregistrer les fiches de vol dans le &amp;dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Flight sheets folder</source>
+        <translation>Dossier des fiches de vol</translation>
+    </message>
+    <message>
+        <source>Empty saves no sheet</source>
+        <translation>Vide, aucune fiche n&apos;est enregistrée</translation>
+    </message>
+    <message>
+        <source>Series status</source>
+        <translation>État de la série</translation>
+    </message>
+    <message>
+        <source>What the series did</source>
+        <translation>Ce que la série a fait</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>Dé&amp;marrer</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>The series did not start: %1</source>
+        <translation>La série n&apos;a pas démarré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sonde %1: plug its cable in (or out and in again).</source>
+        <translation>Sonde %1&#xa0;: branchez son câble (ou débranchez-le et rebranchez-le).</translation>
+    </message>
+    <message>
+        <source>Sonde %1: programming through %2.</source>
+        <translation>Sonde %1&#xa0;: programmation par %2.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed.</source>
+        <translation>La sonde %1 est programmée.</translation>
+    </message>
+    <message>
+        <source>Sonde %1 is programmed; its flight sheet is in %2.</source>
+        <translation>La sonde %1 est programmée&#x202f;; sa fiche de vol est dans %2.</translation>
+    </message>
+    <message>
+        <source>Sonde %1: %2 It is offered again.</source>
+        <translation>Sonde %1&#xa0;: %2 Elle est proposée à nouveau.</translation>
+    </message>
+    <message>
+        <source>The series is complete: %1 of %2 sondes programmed now, %3 before.</source>
+        <translation>La série est complète&#xa0;: %1 sondes sur %2 programmées maintenant, %3 auparavant.</translation>
+    </message>
+    <message>
+        <source>The series stopped with %1 of %2 sondes programmed; Start goes on with the next.</source>
+        <translation>La série s&apos;est arrêtée avec %1 sondes sur %2 programmées&#x202f;; Démarrer reprend avec la suivante.</translation>
     </message>
 </context>
 <context>

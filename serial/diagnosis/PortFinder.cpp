@@ -64,8 +64,15 @@ TPortFinder::TPortFinder(const TSerialDeviceSource& devices, int pollMs, QObject
     connect(&Timer, &QTimer::timeout, this, &TPortFinder::Poll);
 }
 
+void TPortFinder::StartForArrival(int pollCount)
+{
+    Start(pollCount);
+    ArrivalEnds = true;
+}
+
 void TPortFinder::Start(int pollCount)
 {
+    ArrivalEnds = false;
     Known = PathsOf(Devices.Devices());
     MissingFor.clear();
     Gone.clear();
@@ -125,6 +132,9 @@ void TPortFinder::Poll()
             Arrived(*device);
             return;
         }
+    } else if (const std::optional<TSerialDevice> device = ArrivalEnds ? Arrival(now, paths) : std::nullopt) {
+        Arrived(*device);
+        return;
     } else {
         Known.unite(paths);
     }

@@ -45,6 +45,9 @@ public:
     // Records the devices there are now, emits Watching and returns at once; the timer then drives Poll, which gives up
     // after `pollCount` looks.
     void Start(int pollCount);
+    // Start for the next sonde of a series: a device that comes ends the search as well when none went
+    // before it, since the operator may plug the next sonde's cable in beside the last one's.
+    void StartForArrival(int pollCount);
     // Start, then handles events in a local loop until it ends; answers what Finished gave.
     // Needs a QCoreApplication.
     QString Run(int pollCount);
@@ -56,7 +59,7 @@ public:
     // the same look as the going, or later) or one that went must come back; that ends the search with
     // its stable name (Came first), after up to SettleMs of looks for its by-id name where the source
     // makes them. A look that lacks devices and brings none changes nothing; a device that comes while
-    // none is missing joins those there were. A device that goes and comes between two looks is missed.
+    // none is missing joins those there were (after StartForArrival it ends the search). A device that goes and comes between two looks is missed.
     void Poll();
 
     bool IsRunning() const { return Timer.isActive(); }
@@ -87,4 +90,5 @@ private:
     QString Coming;                  // the path of the device that came, while its stable name is awaited
     int SettleLooksLeft = 0;
     int LooksLeft = 0;
+    bool ArrivalEnds = false;  // StartForArrival: a device that comes ends the search without one going
 };

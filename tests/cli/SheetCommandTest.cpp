@@ -72,7 +72,8 @@ protected:
                    : QString::fromStdString(info.substr(at, info.find('\n', at) - at)).simplified().toStdString();
     }
 
-    // A sonde programmed with the simulator through COM3: channel 1 standard, channel 2 fitted.
+    // A sonde programmed with the simulator through COM3: channel 1 standard, channel 2 fitted, with the
+    // date and the reference instrument (a control in its name) of its calibration record.
     void ProgramSonde() const
     {
         TSimProcess sim;
@@ -80,7 +81,8 @@ protected:
         std::filesystem::create_symlink(sim.DevicePath(), Ports.Path() / "COM3");
         const TFinishedRun program =
             Run({"program", "--port", "COM3", "--tick-ms", "1", "--callsign", "DL1ABC", "--channel",
-                 "2=manual:0.5:4.5:0:100", "--sonde", "K5-0042", "--operator", "A. Meier", "--station",
+                 "2=manual:0.5:4.5:0:100", "--calibration", "2=date:2026-12-01", "--calibration",
+                 "2=reference:Fluke 87V\x1b[2J", "--sonde", "K5-0042", "--operator", "A. Meier", "--station",
                  "Lindenberg", "--flight", "L-2027-004", "--note", "spare battery"});
         ASSERT_EQ(program.ExitCode, ExitSuccess) << program.Err;
         std::filesystem::remove(Ports.Path() / "COM3");
@@ -113,8 +115,11 @@ TEST_F(SheetCommand, ReadsBackTheNewestSuccessfulAttemptInEnglish)
                              "K5-0042", "Operator:", "A. Meier", "Station:", "Lindenberg", "Flight:", "L-2027-004",
                              "Note:", "spare battery", "Port:",
                              "COM3", "Mode:", "Morse code over the radio", "Callsign:", "DL1ABC", "Delay:",
-                             "15000 ms", "Channel 1:", "sent: Standard temperature (Kelvin), (-50 × reading + 50971) / 117",
-                             "Channel 2:", "sent: manual", "its calibration points were not kept with this attempt",
+                             "15000 ms", "Channel 1:", "sent: Standard temperature (Kelvin), (-50 x reading + 50971) / 117",
+                             "Channel 2:", "sent: manual, (38 x reading - 3887) / 311", "its calibration points were not kept with this attempt",
+                             "Calibrated on: 2026-12-01", "Reference instrument: Fluke 87V\\x1b[2J",
+                             "Sent: (38 x reading - 3887) / 311, the division truncated toward zero",
+                             "Resolution: 0.1222 per converter step", "Representable: readings 103 to 1023",
                              "Channel 3:", "not sent", "Echo:", "verified", "Configuration string:", "K5P:T",
                              "If found, please contact:", "Weather Station Lindenberg", "+49 33677 60"}) {
         SCOPED_TRACE(line);
@@ -138,13 +143,25 @@ TEST_F(SheetCommand, SpeaksTheUsersLanguageOnTheLocalesPaper)
     EXPECT_TRUE(Contains(german.Out, "Das Flugdatenblatt")) << german.Out;
     const std::string text = PdfText(target);
     for (const char* line : {"Flugdatenblatt", "Sonde und Flug", "Programmiert:", "Übertragung", "Kanäle", "Kanal 1:",
-                             "gesendet: Standard-Temperatur (Kelvin), (-50 × Messwert + 50971) / 117", "nicht gesendet",
+                             "gesendet: Standard-Temperatur (Kelvin), (-50 x reading + 50971) / 117", "nicht gesendet",
                              "Setup-String und Echo", "Falls gefunden, bitte melden bei:"}) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(Contains(text, line)) << text;
     }
     EXPECT_FALSE(Contains(text, "Channel")) << text;
     EXPECT_EQ(PageSize(target), "Page size: 595.28 x 841.89 pts (A4)");
+
+    // A fitted channel's record and budget from the history's channels, in German words and decimals.
+    ProgramSonde();
+    const TFinishedRun fitted = Run({"sheet", "--pdf", target}, Environment("de_DE.UTF-8", "de"));
+    ASSERT_EQ(fitted.ExitCode, ExitSuccess) << fitted.Err;
+    const std::string fittedText = PdfText(target);
+    for (const char* line : {"Kalibriert am: 2026-12-01", "Referenzinstrument: Fluke 87V\\x1b[2J",
+                             "Gesendet: (38 x reading - 3887) / 311, die Division zur Null hin",
+                             "Auflösung: 0,1222 je Wandlerschritt"}) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(Contains(fittedText, line)) << fittedText;
+    }
 
     const TFinishedRun american = Run({"sheet", "--pdf", target}, Environment("en_US.UTF-8", "en"));
     ASSERT_EQ(american.ExitCode, ExitSuccess) << american.Err;

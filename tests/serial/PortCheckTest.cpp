@@ -193,6 +193,7 @@ TEST(PortFinder, DecidesOnTheDevicesThereWereAtTheStart)
         QStringList Went;
         QStringList Came;
         QString Found;  // empty: the looks ran out
+        bool ForArrival = false;  // StartForArrival, as a series waits for its next sonde
     };
     const Case cases[] = {
         {"an empty listing in between", false, {{s0, s1, usb0}, {s0, s1, usb0}, {}, {s0, s1, usb0}}, 20, {}, {}, ""},
@@ -209,6 +210,11 @@ TEST(PortFinder, DecidesOnTheDevicesThereWereAtTheStart)
          {"/dev/ttyUSB1"}, "/dev/ttyUSB1"},
         {"no udev: the node at once", false, {{s0, usb0Bare}, {s0}, {s0}, {s0, usb1Bare}, {s0, usb1}}, 40,
          {"/dev/ttyUSB0"}, {"/dev/ttyUSB1"}, "/dev/ttyUSB1"},
+        {"for a series: a cable plugged in beside the others", false, {{s0}, {s0}, {s0, usb1Bare}}, 20, {},
+         {"/dev/ttyUSB1"}, "/dev/ttyUSB1", true},
+        {"for a series: the last sonde's cable out and in again", false, {{s0, usb0}, {s0}, {s0}, {s0, usb0}}, 20,
+         {"/dev/ttyUSB0"}, {"/dev/ttyUSB0"}, byId, true},
+        {"for a series: a short listing brings nothing", false, {{s0, usb0}, {s0}, {s0, usb0}}, 20, {}, {}, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -217,7 +223,10 @@ TEST(PortFinder, DecidesOnTheDevicesThereWereAtTheStart)
         QSignalSpy went(&finder, &TPortFinder::Went);
         QSignalSpy came(&finder, &TPortFinder::Came);
         QSignalSpy finished(&finder, &TPortFinder::Finished);
-        finder.Start(c.Looks);
+        if (c.ForArrival)
+            finder.StartForArrival(c.Looks);
+        else
+            finder.Start(c.Looks);
         for (int look = 0; look < c.Looks + TPortFinder::SettleMs / TPortFinder::DefaultPollMs && finder.IsRunning(); ++look)
             finder.Poll();
         QStringList wentPaths, camePaths;

@@ -92,6 +92,7 @@ TEST_F(FlightSheetTest, SuccessDialogsSheetHasTheFittedCalibrationAndTheHistoryO
     const std::string text = PdfText(fromSuccess);
     for (const char* line : {"Flight Sheet", "attempt 1 in the programming history", "DL1ABC", "Channel 2:",
                              "sent: manual", "calibrated to [0.500, 4.500] volts --> [0, 100]",
+                             "Largest deviation from the calibration line over 0.500 V to 4.500 V:",
                              "Launch site Lindenberg", "+49 33677 60"}) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(Contains(text, line)) << text;

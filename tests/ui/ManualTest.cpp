@@ -13,6 +13,7 @@
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPortDialog.h"
+#include "SeriesDialog.h"
 #include "TraceDialog.h"
 #include "UiTestSupport.h"
 #include "VoltageChannelWizard.h"
@@ -70,6 +71,9 @@ TEST_F(Manual, F1InEveryWindowShowsTheSectionOfThatWindow)
     TFlightSheetDialog sheet(TFlightSheet{}, Form);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Nimbrel-K5 Programmer"), QStringLiteral("text"),
                     QMessageBox::Ok, Windows->HistoryWindow);
+    Find<QAction>(*Form, "ProgramSeries1")->trigger();
+    auto* series = Form->findChild<TSeriesDialog*>();
+    ASSERT_NE(series, nullptr);
     const std::vector<std::pair<QWidget*, QString>> cases{
         {Form, "First programming"},
         {Windows->ProgrammingInstructionsDlg, "First programming"},
@@ -83,6 +87,7 @@ TEST_F(Manual, F1InEveryWindowShowsTheSectionOfThatWindow)
         {&box, "Every programming attempt that reaches the port"},
         {&trace, "The trace of each attempt."},
         {&sheet, "The flight sheet"},
+        {series, "In the window"},
         {Windows->AboutDlg, "The Nimbrel-K5 Programmer's manual"},
         {Windows->ManualWindow.get(), "The Nimbrel-K5 Programmer's manual"},
     };

@@ -23,6 +23,7 @@
 #include "SiteSettings.h"
 #include "Profile.h"
 #include "ProfileFiles.h"
+#include "SeriesDialog.h"
 #include "Product.h"
 #include "FlightSheetPrinting.h"
 #include "ProgramSuccessDialog.h"
@@ -145,6 +146,8 @@ void TMainForm::BuildMenu()
     Profiles = new TProfileFiles(*this, *this, *file);
     ProgrammingHistory1 = Named(file->addAction(tr("Programming &History...")), "ProgrammingHistory1");
     connect(ProgrammingHistory1, &QAction::triggered, this, &TMainForm::ProgrammingHistory1Click);
+    ProgramSeries1 = Named(file->addAction(tr("Program a Se&ries...")), "ProgramSeries1");
+    connect(ProgramSeries1, &QAction::triggered, this, &TMainForm::ProgramSeries1Click);
     file->addSeparator();
     Exit1 = Named(file->addAction(tr("E&xit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
@@ -453,6 +456,22 @@ void TMainForm::ProgrammingHistory1Click()
     Windows.HistoryWindow->show();
     Windows.HistoryWindow->raise();
     Windows.HistoryWindow->activateWindow();
+}
+
+void TMainForm::ProgramSeries1Click()
+{
+    // The series opens each sonde's port itself.
+    ProgramPort->Close();
+    const TSeriesSource source{[this] { return GatherSettings(); }, [this] { return ChannelConfigList(); },
+                               [this] { return SondeFields->Identity(); },
+                               [this] {
+                                   const QString profile = Profiles->FilePath();
+                                   return profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString());
+                               },
+                               Windows.ProgramDlg->Exchange().TickInterval()};
+    auto* dialog = new TSeriesDialog(source, Devices, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TMainForm::CheckPort1Click()

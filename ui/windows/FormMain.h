@@ -125,6 +125,8 @@ private:
     void ProgrammingInstructions1Click();
     void Manual1Click();
     void ProgrammingHistory1Click();
+    // File > Program a Series...: the series dialog over the window's setup as it stands.
+    void ProgramSeries1Click();
     void CheckPort1Click();
     void SaveSupportReport1Click();
     void Exit1Click();
@@ -213,6 +215,7 @@ private:
     QStatusBar* StatusBar1;
     TProfileFiles* Profiles;
     QAction* ProgrammingHistory1;
+    QAction* ProgramSeries1;
     QAction* Exit1;
     QAction* SearchForComPorts1;
     QAction* CheckPort1;

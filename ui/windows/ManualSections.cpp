@@ -11,6 +11,7 @@
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPortDialog.h"
+#include "SeriesDialog.h"
 #include "TraceDialog.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ const TManualSection ManualSections[] = {
     {&THistoryWindow::staticMetaObject, "history", "history-window"},
     {&TTraceDialog::staticMetaObject, "when-programming-fails", "trace"},
     {&TFlightSheetDialog::staticMetaObject, "flight-sheet", "flight-sheet"},
+    {&TSeriesDialog::staticMetaObject, "series", "in-the-window"},
     {&TAboutDlg::staticMetaObject, "README", "contents"},
     {&TManualWindow::staticMetaObject, "README", "contents"},
 };
