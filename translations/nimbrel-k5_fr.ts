@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Mode:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Morse code over the radio</source>
@@ -1100,11 +1100,11 @@
     </message>
     <message>
         <source>Callsign:</source>
-        <translation>Indicatif :</translation>
+        <translation>Indicatif&#xa0;:</translation>
     </message>
     <message>
         <source>Morse dot time:</source>
-        <translation>Durée du point Morse :</translation>
+        <translation>Durée du point Morse&#xa0;:</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -1112,11 +1112,11 @@
     </message>
     <message>
         <source>Identifier:</source>
-        <translation>Identifiant :</translation>
+        <translation>Identifiant&#xa0;:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation>Séparateur :</translation>
+        <translation>Séparateur&#xa0;:</translation>
     </message>
     <message>
         <source>comma</source>
@@ -1128,11 +1128,11 @@
     </message>
     <message>
         <source>Baud:</source>
-        <translation>Bauds :</translation>
+        <translation>Bauds&#xa0;:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation>Délai entre émissions :</translation>
+        <translation>Délai entre émissions&#xa0;:</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>Channel %1:</source>
-        <translation>Voie %1 :</translation>
+        <translation>Voie %1&#xa0;:</translation>
     </message>
     <message>
         <source>not sent</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>sent: %1, %2</source>
-        <translation>émise : %1, %2</translation>
+        <translation>émise&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>calibrated to %1</source>
@@ -1164,19 +1164,19 @@
     </message>
     <message>
         <source>Setup string:</source>
-        <translation>Chaîne de réglage :</translation>
+        <translation>Chaîne de réglage&#xa0;:</translation>
     </message>
     <message>
         <source>Echo:</source>
-        <translation>Écho :</translation>
+        <translation>Écho&#xa0;:</translation>
     </message>
     <message>
         <source>the sonde sent back the setup string unchanged: verified</source>
-        <translation>la sonde a renvoyé la chaîne de réglage inchangée : vérifié</translation>
+        <translation>la sonde a renvoyé la chaîne de réglage inchangée&#xa0;: vérifié</translation>
     </message>
     <message>
         <source>Configuration string:</source>
-        <translation>Chaîne de configuration :</translation>
+        <translation>Chaîne de configuration&#xa0;:</translation>
     </message>
     <message>
         <source>Flight Sheet</source>
@@ -1196,39 +1196,39 @@
     </message>
     <message>
         <source>Sonde:</source>
-        <translation>Sonde :</translation>
+        <translation>Sonde&#xa0;:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Station:</source>
-        <translation>Station :</translation>
+        <translation>Station&#xa0;:</translation>
     </message>
     <message>
         <source>Flight:</source>
-        <translation>Vol :</translation>
+        <translation>Vol&#xa0;:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Programmed:</source>
-        <translation>Programmée :</translation>
+        <translation>Programmée&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>If found, please contact:</source>
-        <translation>Si vous trouvez cette sonde, contactez :</translation>
+        <translation>Si vous trouvez cette sonde, contactez&#xa0;:</translation>
     </message>
     <message>
         <source>this file belongs to the programming history; write the flight sheet to another file</source>
-        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez la fiche de vol dans un autre fichier</translation>
+        <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez la fiche de vol dans un autre fichier</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1363,10 @@
         <source>No attempt of this sonde succeeded.</source>
         <translation>Aucune tentative de cette sonde n&apos;a réussi.</translation>
     </message>
+    <message>
+        <source>Print the station network&apos;s attempts, every station&apos;s, with the station first.</source>
+        <translation>Afficher les tentatives du réseau de stations, celles de toutes les stations, la station en premier.</translation>
+    </message>
 </context>
 <context>
     <name>IdentityOptions</name>
@@ -1407,6 +1411,32 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConnection</name>
+    <message>
+        <source>the connection setting is no connection string (%1)</source>
+        <translation>le paramètre de connexion n&apos;est pas une chaîne de connexion (%1)</translation>
+    </message>
+    <message>
+        <source>the connection setting holds a password; keep it in libpq&apos;s password file (~/.pgpass) or service file instead</source>
+        <translation>le paramètre de connexion contient un mot de passe&#x202f;; placez-le plutôt dans le fichier de mots de passe de libpq (~/.pgpass) ou dans le fichier de services</translation>
+    </message>
+    <message>
+        <source>the connection to %1 would not be verified TLS (sslmode=%2); set Network/AllowPlaintext=true to allow it</source>
+        <translation>la connexion à %1 ne serait pas en TLS vérifié (sslmode=%2)&#x202f;; réglez Network/AllowPlaintext=true pour l&apos;autoriser</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOptions</name>
+    <message>
+        <source>Connect with this libpq connection string or service name instead of the setting Network/Connection.</source>
+        <translation>Se connecter avec cette chaîne de connexion libpq ou ce nom de service au lieu du paramètre Network/Connection.</translation>
+    </message>
+    <message>
+        <source>no station network is configured (the setting %1)</source>
+        <translation>aucun réseau de stations n&apos;est configuré (le paramètre %1)</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1578,22 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
         <translation>Avec --json, une commande écrit un document JSON sur la sortie standard.
 nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
 </translation>
+    </message>
+    <message>
+        <source>sync</source>
+        <translation>sync</translation>
+    </message>
+    <message>
+        <source>send the programming history to the station network</source>
+        <translation>envoyer l&apos;historique de programmation au réseau de stations</translation>
+    </message>
+    <message>
+        <source>station setup [--station NAME] [--apply]</source>
+        <translation>station setup [--station NAME] [--apply]</translation>
+    </message>
+    <message>
+        <source>print or run the station network&apos;s database setup</source>
+        <translation>afficher ou exécuter la mise en place de la base de données du réseau de stations</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2298,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
-        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre « Si trouvée » de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne) ; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
+        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne)&#x202f;; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
     </message>
     <message>
         <source>the programming history holds no successful attempt</source>
@@ -2264,11 +2310,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
-        <translation>la tentative %1 n&apos;a pas programmé sa sonde ; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
+        <translation>la tentative %1 n&apos;a pas programmé sa sonde&#x202f;; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
     </message>
     <message>
         <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
-        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux : la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre « Si trouvée ». Le fichier est écrit entièrement ou pas du tout.</translation>
+        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux&#xa0;: la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre «&#xa0;Si trouvée&#xa0;». Le fichier est écrit entièrement ou pas du tout.</translation>
     </message>
     <message>
         <source>the attempt&apos;s id, as history --json gives it</source>
@@ -2280,7 +2326,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>the flight sheet was not written: %1</source>
-        <translation>la fiche de vol n&apos;a pas été écrite : %1</translation>
+        <translation>la fiche de vol n&apos;a pas été écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>The flight sheet of attempt %1 is in %2.</source>
@@ -2314,6 +2360,33 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>unknown fault &quot;%1&quot;</source>
         <translation>défaut inconnu &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>StationSync</name>
+    <message>
+        <source>this programming history is station &quot;%1&quot;&apos;s, not &quot;%2&quot;&apos;s: it was copied from there; this station needs a history of its own</source>
+        <translation>cet historique de programmation est celui de la station «&#xa0;%1&#xa0;», pas de «&#xa0;%2&#xa0;»&#xa0;: il a été copié de là-bas&#x202f;; cette station a besoin de son propre historique</translation>
+    </message>
+    <message>
+        <source>no server answered (%1)</source>
+        <translation>aucun serveur n&apos;a répondu (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused the login (%1)</source>
+        <translation>le serveur a refusé la connexion (%1)</translation>
+    </message>
+    <message>
+        <source>TLS failed (%1)</source>
+        <translation>TLS a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>the database refused a row (%1)</source>
+        <translation>la base de données a refusé une ligne (%1)</translation>
+    </message>
+    <message>
+        <source>the server failed (%1)</source>
+        <translation>le serveur a échoué (%1)</translation>
     </message>
 </context>
 <context>
@@ -2484,6 +2557,48 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>The support report is in %1.</source>
         <translation>Le rapport d&apos;assistance est dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>the connection to %1 is not verified TLS (Network/AllowPlaintext)</source>
+        <translation>la connexion à %1 n&apos;est pas en TLS vérifié (Network/AllowPlaintext)</translation>
+    </message>
+    <message>
+        <source>Sends every attempt of the programming history that the station network&apos;s server lacks, and the end of every attempt it holds unfinished, in batches of %1, each one transaction; what the server holds already is not sent again. The server is the setting Network/Connection, the station its login role; the password is in libpq&apos;s password file or service file, never in the setting.</source>
+        <translation>Envoie chaque tentative de l&apos;historique de programmation qui manque au serveur du réseau de stations, et la fin de chaque tentative qu&apos;il détient inachevée, par lots de %1, chacun une transaction&#x202f;; ce que le serveur détient déjà n&apos;est pas renvoyé. Le serveur est le paramètre Network/Connection, la station son rôle de connexion&#x202f;; le mot de passe est dans le fichier de mots de passe ou de services de libpq, jamais dans le paramètre.</translation>
+    </message>
+    <message>
+        <source>station setup prints the SQL that sets up the station network&apos;s database: its tables, the group role nimbrel_k5_station and row-level security, so that each station inserts and completes only its own attempts, reads every station&apos;s, and nobody changes another&apos;s or deletes any; with --station a login role for each station named. With --apply it runs them instead, connected as the database&apos;s owner.</source>
+        <translation>station setup affiche le SQL qui met en place la base de données du réseau de stations&#xa0;: ses tables, le rôle de groupe nimbrel_k5_station et la sécurité au niveau des lignes, de sorte que chaque station n&apos;insère et ne complète que ses propres tentatives, lit celles de toutes les stations, et que personne ne modifie celles d&apos;une autre ni n&apos;en supprime aucune&#x202f;; avec --station un rôle de connexion pour chaque station nommée. Avec --apply il les exécute à la place, connecté en propriétaire de la base de données.</translation>
+    </message>
+    <message>
+        <source>Make a login role for the station NAME (repeatable).</source>
+        <translation>Créer un rôle de connexion pour la station NAME (répétable).</translation>
+    </message>
+    <message>
+        <source>Run the statements on the server instead of printing them.</source>
+        <translation>Exécuter les instructions sur le serveur au lieu de les afficher.</translation>
+    </message>
+    <message>
+        <source>give what to do: station setup</source>
+        <translation>indiquez quoi faire&#xa0;: station setup</translation>
+    </message>
+    <message>
+        <source>%1: the station network is set up</source>
+        <translation>%1&#xa0;: le réseau de stations est en place</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n attempts sent, %2 completed, %3 there already</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n tentative envoyée, %2 complétées, %3 déjà présentes</numerusform>
+            <numerusform>%1&#xa0;: %n tentatives envoyées, %2 complétées, %3 déjà présentes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>setup, the one action there is.</source>
+        <translation>setup, la seule action qui existe.</translation>
     </message>
 </context>
 <context>
@@ -2849,7 +2964,7 @@ Equation: %2</source>
     </message>
     <message>
         <source>If the sonde is found, its finder is asked to &amp;contact:</source>
-        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter :</translation>
+        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter&#xa0;:</translation>
     </message>
     <message>
         <source>Contact if found</source>
@@ -2857,7 +2972,7 @@ Equation: %2</source>
     </message>
     <message>
         <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
-        <translation>Imprimé dans le cadre « Si trouvée » de la fiche, une ligne chacun ; conservé pour la fiche suivante</translation>
+        <translation>Imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche, une ligne chacun&#x202f;; conservé pour la fiche suivante</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2883,7 +2998,7 @@ Equation: %2</source>
         <source>The flight sheet was not written:
 
    %1</source>
-        <translation>La fiche de vol n&apos;a pas été écrite :
+        <translation>La fiche de vol n&apos;a pas été écrite&#xa0;:
 
    %1</translation>
     </message>

@@ -284,7 +284,11 @@ TEST_F(NetworkTest, HostileTextsRoundTripUnchangedAndAreShownEscaped)
     EXPECT_EQ(mine["callsign"].toString().toStdString(), callsign);
     EXPECT_EQ(mine["note"].toString().toStdString(), note);
 
+    // The sonde's network record read both ways.
+    const TFinishedRun bySonde = station->Run({"sonde", "K5-0", "--network"});
+    ASSERT_EQ(bySonde.ExitCode, ExitSuccess) << bySonde.Err;
     const TFinishedRun plain = station->Run({"history", "--network", "--sonde", "K5-0"});
+    EXPECT_EQ(bySonde.Out, plain.Out);
     ASSERT_EQ(plain.ExitCode, ExitSuccess) << plain.Err;
     EXPECT_NE(plain.Out.find(station->Name + "\t"), std::string::npos) << plain.Out;
     EXPECT_EQ(plain.Out.find('\x1b'), std::string::npos) << plain.Out;
