@@ -2531,6 +2531,26 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
         <translation>Nicht geprüft: Der Name des Ports ist kein UTF-8-Text.</translation>
     </message>
+    <message>
+        <source>Station network</source>
+        <translation>Stationsnetz</translation>
+    </message>
+    <message>
+        <source>No server configured.</source>
+        <translation>Kein Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>Last sync: %1 to %2</source>
+        <translation>Letzter Abgleich: %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Last sync: never</source>
+        <translation>Letzter Abgleich: nie</translation>
+    </message>
 </context>
 <context>
     <name>SupportReportSaving</name>

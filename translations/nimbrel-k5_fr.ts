@@ -2535,6 +2535,26 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
         <translation>Non vérifié&#xa0;: le nom du port n&apos;est pas du texte UTF-8.</translation>
     </message>
+    <message>
+        <source>Station network</source>
+        <translation>Réseau de stations</translation>
+    </message>
+    <message>
+        <source>No server configured.</source>
+        <translation>Aucun serveur configuré.</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serveur : %1</translation>
+    </message>
+    <message>
+        <source>Last sync: %1 to %2</source>
+        <translation>Dernière synchronisation : %1 vers %2</translation>
+    </message>
+    <message>
+        <source>Last sync: never</source>
+        <translation>Dernière synchronisation : jamais</translation>
+    </message>
 </context>
 <context>
     <name>SupportReportSaving</name>
