@@ -2,12 +2,20 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NetworkOptions)
+};
+
+}  // namespace
+
 QCommandLineOption ConnectionOption()
 {
     return QCommandLineOption(
         QStringLiteral("connection"),
-        QCoreApplication::translate("NetworkOptions",
-                                    "Connect with this libpq connection string or service name instead of the "
+        Texts::tr("Connect with this libpq connection string or service name instead of the "
                                     "setting Network/Connection."),
         QStringLiteral("TEXT"));
 }
@@ -18,8 +26,7 @@ std::unique_ptr<TPgConnection> ConnectToNetwork(const QString& given, TConnectio
     if (!given.isEmpty())
         setting.Connection = given.toStdString();
     if (setting.Connection.empty())
-        throw ENetworkSetting(QCoreApplication::translate("NetworkOptions",
-                                                          "no station network is configured (the setting %1)")
+        throw ENetworkSetting(Texts::tr("no station network is configured (the setting %1)")
                                   .arg(QString::fromLatin1(NetworkConnectionKey))
                                   .toStdString());
     plan = PlanConnection(setting);

@@ -15,13 +15,17 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SyncCommand)
+};
+
 // Said in every sync over a remote connection without verified TLS.
 void SayUnverified(const TConnectionPlan& plan)
 {
     if (plan.Unverified)
         std::cerr << "nimbrel-k5 sync: "
-                  << QCoreApplication::translate("SyncCommand",
-                                                 "the connection to %1 is not verified TLS (Network/AllowPlaintext)")
+                  << Texts::tr("the connection to %1 is not verified TLS (Network/AllowPlaintext)")
                          .arg(ShownQText(plan.Host))
                          .toStdString()
                   << "\n";
@@ -32,9 +36,7 @@ void SayUnverified(const TConnectionPlan& plan)
 int RunSync(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "SyncCommand",
-        "Sends every attempt of the programming history that the station network's server lacks, and the end "
+    parser.setApplicationDescription(Texts::tr("Sends every attempt of the programming history that the station network's server lacks, and the end "
         "of every attempt it holds unfinished, in batches of %1, each one transaction; what the server holds "
         "already is not sent again. The server is the setting Network/Connection, the station its login role; "
         "the password is in libpq's password file or service file, never in the setting.")
@@ -48,7 +50,7 @@ int RunSync(const QStringList& arguments)
         SayUnverified(plan);
         const TSyncOutcome outcome = SyncHistory(HistoryPath(), *connection);
         const int sent = static_cast<int>(outcome.Sent);
-        std::cout << QCoreApplication::translate("SyncCommand", "%1: %n attempts sent, %2 completed, %3 there already",
+        std::cout << Texts::tr("%1: %n attempts sent, %2 completed, %3 there already",
                                                  nullptr, sent)
                          .arg(ShownQText(connection->ServerName()))
                          .arg(outcome.Completed)
@@ -75,26 +77,24 @@ int RunSync(const QStringList& arguments)
 int RunStation(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "SyncCommand",
-        "station setup prints the SQL that sets up the station network's database: its tables, the group role "
+    parser.setApplicationDescription(Texts::tr("station setup prints the SQL that sets up the station network's database: its tables, the group role "
         "nimbrel_k5_station and row-level security, so that each station inserts and completes only its own "
         "attempts, reads every station's, and nobody changes another's or deletes any; with --station a login "
         "role for each station named. With --apply it runs them instead, connected as the database's owner."));
     const QCommandLineOption stationOption(
         QStringLiteral("station"),
-        QCoreApplication::translate("SyncCommand", "Make a login role for the station NAME (repeatable)."),
+        Texts::tr("Make a login role for the station NAME (repeatable)."),
         QStringLiteral("NAME"));
     const QCommandLineOption applyOption(
         QStringLiteral("apply"),
-        QCoreApplication::translate("SyncCommand", "Run the statements on the server instead of printing them."));
+        Texts::tr("Run the statements on the server instead of printing them."));
     parser.addOptions({stationOption, applyOption, ConnectionOption()});
     parser.addPositionalArgument(QStringLiteral("ACTION"),
-                                 QCoreApplication::translate("SyncCommand", "setup, the one action there is."));
+                                 Texts::tr("setup, the one action there is."));
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     if (parser.positionalArguments() != QStringList{QStringLiteral("setup")})
-        throw TUsageError(QCoreApplication::translate("SyncCommand", "give what to do: station setup").toStdString());
+        throw TUsageError(Texts::tr("give what to do: station setup").toStdString());
     const QStringList stations = parser.values(stationOption);
     if (!parser.isSet(applyOption)) {
         std::cout << StationSchemaSql();
@@ -108,7 +108,7 @@ int RunStation(const QStringList& arguments)
         connection->ExecuteScript(StationSchemaSql());
         for (const QString& station : stations)
             AddStation(*connection, station.toStdString());
-        std::cout << QCoreApplication::translate("SyncCommand", "%1: the station network is set up")
+        std::cout << Texts::tr("%1: the station network is set up")
                          .arg(ShownQText(connection->ServerName()))
                          .toStdString()
                   << "\n";

@@ -14,10 +14,15 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NetworkConnection)
+};
+
 template <typename... TArguments>
 ENetworkSetting SettingRefusal(const char* source, const TArguments&... arguments)
 {
-    QString text = QCoreApplication::translate("NetworkConnection", source);
+    QString text = Texts::tr(source);
     ((text = text.arg(arguments)), ...);
     return ENetworkSetting(text.toStdString());
 }

@@ -12,6 +12,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StationSync)
+};
+
 constexpr std::int64_t PageSize = 1000;
 
 // The columns an attempt's row binds after history and local_id: every key but the row number.
@@ -91,8 +96,7 @@ TSyncOutcome SendHistory(const std::string& historyPath, const std::string& iden
     const std::string station = connection.Role();
     const std::string owner = ClaimHistory(connection, identity);
     if (owner != station)
-        throw ESyncRefused(QCoreApplication::translate("StationSync",
-                                                       "this programming history is station \"%1\"'s, not \"%2\"'s: it "
+        throw ESyncRefused(Texts::tr("this programming history is station \"%1\"'s, not \"%2\"'s: it "
                                                        "was copied from there; this station needs a history of its own")
                                .arg(ShownQText(owner), ShownQText(station))
                                .toStdString());
@@ -183,5 +187,5 @@ std::string SyncFailureText(const EPgError& error)
         reason = QT_TRANSLATE_NOOP("StationSync", "the server failed (%1)");
         break;
     }
-    return QCoreApplication::translate("StationSync", reason).arg(ShownQText(error.Message())).toStdString();
+    return Texts::tr(reason).arg(ShownQText(error.Message())).toStdString();
 }

@@ -2639,6 +2639,15 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>Close this box</source>
         <translation>Dieses Fenster schließen</translation>
     </message>
+    <message>
+        <source>Web address: %1</source>
+        <translation>Adresse im Web: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then its version line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -2920,10 +2929,6 @@ Gleichung: %2</translation>
         <translation>Diese Einstellungen übernehmen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Änderungen verwerfen</translation>
     </message>
@@ -2999,10 +3004,6 @@ Gleichung: %2</translation>
         <translation>Als PDF &amp;speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Flugdatenblatt speichern</translation>
     </message>
@@ -3075,10 +3076,6 @@ Gleichung: %2</translation>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Was der gewählte Versuch wann gesendet und empfangen hat (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3354,10 +3351,6 @@ Gleichung: %2</translation>
         <translation>P&amp;rüfen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Check Port</source>
         <translation>Port prüfen</translation>
     </message>
@@ -3467,6 +3460,10 @@ Gleichung: %2</translation>
         <source>How far the setup string has been sent and checked</source>
         <translation>Wie weit der Setup-String gesendet und geprüft ist</translation>
     </message>
+    <message>
+        <source>Programming progress: %1</source>
+        <translation>Programmierfortschritt: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProgramExchange</name>
@@ -3540,6 +3537,10 @@ Gleichung: %2</translation>
     <message>
         <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
         <translation>Das Flugdatenblatt dieser Sonde drucken oder als PDF speichern, für die Nutzlast und das Startprotokoll</translation>
+    </message>
+    <message>
+        <source>The configuration string is copied.</source>
+        <translation>Der Konfigurationsstring ist kopiert.</translation>
     </message>
 </context>
 <context>
@@ -3702,10 +3703,6 @@ Gleichung: %2</translation>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Den ganzen Mitschnitt kopieren (Strg+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>

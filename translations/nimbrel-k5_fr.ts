@@ -2545,15 +2545,15 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
     <message>
         <source>Server: %1</source>
-        <translation>Serveur : %1</translation>
+        <translation>Serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Last sync: %1 to %2</source>
-        <translation>Dernière synchronisation : %1 vers %2</translation>
+        <translation>Dernière synchronisation&#xa0;: %1 vers %2</translation>
     </message>
     <message>
         <source>Last sync: never</source>
-        <translation>Dernière synchronisation : jamais</translation>
+        <translation>Dernière synchronisation&#xa0;: jamais</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2642,15 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Close this box</source>
         <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Web address: %1</source>
+        <translation>Adresse web&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then its version line</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2924,10 +2933,6 @@ Equation: %2</source>
         <translation>Valider ces réglages</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Abandonner les modifications</translation>
     </message>
@@ -3003,10 +3008,6 @@ Equation: %2</source>
         <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Enregistrer la fiche de vol</translation>
     </message>
@@ -3079,10 +3080,6 @@ Equation: %2</source>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Ce que la tentative choisie a envoyé et reçu, et quand (Entrée)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3358,10 +3355,6 @@ Equation: %2</source>
         <translation>&amp;Vérifier</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Check Port</source>
         <translation>Vérifier le port</translation>
     </message>
@@ -3471,6 +3464,10 @@ Equation: %2</source>
         <source>How far the setup string has been sent and checked</source>
         <translation>Avancement de l&apos;envoi et de la vérification de la chaîne de réglage</translation>
     </message>
+    <message>
+        <source>Programming progress: %1</source>
+        <translation>Avancement de la programmation&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProgramExchange</name>
@@ -3544,6 +3541,10 @@ Equation: %2</source>
     <message>
         <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
         <translation>Imprimer la fiche de vol de cette sonde, ou l&apos;enregistrer en PDF, à garder avec la charge utile et le registre du lâcher</translation>
+    </message>
+    <message>
+        <source>The configuration string is copied.</source>
+        <translation>La chaîne de configuration est copiée.</translation>
     </message>
 </context>
 <context>
@@ -3706,10 +3707,6 @@ Equation: %2</source>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Copier toute la trace (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
