@@ -39,6 +39,9 @@ int RunTrace(const QStringList& arguments);
 // read (ExitNoInput): {"result": "unreadable", "message": "PATH: reason"}.
 inline constexpr const char* UnreadableHistoryResult = "unreadable";
 inline constexpr const char* UnknownSondeResult = "unknown sonde";
+// The result with which history --network --json and sonde --network --json say that the station
+// network could not be read (ExitSync...).
+inline constexpr const char* NetworkUnavailableResult = "network unavailable";
 // The result with which program --json and check --sonde --json say that the callsign or identifier is
 // another sonde's (ExitSharedName).
 inline constexpr const char* SharedNameResult = "shared name";

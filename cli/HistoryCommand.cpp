@@ -55,6 +55,16 @@ std::string EntryLine(const THistoryEntry& entry)
            ShownText(entry.Attempt.Configuration);
 }
 
+// The network could not be read: said on standard error, and with --json, while nothing is printed yet,
+// as {"result": "network unavailable", "message": ...}. Answers `exitCode`.
+int NetworkUnavailable(const char* command, const std::string& message, int exitCode, bool document)
+{
+    std::cerr << "nimbrel-k5 " << command << ": " << message << "\n";
+    if (document)
+        PrintOutcomeJson(NetworkUnavailableResult, QString::fromStdString(message));
+    return exitCode;
+}
+
 QCommandLineOption NetworkOption()
 {
     return QCommandLineOption(QStringLiteral("network"),
@@ -88,11 +98,9 @@ int PrintNetworkAttempts(const char* command, const std::optional<std::string>& 
                 break;
         }
     } catch (const ENetworkSetting& e) {
-        std::cerr << "nimbrel-k5 " << command << ": " << e.what() << "\n";
-        return ExitSyncNotConfigured;
+        return NetworkUnavailable(command, e.what(), ExitSyncNotConfigured, json && !array.Begun());
     } catch (const EPgError& e) {
-        std::cerr << "nimbrel-k5 " << command << ": " << SyncFailureText(e) << "\n";
-        return NetworkExitCode(e);
+        return NetworkUnavailable(command, SyncFailureText(e), NetworkExitCode(e), json && !array.Begun());
     }
     if (json)
         array.End();

@@ -45,9 +45,11 @@ int RunSync(const QStringList& arguments)
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     TConnectionPlan plan;
+    bool said = false;  // the unverified connection, once a sync
     try {
         const std::unique_ptr<TPgConnection> connection = ConnectToNetwork(parser.value(ConnectionOption()), plan);
         SayUnverified(plan);
+        said = true;
         const TSyncOutcome outcome = SyncHistory(HistoryPath(), *connection);
         const int sent = static_cast<int>(outcome.Sent);
         std::cout << Texts::tr("%1: %n attempts sent, %2 completed, %3 there already",
@@ -62,7 +64,8 @@ int RunSync(const QStringList& arguments)
         std::cerr << "nimbrel-k5 sync: " << e.what() << "\n";
         return ExitSyncNotConfigured;
     } catch (const EPgError& e) {
-        SayUnverified(plan);
+        if (!said)
+            SayUnverified(plan);
         std::cerr << "nimbrel-k5 sync: " << SyncFailureText(e) << "\n";
         return NetworkExitCode(e);
     } catch (const ESyncRefused& e) {

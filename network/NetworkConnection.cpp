@@ -95,8 +95,12 @@ bool AllLocal(const std::string& hosts)
 
 TNetworkSetting ReadNetworkSetting()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
-                             QStringLiteral(K5_PROGRAM_NAME));
+    return NetworkSettingOf(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
+                                      QStringLiteral(K5_PROGRAM_NAME)));
+}
+
+TNetworkSetting NetworkSettingOf(const QSettings& settings)
+{
     TNetworkSetting setting;
     setting.Connection = settings.value(QString::fromLatin1(NetworkConnectionKey)).toString().trimmed().toStdString();
     setting.AllowPlaintext = settings.value(QString::fromLatin1(NetworkAllowPlaintextKey), false).toBool();

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QSettings;
+
 inline constexpr const char* NetworkConnectionKey = "Network/Connection";
 inline constexpr const char* NetworkAllowPlaintextKey = "Network/AllowPlaintext";
 
@@ -20,6 +22,8 @@ struct TNetworkSetting {
 
 // The settings file's Network/Connection and Network/AllowPlaintext.
 TNetworkSetting ReadNetworkSetting();
+// The same keys of `settings`.
+TNetworkSetting NetworkSettingOf(const QSettings& settings);
 
 // The setting cannot be used: it holds a password, it is no connection string, or it asks for a remote
 // connection without verified TLS while that is not allowed. Message in the user's language.

@@ -131,6 +131,17 @@ QString SettingsFileName()
 // Read by the report itself, never by QSettings on its name: that would open a FIFO there and wait for
 // good, follow a link anywhere and read a file of any size. The bytes read are handed to QSettings in
 // a copy of the report's own.
+// The settings file at `path` read whole into `copy` for QSettings to read (ReadWholeFile: never by
+// opening a FIFO or a device, nor a link into another user's file); the reason where it does not read,
+// a null text where it does.
+QString CopyOfSettings(const QString& path, QTemporaryFile& copy)
+{
+    const TWholeFileBytes file = ReadWholeFile(path, MaxSettingsBytes, TLinkRule::OwnFiles);
+    if (file.Read() && copy.open() && copy.write(file.Bytes) == file.Bytes.size() && copy.flush())
+        return {};
+    return file.TooLarge ? Texts::tr("larger than 64 KiB") : !file.Read() ? file.Failure : copy.errorString();
+}
+
 QStringList SettingsSection()
 {
     const QString path = SettingsFileName();
@@ -141,18 +152,23 @@ QStringList SettingsSection()
         lines.append(Texts::tr("There is no settings file."));
         return lines;
     }
-    const TWholeFileBytes file = ReadWholeFile(path, MaxSettingsBytes, TLinkRule::OwnFiles);
     QTemporaryFile copy;
-    const bool copied = file.Read() && copy.open() && copy.write(file.Bytes) == file.Bytes.size() && copy.flush();
-    if (!copied) {
-        const QString reason = file.TooLarge ? Texts::tr("larger than 64 KiB")
-                               : !file.Read() ? file.Failure
-                                              : copy.errorString();
+    if (const QString reason = CopyOfSettings(path, copy); !reason.isNull()) {
         lines.append(Texts::tr("The settings file cannot be read: %1")
                          .arg(ShownQText(reason)));
         return lines;
     }
     return lines << StoredSettingsLines(QSettings(copy.fileName(), QSettings::IniFormat));
+}
+
+// The settings the station network's lines read, from the same copy: nothing of a file that does not
+// read.
+TNetworkSetting ReportedNetworkSetting()
+{
+    QTemporaryFile copy;
+    if (!QFileInfo::exists(SettingsFileName()) || !CopyOfSettings(SettingsFileName(), copy).isNull())
+        return {};
+    return NetworkSettingOf(QSettings(copy.fileName(), QSettings::IniFormat));
 }
 
 // The kernel's driver of the tty at `path` (links followed), as sysfs names it; empty when unknown.
@@ -203,6 +219,11 @@ QString EnvironmentValue(const char* name)
 }
 
 // The settings are in the registry, which QSettings reads without any of a file's surprises.
+TNetworkSetting ReportedNetworkSetting()
+{
+    return ReadNetworkSetting();
+}
+
 QStringList SettingsSection()
 {
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
@@ -260,7 +281,7 @@ QStringList GroupsSection()
 QStringList NetworkSection(const std::function<bool()>& stop)
 {
     QStringList lines{Heading(Texts::tr("Station network"))};
-    const std::string server = NetworkServerShown(ReadNetworkSetting());
+    const std::string server = NetworkServerShown(ReportedNetworkSetting());
     lines << (server.empty() ? Texts::tr("No server configured.")
                              : Texts::tr("Server: %1").arg(ShownQText(server)));
     try {

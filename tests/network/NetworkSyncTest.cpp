@@ -117,6 +117,12 @@ TEST_F(NetworkTest, AFailedSyncSaysWhyAndLosesNothing)
         EXPECT_EQ(std::count(failed.Err.begin(), failed.Err.end(), '\n'), 1) << failed.Err;
         EXPECT_EQ(RowsOnServer(station->Name), 0);
         EXPECT_EQ(LocalCount(*station), 2);
+        // Reading the network fails the same way, with its document under --json.
+        const TFinishedRun read = station->Run({"history", "--network", "--json"});
+        EXPECT_EQ(read.ExitCode, c.ExitCode) << read.Err;
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(read.Out)).object()["result"].toString(),
+                  "network unavailable")
+            << read.Out;
 
         station->SetPassword("secret-" + station->Name);
         station->SetConnection(Server->TlsConnection(station->Name));
