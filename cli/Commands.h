@@ -39,6 +39,9 @@ int RunTrace(const QStringList& arguments);
 // read (ExitNoInput): {"result": "unreadable", "message": "PATH: reason"}.
 inline constexpr const char* UnreadableHistoryResult = "unreadable";
 inline constexpr const char* UnknownSondeResult = "unknown sonde";
+// The result with which history --network --json and sonde --network --json say that the station
+// network could not be read (ExitSync...).
+inline constexpr const char* NetworkUnavailableResult = "network unavailable";
 // The result with which program --json and check --sonde --json say that the callsign or identifier is
 // another sonde's (ExitSharedName).
 inline constexpr const char* SharedNameResult = "shared name";
@@ -54,6 +57,12 @@ int RunSheet(const QStringList& arguments);
 // list that does not read: ExitNoInput, one that is no list: ExitDataError; a sonde's settings refused:
 // ExitRefused; a sonde's name another's lately: ExitSharedName; stopped by a quit signal: 128 + N.
 int RunSeries(const QStringList& arguments);
+// nimbrel-k5 sync: sends the programming history to the station network (SyncHistory); the exit code
+// names how it failed (ExitSync...).
+int RunSync(const QStringList& arguments);
+// nimbrel-k5 station setup [--station NAME]... [--apply]: the network's schema and stations' roles,
+// printed or run.
+int RunStation(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
 // its keys in HistoryKeys' order, the id a number, what was not recorded null, then "channels": an
 // array of the transmitted channels (AttemptChannelValues: numbers as numbers, an empty record field
@@ -72,7 +81,7 @@ struct TCommandEntry {
 };
 
 // The commands in the order --help lists them: the one list the dispatch, the help and its tests read.
-inline constexpr std::array<TCommandEntry, 12> NimbrelK5Commands{{
+inline constexpr std::array<TCommandEntry, 14> NimbrelK5Commands{{
     {"encode", QT_TRANSLATE_NOOP("NimbrelK5", "encode [settings]"),
      QT_TRANSLATE_NOOP("NimbrelK5", "print the setup string and the Skyledger configuration string"), &RunEncode},
     {"fit", QT_TRANSLATE_NOOP("NimbrelK5", "fit voltage|frequency X1 X2 Y1 Y2"),
@@ -100,4 +109,8 @@ inline constexpr std::array<TCommandEntry, 12> NimbrelK5Commands{{
      QT_TRANSLATE_NOOP("NimbrelK5", "write the flight sheet of a successful attempt as a PDF"), &RunSheet},
     {"series", QT_TRANSLATE_NOOP("NimbrelK5", "series FILE|--first SONDE --count N [settings]"),
      QT_TRANSLATE_NOOP("NimbrelK5", "program a series of sondes in a row, each once its cable comes"), &RunSeries},
+    {"sync", QT_TRANSLATE_NOOP("NimbrelK5", "sync"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "send the programming history to the station network"), &RunSync},
+    {"station", QT_TRANSLATE_NOOP("NimbrelK5", "station setup [--station NAME] [--apply]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "print or run the station network's database setup"), &RunStation},
 }};

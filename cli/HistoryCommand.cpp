@@ -3,13 +3,16 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "JsonOutput.h"
+#include "NetworkOptions.h"
 
 #include "HistoryFields.h"
 #include "JsonScalar.h"
+#include "NetworkHistory.h"
 #include "ProgramResult.h"
 #include "ProgrammingHistory.h"
 #include "ShownQText.h"
 #include "ShownText.h"
+#include "StationSync.h"
 
 #include <QCoreApplication>
 
@@ -52,6 +55,58 @@ std::string EntryLine(const THistoryEntry& entry)
            ShownText(entry.Attempt.Configuration);
 }
 
+// The network could not be read: said on standard error, and with --json, while nothing is printed yet,
+// as {"result": "network unavailable", "message": ...}. Answers `exitCode`.
+int NetworkUnavailable(const char* command, const std::string& message, int exitCode, bool document)
+{
+    std::cerr << "nimbrel-k5 " << command << ": " << message << "\n";
+    if (document)
+        PrintOutcomeJson(NetworkUnavailableResult, QString::fromStdString(message));
+    return exitCode;
+}
+
+QCommandLineOption NetworkOption()
+{
+    return QCommandLineOption(QStringLiteral("network"),
+                              Texts::tr("Print the station network's attempts, every station's, with the station first."));
+}
+
+// The station network's record in the same three forms, the station first: its own column in plain lines
+// and CSV, the key "network_station" in --json. Answers the exit code.
+int PrintNetworkAttempts(const char* command, const std::optional<std::string>& sonde, std::int64_t limit, bool json,
+                         bool csv)
+{
+    TJsonArrayStream array(std::cout);
+    try {
+        TConnectionPlan plan;
+        const std::unique_ptr<TPgConnection> connection = ConnectToNetwork({}, plan);
+        for (std::int64_t offset = 0; offset < limit; offset += PageSize) {
+            const std::int64_t wanted = std::min(PageSize, limit - offset);
+            const std::vector<TNetworkEntry> page = NetworkNewest(*connection, sonde, offset, wanted);
+            if (csv && offset == 0 && !page.empty())
+                std::cout << CsvTextField(NetworkStationKey) << "," << HistoryCsvHeader();
+            for (const TNetworkEntry& entry : page) {
+                if (json)
+                    array.Append("{" + JsonStringText(NetworkStationKey) + ":" + JsonStringText(entry.Station) + "," +
+                                 HistoryEntryJson(entry.Entry).substr(1));
+                else if (csv)
+                    std::cout << CsvTextField(entry.Station) << "," << CsvRecord(HistoryValues(entry.Entry));
+                else
+                    std::cout << ShownText(entry.Station) << "\t" << EntryLine(entry.Entry) << "\n";
+            }
+            if (static_cast<std::int64_t>(page.size()) < wanted)
+                break;
+        }
+    } catch (const ENetworkSetting& e) {
+        return NetworkUnavailable(command, e.what(), ExitSyncNotConfigured, json && !array.Begun());
+    } catch (const EPgError& e) {
+        return NetworkUnavailable(command, SyncFailureText(e), NetworkExitCode(e), json && !array.Begun());
+    }
+    if (json)
+        array.End();
+    return ExitSuccess;
+}
+
 }  // namespace
 
 std::string HistoryEntryJson(const THistoryEntry& entry)
@@ -89,7 +144,8 @@ int RunHistory(const QStringList& arguments)
         QStringLiteral("sonde"),
         Texts::tr("Print only the attempts of the sonde with this label."),
         QStringLiteral("ID"));
-    parser.addOptions({limitOption, csvOption, sondeOption, JsonOption()});
+    const QCommandLineOption networkOption = NetworkOption();
+    parser.addOptions({limitOption, csvOption, sondeOption, networkOption, JsonOption()});
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption());
@@ -99,6 +155,8 @@ int RunHistory(const QStringList& arguments)
     const std::int64_t limit = Limit(parser, limitOption);
     const std::optional<std::string> sonde =
         parser.isSet(sondeOption) ? std::optional(parser.value(sondeOption).toStdString()) : std::nullopt;
+    if (parser.isSet(networkOption))
+        return PrintNetworkAttempts("history", sonde, limit, json, csv);
 
     TJsonArrayStream array(std::cout);
     try {
@@ -144,7 +202,7 @@ int RunSonde(const QStringList& arguments)
     const QCommandLineOption csvOption(
         QStringLiteral("csv"),
         Texts::tr("Print CSV (RFC 4180) with a header row and every recorded field."));
-    parser.addOptions({csvOption, JsonOption()});
+    parser.addOptions({csvOption, NetworkOption(), JsonOption()});
     parser.addPositionalArgument(QStringLiteral("ID"),
                                  Texts::tr("The label on the sonde."));
     if (!ParseCommandLine(parser, arguments, 1))
@@ -156,6 +214,9 @@ int RunSonde(const QStringList& arguments)
     if (parser.positionalArguments().size() != 1)
         throw TUsageError(Texts::tr("give the sonde's label: sonde ID").toStdString());
     const std::string sonde = parser.positionalArguments().front().toStdString();
+    // The network's attempts of the sonde, as history --network --sonde prints them.
+    if (parser.isSet(NetworkOption()))
+        return PrintNetworkAttempts("sonde", sonde, std::numeric_limits<std::int64_t>::max(), json, csv);
 
     std::vector<THistoryEntry> attempts;
     try {

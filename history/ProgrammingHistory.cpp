@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
 #include <array>
@@ -118,6 +119,29 @@ void AddIdentities(TSqliteDatabase& database)
             database.Execute((std::string("ALTER TABLE attempts ADD COLUMN ") + column.Name + " " +
                               column.Declaration).c_str());
     database.Execute(IndexSondes);
+}
+
+// The file's own identity, made once: 128 random bits as hexadecimal digits.
+void AddFileIdentity(TSqliteDatabase& database)
+{
+    database.Execute("CREATE TABLE history_identity (identity TEXT NOT NULL)");
+    TSqliteStatement insert(database, "INSERT INTO history_identity (identity) VALUES (?)");
+    insert.Bind(1, QUuid::createUuid().toString(QUuid::Id128).toStdString());
+    insert.Step();
+}
+
+// The station network's last successful sync of this file: one row, replaced by each.
+void AddNetworkSync(TSqliteDatabase& database)
+{
+    database.Execute("CREATE TABLE network_sync (server TEXT NOT NULL, last_sync TEXT NOT NULL)");
+}
+
+std::optional<std::string> FileIdentityOf(TSqliteDatabase& database)
+{
+    if (!HasTable(database, "history_identity"))
+        return std::nullopt;
+    TSqliteStatement select(database, "SELECT identity FROM history_identity LIMIT 1");
+    return select.Step() ? select.OptionalText(0) : std::nullopt;
 }
 
 // Whether the table has every column of the identity.
@@ -333,6 +357,10 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
         // Each step adds what the file lacks, whichever steps brought it to its version.
         if (version < HistorySchemaVersion && !HasTable(*Database, "channels"))
             CreateAttemptChannelsTable(*Database);
+        if (version < HistorySchemaVersion && !HasTable(*Database, "history_identity"))
+            AddFileIdentity(*Database);
+        if (version < HistorySchemaVersion && !HasTable(*Database, "network_sync"))
+            AddNetworkSync(*Database);
         if (version < HistorySchemaVersion) {
             AddIdentities(*Database);
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
@@ -423,6 +451,32 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
         update.Bind(parameter + 1, id);
         update.Step();
     } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::string THistoryWriter::FileIdentity()
+{
+    try {
+        return FileIdentityOf(*Database).value_or(std::string());
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+void THistoryWriter::RecordSync(const std::string& server, std::chrono::system_clock::time_point at)
+{
+    try {
+        Database->Execute("BEGIN IMMEDIATE");
+        Database->Execute("DELETE FROM network_sync");
+        TSqliteStatement insert(*Database, "INSERT INTO network_sync (server, last_sync) VALUES (?2, " K5_HISTORY_TIME ")");
+        insert.Bind(1, Milliseconds(at));
+        insert.Bind(2, std::string_view(server));
+        insert.Step();
+        Database->Execute("COMMIT");
+    } catch (const std::exception& e) {
+        if (!sqlite3_get_autocommit(Database->Handle()))
+            sqlite3_exec(Database->Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         Fail(e);
     }
 }
@@ -602,6 +656,33 @@ std::optional<THistoryEntry> THistoryReader::SameNameElsewhere(const THistoryAtt
                 return entry;
         }
         return std::nullopt;
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::optional<std::string> THistoryReader::FileIdentity()
+{
+    if (!Database)
+        return std::nullopt;
+    try {
+        return FileIdentityOf(*Database);
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::optional<THistorySync> THistoryReader::LastSync()
+{
+    if (!Database)
+        return std::nullopt;
+    try {
+        if (!HasTable(*Database, "network_sync"))
+            return std::nullopt;
+        TSqliteStatement select(*Database, "SELECT server, last_sync FROM network_sync LIMIT 1");
+        if (!select.Step())
+            return std::nullopt;
+        return THistorySync{select.Text(0), select.Text(1)};
     } catch (const std::exception& e) {
         Fail(e);
     }

@@ -1,6 +1,7 @@
 #include "SupportReport.h"
 
 #include "HistoryFields.h"
+#include "NetworkConnection.h"
 #include "PortCheck.h"
 #include "ProgrammingHistory.h"
 #include "ShownQText.h"
@@ -157,6 +158,17 @@ QString SettingsFileName()
 // Read by the report itself, never by QSettings on its name: that would open a FIFO there and wait for
 // good, follow a link anywhere and read a file of any size. The bytes read are handed to QSettings in
 // a copy of the report's own, which the site's section before it reads too.
+// The settings file at `path` read whole into `copy` for QSettings to read (ReadWholeFile: never by
+// opening a FIFO or a device, nor a link into another user's file); the reason where it does not read,
+// a null text where it does.
+QString CopyOfSettings(const QString& path, QTemporaryFile& copy)
+{
+    const TWholeFileBytes file = ReadWholeFile(path, MaxSettingsBytes, TLinkRule::OwnFiles);
+    if (file.Read() && copy.open() && copy.write(file.Bytes) == file.Bytes.size() && copy.flush())
+        return {};
+    return file.TooLarge ? Texts::tr("larger than 64 KiB") : !file.Read() ? file.Failure : copy.errorString();
+}
+
 QStringList SettingsSection()
 {
     const QString path = SettingsFileName();
@@ -167,19 +179,24 @@ QStringList SettingsSection()
         lines.append(Texts::tr("There is no settings file."));
         return SiteSection(nullptr) << QString() << lines;
     }
-    const TWholeFileBytes file = ReadWholeFile(path, MaxSettingsBytes, TLinkRule::OwnFiles);
     QTemporaryFile copy;
-    const bool copied = file.Read() && copy.open() && copy.write(file.Bytes) == file.Bytes.size() && copy.flush();
-    if (!copied) {
-        const QString reason = file.TooLarge ? Texts::tr("larger than 64 KiB")
-                               : !file.Read() ? file.Failure
-                                              : copy.errorString();
+    if (const QString reason = CopyOfSettings(path, copy); !reason.isNull()) {
         lines.append(Texts::tr("The settings file cannot be read: %1")
                          .arg(ShownQText(reason)));
         return SiteSection(nullptr) << QString() << lines;
     }
     const QSettings read(copy.fileName(), QSettings::IniFormat);
     return SiteSection(&read) << QString() << lines << StoredSettingsLines(read);
+}
+
+// The settings the station network's lines read, from the same copy: nothing of a file that does not
+// read.
+TNetworkSetting ReportedNetworkSetting()
+{
+    QTemporaryFile copy;
+    if (!QFileInfo::exists(SettingsFileName()) || !CopyOfSettings(SettingsFileName(), copy).isNull())
+        return {};
+    return NetworkSettingOf(QSettings(copy.fileName(), QSettings::IniFormat));
 }
 
 // The kernel's driver of the tty at `path` (links followed), as sysfs names it; empty when unknown.
@@ -230,6 +247,11 @@ QString EnvironmentValue(const char* name)
 }
 
 // The settings are in the registry, which QSettings reads without any of a file's surprises.
+TNetworkSetting ReportedNetworkSetting()
+{
+    return ReadNetworkSetting();
+}
+
 QStringList SettingsSection()
 {
     QSettings settings = UserSettingsStore();
@@ -279,6 +301,25 @@ QStringList GroupsSection()
     return {Heading(Texts::tr("Groups")),
             names.isEmpty() ? Texts::tr("Not known on this system.")
                             : names.join(QLatin1Char(' '))};
+}
+
+// The station network: the server the setting names, never a secret of it, and the history's last
+// successful sync.
+QStringList NetworkSection(const std::function<bool()>& stop)
+{
+    QStringList lines{Heading(Texts::tr("Station network"))};
+    const std::string server = NetworkServerShown(ReportedNetworkSetting());
+    lines << (server.empty() ? Texts::tr("No server configured.")
+                             : Texts::tr("Server: %1").arg(ShownQText(server)));
+    try {
+        const std::optional<THistorySync> last = THistoryReader(HistoryPath(), stop).LastSync();
+        lines << (last ? Texts::tr("Last sync: %1 to %2")
+                             .arg(LocalTimeText(last->At), ShownQText(last->Server))
+                       : Texts::tr("Last sync: never"));
+    } catch (const EHistoryUnavailable& e) {
+        lines << QString::fromStdString(e.what());
+    }
+    return lines;
 }
 
 QStringList Lines(const std::vector<std::string>& lines)
@@ -363,7 +404,7 @@ QString SupportReportText(const TSerialDeviceSource& devices, const std::functio
     const QList<QStringList> sections{ProgramSection(),          SystemSection(),
                                       LocaleSection(),           DevicesSection(devices),
                                       GroupsSection(),           AttemptsAndCheckSections(devices, stop),
-                                      SettingsSection()};
+                                      NetworkSection(stop),      SettingsSection()};
     QStringList lines{Texts::tr("%1 support report, written %2")
                           .arg(QStringLiteral(K5_PROGRAM_NAME),
                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};

@@ -68,6 +68,9 @@ TEST_F(CommandTable, HelpListsEveryCommandInItsPlace)
         "  sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF\n"
         "  series FILE|--first SONDE --count N [settings]\n"
         "                                     program a series of sondes in a row, each once its cable comes\n"
+        "  sync                               send the programming history to the station network\n"
+        "  station setup [--station NAME] [--apply]\n"
+        "                                     print or run the station network's database setup\n"
         "\n"
         "\n"
         "With --json a command prints one JSON document on standard output.\n"
@@ -89,8 +92,7 @@ TEST_F(CommandTable, AddedCommandIsRunAndListed)
 
     const auto [help, helpErrors] = Printed([&] { exitCode = RunNimbrelK5({"nimbrel-k5", "--help"}, commands); });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_NE(help.find("  series FILE|--first SONDE --count N [settings]\n"
-                        "                                     program a series of sondes in a row, each once its cable comes\n"
+    EXPECT_NE(help.find("                                     print or run the station network's database setup\n"
                         "  launch SITE                        start the balloon at SITE;\n"
                         "                                     with the sonde on\n"
                         "  relaunch --site SITE [--after MINUTES]\n"
