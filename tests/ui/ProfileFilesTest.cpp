@@ -274,7 +274,7 @@ TEST_F(ProfileFiles, FileMenuOffersTheLastFiveProfiles)
     for (QAction* action : Form->menuBar()->actions().first()->menu()->actions())
         actions << action->text() + (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
     EXPECT_EQ(actions, QStringList({"&New Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                    "Recent Profiles", "", "Programming &History...", "", "E&xit"}));
+                                    "Recent Profiles", "", "Programming &History...", "Program a Se&ries...", "", "E&xit"}));
     EXPECT_FALSE(Profiles().RecentProfiles1->isEnabled());
 
     for (int i = 1; i <= 6; ++i) {
