@@ -49,6 +49,12 @@ int RunReport(const QStringList& arguments);
 // successful attempt, written to FILE whole or not at all. No such successful attempt: ExitUnknownAttempt;
 // a history that does not read: ExitNoInput; a file that cannot be written: ExitCannotCreate.
 int RunSheet(const QStringList& arguments);
+// nimbrel-k5 sync: sends the programming history to the station network (SyncHistory); the exit code
+// names how it failed (ExitSync...).
+int RunSync(const QStringList& arguments);
+// nimbrel-k5 station setup [--station NAME]... [--apply]: the network's schema and stations' roles,
+// printed or run.
+int RunStation(const QStringList& arguments);
 // The JSON text of one attempt as history --json prints it, the text JsonText writes for the same object:
 // its keys in HistoryKeys' order, the id a number, what was not recorded null, then "channels": an
 // array of the transmitted channels (AttemptChannelValues: numbers as numbers, an empty record field
@@ -67,7 +73,7 @@ struct TCommandEntry {
 };
 
 // The commands in the order --help lists them: the one list the dispatch, the help and its tests read.
-inline constexpr std::array<TCommandEntry, 11> NimbrelK5Commands{{
+inline constexpr std::array<TCommandEntry, 13> NimbrelK5Commands{{
     {"encode", QT_TRANSLATE_NOOP("NimbrelK5", "encode [settings]"),
      QT_TRANSLATE_NOOP("NimbrelK5", "print the setup string and the Skyledger configuration string"), &RunEncode},
     {"fit", QT_TRANSLATE_NOOP("NimbrelK5", "fit voltage|frequency X1 X2 Y1 Y2"),
@@ -93,4 +99,8 @@ inline constexpr std::array<TCommandEntry, 11> NimbrelK5Commands{{
      QT_TRANSLATE_NOOP("NimbrelK5", "write the support report to send when programming fails"), &RunReport},
     {"sheet", QT_TRANSLATE_NOOP("NimbrelK5", "sheet [ID] --pdf FILE"),
      QT_TRANSLATE_NOOP("NimbrelK5", "write the flight sheet of a successful attempt as a PDF"), &RunSheet},
+    {"sync", QT_TRANSLATE_NOOP("NimbrelK5", "sync"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "send the programming history to the station network"), &RunSync},
+    {"station", QT_TRANSLATE_NOOP("NimbrelK5", "station setup [--station NAME] [--apply]"),
+     QT_TRANSLATE_NOOP("NimbrelK5", "print or run the station network's database setup"), &RunStation},
 }};

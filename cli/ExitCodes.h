@@ -21,6 +21,17 @@ enum TExitCode : int {
     ExitNothingPlugged = 20,     // ports --find: no device went and came before the time was up
     ExitSharedName = 21,         // program, check --sonde: the callsign or identifier was programmed into
                                  // another sonde lately (without --allow-shared-name)
+    ExitSyncNotConfigured = 30,  // sync, station setup --apply, history --network: no server is configured
+                                 // (Network/Connection), or the connection setting is refused (a password
+                                 // in it, a remote connection without verified TLS not allowed)
+    ExitSyncNoServer = 31,       // sync, station setup --apply, history --network: no server answered, or
+                                 // the connection broke off
+    ExitSyncLogin = 32,          // sync, station setup --apply, history --network: the server refused the login
+    ExitSyncTls = 33,            // sync, station setup --apply, history --network: TLS failed or the server's
+                                 // certificate is not the expected one
+    ExitSyncRefused = 34,        // sync: the history is another station's (a copy of its file), or the
+                                 // database refused a row; station setup --apply: a statement was refused
+    ExitSyncFailed = 35,         // sync, station setup --apply, history --network: the server failed otherwise
     ExitUsage = 64,           // every command: unknown option, missing or malformed value, a word too many,
                               // an argument that is not UTF-8
     ExitDataError = 65,       // decode: neither a setup string nor a configuration string;

@@ -3,13 +3,16 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "JsonOutput.h"
+#include "NetworkOptions.h"
 
 #include "HistoryFields.h"
 #include "JsonScalar.h"
+#include "NetworkHistory.h"
 #include "ProgramResult.h"
 #include "ProgrammingHistory.h"
 #include "ShownQText.h"
 #include "ShownText.h"
+#include "StationSync.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +48,44 @@ std::string EntryLine(const THistoryEntry& entry)
     return LocalTimeText(entry.Started).toStdString() + "\t" + ShownText(ResultLabel(ShownResult(entry)).toStdString()) + "\t" +
            ShownText(entry.Attempt.Port) + "\t" + ShownText(ShownName(entry)) + "\t" +
            ShownText(entry.Attempt.Configuration);
+}
+
+// The station network's record in the same three forms, the station first: its own column in plain lines
+// and CSV, the key "network_station" in --json. Answers the exit code.
+int PrintNetworkAttempts(const char* command, const std::optional<std::string>& sonde, std::int64_t limit, bool json,
+                         bool csv)
+{
+    TJsonArrayStream array(std::cout);
+    try {
+        TConnectionPlan plan;
+        const std::unique_ptr<TPgConnection> connection = ConnectToNetwork({}, plan);
+        for (std::int64_t offset = 0; offset < limit; offset += PageSize) {
+            const std::int64_t wanted = std::min(PageSize, limit - offset);
+            const std::vector<TNetworkEntry> page = NetworkNewest(*connection, sonde, offset, wanted);
+            if (csv && offset == 0 && !page.empty())
+                std::cout << CsvTextField(NetworkStationKey) << "," << HistoryCsvHeader();
+            for (const TNetworkEntry& entry : page) {
+                if (json)
+                    array.Append("{" + JsonStringText(NetworkStationKey) + ":" + JsonStringText(entry.Station) + "," +
+                                 HistoryEntryJson(entry.Entry).substr(1));
+                else if (csv)
+                    std::cout << CsvTextField(entry.Station) << "," << CsvRecord(HistoryValues(entry.Entry));
+                else
+                    std::cout << ShownText(entry.Station) << "\t" << EntryLine(entry.Entry) << "\n";
+            }
+            if (static_cast<std::int64_t>(page.size()) < wanted)
+                break;
+        }
+    } catch (const ENetworkSetting& e) {
+        std::cerr << "nimbrel-k5 " << command << ": " << e.what() << "\n";
+        return ExitSyncNotConfigured;
+    } catch (const EPgError& e) {
+        std::cerr << "nimbrel-k5 " << command << ": " << SyncFailureText(e) << "\n";
+        return NetworkExitCode(e);
+    }
+    if (json)
+        array.End();
+    return ExitSuccess;
 }
 
 }  // namespace
@@ -85,7 +126,11 @@ int RunHistory(const QStringList& arguments)
         QStringLiteral("sonde"),
         QCoreApplication::translate("HistoryCommand", "Print only the attempts of the sonde with this label."),
         QStringLiteral("ID"));
-    parser.addOptions({limitOption, csvOption, sondeOption, JsonOption()});
+    const QCommandLineOption networkOption(
+        QStringLiteral("network"),
+        QCoreApplication::translate("HistoryCommand",
+                                    "Print the station network's attempts, every station's, with the station first."));
+    parser.addOptions({limitOption, csvOption, sondeOption, networkOption, JsonOption()});
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption());
@@ -95,6 +140,8 @@ int RunHistory(const QStringList& arguments)
     const std::int64_t limit = Limit(parser, limitOption);
     const std::optional<std::string> sonde =
         parser.isSet(sondeOption) ? std::optional(parser.value(sondeOption).toStdString()) : std::nullopt;
+    if (parser.isSet(networkOption))
+        return PrintNetworkAttempts("history", sonde, limit, json, csv);
 
     TJsonArrayStream array(std::cout);
     try {

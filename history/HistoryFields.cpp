@@ -35,6 +35,21 @@ std::string Neutralised(const std::string& text)
 
 }  // namespace
 
+namespace {
+
+// One field as it stands, enclosed in double quotes where it must be.
+std::string CsvField(const std::string& field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
+    std::string quoted = "\"";
+    for (const char c : field)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+}  // namespace
+
 std::string CsvRecord(const THistoryValues& values)
 {
     std::string record;
@@ -42,17 +57,14 @@ std::string CsvRecord(const THistoryValues& values)
         if (i > 0)
             record += ',';
         const std::string value = values[i].value_or(std::string());
-        const std::string field = IsTextKey(i) ? Neutralised(value) : value;
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
-            record += field;
-            continue;
-        }
-        record += '"';
-        for (const char c : field)
-            record += c == '"' ? std::string("\"\"") : std::string(1, c);
-        record += '"';
+        record += CsvField(IsTextKey(i) ? Neutralised(value) : value);
     }
     return record + "\r\n";
+}
+
+std::string CsvTextField(const std::string& text)
+{
+    return CsvField(Neutralised(text));
 }
 
 std::string HistoryCsvHeader()

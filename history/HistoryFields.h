@@ -23,6 +23,9 @@ THistoryValues HistoryValues(const THistoryEntry& entry);
 // would take for a formula, gets a leading "'" first (OWASP's advice against CSV injection):
 // "=1+1" is written '=1+1. The id and the times are written as they are.
 std::string CsvRecord(const THistoryValues& values);
+// One text field of a record as CsvRecord writes it (neutralised, quoted where it must be), without a
+// separator: for a column put before the history's own.
+std::string CsvTextField(const std::string& text);
 // The header record: the keys.
 std::string HistoryCsvHeader();
 

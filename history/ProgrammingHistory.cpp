@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <algorithm>
 #include <array>
@@ -117,6 +118,23 @@ void AddIdentities(TSqliteDatabase& database)
             database.Execute((std::string("ALTER TABLE attempts ADD COLUMN ") + column.Name + " " +
                               column.Declaration).c_str());
     database.Execute(IndexSondes);
+}
+
+// The file's own identity, made once: 128 random bits as hexadecimal digits.
+void AddFileIdentity(TSqliteDatabase& database)
+{
+    database.Execute("CREATE TABLE history_identity (identity TEXT NOT NULL)");
+    TSqliteStatement insert(database, "INSERT INTO history_identity (identity) VALUES (?)");
+    insert.Bind(1, QUuid::createUuid().toString(QUuid::Id128).toStdString());
+    insert.Step();
+}
+
+std::optional<std::string> FileIdentityOf(TSqliteDatabase& database)
+{
+    if (!HasTable(database, "history_identity"))
+        return std::nullopt;
+    TSqliteStatement select(database, "SELECT identity FROM history_identity LIMIT 1");
+    return select.Step() ? select.OptionalText(0) : std::nullopt;
 }
 
 // Whether the table has every column of the identity.
@@ -330,6 +348,8 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
         // Each step adds what the file lacks, whichever steps brought it to its version.
         if (version < HistorySchemaVersion && !HasTable(*Database, "channels"))
             CreateAttemptChannelsTable(*Database);
+        if (version < HistorySchemaVersion && !HasTable(*Database, "history_identity"))
+            AddFileIdentity(*Database);
         if (version < HistorySchemaVersion) {
             AddIdentities(*Database);
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
@@ -419,6 +439,15 @@ void THistoryWriter::End(std::int64_t id, std::string_view result, std::string_v
         }
         update.Bind(parameter + 1, id);
         update.Step();
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::string THistoryWriter::FileIdentity()
+{
+    try {
+        return FileIdentityOf(*Database).value_or(std::string());
     } catch (const std::exception& e) {
         Fail(e);
     }
@@ -599,6 +628,17 @@ std::optional<THistoryEntry> THistoryReader::SameNameElsewhere(const THistoryAtt
                 return entry;
         }
         return std::nullopt;
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::optional<std::string> THistoryReader::FileIdentity()
+{
+    if (!Database)
+        return std::nullopt;
+    try {
+        return FileIdentityOf(*Database);
     } catch (const std::exception& e) {
         Fail(e);
     }

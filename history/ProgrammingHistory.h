@@ -60,9 +60,11 @@ public:
 // The version of the table layout this program writes, kept in PRAGMA user_version. Version 2 added the
 // attempts' traces (the column `trace`), version 3 the table `channels` (AttemptChannelsVersion), version 4
 // the sonde's identity (the columns `sonde`, `operator`, `station`, `flight`, `note` and an index by sonde:
-// each step adds what a file lacks of it). An older history is brought up to it by the first writer, its
+// each step adds what a file lacks of it), version 5 the file's own identity (the table `history_identity`:
+// one random text made once, which every copy and backup of the file keeps, so that the station
+// network knows a file it has seen). An older history is brought up to it by the first writer, its
 // rows kept without a trace, channels or an identity, and reads without them until then.
-inline constexpr int HistorySchemaVersion = 4;
+inline constexpr int HistorySchemaVersion = 5;
 
 // One attempt with the trace of its exchange; none for an attempt recorded before traces were kept,
 // one not ended, or one whose trace does not read (TraceOfRecord), which is damaged.
@@ -93,6 +95,9 @@ public:
     // Completes row `id`: ended at `ended`, with `result`, `message` and the exchange's `trace`.
     void End(std::int64_t id, std::string_view result, std::string_view message, const TExchangeTrace& trace,
              std::chrono::system_clock::time_point ended = std::chrono::system_clock::now());
+    // The file's own identity (32 hexadecimal digits), made when the file was set up or brought up to
+    // version 5.
+    std::string FileIdentity();
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;
@@ -127,6 +132,8 @@ public:
     // and nothing is for an `attempt` without one.
     std::optional<THistoryEntry> SameNameElsewhere(const THistoryAttempt& attempt,
                                                    std::chrono::system_clock::time_point since);
+    // The file's own identity; nothing for a missing file or one no writer has brought up to version 5.
+    std::optional<std::string> FileIdentity();
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;
