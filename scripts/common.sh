@@ -29,8 +29,7 @@ K5_DISPLAY_PACKAGES=(imagemagick)
 # Wine to run what it builds, GoogleTest's sources, NSIS and zip for the installer and the archive, the
 # icon's renderings for its .ico, and make and tclsh, which join SQLite's sources into its amalgamation
 K5_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis zip librsvg2-bin imagemagick
-                     make tcl poppler-utils # poppler-utils: the flight sheet written under Wine, read back
-                     postgresql openssl python3) # the station network's server under Wine's client, its test CA
+                     make tcl poppler-utils) # poppler-utils: the flight sheet written under Wine, read back
 
 k5_install_packages() {
   # Each package once: dpkg-query answers once for a package named twice by two lists.
