@@ -18,6 +18,7 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              openbox # a window manager on it, which activates the windows as a desktop does
              weston qt6-wayland # a headless Wayland compositor in which the window test programs a sonde
              dbus-daemon at-spi2-core python3-pyatspi # the screen reader's test: a D-Bus session, the accessibility bus, its client
+             orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # the test that listens: the screen reader, its speech
              locales # the sources from which the tests compile a comma-decimal locale with localedef
              poppler-utils) # pdftotext and pdftoppm: the flight sheet's PDF read back and pictured
 # scripts/test --drivers: the USB adapter lab, a QEMU guest on Debian's kernel (its ftdi_sio and 8250

@@ -2504,6 +2504,15 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>Close this box</source>
         <translation>Dieses Fenster schließen</translation>
     </message>
+    <message>
+        <source>Web address: %1</source>
+        <translation>Adresse im Web: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then its version line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -3332,6 +3341,10 @@ Gleichung: %2</translation>
         <source>How far the setup string has been sent and checked</source>
         <translation>Wie weit der Setup-String gesendet und geprüft ist</translation>
     </message>
+    <message>
+        <source>Programming progress: %1</source>
+        <translation>Programmierfortschritt: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProgramExchange</name>
@@ -3405,6 +3418,10 @@ Gleichung: %2</translation>
     <message>
         <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
         <translation>Das Flugdatenblatt dieser Sonde drucken oder als PDF speichern, für die Nutzlast und das Startprotokoll</translation>
+    </message>
+    <message>
+        <source>The configuration string is copied.</source>
+        <translation>Der Konfigurationsstring ist kopiert.</translation>
     </message>
 </context>
 <context>

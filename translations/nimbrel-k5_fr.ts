@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Mode:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Morse code over the radio</source>
@@ -1100,11 +1100,11 @@
     </message>
     <message>
         <source>Callsign:</source>
-        <translation>Indicatif :</translation>
+        <translation>Indicatif&#xa0;:</translation>
     </message>
     <message>
         <source>Morse dot time:</source>
-        <translation>Durée du point Morse :</translation>
+        <translation>Durée du point Morse&#xa0;:</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -1112,11 +1112,11 @@
     </message>
     <message>
         <source>Identifier:</source>
-        <translation>Identifiant :</translation>
+        <translation>Identifiant&#xa0;:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation>Séparateur :</translation>
+        <translation>Séparateur&#xa0;:</translation>
     </message>
     <message>
         <source>comma</source>
@@ -1128,11 +1128,11 @@
     </message>
     <message>
         <source>Baud:</source>
-        <translation>Bauds :</translation>
+        <translation>Bauds&#xa0;:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation>Délai entre émissions :</translation>
+        <translation>Délai entre émissions&#xa0;:</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>Channel %1:</source>
-        <translation>Voie %1 :</translation>
+        <translation>Voie %1&#xa0;:</translation>
     </message>
     <message>
         <source>not sent</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>sent: %1, %2</source>
-        <translation>émise : %1, %2</translation>
+        <translation>émise&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>calibrated to %1</source>
@@ -1164,19 +1164,19 @@
     </message>
     <message>
         <source>Setup string:</source>
-        <translation>Chaîne de réglage :</translation>
+        <translation>Chaîne de réglage&#xa0;:</translation>
     </message>
     <message>
         <source>Echo:</source>
-        <translation>Écho :</translation>
+        <translation>Écho&#xa0;:</translation>
     </message>
     <message>
         <source>the sonde sent back the setup string unchanged: verified</source>
-        <translation>la sonde a renvoyé la chaîne de réglage inchangée : vérifié</translation>
+        <translation>la sonde a renvoyé la chaîne de réglage inchangée&#xa0;: vérifié</translation>
     </message>
     <message>
         <source>Configuration string:</source>
-        <translation>Chaîne de configuration :</translation>
+        <translation>Chaîne de configuration&#xa0;:</translation>
     </message>
     <message>
         <source>Flight Sheet</source>
@@ -1196,39 +1196,39 @@
     </message>
     <message>
         <source>Sonde:</source>
-        <translation>Sonde :</translation>
+        <translation>Sonde&#xa0;:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Station:</source>
-        <translation>Station :</translation>
+        <translation>Station&#xa0;:</translation>
     </message>
     <message>
         <source>Flight:</source>
-        <translation>Vol :</translation>
+        <translation>Vol&#xa0;:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Programmed:</source>
-        <translation>Programmée :</translation>
+        <translation>Programmée&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>If found, please contact:</source>
-        <translation>Si vous trouvez cette sonde, contactez :</translation>
+        <translation>Si vous trouvez cette sonde, contactez&#xa0;:</translation>
     </message>
     <message>
         <source>this file belongs to the programming history; write the flight sheet to another file</source>
-        <translation>ce fichier appartient à l&apos;historique de programmation ; écrivez la fiche de vol dans un autre fichier</translation>
+        <translation>ce fichier appartient à l&apos;historique de programmation&#x202f;; écrivez la fiche de vol dans un autre fichier</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2252,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>whom a finder of the sonde calls, printed in the sheet&apos;s &quot;If found&quot; box (a line break in TEXT starts a new line); without it the box has room to write by hand</source>
-        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre « Si trouvée » de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne) ; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
+        <translation>qui appeler si l&apos;on trouve la sonde, imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche (un saut de ligne dans TEXT commence une nouvelle ligne)&#x202f;; sans cette option, le cadre laisse de la place pour l&apos;écrire à la main</translation>
     </message>
     <message>
         <source>the programming history holds no successful attempt</source>
@@ -2264,11 +2264,11 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>attempt %1 did not program its sonde; a flight sheet is only for a successful attempt</source>
-        <translation>la tentative %1 n&apos;a pas programmé sa sonde ; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
+        <translation>la tentative %1 n&apos;a pas programmé sa sonde&#x202f;; une fiche de vol n&apos;existe que pour une tentative réussie</translation>
     </message>
     <message>
         <source>Writes the flight sheet of a successful attempt (the newest when no ID is given) as a one-page PDF, A4 or Letter as the locale uses: the sonde, when it was programmed, the transmission settings, what each channel sends and its equation, the setup string with the echo&apos;s verdict, the configuration string and an &quot;If found&quot; box. The file is written whole or not at all.</source>
-        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux : la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre « Si trouvée ». Le fichier est écrit entièrement ou pas du tout.</translation>
+        <translation>Écrit la fiche de vol d&apos;une tentative réussie (la plus récente sans ID) en PDF d&apos;une page, au format A4 ou Letter selon les paramètres régionaux&#xa0;: la sonde, quand elle a été programmée, les réglages d&apos;émission, ce que chaque voie émet et son équation, la chaîne de réglage avec le verdict sur l&apos;écho, la chaîne de configuration et un cadre «&#xa0;Si trouvée&#xa0;». Le fichier est écrit entièrement ou pas du tout.</translation>
     </message>
     <message>
         <source>the attempt&apos;s id, as history --json gives it</source>
@@ -2280,7 +2280,7 @@ nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
     </message>
     <message>
         <source>the flight sheet was not written: %1</source>
-        <translation>la fiche de vol n&apos;a pas été écrite : %1</translation>
+        <translation>la fiche de vol n&apos;a pas été écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>The flight sheet of attempt %1 is in %2.</source>
@@ -2507,6 +2507,15 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>Close this box</source>
         <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Web address: %1</source>
+        <translation>Adresse web&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then its version line</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2849,7 +2858,7 @@ Equation: %2</source>
     </message>
     <message>
         <source>If the sonde is found, its finder is asked to &amp;contact:</source>
-        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter :</translation>
+        <translation>Si la sonde est trouvée, la fiche demande de &amp;contacter&#xa0;:</translation>
     </message>
     <message>
         <source>Contact if found</source>
@@ -2857,7 +2866,7 @@ Equation: %2</source>
     </message>
     <message>
         <source>Printed in the sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
-        <translation>Imprimé dans le cadre « Si trouvée » de la fiche, une ligne chacun ; conservé pour la fiche suivante</translation>
+        <translation>Imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de la fiche, une ligne chacun&#x202f;; conservé pour la fiche suivante</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2883,7 +2892,7 @@ Equation: %2</source>
         <source>The flight sheet was not written:
 
    %1</source>
-        <translation>La fiche de vol n&apos;a pas été écrite :
+        <translation>La fiche de vol n&apos;a pas été écrite&#xa0;:
 
    %1</translation>
     </message>
@@ -3336,6 +3345,10 @@ Equation: %2</source>
         <source>How far the setup string has been sent and checked</source>
         <translation>Avancement de l&apos;envoi et de la vérification de la chaîne de réglage</translation>
     </message>
+    <message>
+        <source>Programming progress: %1</source>
+        <translation>Avancement de la programmation&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProgramExchange</name>
@@ -3409,6 +3422,10 @@ Equation: %2</source>
     <message>
         <source>Print this sonde&apos;s flight sheet, or save it as a PDF, to keep with the payload and the launch record</source>
         <translation>Imprimer la fiche de vol de cette sonde, ou l&apos;enregistrer en PDF, à garder avec la charge utile et le registre du lâcher</translation>
+    </message>
+    <message>
+        <source>The configuration string is copied.</source>
+        <translation>La chaîne de configuration est copiée.</translation>
     </message>
 </context>
 <context>

@@ -16,28 +16,13 @@
 
 namespace {
 
-// The second version's table, as programmers before the channels' table wrote it, with one attempt.
-void WriteSecondVersionHistory(const QString& path)
-{
-    std::ofstream(path.toStdString());
-    TSqliteDatabase database(path.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
-    database.Execute(R"(CREATE TABLE attempts (id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT,
-        program TEXT NOT NULL, version TEXT NOT NULL, port TEXT NOT NULL, device TEXT NOT NULL, result TEXT,
-        message TEXT, mode TEXT NOT NULL, callsign TEXT, identifier TEXT, setup TEXT NOT NULL,
-        configuration TEXT NOT NULL, profile TEXT, trace BLOB))");
-    database.Execute("INSERT INTO attempts (started, ended, program, version, port, device, result, message, mode, "
-                     "callsign, setup, configuration) VALUES ('2026-12-15T14:02:30.000Z', '2026-12-15T14:02:39.000Z', "
-                     "'command line', '1.1', 'COM1', '/dev/ttyS0', 'success', '', 'radio', 'OLD', '/0', 'K5P:TNNNNNNN')");
-    database.Execute("PRAGMA user_version = 2");
-}
-
 const std::string HostileBy = "A. M\xC3\xBCller\x1b[2K\r\"ok\"";
 
 TEST(AttemptChannels, ASecondVersionHistoryListsAsItIsAndGainsTheChannels)
 {
     QTemporaryDir folder;
     const QString history = folder.filePath("history.sqlite");
-    WriteSecondVersionHistory(history);
+    WriteOlderHistory(history, 2);
     ASSERT_EQ(chmod(history.toLocal8Bit().constData(), 0444), 0);
     ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0555), 0);
     const std::string before = Bytes(history);

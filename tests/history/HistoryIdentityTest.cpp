@@ -1,6 +1,7 @@
 // The sonde's identity in the history: kept with each attempt, read back by sonde, an older history
 // brought up to it whichever columns it already has, and the search for a name another sonde got lately.
 
+#include "AttemptChannels.h"
 #include "HistoryRuns.h"
 #include "SharedName.h"
 
@@ -13,24 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// The second version's table, as programmers before the identity wrote it, with one attempt; `more` is
-// run on it before its version is set.
-void WriteSecondVersionHistory(const QString& path, const char* more)
-{
-    std::ofstream(path.toStdString());
-    TSqliteDatabase database(path.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
-    database.Execute(R"(CREATE TABLE attempts (id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT,
-        program TEXT NOT NULL, version TEXT NOT NULL, port TEXT NOT NULL, device TEXT NOT NULL, result TEXT,
-        message TEXT, mode TEXT NOT NULL, callsign TEXT, identifier TEXT, setup TEXT NOT NULL,
-        configuration TEXT NOT NULL, profile TEXT, trace BLOB))");
-    database.Execute("INSERT INTO attempts (started, ended, program, version, port, device, result, message, mode, "
-                     "callsign, setup, configuration) VALUES ('2026-12-15T14:02:30.000Z', '2026-12-15T14:02:39.000Z', "
-                     "'command line', '1.1', 'COM1', '/dev/ttyS0', 'success', '', 'radio', 'OLD', '/0', 'K5P:TNNNNNNN')");
-    if (*more != '\0')
-        database.Execute(more);
-    database.Execute("PRAGMA user_version = 2");
-}
 
 THistoryAttempt Attempt(const char* mode, const char* name, std::optional<std::string> sonde)
 {
@@ -51,20 +34,31 @@ TEST(HistoryIdentity, AnOlderHistoryListsAndGainsTheIdentityOnItsFirstWrite)
 {
     struct Case {
         const char* Name;
+        int Version;
         const char* More;
     };
     const Case cases[] = {
-        {"version 2", ""},
-        {"version 2 with a sonde column", "ALTER TABLE attempts ADD COLUMN sonde TEXT"},
-        {"version 2 with the index", "ALTER TABLE attempts ADD COLUMN sonde TEXT; "
-                                     "CREATE INDEX attempts_by_sonde ON attempts (sonde, id)"},
+        {"version 2", 2, ""},
+        {"version 2 with a sonde column", 2, "ALTER TABLE attempts ADD COLUMN sonde TEXT"},
+        {"version 2 with the index", 2, "ALTER TABLE attempts ADD COLUMN sonde TEXT; "
+                                        "CREATE INDEX attempts_by_sonde ON attempts (sonde, id)"},
+        {"version 3, its attempt with a channel", 3, ""},
     };
+    // What the third version kept of its attempt's channel 3, to be kept as it was.
+    TAttemptChannel olderChannel{3, "manual", -50, 50971, 117, {}};
+    olderChannel.Record.By = "Ada";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         QTemporaryDir folder;
         ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0777), 0);
         const QString history = folder.filePath("history.sqlite");
-        WriteSecondVersionHistory(history, c.More);
+        WriteOlderHistory(history, c.Version, c.More);
+        const bool hasChannels = c.Version >= 3;
+        if (hasChannels) {
+            TSqliteDatabase database(history.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
+            CreateAttemptChannelsTable(database);
+            WriteAttemptChannels(database, 1, {olderChannel});
+        }
         const std::string before = Bytes(history);
         ASSERT_EQ(chmod(history.toLocal8Bit().constData(), 0444), 0);
         const TFinishedRun read = RunUnprivileged({"history", "--json"}, history);
@@ -91,6 +85,8 @@ TEST(HistoryIdentity, AnOlderHistoryListsAndGainsTheIdentityOnItsFirstWrite)
         ASSERT_EQ(all.size(), 2u);
         EXPECT_EQ(all[1].Attempt.Callsign, "OLD");
         EXPECT_FALSE(all[1].Attempt.Identity.Sonde);
+        EXPECT_EQ(all[1].Attempt.Channels,
+                  hasChannels ? std::vector<TAttemptChannel>{olderChannel} : std::vector<TAttemptChannel>{});
         const TSondeIdentity& kept = all[0].Attempt.Identity;
         EXPECT_EQ(kept.Sonde, "K5-0117");
         EXPECT_EQ(kept.Operator, "Ada");

@@ -72,6 +72,24 @@ inline std::string IntegrityCheck(const QString& path)
     return check.Step() ? check.Text(0) : std::string();
 }
 
+// A history as programmers of an older version left it: the second version's table with one attempt
+// (callsign "OLD"), `more` run on it, then `version` set.
+inline void WriteOlderHistory(const QString& path, int version, const char* more = "")
+{
+    std::ofstream(path.toStdString());
+    TSqliteDatabase database(path.toStdString(), TSqliteDatabase::TAccess::ReadWrite);
+    database.Execute(R"(CREATE TABLE attempts (id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT,
+        program TEXT NOT NULL, version TEXT NOT NULL, port TEXT NOT NULL, device TEXT NOT NULL, result TEXT,
+        message TEXT, mode TEXT NOT NULL, callsign TEXT, identifier TEXT, setup TEXT NOT NULL,
+        configuration TEXT NOT NULL, profile TEXT, trace BLOB))");
+    database.Execute("INSERT INTO attempts (started, ended, program, version, port, device, result, message, mode, "
+                     "callsign, setup, configuration) VALUES ('2026-12-15T14:02:30.000Z', '2026-12-15T14:02:39.000Z', "
+                     "'command line', '1.1', 'COM1', '/dev/ttyS0', 'success', '', 'radio', 'OLD', '/0', 'K5P:TNNNNNNN')");
+    if (*more != '\0')
+        database.Execute(more);
+    database.Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
 // A history with `rows` finished attempts, written through the library as a programmer writes it.
 inline void WriteHistory(const QString& path, int rows)
 {

@@ -11,6 +11,7 @@
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
+#include "Product.h"
 #include "SerialPortDialog.h"
 #include "TransmissionSettings.h"
 #include "UiTestSupport.h"
@@ -25,8 +26,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <functional>
@@ -213,6 +216,114 @@ TEST_F(Accessibility, BaudEntryIsFocusedOnlyWhileTheListCanBeUsed)
     }
 }
 
+// A screen reader builds what it speaks of a text field from its runs of text attributes: each field's
+// text is one run from its first character to its last, whatever character it is asked about.
+TEST_F(Accessibility, LineEditsReadTheirTextAsOneRun)
+{
+    QLineEdit* configuration = Windows->ProgramSuccessfulDlg->ConfigStringEdit;
+    configuration->setText("K5P:TCNNNNNN");
+    const std::pair<QLineEdit*, QString> fields[] = {
+        {Find<QLineEdit>(*Form, "TxDelayEdit"), "15000"},
+        {Find<QLineEdit>(*Form, "CallSignEdit"), "N0CALL"},
+        {Find<QLineEdit>(*Form, "TxDelayEdit"), "x"},
+        {Find<QComboBox>(*Form, "ProgramPortName")->lineEdit(), "COM3"},
+        {configuration, "K5P:TCNNNNNN"},
+    };
+    for (const auto& [field, value] : fields) {
+        SCOPED_TRACE(value.toStdString());
+        if (!field->isReadOnly())
+            field->setText(value);
+        QAccessibleTextInterface* text = Face(field)->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->characterCount(), value.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), value);
+        for (int offset = 0; offset < value.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << "at " << offset;
+            EXPECT_EQ(end, value.size()) << "at " << offset;
+        }
+        EXPECT_EQ(Face(field)->role(), QAccessible::EditableText);
+        EXPECT_EQ(Face(field)->state().readOnly, field->isReadOnly());
+    }
+}
+
+// After the error box the operator meets the first refused field, its refusal as its description.
+TEST_F(Accessibility, TheFocusGoesToTheFirstRefusedFieldAfterTheErrorBox)
+{
+    struct TCase {
+        QString Delay, Callsign, Focused;
+    };
+    const TCase cases[] = {
+        {"x", "", "TxDelayEdit"},
+        {"15000", "", "CallSignEdit"},
+        {"x", "N0CALL", "TxDelayEdit"},
+    };
+    auto* program = Find<QPushButton>(*Form, "ProgramButton");
+    for (const TCase& refused : cases) {
+        SCOPED_TRACE(refused.Focused.toStdString());
+        Find<QLineEdit>(*Form, "TxDelayEdit")->setText(refused.Delay);
+        Find<QLineEdit>(*Form, "CallSignEdit")->setText(refused.Callsign);
+        program->setFocus();
+        TMessageBoxRecorder boxes;
+        program->click();
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        ASSERT_NE(Form->focusWidget(), nullptr);
+        EXPECT_EQ(Form->focusWidget()->objectName(), refused.Focused);
+        EXPECT_FALSE(Face(Form->focusWidget())->text(QAccessible::Description).isEmpty());
+    }
+}
+
+// The instructions open with the focus on their text and its caret at the start, the first line.
+TEST_F(Accessibility, InstructionsOpenAtTheirStart)
+{
+    TProgrammingInstructionsDlg* dialog = Windows->ProgrammingInstructionsDlg;
+    for (int opening = 0; opening < 2; ++opening) {
+        dialog->show();
+        QApplication::processEvents();
+        QTextEdit* text = dialog->RichEdit1;
+        EXPECT_EQ(dialog->focusWidget(), text);
+        QAccessibleTextInterface* reading = Face(text)->textInterface();
+        ASSERT_NE(reading, nullptr);
+        EXPECT_EQ(reading->cursorPosition(), 0);
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(reading->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
+                  "How to program the Nimbrel-K5");
+        text->moveCursor(QTextCursor::End);
+        dialog->hide();
+    }
+}
+
+// Short lines a screen reader passes over are read as part of a longer one: the success dialog's
+// heading with its sentence, the whole instruction with "Skyledger"; About's name with its version and
+// the web address with what it is. Copy says that it copied, as a notification.
+TEST_F(Accessibility, DialogsReadWholeSentencesAndCopyIsConfirmed)
+{
+    TProgramSuccessfulDlg* success = Windows->ProgramSuccessfulDlg;
+    EXPECT_EQ(NameOf(success->ProgrammedLabel), "Congratulations! The Nimbrel has been successfully programmed.");
+    EXPECT_EQ(NameOf(success->ConfigLabel1), "You can copy this configuration string directly into Skyledger:");
+    EXPECT_EQ(NameOf(success->ConfigLabel2), NameOf(success->ConfigLabel1));
+    EXPECT_EQ(success->ConfigLabel1->text(), "You can copy this configuration string directly into") << "shown as before";
+
+    success->ConfigStringEdit->setText("K5P:TCNNNNNN");
+    success->show();
+    EXPECT_FALSE(success->CopiedLabel->isVisible());
+    success->CopyButton->click();
+    EXPECT_TRUE(success->CopiedLabel->isVisible());
+    EXPECT_EQ(Face(success->CopiedLabel)->role(), QAccessible::Notification);
+    EXPECT_EQ(NameOf(success->CopiedLabel), "The configuration string is copied.");
+    success->hide();
+    success->show();
+    EXPECT_FALSE(success->CopiedLabel->isVisible()) << "each showing starts without it";
+    success->hide();
+
+    TAboutDlg* about = Windows->AboutDlg;
+    EXPECT_EQ(NameOf(about->TitleLabel), "Nimbrel-K5 Programmer Version: " + Product::Version);
+    EXPECT_EQ(NameOf(about->WebsiteLabel), "Web address: " + Product::MakerWebAddress);
+}
+
 // Each field of the main form shows one state whatever the operator did before: red exactly while
 // it is enabled and its error is listed, the error icon exactly with the red, and its tool tip, status
 // tip and description the two parts of one hint, the error's while the error is listed.
@@ -267,8 +378,9 @@ TEST_F(Accessibility, EveryFieldsColourIconTipsAndDescriptionTellOneState)
             const bool red = Background(face) == Colours::Red();
             refused += red;
             EXPECT_EQ(red, listed && face->isEnabled());
-            if (qobject_cast<QLineEdit*>(face))
+            if (qobject_cast<QLineEdit*>(face)) {
                 EXPECT_EQ(RefusedSign(face) != nullptr, red);
+            }
             const TShownHint hint = ShownHint(hinted);
             EXPECT_FALSE(hint.Short.isEmpty());
             EXPECT_EQ(hinted->toolTip(), hint.Short);

@@ -94,7 +94,7 @@ TEST_F(KeyboardAndText, InstructionsWrapToTheWindowAndScrollWhenItIsSmall)
     QTextEdit* text = dialog->RichEdit1;
     EXPECT_TRUE(text->isEnabled()) << "read-only, not greyed";
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_EQ(text->textInteractionFlags(), Qt::NoTextInteraction) << "the text cannot be selected";
+    EXPECT_EQ(text->textInteractionFlags(), Qt::TextSelectableByKeyboard) << "a caret the keys move, no editing";
     EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Text),
               QApplication::palette().color(QPalette::Active, QPalette::Text));
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "lines wrap instead of running out of sight";

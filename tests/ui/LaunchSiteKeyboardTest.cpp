@@ -252,12 +252,15 @@ TEST_F(LaunchSiteKeyboard, AfterEveryAttemptTheFocusIsBackOnProgramSondeAndSpace
     EXPECT_TRUE(ProgramByKeyboard(*Form, Windows->ProgramSuccessfulDlg, [] { Press(Qt::Key_Return); }));
     EXPECT_TRUE(WaitUntil([&] { return program->hasFocus(); })) << "after success";
 
-    // Refused settings, and a port that does not open: each reported in its box.
+    // Refused settings, and a port that does not open: each reported in its box. After refused
+    // settings the operator is on the refused field, its refusal read next; back to the command.
     TMessageBoxRecorder boxes;
     delay->setText("70000");
     EXPECT_TRUE(Press(Qt::Key_Space));
-    EXPECT_TRUE(WaitUntil([&] { return program->hasFocus(); })) << "after refused settings";
+    EXPECT_TRUE(WaitUntil([&] { return delay->hasFocus(); })) << "after refused settings";
     delay->setText("15000");
+    program->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return program->hasFocus(); }));
     Form->SetPortName("COM9");
     EXPECT_TRUE(Press(Qt::Key_Space));
     ASSERT_TRUE(WaitUntil([&] { return Form->isEnabled() && !Form->Busy(); }));

@@ -196,10 +196,16 @@ def run_flow():
     press(find(main_window, "push button", "Program Sonde"))
     progress = wait_for("programming progress", lambda: window(app, "Programming the Nimbrel"))
     check_table("Progress dialog", progress)
-    bar = find(progress, "progress bar", "Programming progress")
-    if bar is None:
-        fail("no progress bar named 'Programming progress'")
-    else:
+    # Named by the step the attempt is at: "Programming progress: Sending configuration", ...
+    def stepped_bar():
+        bars = [node for node, _ in walk(progress) if node.getRoleName() == "progress bar"]
+        return next((node for node in bars if node.name.startswith("Programming progress: ")), None)
+    try:
+        bar = wait_for("progress bar named by the attempt's step", stepped_bar, 10)
+    except TimeoutError as error:
+        bar = None
+        fail(str(error))
+    if bar is not None:
         wait_for("focus on the progress bar", lambda: bar.getState().contains(pyatspi.STATE_FOCUSED), 10)
 
     success = wait_for("success dialog", lambda: window(app, "Congratulations"), 60)

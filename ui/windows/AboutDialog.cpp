@@ -40,6 +40,10 @@ TAboutDlg::TAboutDlg(QWidget* parent)
     CopywriteLabel = Line(this, "CopywriteLabel", Product::MakerNotice, 16, top, 20);
     top += 20 + 13;
     WebsiteLabel = Line(this, "WebsiteLabel", Product::MakerWebAddress, 16, top, 20);
+    // A screen reader passes over a line of fewer than three words as it reads the box: the name with
+    // its version, and the web address with what it is, make lines it reads.
+    TitleLabel->setAccessibleName(tr("%1 %2", "the program's name, then its version line").arg(TitleLabel->text(), VersionLabel->text()));
+    WebsiteLabel->setAccessibleName(tr("Web address: %1").arg(Product::MakerWebAddress));
 
     OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));

@@ -447,15 +447,29 @@ QStringList TMainForm::ErrorList() const
     return list;
 }
 
-void TMainForm::ShowSettingsErrors()
+std::vector<std::pair<TSettingsField, QWidget*>> TMainForm::SettingsFields() const
 {
-    const std::pair<TSettingsField, QWidget*> fields[] = {
+    return {
         {TSettingsField::Delay, TxDelayEdit},
         {TSettingsField::MorseSpeed, MorseTimeEdit},
         {TSettingsField::Callsign, CallSignEdit},
         {TSettingsField::Identifier, IdentifierEdit},
     };
-    for (const auto& [field, control] : fields) {
+}
+
+QWidget* TMainForm::FirstRefusedField() const
+{
+    for (const auto& [field, control] : SettingsFields())
+        if (FieldError(SettingsErrors, field) && control->isEnabled())
+            return control;
+    if (FieldError(SettingsErrors, TSettingsField::Channels))
+        return ChannelDisplay(1)->ChannelUsedCheckbox;
+    return nullptr;
+}
+
+void TMainForm::ShowSettingsErrors()
+{
+    for (const auto& [field, control] : SettingsFields()) {
         if (const TSettingsErrorText* error = FieldError(SettingsErrors, field))
             ShowFieldError(control, CoreHint(error->Hint));
         else
@@ -525,6 +539,10 @@ void TMainForm::ProgramButtonClick()
     try {
         if (!AttemptTaken(ProgramPortName->currentText())) {
             ReturnFocus();
+            // What the operator meets next is the first refusal, its reason read as the field's
+            // description, not the command that found it.
+            if (QWidget* refused = FirstRefusedField())
+                refused->setFocus(Qt::OtherFocusReason);
             return;
         }
         BeginProgramming(ConfigGenerator->GetSetupString());
@@ -580,6 +598,9 @@ void TMainForm::ReturnFocus()
 void TMainForm::BeginProgramming(const std::string& setup)
 {
     OperationRunning = true;
+    // Disabled before the progress window shows: every control of the window reports its disabling, a
+    // flood a screen reader works through before it reads the progress window, so that it is not still
+    // behind (passing over the bar's steps) when the attempt waits for the echo.
     setEnabled(false);
     ProgramPort->Close();
     ProgramPort->SetPort(ProgramPortName->currentText());

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QMainWindow>
@@ -126,6 +127,11 @@ private:
     void JudgeSettings();
     bool SettingsAccepted() const;
     void ShowSettingsErrors();
+    // The fields a refusal of the settings rules names, in the window's order.
+    std::vector<std::pair<TSettingsField, QWidget*>> SettingsFields() const;
+    // The first field, in the window's order, whose text the latest judgement refused; the first
+    // channel's check box for a refusal of the channels; null when nothing was refused.
+    QWidget* FirstRefusedField() const;
     void ShowErrorList();
     void ShowFieldError(QWidget* field, const TShownHint& hint);
     void ShowFieldNormal(QWidget* field, const TShownHint& hint);

@@ -1,5 +1,6 @@
 #include "ProgramSuccessDialog.h"
 
+#include "Accessibility.h"
 #include "DialogLook.h"
 #include "Hints.h"
 
@@ -30,6 +31,11 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
     // Read-only, not disabled: the string reads in the ordinary text colour and can be selected.
     ConfigStringEdit->setReadOnly(true);
     ConfigStringEdit->setAccessibleName(ConfigLabel1->text() + u' ' + ConfigLabel2->text());
+    // What a screen reader reads of the dialog as it opens: the heading with the sentence below it, and
+    // the instruction whole (it passes over a label of fewer than three words, and reads one text once).
+    ProgrammedLabel->setAccessibleName(CongratsLabel->text() + u' ' + ProgrammedLabel->text());
+    ConfigLabel1->setAccessibleName(ConfigStringEdit->accessibleName());
+    ConfigLabel2->setAccessibleName(ConfigStringEdit->accessibleName());
     ConfigStringEdit->setAccessibleDescription(
         tr("The configuration string to enter in Skyledger; it cannot be changed here"));
 
@@ -39,6 +45,11 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
     SetHint(CopyButton, tr("Copy the configuration string"),
             tr("Put the configuration string on the clipboard, to paste it into Skyledger"));
     connect(CopyButton, &QPushButton::clicked, this, &TProgramSuccessfulDlg::CopyClick);
+
+    // Says, once Copy has put the string on the clipboard, that it is there.
+    CopiedLabel = MakeLabel(this, QStringLiteral("CopiedLabel"), QString(), 13, 24, 175);
+    CopiedLabel->hide();
+    MarkAnnouncement(CopiedLabel);
 
     OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
@@ -60,6 +71,9 @@ TProgramSuccessfulDlg::TProgramSuccessfulDlg(QWidget* parent)
 void TProgramSuccessfulDlg::CopyClick()
 {
     QGuiApplication::clipboard()->setText(ConfigStringEdit->text());
+    CopiedLabel->setText(tr("The configuration string is copied."));
+    CopiedLabel->adjustSize();
+    Announce(CopiedLabel);
 }
 
 void TProgramSuccessfulDlg::showEvent(QShowEvent* event)
@@ -67,9 +81,11 @@ void TProgramSuccessfulDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     const bool copyable = ConfigStringEdit->isEnabled();
     CopyButton->setEnabled(copyable);
+    CopiedLabel->hide();
     if (copyable) {
-        ConfigStringEdit->setFocus();
+        // Selected before it takes the focus: a screen reader reads the string once, with the field.
         ConfigStringEdit->selectAll();
+        ConfigStringEdit->setFocus();
     } else {
         OkButton->setFocus();
     }

@@ -22,10 +22,12 @@ public:
     QLabel* ConfigLabel2;
     QLineEdit* ConfigStringEdit;
     QPushButton* CopyButton;
+    // Empty and hidden until Copy; then says, also to a screen reader, that the string is copied.
+    QLabel* CopiedLabel;
     QPushButton* FlightSheetButton;  // the main window opens the sheet of the attempt
     QPushButton* OkButton;
 
-    // Puts the string on the clipboard, exactly as shown.
+    // Puts the string on the clipboard, exactly as shown, and says so.
     void CopyClick();
 
 protected:

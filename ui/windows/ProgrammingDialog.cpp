@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -21,8 +22,8 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
-    // While the attempt runs the bar has the focus: a screen reader reads its name, how far the attempt
-    // has come and, as its description, what it does now.
+    // While the attempt runs the bar has the focus: a screen reader reads its name, which says what the
+    // attempt does now, and how far it has come.
     ProgressBar->setAccessibleName(tr("Programming progress"));
     ProgressBar->setAccessibleDescription(tr("How far the setup string has been sent and checked"));
     ProgressBar->setFocusPolicy(Qt::TabFocus);
@@ -36,7 +37,7 @@ TProgramDlg::TProgramDlg(QWidget* owner, int tickMs)
 
     connect(&Attempt, &TProgramExchange::ActionChanged, ActionLabel, &QLabel::setText);
     connect(&Attempt, &TProgramExchange::ActionChanged, this, [this] { MakeRoomForTexts(this); });
-    connect(&Attempt, &TProgramExchange::ActionChanged, ProgressBar, &QWidget::setAccessibleDescription);
+    connect(&Attempt, &TProgramExchange::ActionChanged, this, &TProgramDlg::AnnounceStep);
     connect(&Attempt, &TProgramExchange::ProgressChanged, ProgressBar, &QProgressBar::setValue);
     connect(&Attempt, &TProgramExchange::Finished, this, &TProgramDlg::AttemptFinished);
 }
@@ -47,6 +48,28 @@ void TProgramDlg::StartProgramming(const std::string& setup, TSerialPort& port)
     activateWindow();
     ProgressBar->setFocus(Qt::OtherFocusReason);
     Attempt.Start(setup, port);
+}
+
+namespace {
+// How long the focus rests on the step's line: a screen reader a little behind still reads it there.
+constexpr std::chrono::milliseconds StepReadingTime{1500};
+}
+
+void TProgramDlg::AnnounceStep(const QString& action)
+{
+    // A screen reader reads a new name of the focused bar only as the focus comes to it from elsewhere
+    // (here the step's line, which takes the focus only this way, never by Tab or click),
+    // and passes over a focus that has already moved on by the time it reads it. So the focus rests on
+    // the step's line a moment, long enough to be read, and comes back to the bar: each step (sending,
+    // then the wait for the echo, when the bar runs again from 0 %) is heard as it begins.
+    ProgressBar->setAccessibleName(tr("Programming progress: %1").arg(action));
+    if (!ProgressBar->hasFocus())
+        return;
+    ActionLabel->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(StepReadingTime, this, [this] {
+        if (ActionLabel->hasFocus())
+            ProgressBar->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TProgramDlg::Interrupt()

@@ -44,6 +44,8 @@ signals:
     void Finished(const TAttemptOutcome& outcome);
 
 private:
+    // The bar, focused, named by the step `action` the attempt begins.
+    void AnnounceStep(const QString& action);
     void AttemptFinished(TProgramResult result);
 
     TProgramExchange Attempt;

@@ -49,10 +49,11 @@ TProgrammingInstructionsDlg::TProgrammingInstructionsDlg(QWidget* parent) : QDia
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     ShowInstructions(*RichEdit1->document(), RichEdit1->fontMetrics());
-    // Read-only, and not greyed: the text can be neither changed nor selected, but reads in the
-    // ordinary text colour, wraps to the window's width and scrolls when the window is made small.
+    // Read-only, and not greyed: the text cannot be changed, but reads in the ordinary text colour,
+    // wraps to the window's width and scrolls when the window is made small. The keyboard moves a caret
+    // through it, which a screen reader follows line by line.
     RichEdit1->setReadOnly(true);
-    RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
     RichEdit1->setAccessibleName(windowTitle());
     RichEdit1->setAccessibleDescription(InstructionLines().constFirst());
 
@@ -88,4 +89,11 @@ void TProgrammingInstructionsDlg::ShowInstructions(QTextDocument& document, cons
             cursor.insertBlock(format);
         cursor.insertText(lines[i]);
     }
+}
+
+void TProgrammingInstructionsDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->setFocus(Qt::OtherFocusReason);
 }

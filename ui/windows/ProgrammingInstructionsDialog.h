@@ -1,7 +1,9 @@
 #pragma once
 // The programming instructions: how to connect the sonde and when to press "Program Sonde".
 // Not modal; closing it only hides it. The text is read-only and wraps to the window's width, each
-// step's wrapped lines under its text; the window opens large enough to need no wrapping.
+// step's wrapped lines under its text; the window opens large enough to need no wrapping. Each showing
+// puts the focus on the text with its caret at the start, from where a screen reader reads it line by
+// line or whole.
 
 #include <QDialog>
 
@@ -21,4 +23,7 @@ public:
     static void ShowInstructions(QTextDocument& document, const QFontMetrics& metrics);
 
     QTextEdit* RichEdit1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

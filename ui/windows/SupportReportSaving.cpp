@@ -1,5 +1,6 @@
 #include "SupportReportSaving.h"
 
+#include "Accessibility.h"
 #include "MessageBoxes.h"
 #include "ShownQText.h"
 #include "SupportReport.h"
@@ -43,6 +44,8 @@ void SaveSupportReport(QMainWindow& window, const TSerialDeviceSource& devices)
                      &window);
         return;
     }
-    window.statusBar()->showMessage(
-        QCoreApplication::translate("SupportReportSaving", "The support report is in %1.").arg(ShownQText(path)));
+    const QString saved =
+        QCoreApplication::translate("SupportReportSaving", "The support report is in %1.").arg(ShownQText(path));
+    window.statusBar()->showMessage(saved);
+    AnnounceIn(&window, saved);
 }
