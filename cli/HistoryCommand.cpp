@@ -50,6 +50,13 @@ std::string EntryLine(const THistoryEntry& entry)
            ShownText(entry.Attempt.Configuration);
 }
 
+QCommandLineOption NetworkOption()
+{
+    return QCommandLineOption(QStringLiteral("network"),
+                              QCoreApplication::translate("HistoryCommand", "Print the station network's attempts, "
+                                                                            "every station's, with the station first."));
+}
+
 // The station network's record in the same three forms, the station first: its own column in plain lines
 // and CSV, the key "network_station" in --json. Answers the exit code.
 int PrintNetworkAttempts(const char* command, const std::optional<std::string>& sonde, std::int64_t limit, bool json,
@@ -126,10 +133,7 @@ int RunHistory(const QStringList& arguments)
         QStringLiteral("sonde"),
         QCoreApplication::translate("HistoryCommand", "Print only the attempts of the sonde with this label."),
         QStringLiteral("ID"));
-    const QCommandLineOption networkOption(
-        QStringLiteral("network"),
-        QCoreApplication::translate("HistoryCommand",
-                                    "Print the station network's attempts, every station's, with the station first."));
+    const QCommandLineOption networkOption = NetworkOption();
     parser.addOptions({limitOption, csvOption, sondeOption, networkOption, JsonOption()});
     if (!ParseCommandLine(parser, arguments))
         return ExitSuccess;
@@ -188,7 +192,7 @@ int RunSonde(const QStringList& arguments)
     const QCommandLineOption csvOption(
         QStringLiteral("csv"),
         QCoreApplication::translate("HistoryCommand", "Print CSV (RFC 4180) with a header row and every recorded field."));
-    parser.addOptions({csvOption, JsonOption()});
+    parser.addOptions({csvOption, NetworkOption(), JsonOption()});
     parser.addPositionalArgument(QStringLiteral("ID"),
                                  QCoreApplication::translate("HistoryCommand", "The label on the sonde."));
     if (!ParseCommandLine(parser, arguments, 1))
@@ -200,6 +204,9 @@ int RunSonde(const QStringList& arguments)
     if (parser.positionalArguments().size() != 1)
         throw TUsageError(QCoreApplication::translate("HistoryCommand", "give the sonde's label: sonde ID").toStdString());
     const std::string sonde = parser.positionalArguments().front().toStdString();
+    // The network's attempts of the sonde, as history --network --sonde prints them.
+    if (parser.isSet(NetworkOption()))
+        return PrintNetworkAttempts("sonde", sonde, std::numeric_limits<std::int64_t>::max(), json, csv);
 
     std::vector<THistoryEntry> attempts;
     try {

@@ -47,9 +47,9 @@ int RunSync(const QStringList& arguments)
         const std::unique_ptr<TPgConnection> connection = ConnectToNetwork(parser.value(ConnectionOption()), plan);
         SayUnverified(plan);
         const TSyncOutcome outcome = SyncHistory(HistoryPath(), *connection);
-        std::cout << QCoreApplication::translate("SyncCommand",
-                                                 "%1: %n attempt(s) sent, %2 completed, %3 there already", nullptr,
-                                                 static_cast<int>(outcome.Sent))
+        const int sent = static_cast<int>(outcome.Sent);
+        std::cout << QCoreApplication::translate("SyncCommand", "%1: %n attempts sent, %2 completed, %3 there already",
+                                                 nullptr, sent)
                          .arg(ShownQText(connection->ServerName()))
                          .arg(outcome.Completed)
                          .arg(outcome.Held)
@@ -89,7 +89,8 @@ int RunStation(const QStringList& arguments)
         QStringLiteral("apply"),
         QCoreApplication::translate("SyncCommand", "Run the statements on the server instead of printing them."));
     parser.addOptions({stationOption, applyOption, ConnectionOption()});
-    parser.addPositionalArgument(QStringLiteral("setup"), QCoreApplication::translate("SyncCommand", "The word setup."));
+    parser.addPositionalArgument(QStringLiteral("ACTION"),
+                                 QCoreApplication::translate("SyncCommand", "setup, the one action there is."));
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     if (parser.positionalArguments() != QStringList{QStringLiteral("setup")})

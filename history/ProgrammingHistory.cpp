@@ -129,6 +129,12 @@ void AddFileIdentity(TSqliteDatabase& database)
     insert.Step();
 }
 
+// The station network's last successful sync of this file: one row, replaced by each.
+void AddNetworkSync(TSqliteDatabase& database)
+{
+    database.Execute("CREATE TABLE network_sync (server TEXT NOT NULL, last_sync TEXT NOT NULL)");
+}
+
 std::optional<std::string> FileIdentityOf(TSqliteDatabase& database)
 {
     if (!HasTable(database, "history_identity"))
@@ -350,6 +356,8 @@ THistoryWriter::THistoryWriter(const std::string& path, std::function<bool()> st
             CreateAttemptChannelsTable(*Database);
         if (version < HistorySchemaVersion && !HasTable(*Database, "history_identity"))
             AddFileIdentity(*Database);
+        if (version < HistorySchemaVersion && !HasTable(*Database, "network_sync"))
+            AddNetworkSync(*Database);
         if (version < HistorySchemaVersion) {
             AddIdentities(*Database);
             Database->Execute(("PRAGMA user_version = " + std::to_string(HistorySchemaVersion)).c_str());
@@ -449,6 +457,23 @@ std::string THistoryWriter::FileIdentity()
     try {
         return FileIdentityOf(*Database).value_or(std::string());
     } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+void THistoryWriter::RecordSync(const std::string& server, std::chrono::system_clock::time_point at)
+{
+    try {
+        Database->Execute("BEGIN IMMEDIATE");
+        Database->Execute("DELETE FROM network_sync");
+        TSqliteStatement insert(*Database, "INSERT INTO network_sync (server, last_sync) VALUES (?2, " K5_HISTORY_TIME ")");
+        insert.Bind(1, Milliseconds(at));
+        insert.Bind(2, std::string_view(server));
+        insert.Step();
+        Database->Execute("COMMIT");
+    } catch (const std::exception& e) {
+        if (!sqlite3_get_autocommit(Database->Handle()))
+            sqlite3_exec(Database->Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         Fail(e);
     }
 }
@@ -639,6 +664,22 @@ std::optional<std::string> THistoryReader::FileIdentity()
         return std::nullopt;
     try {
         return FileIdentityOf(*Database);
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}
+
+std::optional<THistorySync> THistoryReader::LastSync()
+{
+    if (!Database)
+        return std::nullopt;
+    try {
+        if (!HasTable(*Database, "network_sync"))
+            return std::nullopt;
+        TSqliteStatement select(*Database, "SELECT server, last_sync FROM network_sync LIMIT 1");
+        if (!select.Step())
+            return std::nullopt;
+        return THistorySync{select.Text(0), select.Text(1)};
     } catch (const std::exception& e) {
         Fail(e);
     }

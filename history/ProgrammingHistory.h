@@ -62,7 +62,7 @@ public:
 // the sonde's identity (the columns `sonde`, `operator`, `station`, `flight`, `note` and an index by sonde:
 // each step adds what a file lacks of it), version 5 the file's own identity (the table `history_identity`:
 // one random text made once, which every copy and backup of the file keeps, so that the station
-// network knows a file it has seen). An older history is brought up to it by the first writer, its
+// network knows a file it has seen; and the table `network_sync`, the last sync that succeeded). An older history is brought up to it by the first writer, its
 // rows kept without a trace, channels or an identity, and reads without them until then.
 inline constexpr int HistorySchemaVersion = 5;
 
@@ -77,6 +77,13 @@ struct THistoryTrace {
 // The file: NIMBREL_K5_HISTORY when it is set and not empty, else history.sqlite in the user's data
 // folder (~/.local/share/Veltrona/Nimbrel-K5 Programmer/history.sqlite).
 std::string HistoryPath();
+
+// The station network's last successful sync of a history: the server (host, port and database, no
+// secret) and when, UTC as the attempts' times.
+struct THistorySync {
+    std::string Server;
+    std::string At;
+};
 
 // Records attempts. Opening creates a missing file with mode 0600 (and, for the user's data folder,
 // the folders above it), sets up the table in an empty file and refuses any other file it would have
@@ -98,6 +105,9 @@ public:
     // The file's own identity (32 hexadecimal digits), made when the file was set up or brought up to
     // version 5.
     std::string FileIdentity();
+    // Keeps the sync to `server` that succeeded at `at` as the last one.
+    void RecordSync(const std::string& server,
+                    std::chrono::system_clock::time_point at = std::chrono::system_clock::now());
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;
@@ -134,6 +144,8 @@ public:
                                                    std::chrono::system_clock::time_point since);
     // The file's own identity; nothing for a missing file or one no writer has brought up to version 5.
     std::optional<std::string> FileIdentity();
+    // The last sync that succeeded; nothing before the first.
+    std::optional<THistorySync> LastSync();
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;

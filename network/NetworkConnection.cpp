@@ -41,6 +41,23 @@ std::map<std::string, std::string> GivenOptions(const std::string& connection)
     return given;
 }
 
+std::string Quoted(const std::string& value)
+{
+    std::string quoted = "'";
+    for (const char c : value)
+        quoted += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return quoted + "'";
+}
+
+// The setting as libpq's connection string: a word without "=" and without a URI's scheme names a
+// service of the service file.
+std::string ConnectionString(const std::string& connection)
+{
+    const bool isString = connection.find('=') != std::string::npos || connection.rfind("postgresql://", 0) == 0 ||
+                          connection.rfind("postgres://", 0) == 0;
+    return isString ? connection : "service=" + Quoted(connection);
+}
+
 // The options libpq would connect with: the setting's, then the service file's and the environment's,
 // then its defaults. A connection is started for it but never carried on, so nothing reaches a server.
 std::map<std::string, std::string> ResolvedOptions(const std::string& connection)
@@ -54,14 +71,6 @@ std::map<std::string, std::string> ResolvedOptions(const std::string& connection
         if (option->val && *option->val)
             resolved[option->keyword] = option->val;
     return resolved;
-}
-
-std::string Quoted(const std::string& value)
-{
-    std::string quoted = "'";
-    for (const char c : value)
-        quoted += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    return quoted + "'";
 }
 
 // The hosts of a comma-separated list, each judged.
@@ -102,11 +111,8 @@ bool IsLocalHost(const std::string& host)
 
 TConnectionPlan PlanConnection(const TNetworkSetting& setting)
 {
-    // A word without "=" and without a URI's scheme names a service of the service file.
-    const bool isString = setting.Connection.find('=') != std::string::npos ||
-                          setting.Connection.rfind("postgresql://", 0) == 0 || setting.Connection.rfind("postgres://", 0) == 0;
     TConnectionPlan plan;
-    plan.Connection = isString ? setting.Connection : "service=" + Quoted(setting.Connection);
+    plan.Connection = ConnectionString(setting.Connection);
     const std::map<std::string, std::string> given = GivenOptions(plan.Connection);
     if (given.count("password"))
         throw SettingRefusal(QT_TRANSLATE_NOOP("NetworkConnection",
@@ -132,4 +138,21 @@ TConnectionPlan PlanConnection(const TNetworkSetting& setting)
                              ShownQText(plan.Host), ShownQText(asked->second));
     plan.Unverified = true;
     return plan;
+}
+
+std::string NetworkServerShown(const TNetworkSetting& setting)
+{
+    if (setting.Connection.empty())
+        return {};
+    std::map<std::string, std::string> given;
+    try {
+        given = GivenOptions(ConnectionString(setting.Connection));
+    } catch (const ENetworkSetting&) {
+        return setting.Connection.find("password") == std::string::npos ? setting.Connection : std::string();
+    }
+    std::string shown;
+    for (const char* key : {"service", "host", "hostaddr", "port", "dbname", "user", "sslmode"})
+        if (const auto value = given.find(key); value != given.end())
+            shown += (shown.empty() ? "" : " ") + std::string(key) + "=" + value->second;
+    return shown;
 }

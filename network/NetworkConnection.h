@@ -44,3 +44,8 @@ TConnectionPlan PlanConnection(const TNetworkSetting& setting);
 
 // Whether `host` (a host name, address or socket folder as libpq takes it) is this machine.
 bool IsLocalHost(const std::string& host);
+
+// The server the setting names, as the support report shows it: its host, address, port, database,
+// role, service and sslmode, nothing else of it (never a password, should one be written there); empty
+// for no setting, the setting as it stands for one that does not parse.
+std::string NetworkServerShown(const TNetworkSetting& setting);

@@ -64,6 +64,9 @@ std::string ClaimHistory(TPgConnection& connection, const std::string& identity)
     return connection.Execute("SELECT network_station FROM nimbrel_k5.histories WHERE history = $1", {identity}).Text(0, 0);
 }
 
+TSyncOutcome SendHistory(const std::string& historyPath, const std::string& identity, TPgConnection& connection,
+                         const std::function<void(std::int64_t sent)>& batchSent);
+
 }  // namespace
 
 TSyncOutcome SyncHistory(const std::string& historyPath, TPgConnection& connection,
@@ -74,6 +77,17 @@ TSyncOutcome SyncHistory(const std::string& historyPath, TPgConnection& connecti
     const std::string identity = HistoryIdentity(historyPath, empty);
     if (empty)
         return outcome;
+    outcome = SendHistory(historyPath, identity, connection, batchSent);
+    THistoryWriter(historyPath).RecordSync(connection.ServerName());
+    return outcome;
+}
+
+namespace {
+
+TSyncOutcome SendHistory(const std::string& historyPath, const std::string& identity, TPgConnection& connection,
+                         const std::function<void(std::int64_t sent)>& batchSent)
+{
+    TSyncOutcome outcome;
     const std::string station = connection.Role();
     const std::string owner = ClaimHistory(connection, identity);
     if (owner != station)
@@ -146,6 +160,8 @@ TSyncOutcome SyncHistory(const std::string& historyPath, TPgConnection& connecti
     }
     return outcome;
 }
+
+}  // namespace
 
 std::string SyncFailureText(const EPgError& error)
 {

@@ -1,6 +1,7 @@
 #include "SupportReport.h"
 
 #include "HistoryFields.h"
+#include "NetworkConnection.h"
 #include "PortCheck.h"
 #include "ProgrammingHistory.h"
 #include "ShownQText.h"
@@ -249,6 +250,25 @@ QStringList GroupsSection()
                             : names.join(QLatin1Char(' '))};
 }
 
+// The station network: the server the setting names, never a secret of it, and the history's last
+// successful sync.
+QStringList NetworkSection(const std::function<bool()>& stop)
+{
+    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Station network"))};
+    const std::string server = NetworkServerShown(ReadNetworkSetting());
+    lines << (server.empty() ? QCoreApplication::translate("SupportReport", "No server configured.")
+                             : QCoreApplication::translate("SupportReport", "Server: %1").arg(ShownQText(server)));
+    try {
+        const std::optional<THistorySync> last = THistoryReader(HistoryPath(), stop).LastSync();
+        lines << (last ? QCoreApplication::translate("SupportReport", "Last sync: %1 to %2")
+                             .arg(LocalTimeText(last->At), ShownQText(last->Server))
+                       : QCoreApplication::translate("SupportReport", "Last sync: never"));
+    } catch (const EHistoryUnavailable& e) {
+        lines << QString::fromStdString(e.what());
+    }
+    return lines;
+}
+
 QStringList Lines(const std::vector<std::string>& lines)
 {
     QStringList shown;
@@ -332,7 +352,7 @@ QString SupportReportText(const TSerialDeviceSource& devices, const std::functio
     const QList<QStringList> sections{ProgramSection(),          SystemSection(),
                                       LocaleSection(),           DevicesSection(devices),
                                       GroupsSection(),           AttemptsAndCheckSections(devices, stop),
-                                      SettingsSection()};
+                                      NetworkSection(stop),      SettingsSection()};
     QStringList lines{QCoreApplication::translate("SupportReport", "%1 support report, written %2")
                           .arg(QStringLiteral(K5_PROGRAM_NAME),
                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};

@@ -20,7 +20,9 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              dbus-daemon at-spi2-core python3-pyatspi # the screen reader's test: a D-Bus session, the accessibility bus, its client
              orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # the test that listens: the screen reader, its speech
              locales # the sources from which the tests compile a comma-decimal locale with localedef
-             poppler-utils) # pdftotext and pdftoppm: the flight sheet's PDF read back and pictured
+             poppler-utils # pdftotext and pdftoppm: the flight sheet's PDF read back and pictured
+             libpq-dev # the station network's client library
+             postgresql-15 openssl) # the station network's tests: a throwaway server with TLS, its CA and certificate
 # scripts/test --drivers: the USB adapter lab, a QEMU guest on Debian's kernel (its ftdi_sio and 8250
 # drivers) with a static busybox in its initramfs, cpio to pack that, and the lab's driver script
 K5_DRIVER_LAB_PACKAGES=(qemu-system-x86 linux-image-amd64 busybox-static cpio kmod python3)

@@ -1363,6 +1363,10 @@
         <source>No attempt of this sonde succeeded.</source>
         <translation>Kein Versuch dieser Sonde war erfolgreich.</translation>
     </message>
+    <message>
+        <source>Print the station network&apos;s attempts, every station&apos;s, with the station first.</source>
+        <translation>Gibt die Versuche des Stationsnetzes aus, die aller Stationen, mit der Station zuerst.</translation>
+    </message>
 </context>
 <context>
     <name>IdentityOptions</name>
@@ -1407,6 +1411,32 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConnection</name>
+    <message>
+        <source>the connection setting is no connection string (%1)</source>
+        <translation>die Verbindungseinstellung ist keine Verbindungszeichenkette (%1)</translation>
+    </message>
+    <message>
+        <source>the connection setting holds a password; keep it in libpq&apos;s password file (~/.pgpass) or service file instead</source>
+        <translation>die Verbindungseinstellung enthält ein Passwort; legen Sie es stattdessen in die Passwortdatei von libpq (~/.pgpass) oder die Dienstdatei</translation>
+    </message>
+    <message>
+        <source>the connection to %1 would not be verified TLS (sslmode=%2); set Network/AllowPlaintext=true to allow it</source>
+        <translation>die Verbindung zu %1 wäre kein geprüftes TLS (sslmode=%2); setzen Sie Network/AllowPlaintext=true, um das zu erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOptions</name>
+    <message>
+        <source>Connect with this libpq connection string or service name instead of the setting Network/Connection.</source>
+        <translation>Verbindet mit dieser libpq-Verbindungszeichenkette oder diesem Dienstnamen statt der Einstellung Network/Connection.</translation>
+    </message>
+    <message>
+        <source>no station network is configured (the setting %1)</source>
+        <translation>kein Stationsnetz eingerichtet (die Einstellung %1)</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1573,22 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
         <translation>Mit --json gibt ein Befehl ein JSON-Dokument auf der Standardausgabe aus.
 nimbrel-k5 &lt;Befehl&gt; --help beschreibt die Optionen eines Befehls.
 </translation>
+    </message>
+    <message>
+        <source>sync</source>
+        <translation>sync</translation>
+    </message>
+    <message>
+        <source>send the programming history to the station network</source>
+        <translation>sendet den Programmierverlauf an das Stationsnetz</translation>
+    </message>
+    <message>
+        <source>station setup [--station NAME] [--apply]</source>
+        <translation>station setup [--station NAME] [--apply]</translation>
+    </message>
+    <message>
+        <source>print or run the station network&apos;s database setup</source>
+        <translation>gibt die Einrichtung der Datenbank des Stationsnetzes aus oder führt sie aus</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2359,33 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     </message>
 </context>
 <context>
+    <name>StationSync</name>
+    <message>
+        <source>this programming history is station &quot;%1&quot;&apos;s, not &quot;%2&quot;&apos;s: it was copied from there; this station needs a history of its own</source>
+        <translation>dieser Programmierverlauf gehört der Station „%1“, nicht „%2“: Er wurde von dort kopiert; diese Station braucht einen eigenen Verlauf</translation>
+    </message>
+    <message>
+        <source>no server answered (%1)</source>
+        <translation>kein Server hat geantwortet (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused the login (%1)</source>
+        <translation>der Server hat die Anmeldung abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>TLS failed (%1)</source>
+        <translation>TLS ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>the database refused a row (%1)</source>
+        <translation>die Datenbank hat eine Zeile abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>the server failed (%1)</source>
+        <translation>der Server ist fehlgeschlagen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SupportReport</name>
     <message>
         <source>unknown</source>
@@ -2458,6 +2531,26 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
         <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
         <translation>Nicht geprüft: Der Name des Ports ist kein UTF-8-Text.</translation>
     </message>
+    <message>
+        <source>Station network</source>
+        <translation>Stationsnetz</translation>
+    </message>
+    <message>
+        <source>No server configured.</source>
+        <translation>Kein Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>Last sync: %1 to %2</source>
+        <translation>Letzter Abgleich: %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Last sync: never</source>
+        <translation>Letzter Abgleich: nie</translation>
+    </message>
 </context>
 <context>
     <name>SupportReportSaving</name>
@@ -2480,6 +2573,48 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     <message>
         <source>The support report is in %1.</source>
         <translation>Der Supportbericht liegt in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>the connection to %1 is not verified TLS (Network/AllowPlaintext)</source>
+        <translation>die Verbindung zu %1 ist kein geprüftes TLS (Network/AllowPlaintext)</translation>
+    </message>
+    <message>
+        <source>Sends every attempt of the programming history that the station network&apos;s server lacks, and the end of every attempt it holds unfinished, in batches of %1, each one transaction; what the server holds already is not sent again. The server is the setting Network/Connection, the station its login role; the password is in libpq&apos;s password file or service file, never in the setting.</source>
+        <translation>Sendet jeden Versuch des Programmierverlaufs, der dem Server des Stationsnetzes fehlt, und das Ende jedes Versuchs, den er unbeendet hält, in Paketen zu %1, jedes eine Transaktion; was der Server schon hält, wird nicht noch einmal gesendet. Der Server ist die Einstellung Network/Connection, die Station ihre Anmelderolle; das Passwort steht in der Passwortdatei oder Dienstdatei von libpq, nie in der Einstellung.</translation>
+    </message>
+    <message>
+        <source>station setup prints the SQL that sets up the station network&apos;s database: its tables, the group role nimbrel_k5_station and row-level security, so that each station inserts and completes only its own attempts, reads every station&apos;s, and nobody changes another&apos;s or deletes any; with --station a login role for each station named. With --apply it runs them instead, connected as the database&apos;s owner.</source>
+        <translation>station setup gibt das SQL aus, das die Datenbank des Stationsnetzes einrichtet: ihre Tabellen, die Gruppenrolle nimbrel_k5_station und Sicherheit auf Zeilenebene, sodass jede Station nur ihre eigenen Versuche einfügt und abschließt, die aller Stationen liest und niemand die einer anderen ändert oder irgendeine löscht; mit --station eine Anmelderolle für jede genannte Station. Mit --apply führt es sie stattdessen aus, verbunden als Eigentümer der Datenbank.</translation>
+    </message>
+    <message>
+        <source>Make a login role for the station NAME (repeatable).</source>
+        <translation>Legt eine Anmelderolle für die Station NAME an (wiederholbar).</translation>
+    </message>
+    <message>
+        <source>Run the statements on the server instead of printing them.</source>
+        <translation>Führt die Anweisungen auf dem Server aus, statt sie auszugeben.</translation>
+    </message>
+    <message>
+        <source>give what to do: station setup</source>
+        <translation>geben Sie an, was zu tun ist: station setup</translation>
+    </message>
+    <message>
+        <source>%1: the station network is set up</source>
+        <translation>%1: das Stationsnetz ist eingerichtet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n attempts sent, %2 completed, %3 there already</source>
+        <translation>
+            <numerusform>%1: %n Versuch gesendet, %2 abgeschlossen, %3 schon vorhanden</numerusform>
+            <numerusform>%1: %n Versuche gesendet, %2 abgeschlossen, %3 schon vorhanden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>setup, the one action there is.</source>
+        <translation>setup, die einzige Aktion.</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,16 @@
     </message>
 </context>
 <context>
+    <name>SyncCommand</name>
+    <message numerus="yes">
+        <source>%1: %n attempts sent, %2 completed, %3 there already</source>
+        <translation>
+            <numerusform>%1: %n attempt sent, %2 completed, %3 there already</numerusform>
+            <numerusform>%1: %n attempts sent, %2 completed, %3 there already</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>THistoryWindow</name>
     <message numerus="yes">
         <source>%n attempts</source>

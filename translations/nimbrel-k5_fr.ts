@@ -1363,6 +1363,10 @@
         <source>No attempt of this sonde succeeded.</source>
         <translation>Aucune tentative de cette sonde n&apos;a réussi.</translation>
     </message>
+    <message>
+        <source>Print the station network&apos;s attempts, every station&apos;s, with the station first.</source>
+        <translation>Afficher les tentatives du réseau de stations, celles de toutes les stations, la station en premier.</translation>
+    </message>
 </context>
 <context>
     <name>IdentityOptions</name>
@@ -1407,6 +1411,32 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConnection</name>
+    <message>
+        <source>the connection setting is no connection string (%1)</source>
+        <translation>le paramètre de connexion n&apos;est pas une chaîne de connexion (%1)</translation>
+    </message>
+    <message>
+        <source>the connection setting holds a password; keep it in libpq&apos;s password file (~/.pgpass) or service file instead</source>
+        <translation>le paramètre de connexion contient un mot de passe&#x202f;; placez-le plutôt dans le fichier de mots de passe de libpq (~/.pgpass) ou dans le fichier de services</translation>
+    </message>
+    <message>
+        <source>the connection to %1 would not be verified TLS (sslmode=%2); set Network/AllowPlaintext=true to allow it</source>
+        <translation>la connexion à %1 ne serait pas en TLS vérifié (sslmode=%2)&#x202f;; réglez Network/AllowPlaintext=true pour l&apos;autoriser</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOptions</name>
+    <message>
+        <source>Connect with this libpq connection string or service name instead of the setting Network/Connection.</source>
+        <translation>Se connecter avec cette chaîne de connexion libpq ou ce nom de service au lieu du paramètre Network/Connection.</translation>
+    </message>
+    <message>
+        <source>no station network is configured (the setting %1)</source>
+        <translation>aucun réseau de stations n&apos;est configuré (le paramètre %1)</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1578,22 @@ nimbrel-k5 &lt;command&gt; --help describes a command&apos;s options.
         <translation>Avec --json, une commande écrit un document JSON sur la sortie standard.
 nimbrel-k5 &lt;commande&gt; --help décrit les options d&apos;une commande.
 </translation>
+    </message>
+    <message>
+        <source>sync</source>
+        <translation>sync</translation>
+    </message>
+    <message>
+        <source>send the programming history to the station network</source>
+        <translation>envoyer l&apos;historique de programmation au réseau de stations</translation>
+    </message>
+    <message>
+        <source>station setup [--station NAME] [--apply]</source>
+        <translation>station setup [--station NAME] [--apply]</translation>
+    </message>
+    <message>
+        <source>print or run the station network&apos;s database setup</source>
+        <translation>afficher ou exécuter la mise en place de la base de données du réseau de stations</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2363,33 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
 </context>
 <context>
+    <name>StationSync</name>
+    <message>
+        <source>this programming history is station &quot;%1&quot;&apos;s, not &quot;%2&quot;&apos;s: it was copied from there; this station needs a history of its own</source>
+        <translation>cet historique de programmation est celui de la station «&#xa0;%1&#xa0;», pas de «&#xa0;%2&#xa0;»&#xa0;: il a été copié de là-bas&#x202f;; cette station a besoin de son propre historique</translation>
+    </message>
+    <message>
+        <source>no server answered (%1)</source>
+        <translation>aucun serveur n&apos;a répondu (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused the login (%1)</source>
+        <translation>le serveur a refusé la connexion (%1)</translation>
+    </message>
+    <message>
+        <source>TLS failed (%1)</source>
+        <translation>TLS a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>the database refused a row (%1)</source>
+        <translation>la base de données a refusé une ligne (%1)</translation>
+    </message>
+    <message>
+        <source>the server failed (%1)</source>
+        <translation>le serveur a échoué (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SupportReport</name>
     <message>
         <source>unknown</source>
@@ -2462,6 +2535,26 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
         <source>Not checked: the port&apos;s name is not UTF-8 text.</source>
         <translation>Non vérifié&#xa0;: le nom du port n&apos;est pas du texte UTF-8.</translation>
     </message>
+    <message>
+        <source>Station network</source>
+        <translation>Réseau de stations</translation>
+    </message>
+    <message>
+        <source>No server configured.</source>
+        <translation>Aucun serveur configuré.</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serveur : %1</translation>
+    </message>
+    <message>
+        <source>Last sync: %1 to %2</source>
+        <translation>Dernière synchronisation : %1 vers %2</translation>
+    </message>
+    <message>
+        <source>Last sync: never</source>
+        <translation>Dernière synchronisation : jamais</translation>
+    </message>
 </context>
 <context>
     <name>SupportReportSaving</name>
@@ -2484,6 +2577,48 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     <message>
         <source>The support report is in %1.</source>
         <translation>Le rapport d&apos;assistance est dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>the connection to %1 is not verified TLS (Network/AllowPlaintext)</source>
+        <translation>la connexion à %1 n&apos;est pas en TLS vérifié (Network/AllowPlaintext)</translation>
+    </message>
+    <message>
+        <source>Sends every attempt of the programming history that the station network&apos;s server lacks, and the end of every attempt it holds unfinished, in batches of %1, each one transaction; what the server holds already is not sent again. The server is the setting Network/Connection, the station its login role; the password is in libpq&apos;s password file or service file, never in the setting.</source>
+        <translation>Envoie chaque tentative de l&apos;historique de programmation qui manque au serveur du réseau de stations, et la fin de chaque tentative qu&apos;il détient inachevée, par lots de %1, chacun une transaction&#x202f;; ce que le serveur détient déjà n&apos;est pas renvoyé. Le serveur est le paramètre Network/Connection, la station son rôle de connexion&#x202f;; le mot de passe est dans le fichier de mots de passe ou de services de libpq, jamais dans le paramètre.</translation>
+    </message>
+    <message>
+        <source>station setup prints the SQL that sets up the station network&apos;s database: its tables, the group role nimbrel_k5_station and row-level security, so that each station inserts and completes only its own attempts, reads every station&apos;s, and nobody changes another&apos;s or deletes any; with --station a login role for each station named. With --apply it runs them instead, connected as the database&apos;s owner.</source>
+        <translation>station setup affiche le SQL qui met en place la base de données du réseau de stations&#xa0;: ses tables, le rôle de groupe nimbrel_k5_station et la sécurité au niveau des lignes, de sorte que chaque station n&apos;insère et ne complète que ses propres tentatives, lit celles de toutes les stations, et que personne ne modifie celles d&apos;une autre ni n&apos;en supprime aucune&#x202f;; avec --station un rôle de connexion pour chaque station nommée. Avec --apply il les exécute à la place, connecté en propriétaire de la base de données.</translation>
+    </message>
+    <message>
+        <source>Make a login role for the station NAME (repeatable).</source>
+        <translation>Créer un rôle de connexion pour la station NAME (répétable).</translation>
+    </message>
+    <message>
+        <source>Run the statements on the server instead of printing them.</source>
+        <translation>Exécuter les instructions sur le serveur au lieu de les afficher.</translation>
+    </message>
+    <message>
+        <source>give what to do: station setup</source>
+        <translation>indiquez quoi faire&#xa0;: station setup</translation>
+    </message>
+    <message>
+        <source>%1: the station network is set up</source>
+        <translation>%1&#xa0;: le réseau de stations est en place</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n attempts sent, %2 completed, %3 there already</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n tentative envoyée, %2 complétées, %3 déjà présentes</numerusform>
+            <numerusform>%1&#xa0;: %n tentatives envoyées, %2 complétées, %3 déjà présentes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>setup, the one action there is.</source>
+        <translation>setup, la seule action qui existe.</translation>
     </message>
 </context>
 <context>

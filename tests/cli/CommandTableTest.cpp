@@ -66,6 +66,9 @@ TEST_F(CommandTable, HelpListsEveryCommandInItsPlace)
         "  trace [ID]                         print what a recorded attempt sent and received, and when\n"
         "  report FILE                        write the support report to send when programming fails\n"
         "  sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF\n"
+        "  sync                               send the programming history to the station network\n"
+        "  station setup [--station NAME] [--apply]\n"
+        "                                     print or run the station network's database setup\n"
         "\n"
         "\n"
         "With --json a command prints one JSON document on standard output.\n"
@@ -87,7 +90,7 @@ TEST_F(CommandTable, AddedCommandIsRunAndListed)
 
     const auto [help, helpErrors] = Printed([&] { exitCode = RunNimbrelK5({"nimbrel-k5", "--help"}, commands); });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_NE(help.find("  sheet [ID] --pdf FILE              write the flight sheet of a successful attempt as a PDF\n"
+    EXPECT_NE(help.find("                                     print or run the station network's database setup\n"
                         "  launch SITE                        start the balloon at SITE;\n"
                         "                                     with the sonde on\n"
                         "  relaunch --site SITE [--after MINUTES]\n"

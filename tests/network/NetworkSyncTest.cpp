@@ -284,7 +284,11 @@ TEST_F(NetworkTest, HostileTextsRoundTripUnchangedAndAreShownEscaped)
     EXPECT_EQ(mine["callsign"].toString().toStdString(), callsign);
     EXPECT_EQ(mine["note"].toString().toStdString(), note);
 
+    // The sonde's network record read both ways.
+    const TFinishedRun bySonde = station->Run({"sonde", "K5-0", "--network"});
+    ASSERT_EQ(bySonde.ExitCode, ExitSuccess) << bySonde.Err;
     const TFinishedRun plain = station->Run({"history", "--network", "--sonde", "K5-0"});
+    EXPECT_EQ(bySonde.Out, plain.Out);
     ASSERT_EQ(plain.ExitCode, ExitSuccess) << plain.Err;
     EXPECT_NE(plain.Out.find(station->Name + "\t"), std::string::npos) << plain.Out;
     EXPECT_EQ(plain.Out.find('\x1b'), std::string::npos) << plain.Out;
@@ -314,6 +318,28 @@ TEST_F(NetworkTest, StationSetupPrintsWhatApplyRunsAndRunsAgainUnchanged)
                             {std::string("printed \"one\""), std::string("applied; DROP ROLE x")})
                   .Text(0, 0),
               "2");
+}
+
+// The support report names the server and the last sync, and nothing secret even where a password was
+// written into the setting against the rules.
+TEST_F(NetworkTest, TheSupportReportNamesTheServerAndTheLastSyncNeverASecret)
+{
+    const auto station = NewStation();
+    WriteAttempts(station->HistoryPath(), 1);
+    const TFinishedRun before = station->Run({"report", "-"});
+    ASSERT_EQ(before.ExitCode, ExitSuccess) << before.Err;
+    EXPECT_NE(before.Out.find("== Station network ==\nServer: host=" + Server->Path("socket").toStdString() + " port="),
+              std::string::npos)
+        << before.Out;
+    EXPECT_NE(before.Out.find("Last sync: never"), std::string::npos);
+
+    ASSERT_EQ(station->Run({"sync"}).ExitCode, ExitSuccess);
+    station->SetConnection(Server->SocketConnection(station->Name) + " password=secret-" + station->Name);
+    const TFinishedRun after = station->Run({"report", "-"});
+    ASSERT_EQ(after.ExitCode, ExitSuccess) << after.Err;
+    EXPECT_NE(after.Out.find(" dbname=postgres user=" + station->Name + "\nLast sync: "), std::string::npos) << after.Out;
+    EXPECT_NE(after.Out.find(" to " + Server->Path("socket").toStdString() + ":"), std::string::npos) << after.Out;
+    EXPECT_EQ(after.Out.find("secret"), std::string::npos) << after.Out;
 }
 
 // Which connections go out as set, which get verified TLS, and which are refused.
