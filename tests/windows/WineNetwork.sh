@@ -62,11 +62,11 @@ printf '127.0.0.1:%s:postgres:%s:%s\n' "$PG_PORT" "$station" "$password" >"$scra
 printf '127.0.0.1:%s:postgres:%s:not-the-password\n' "$PG_PORT" "$station" >"$scratch/wrong-pgpass.conf"
 
 base="port=$PG_PORT dbname=postgres user=$station sslmode=verify-full"
-# NAME | PGPASSFILE (-: libpq's own) | connection string | exit code | what it says (a pattern: the count's
-# noun as the language has it)
+# NAME | PGPASSFILE (-: libpq's own) | connection string | exit code | what it says (a pattern: libpq's
+# reason lies within it)
 cases=(
-  "Windows' own places|-|host=localhost $base|0|3 attempt* sent, 0 completed, 0 there already"
-  "named files|Z:$scratch/pgpass.conf|host=127.0.0.1 $base sslrootcert=Z:$PG_CA|0|0 attempt* sent, 0 completed, 3 there already"
+  "Windows' own places|-|host=localhost $base|0|3 attempts sent, 0 completed, 0 there already"
+  "named files|Z:$scratch/pgpass.conf|host=127.0.0.1 $base sslrootcert=Z:$PG_CA|0|0 attempts sent, 0 completed, 3 there already"
   "another CA|Z:$scratch/pgpass.conf|host=127.0.0.1 $base sslrootcert=Z:$PG_OTHER_CA|33|TLS failed (*certificate verify failed"
   "another host name|Z:$scratch/pgpass.conf|host=station-db.example hostaddr=127.0.0.1 $base|33|TLS failed (*does not match host name \"station-db.example\""
   "wrong password|Z:$scratch/wrong-pgpass.conf|host=127.0.0.1 $base|32|the server refused the login (*password authentication failed for user \"$station\""
@@ -80,7 +80,6 @@ for entry in "${cases[@]}"; do
     PGPASSFILE=$passfile "$wine_run" "$programmer" sync --connection "$conninfo" >"$scratch/out" 2>&1 || code=$?
   fi
   output=$(tr -d '\r' <"$scratch/out")
-  # shellcheck disable=SC2053 # the expected text is a pattern: libpq's reason lies within it
   [ "$code" = "$expected_code" ] && [[ "$output" == *$expected* ]] ||
     fail "$name: exit $code, expected $expected_code and '$expected', got: $output"
 done
