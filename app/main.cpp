@@ -11,10 +11,16 @@
 #include "SerialPort.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <iostream>
 
 namespace {
+
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DesktopProgram)
+};
 
 constexpr const char* CommandName = "nimbrel-k5-programmer";
 // EX_USAGE of sysexits.h, which Windows lacks: a malformed command line.
@@ -49,16 +55,16 @@ int main(int argc, char** argv)
         InstallTranslations();
         options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         options.setApplicationDescription(
-            QCoreApplication::translate("DesktopProgram", "Programs a Nimbrel-K5 sonde over a serial port."));
+            Texts::tr("Programs a Nimbrel-K5 sonde over a serial port."));
         const QCommandLineOption help = options.addHelpOption();
         // Qt's option, answered here: the application's name is the window title, the version line
         // names the program as typed.
         const QCommandLineOption version = options.addVersionOption();
         options.addOption(QCommandLineOption(
-            port, QCoreApplication::translate("DesktopProgram", "Port name to put in the port field."), QStringLiteral("NAME")));
+            port, Texts::tr("Port name to put in the port field."), QStringLiteral("NAME")));
         options.addOptions(WindowSystemOptions());
         options.addPositionalArgument(QStringLiteral("profile"),
-                                      QCoreApplication::translate("DesktopProgram", "A profile (.k5p) to open at start."),
+                                      Texts::tr("A profile (.k5p) to open at start."),
                                       QStringLiteral("[FILE.k5p]"));
         if (!options.parse(*arguments))
             return UsageError(options.errorText());
@@ -73,7 +79,7 @@ int main(int argc, char** argv)
         }
         // One profile at most: any further word is a mistake, never silently dropped.
         if (!helpAll && options.positionalArguments().size() > 1)
-            return UsageError(QCoreApplication::translate("DesktopProgram", "unexpected argument '%1'")
+            return UsageError(Texts::tr("unexpected argument '%1'")
                                   .arg(options.positionalArguments().at(1)));
     }
     if (helpAll) {

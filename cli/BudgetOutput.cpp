@@ -15,6 +15,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BudgetOutput)
+};
+
 // A number as data: the shortest text that reads back as the same double, with ".".
 std::string DataNumber(double value)
 {
@@ -57,12 +62,12 @@ TRow TextRow(const TCalibrationBudget& budget, const TBudgetPoint& p, const std:
             budget.Divides() ? FormatDecimal(p.Exact, 3, separator) : "",
             budget.Divides() ? std::to_string(p.Sent) : "",
             line && budget.Divides() ? FormatDecimal(p.Deviation, 3, separator) : "",
-            p.Representable ? "" : QCoreApplication::translate("BudgetOutput", "outside").toStdString()};
+            p.Representable ? "" : Texts::tr("outside").toStdString()};
 }
 
 void PrintTextTable(std::ostream& out, const TCalibrationBudget& budget, const std::vector<TBudgetPoint>& rows)
 {
-    const auto heading = [](const char* text) { return QCoreApplication::translate("BudgetOutput", text).toStdString(); };
+    const auto heading = [](const char* text) { return Texts::tr(text).toStdString(); };
     std::vector<TRow> table{
         {heading(QT_TRANSLATE_NOOP("BudgetOutput", "reading")),
          budget.Kind == TChannelKind::Voltage ? heading(QT_TRANSLATE_NOOP("BudgetOutput", "volts"))

@@ -18,6 +18,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CheckCommand)
+};
+
 // The exit code of a check that stopped at `step`.
 int CheckExitCode(TCheckStep step)
 {
@@ -50,8 +55,7 @@ QCborMap ReportJson(const TPortCheckReport& report)
 int RunCheck(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CheckCommand",
+    parser.setApplicationDescription(Texts::tr(
         "Checks what is wrong with a port, step by step, and stops at the first fault with its verdict and what to "
         "do: the device exists, you may open it, no other process holds it, it opens at the sonde's line speed; "
         "with --loopback the cable and adapter carry a test pattern back unchanged; with --sonde the sonde takes "
@@ -59,13 +63,12 @@ int RunCheck(const QStringList& arguments)
         "recorded in the programming history."));
     const QCommandLineOption loopback(
         QStringLiteral("loopback"),
-        QCoreApplication::translate("CheckCommand",
-                                    "A loopback plug joins the send and receive pins at the cable's end, in place "
-                                    "of the sonde: send a test pattern through it."));
+        Texts::tr("A loopback plug joins the send and receive pins at the cable's end, in place "
+                  "of the sonde: send a test pattern through it."));
     const QCommandLineOption sonde(
         QStringLiteral("sonde"),
-        QCoreApplication::translate("CheckCommand", "Program the sonde with the setup of the settings options, as "
-                                                    "program does, and check its echo."));
+        Texts::tr("Program the sonde with the setup of the settings options, as "
+                  "program does, and check its echo."));
     parser.addOption(PortNameOption());
     parser.addOption(loopback);
     parser.addOption(sonde);
@@ -81,8 +84,7 @@ int RunCheck(const QStringList& arguments)
     if (!parser.isSet(PortNameOption()))
         throw TUsageError(MissingPortText());
     if (parser.isSet(loopback) && parser.isSet(sonde))
-        throw TUsageError(QCoreApplication::translate(
-                              "CheckCommand",
+        throw TUsageError(Texts::tr(
                               "--loopback and --sonde exclude each other: the plug is where the sonde would be")
                               .toStdString());
     const int tickMs = TickMsValue(parser);
@@ -102,9 +104,8 @@ int RunCheck(const QStringList& arguments)
         if (parser.isSet(NoHistoryOption()))
             given = NoHistoryOption().names().front();
         if (given)
-            throw TUsageError(QCoreApplication::translate("CheckCommand",
-                                                          "--%1 goes with --sonde: without it nothing is sent to the "
-                                                          "sonde")
+            throw TUsageError(Texts::tr("--%1 goes with --sonde: without it nothing is sent to the "
+                                        "sonde")
                                   .arg(*given)
                                   .toStdString());
     }

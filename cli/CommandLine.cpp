@@ -8,6 +8,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // "-1", "-0.5", "-,5", "-2e3": a value written with a sign, not an option.
 bool IsNegativeNumber(const QString& word)
 {
@@ -81,7 +86,7 @@ bool ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, 
     }
     const QStringList words = parser.positionalArguments();
     if (words.size() > positionalCount)
-        throw TUsageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+        throw TUsageError(Texts::tr("unexpected argument '%1'")
                               .arg(words[positionalCount])
                               .toStdString());
     return true;
@@ -93,7 +98,7 @@ int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOptio
     const QString text = parser.value(option);
     const int value = text.toInt(&isNumber);
     if (!isNumber || value < lowest || value > highest)
-        throw TUsageError(QCoreApplication::translate("CommandLine", "invalid value for --%1: '%2' (expected %3 to %4)")
+        throw TUsageError(Texts::tr("invalid value for --%1: '%2' (expected %3 to %4)")
                               .arg(option.names().constFirst(), text, QString::number(lowest), QString::number(highest))
                               .toStdString());
     return value;
@@ -101,7 +106,7 @@ int BoundedOptionValue(const QCommandLineParser& parser, const QCommandLineOptio
 
 std::string JsonWithCsvRefusal()
 {
-    return QCoreApplication::translate("CommandLine", "--json and --csv cannot be used together").toStdString();
+    return Texts::tr("--json and --csv cannot be used together").toStdString();
 }
 
 std::optional<std::int64_t> AttemptId(const QStringList& words)

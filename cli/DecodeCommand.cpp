@@ -15,6 +15,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DecodeCommand)
+};
+
 // The identifier in quotes, shown as ShownText shows text from outside: "K5\x0d\x01".
 std::string QuotedIdentifier(const std::string& identifier)
 {
@@ -33,7 +38,7 @@ std::vector<std::string> EnglishTexts(const std::vector<TText>& texts)
 // One line of the plain output: `label`, translated, its pieces filled in one pass as they stand.
 std::string Line(const char* label, const std::vector<std::string>& pieces = {})
 {
-    return FillPlaceholders(QCoreApplication::translate("DecodeCommand", label).toStdString(), pieces) + "\n";
+    return FillPlaceholders(Texts::tr(label).toStdString(), pieces) + "\n";
 }
 
 // The budget of channel `k`'s (0 to 7) equation: channel 8 counts Hz, the others converter steps.
@@ -126,21 +131,20 @@ std::string ConfigurationText(const TConfigurationSettings& c)
 int RunDecode(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "DecodeCommand",
+    parser.setApplicationDescription(Texts::tr(
         "Tells what a setup string (\"/\" and 176 upper-case hexadecimal digits) or a Skyledger configuration "
         "string (\"K5P:\" or \"K5S:\" and eight letters) says. Values the sonde takes but the programmer never "
         "writes are shown as they stand, each with a warning line."));
     parser.addPositionalArgument(
         QStringLiteral("TEXT"),
-        QCoreApplication::translate("DecodeCommand", "the setup string or the configuration string"));
+        Texts::tr("the setup string or the configuration string"));
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     const QStringList texts = parser.positionalArguments();
     if (texts.size() != 1)
         throw TUsageError(
-            QCoreApplication::translate("DecodeCommand", "decode takes one setup string or configuration string")
+            Texts::tr("decode takes one setup string or configuration string")
                 .toStdString());
     const bool json = parser.isSet(JsonOption());
 

@@ -8,18 +8,25 @@
 
 #include <iostream>
 
+namespace {
+
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EncodeCommand)
+};
+
+} // namespace
+
 int RunEncode(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "EncodeCommand",
+    parser.setApplicationDescription(Texts::tr(
         "Prints the setup string the sonde takes and the configuration string for Skyledger, one per line."));
     AddSettingsOptions(parser);
     parser.addOption(JsonOption());
     const QCommandLineOption saveProfile(
         QStringLiteral("save-profile"),
-        QCoreApplication::translate("EncodeCommand",
-                                    "Also write the setup as a profile to FILE; refused settings write nothing."),
+        Texts::tr("Also write the setup as a profile to FILE; refused settings write nothing."),
         QStringLiteral("FILE"));
     parser.addOption(saveProfile);
     if (!ParseCommandLine(parser, arguments))

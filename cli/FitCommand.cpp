@@ -20,6 +20,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FitCommand)
+};
+
 // The slope error in the shortest text that reads back as the same double, with "." whatever the
 // user's locale: a rounded one could pass a check that the error itself fails.
 std::string FormatError(double error)
@@ -43,7 +48,7 @@ std::optional<TTableRequest> TableRequest(const QCommandLineParser& parser, TCha
     if (!parser.isSet(table)) {
         for (const QCommandLineOption* option : {&step, &csv})
             if (parser.isSet(*option))
-                throw TUsageError(QCoreApplication::translate("FitCommand", "--%1 is only for --table")
+                throw TUsageError(Texts::tr("--%1 is only for --table")
                                       .arg(option->names().constFirst())
                                       .toStdString());
         return std::nullopt;
@@ -63,28 +68,27 @@ std::optional<TTableRequest> TableRequest(const QCommandLineParser& parser, TCha
 int RunFit(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "FitCommand",
+    parser.setApplicationDescription(Texts::tr(
         "Fits the integer equation of a two-point calibration: volts (voltage channels 1-7, in the decimal "
         "notation of your locale) or Hz (frequency channel 8) at the sensor minimum and maximum, and the "
         "calibrated values there."));
-    parser.addPositionalArgument("kind", QCoreApplication::translate("FitCommand", "voltage or frequency"));
-    parser.addPositionalArgument("X1", QCoreApplication::translate("FitCommand", "sensor minimum"));
-    parser.addPositionalArgument("X2", QCoreApplication::translate("FitCommand", "sensor maximum"));
-    parser.addPositionalArgument("Y1", QCoreApplication::translate("FitCommand", "calibrated value at the minimum"));
-    parser.addPositionalArgument("Y2", QCoreApplication::translate("FitCommand", "calibrated value at the maximum"));
+    parser.addPositionalArgument("kind", Texts::tr("voltage or frequency"));
+    parser.addPositionalArgument("X1", Texts::tr("sensor minimum"));
+    parser.addPositionalArgument("X2", Texts::tr("sensor maximum"));
+    parser.addPositionalArgument("Y1", Texts::tr("calibrated value at the minimum"));
+    parser.addPositionalArgument("Y2", Texts::tr("calibrated value at the maximum"));
     const QCommandLineOption table(
         QStringLiteral("table"),
-        QCoreApplication::translate("FitCommand", "Print what the sonde sends for each reading instead: the reading, "
-                                                  "its input (volts or Hz), the exact value, the value sent and its "
-                                                  "deviation from the calibration line."));
+        Texts::tr("Print what the sonde sends for each reading instead: the reading, "
+                  "its input (volts or Hz), the exact value, the value sent and its "
+                  "deviation from the calibration line."));
     const QCommandLineOption step(
         QStringLiteral("step"),
-        QCoreApplication::translate("FitCommand", "With --table, every Nth reading and the top one (default: every "
-                                                  "converter step, every 100 Hz)."),
+        Texts::tr("With --table, every Nth reading and the top one (default: every "
+                  "converter step, every 100 Hz)."),
         QStringLiteral("N"));
     const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QCoreApplication::translate("FitCommand", "With --table, print the table as CSV."));
+                                 Texts::tr("With --table, print the table as CSV."));
     parser.addOptions({table, step, csv, JsonOption()});
     if (!ParseCommandLine(parser, arguments, 5))
         return ExitSuccess;
@@ -92,7 +96,7 @@ int RunFit(const QStringList& arguments)
     const QStringList values = parser.positionalArguments();
     if (values.size() != 5)
         throw TUsageError(
-            QCoreApplication::translate("FitCommand", "fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2")
+            Texts::tr("fit takes a kind and four values: voltage|frequency X1 X2 Y1 Y2")
                 .toStdString());
 
     std::unique_ptr<TBaseChannelConfig> config;
@@ -102,7 +106,7 @@ int RunFit(const QStringList& arguments)
         config = std::make_unique<TFrequencyChannelConfig>();
     else
         throw TUsageError(
-            QCoreApplication::translate("FitCommand", "unknown channel kind '%1' (expected voltage or frequency)")
+            Texts::tr("unknown channel kind '%1' (expected voltage or frequency)")
                 .arg(values[0])
                 .toStdString());
     const auto tableRequest = TableRequest(parser, KindOf(*config), json, table, step, csv);
@@ -134,7 +138,7 @@ int RunFit(const QStringList& arguments)
         char flags[8];
         std::snprintf(flags, sizeof flags, "%04X", e.ErrorFlags);
         const auto lines = CalibrationFaultLines(KindOf(*config), e.ErrorFlags);
-        std::cerr << QCoreApplication::translate("FitCommand", "%1 (flags 0x%2)")
+        std::cerr << Texts::tr("%1 (flags 0x%2)")
                          .arg(CoreText(ECalcParameters::Text), QString::fromLatin1(flags))
                          .toStdString()
                   << "\n" << ErrorListShown(lines).toStdString() << "\n"

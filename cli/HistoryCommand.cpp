@@ -23,6 +23,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(HistoryCommand)
+};
+
 // Attempts are read this many at a time, so that a long history is never held whole.
 constexpr std::int64_t PageSize = 1000;
 
@@ -34,7 +39,7 @@ std::int64_t Limit(const QCommandLineParser& parser, const QCommandLineOption& o
     const qlonglong limit = parser.value(option).toLongLong(&isNumber);
     if (!isNumber || limit < 0)
         throw TUsageError(
-            QCoreApplication::translate("HistoryCommand", "invalid value for --limit: '%1' (expected a whole number from 0)")
+            Texts::tr("invalid value for --limit: '%1' (expected a whole number from 0)")
                 .arg(parser.value(option))
                 .toStdString());
     return limit;
@@ -117,21 +122,20 @@ std::string HistoryEntryJson(const THistoryEntry& entry)
 int RunHistory(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "HistoryCommand",
+    parser.setApplicationDescription(Texts::tr(
         "Prints the programming attempts recorded in the programming history, newest first, one per line: the "
         "local time, the result (\"unfinished\" for an attempt that never ended), the port, the callsign or "
         "identifier and the configuration string, separated by tabs. The history is the file named by "
         "NIMBREL_K5_HISTORY, else history.sqlite in the user's data folder."));
     const QCommandLineOption limitOption(
-        QStringLiteral("limit"), QCoreApplication::translate("HistoryCommand", "Print only the N newest attempts."),
+        QStringLiteral("limit"), Texts::tr("Print only the N newest attempts."),
         QStringLiteral("N"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"),
-        QCoreApplication::translate("HistoryCommand", "Print CSV (RFC 4180) with a header row and every recorded field."));
+        Texts::tr("Print CSV (RFC 4180) with a header row and every recorded field."));
     const QCommandLineOption sondeOption(
         QStringLiteral("sonde"),
-        QCoreApplication::translate("HistoryCommand", "Print only the attempts of the sonde with this label."),
+        Texts::tr("Print only the attempts of the sonde with this label."),
         QStringLiteral("ID"));
     const QCommandLineOption networkOption = NetworkOption();
     parser.addOptions({limitOption, csvOption, sondeOption, networkOption, JsonOption()});
@@ -184,17 +188,16 @@ int RunHistory(const QStringList& arguments)
 int RunSonde(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "HistoryCommand",
+    parser.setApplicationDescription(Texts::tr(
         "Prints every programming attempt of the sonde with the label ID recorded in the programming history, "
         "newest first, as history prints them, then its last successful setup: \"Last successful setup\", the "
         "local time and the setup string."));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"),
-        QCoreApplication::translate("HistoryCommand", "Print CSV (RFC 4180) with a header row and every recorded field."));
+        Texts::tr("Print CSV (RFC 4180) with a header row and every recorded field."));
     parser.addOptions({csvOption, NetworkOption(), JsonOption()});
     parser.addPositionalArgument(QStringLiteral("ID"),
-                                 QCoreApplication::translate("HistoryCommand", "The label on the sonde."));
+                                 Texts::tr("The label on the sonde."));
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     const bool json = parser.isSet(JsonOption());
@@ -202,7 +205,7 @@ int RunSonde(const QStringList& arguments)
     if (json && csv)
         throw TUsageError(JsonWithCsvRefusal());
     if (parser.positionalArguments().size() != 1)
-        throw TUsageError(QCoreApplication::translate("HistoryCommand", "give the sonde's label: sonde ID").toStdString());
+        throw TUsageError(Texts::tr("give the sonde's label: sonde ID").toStdString());
     const std::string sonde = parser.positionalArguments().front().toStdString();
     // The network's attempts of the sonde, as history --network --sonde prints them.
     if (parser.isSet(NetworkOption()))
@@ -224,8 +227,7 @@ int RunSonde(const QStringList& arguments)
         return ExitNoInput;
     }
     if (attempts.empty()) {
-        const QString message = QCoreApplication::translate("HistoryCommand",
-                                                            "no attempt of sonde \"%1\" in the programming history")
+        const QString message = Texts::tr("no attempt of sonde \"%1\" in the programming history")
                                     .arg(ShownQText(sonde));
         std::cerr << "nimbrel-k5 sonde: " << message.toStdString() << "\n";
         if (json)
@@ -251,12 +253,12 @@ int RunSonde(const QStringList& arguments)
         for (const THistoryEntry& entry : attempts)
             std::cout << EntryLine(entry) << "\n";
         if (success != attempts.end())
-            std::cout << QCoreApplication::translate("HistoryCommand", "Last successful setup, %1: %2")
+            std::cout << Texts::tr("Last successful setup, %1: %2")
                              .arg(LocalTimeText(success->Started), ShownQText(success->Attempt.Setup))
                              .toStdString()
                       << "\n";
         else
-            std::cout << QCoreApplication::translate("HistoryCommand", "No attempt of this sonde succeeded.").toStdString()
+            std::cout << Texts::tr("No attempt of this sonde succeeded.").toStdString()
                       << "\n";
     }
     return ExitSuccess;

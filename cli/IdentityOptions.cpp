@@ -4,17 +4,22 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IdentityOptions)
+};
+
 QCommandLineOption FlightOption()
 {
     return QCommandLineOption(
-        QStringLiteral("flight"), QCoreApplication::translate("IdentityOptions", "The flight's name, kept with the attempt."),
+        QStringLiteral("flight"), Texts::tr("The flight's name, kept with the attempt."),
         QStringLiteral("NAME"));
 }
 
 QCommandLineOption NoteOption()
 {
     return QCommandLineOption(
-        QStringLiteral("note"), QCoreApplication::translate("IdentityOptions", "A note kept with the attempt."),
+        QStringLiteral("note"), Texts::tr("A note kept with the attempt."),
         QStringLiteral("TEXT"));
 }
 
@@ -22,7 +27,7 @@ QCommandLineOption OperatorOption()
 {
     return QCommandLineOption(
         QStringLiteral("operator"),
-        QCoreApplication::translate("IdentityOptions", "Who programs the sonde, in place of the site's setting."),
+        Texts::tr("Who programs the sonde, in place of the site's setting."),
         QStringLiteral("NAME"));
 }
 
@@ -30,7 +35,7 @@ QCommandLineOption StationOption()
 {
     return QCommandLineOption(
         QStringLiteral("station"),
-        QCoreApplication::translate("IdentityOptions", "Where the sonde is launched, in place of the site's setting."),
+        Texts::tr("Where the sonde is launched, in place of the site's setting."),
         QStringLiteral("NAME"));
 }
 
@@ -44,17 +49,15 @@ std::optional<std::string> Value(const QCommandLineParser& parser, const QComman
 QCommandLineOption SondeLabelOption(const QString& name)
 {
     return {name,
-            QCoreApplication::translate("IdentityOptions",
-                                        "The serial number or label on the sonde, kept with the attempt."),
+            Texts::tr("The serial number or label on the sonde, kept with the attempt."),
             QStringLiteral("ID")};
 }
 
 QCommandLineOption AllowSharedNameOption()
 {
     return {QStringLiteral("allow-shared-name"),
-            QCoreApplication::translate("IdentityOptions",
-                                        "Program the sonde even where its callsign or identifier was programmed into "
-                                        "another sonde lately.")};
+            Texts::tr("Program the sonde even where its callsign or identifier was programmed into "
+                      "another sonde lately.")};
 }
 
 void AddIdentityOptions(QCommandLineParser& parser, const QCommandLineOption& sondeLabel)

@@ -14,6 +14,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NimbrelK5)
+};
+
 // The command of `commands` named `name`, or nullptr.
 const TCommandEntry* FindCommand(std::span<const TCommandEntry> commands, const QString& name)
 {
@@ -34,14 +39,14 @@ std::string OutputFailure()
     if (std::cout)
         return {};
     return errno != 0 ? std::strerror(errno)
-                      : QCoreApplication::translate("NimbrelK5", "write failed").toStdString();
+                      : Texts::tr("write failed").toStdString();
 }
 
 // Says that the result did not get through to standard output, and why.
 int OutputFailed(const std::string& speaker, const std::string& reason)
 {
     std::cerr << speaker << ": "
-              << QCoreApplication::translate("NimbrelK5", "cannot write the result to standard output (%1)")
+              << Texts::tr("cannot write the result to standard output (%1)")
                      .arg(QString::fromStdString(reason))
                      .toStdString()
               << "\n";
@@ -52,20 +57,20 @@ int OutputFailed(const std::string& speaker, const std::string& reason)
 
 std::string UsageText(std::span<const TCommandEntry> commands)
 {
-    QString text = QCoreApplication::translate("NimbrelK5", "Usage: nimbrel-k5 <command> [options]\n"
-                                                            "\n"
-                                                            "Commands:") +
+    QString text = Texts::tr("Usage: nimbrel-k5 <command> [options]\n"
+                             "\n"
+                             "Commands:") +
                    QLatin1Char('\n');
     const QString indent(SummaryColumn, QLatin1Char(' '));
     for (const TCommandEntry& command : commands) {
-        const QString synopsis = QStringLiteral("  ") + QCoreApplication::translate("NimbrelK5", command.Synopsis);
-        const QStringList summary = QCoreApplication::translate("NimbrelK5", command.Summary).split(QLatin1Char('\n'));
+        const QString synopsis = QStringLiteral("  ") + Texts::tr(command.Synopsis);
+        const QStringList summary = Texts::tr(command.Summary).split(QLatin1Char('\n'));
         text += synopsis.size() < SummaryColumn - 1 ? synopsis.leftJustified(SummaryColumn) : synopsis + QLatin1Char('\n') + indent;
         text += summary.join(QLatin1Char('\n') + indent) + QLatin1Char('\n');
     }
     text += QStringLiteral("\n\n") +
-            QCoreApplication::translate("NimbrelK5", "With --json a command prints one JSON document on standard output.\n"
-                                                     "nimbrel-k5 <command> --help describes a command's options.\n");
+            Texts::tr("With --json a command prints one JSON document on standard output.\n"
+                      "nimbrel-k5 <command> --help describes a command's options.\n");
     return text.toStdString();
 }
 
@@ -77,18 +82,18 @@ int RunNimbrelK5(QStringList arguments, std::span<const TCommandEntry> commands)
     const bool version = first == "--version" || first == "-v";
     const TCommandEntry* command = FindCommand(commands, first);
     if (!help && !version && command == nullptr) {
-        const QString why = first.isEmpty() ? QCoreApplication::translate("NimbrelK5", "missing command")
-                                            : QCoreApplication::translate("NimbrelK5", "unknown command '%1'")
+        const QString why = first.isEmpty() ? Texts::tr("missing command")
+                                            : Texts::tr("unknown command '%1'")
                                                   .arg(QString::fromStdString(ShownText(first.toStdString())));
         std::cerr << "nimbrel-k5: "
-                  << QCoreApplication::translate("NimbrelK5", "%1; try nimbrel-k5 --help").arg(why).toStdString() << "\n";
+                  << Texts::tr("%1; try nimbrel-k5 --help").arg(why).toStdString() << "\n";
         return ExitUsage;
     }
     // Messages name the command, or the program alone for its own help and version.
     const std::string speaker = help || version ? "nimbrel-k5" : "nimbrel-k5 " + first.toStdString();
     if ((help || version) && arguments.size() > 2) {
         std::cerr << speaker << ": "
-                  << QCoreApplication::translate("NimbrelK5", "unexpected argument '%1'")
+                  << Texts::tr("unexpected argument '%1'")
                          .arg(QString::fromStdString(ShownText(arguments[2].toStdString())))
                          .toStdString()
                   << "\n";

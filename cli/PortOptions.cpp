@@ -8,6 +8,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortOptions)
+};
+
 const QString SondeTickMs = QString::number(TProgramExchange::DefaultTickMs);
 
 }  // namespace
@@ -15,10 +20,10 @@ const QString SondeTickMs = QString::number(TProgramExchange::DefaultTickMs);
 QCommandLineOption PortNameOption()
 {
 #ifdef _WIN32
-    const QString help = QCoreApplication::translate("PortOptions", "Serial port: COMn.");
+    const QString help = Texts::tr("Serial port: COMn.");
 #else
     const QString help =
-        QCoreApplication::translate("PortOptions", "Serial port: COMn, a device name under /dev, or a path.");
+        Texts::tr("Serial port: COMn, a device name under /dev, or a path.");
 #endif
     return QCommandLineOption(QStringLiteral("port"), help, QStringLiteral("NAME"));
 }
@@ -27,14 +32,14 @@ QCommandLineOption TickMsOption()
 {
     return QCommandLineOption(
         QStringLiteral("tick-ms"),
-        QCoreApplication::translate("PortOptions", "Milliseconds per tick of the exchange (the sonde's is %1).")
+        Texts::tr("Milliseconds per tick of the exchange (the sonde's is %1).")
             .arg(SondeTickMs),
         QStringLiteral("N"), SondeTickMs);
 }
 
 std::string MissingPortText()
 {
-    return QCoreApplication::translate("PortOptions", "missing --port NAME").toStdString();
+    return Texts::tr("missing --port NAME").toStdString();
 }
 
 int TickMsValue(const QCommandLineParser& parser)

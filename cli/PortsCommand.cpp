@@ -14,6 +14,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortsCommand)
+};
+
 // One object per device, its keys in the order of the description; what the system does not tell is null.
 QCborArray DevicesJson(const TSerialDeviceList& devices)
 {
@@ -80,22 +85,19 @@ int RunPorts(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QCoreApplication::translate("PortsCommand",
-                                    "Tries the ports COM1 to COM31 and prints those that open, one per line. With "
-                                    "--all lists every serial device of the machine instead, opening none."));
+        Texts::tr("Tries the ports COM1 to COM31 and prints those that open, one per line. With "
+                  "--all lists every serial device of the machine instead, opening none."));
     const QCommandLineOption all(
         QStringLiteral("all"),
-        QCoreApplication::translate("PortsCommand",
-                                    "List every serial device of the machine: its path, a tab, then what the system "
-                                    "tells of it (description, manufacturer, serial number, VID:PID, by-id name)."));
+        Texts::tr("List every serial device of the machine: its path, a tab, then what the system "
+                  "tells of it (description, manufacturer, serial number, VID:PID, by-id name)."));
     const QCommandLineOption find(
         QStringLiteral("find"),
-        QCoreApplication::translate("PortsCommand",
-                                    "Find the sonde's port by its cable: unplug it, then plug it in again; prints "
-                                    "the device that came, by its /dev/serial/by-id/ name where it has one."));
+        Texts::tr("Find the sonde's port by its cable: unplug it, then plug it in again; prints "
+                  "the device that came, by its /dev/serial/by-id/ name where it has one."));
     const QCommandLineOption timeout(
         QStringLiteral("timeout"),
-        QCoreApplication::translate("PortsCommand", "With --find, give up after SECONDS (default 60)."),
+        Texts::tr("With --find, give up after SECONDS (default 60)."),
         QStringLiteral("SECONDS"), QStringLiteral("60"));
     parser.addOption(all);
     parser.addOption(find);
@@ -105,11 +107,11 @@ int RunPorts(const QStringList& arguments)
         return ExitSuccess;
     if (parser.isSet(all) && parser.isSet(find))
         throw TUsageError(
-            QCoreApplication::translate("PortsCommand", "--all and --find exclude each other").toStdString());
+            Texts::tr("--all and --find exclude each other").toStdString());
     if (parser.isSet(find))
         return FindPort(FindSeconds(parser, timeout), parser.isSet(JsonOption()));
     if (parser.isSet(timeout))
-        throw TUsageError(QCoreApplication::translate("PortsCommand", "--timeout is only for --find").toStdString());
+        throw TUsageError(Texts::tr("--timeout is only for --find").toStdString());
 
     if (parser.isSet(all)) {
         const TSerialDeviceList devices = TSystemSerialDevices().Devices();

@@ -20,6 +20,15 @@
 #include <iostream>
 #include <unistd.h>
 
+namespace {
+
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramCommand)
+};
+
+} // namespace
+
 std::string StoppedAttemptText(int signalNumber, bool translated)
 {
     return InterruptedText(signalNumber,
@@ -35,9 +44,8 @@ int ReadSondeSetup(const QCommandLineParser& parser, const QCommandLineOption& s
     setup.Site = ReadSiteSettings();
     setup.Identity = IdentityOfOptions(parser, sondeLabel, setup.Site);
     if (refused == ExitSuccess && setup.Site.SondeRequired && !setup.Identity.Sonde) {
-        refusal.Text = QCoreApplication::translate("ProgramCommand",
-                                                   "This site keeps the sonde with each attempt: give its label "
-                                                   "with --%1.")
+        refusal.Text = Texts::tr("This site keeps the sonde with each attempt: give its label "
+                                 "with --%1.")
                            .arg(sondeLabel.names().front())
                            .toStdString() +
                        "\n";
@@ -64,8 +72,8 @@ int RefuseSharedName(const char* command, const QCommandLineParser& parser, cons
         return ExitSuccess;
     const QString message =
         SharedNameText(*other) + " " +
-        QCoreApplication::translate("ProgramCommand", "Two sondes sending one name merge into one track; nothing was "
-                                                      "sent. --allow-shared-name programs the sonde all the same.");
+        Texts::tr("Two sondes sending one name merge into one track; nothing was "
+                  "sent. --allow-shared-name programs the sonde all the same.");
     std::cerr << "nimbrel-k5 " << command << ": " << message.toStdString() << "\n";
     if (parser.isSet(JsonOption()))
         PrintOutcomeJson(SharedNameResult, message);
@@ -75,7 +83,7 @@ int RefuseSharedName(const char* command, const QCommandLineParser& parser, cons
 QCommandLineOption NoHistoryOption()
 {
     return {QStringLiteral("no-history"),
-            QCoreApplication::translate("ProgramCommand", "Record nothing in the programming history.")};
+            Texts::tr("Record nothing in the programming history.")};
 }
 
 TCommandRecord::TCommandRecord(const char* command, const QCommandLineParser& parser)
@@ -156,9 +164,8 @@ int RunProgram(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QCoreApplication::translate("ProgramCommand",
-                                    "Programs the sonde on a serial port: sends the setup string, checks the echo "
-                                    "and prints the configuration string for Skyledger."));
+        Texts::tr("Programs the sonde on a serial port: sends the setup string, checks the echo "
+                  "and prints the configuration string for Skyledger."));
     parser.addOption(PortNameOption());
     parser.addOption(TickMsOption());
     parser.addOption(NoHistoryOption());

@@ -15,6 +15,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReportCommand)
+};
+
 // The report was not written for a quit signal: said, and 128 + N.
 int Interrupted()
 {
@@ -44,8 +49,7 @@ int RunReport(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QCoreApplication::translate(
-            "ReportCommand",
+        Texts::tr(
             "Writes the support report to FILE, one plain-text file to send to support when programming fails: "
             "the program's version and build, the system and Qt versions, the locale, the serial devices with "
             "their USB ids, drivers and holders, your groups, the last %1 attempts with their traces, the check "
@@ -53,12 +57,12 @@ int RunReport(const QStringList& arguments)
             .arg(ReportedAttempts));
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QCoreApplication::translate("ReportCommand", "where to write the report; - prints it on standard output"));
+        Texts::tr("where to write the report; - prints it on standard output"));
     if (!ParseCommandLine(parser, arguments, 1))
         return ExitSuccess;
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
-        throw TUsageError(QCoreApplication::translate("ReportCommand", "missing FILE").toStdString());
+        throw TUsageError(Texts::tr("missing FILE").toStdString());
 
     // A quit signal ends the wait for the history at once; the report composed then is not written.
     const QString text = SupportReportText(TSystemSerialDevices(), &TQuitSignals::QuitRequested);
@@ -72,13 +76,13 @@ int RunReport(const QStringList& arguments)
         WriteSupportReport(words.first(), text);
     } catch (const EReportNotSaved& e) {
         std::cerr << "nimbrel-k5 report: "
-                  << QCoreApplication::translate("ReportCommand", "the support report was not written: %1")
+                  << Texts::tr("the support report was not written: %1")
                          .arg(QString::fromStdString(e.what()))
                          .toStdString()
                   << "\n";
         return ExitCannotCreate;
     }
-    std::cout << QCoreApplication::translate("ReportCommand", "The support report is in %1.")
+    std::cout << Texts::tr("The support report is in %1.")
                      .arg(ShownQText(words.first()))
                      .toStdString()
               << "\n";

@@ -16,6 +16,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsOptions)
+};
+
 // The start state, of which every option's help names its default.
 const TSetup Start = StartSetup();
 
@@ -47,9 +52,9 @@ std::string StartChannelsText()
 // `description` followed by the option's value in the start state.
 QString WithDefault(const char* description, const std::string& start)
 {
-    return QCoreApplication::translate("SettingsOptions", "%1 Default: %2.")
-        .arg(QCoreApplication::translate("SettingsOptions", description),
-             start.empty() ? QCoreApplication::translate("SettingsOptions", "empty") : QString::fromStdString(start));
+    return Texts::tr("%1 Default: %2.")
+        .arg(Texts::tr(description),
+             start.empty() ? Texts::tr("empty") : QString::fromStdString(start));
 }
 
 // The options' names, which the commands read them by.
@@ -113,7 +118,7 @@ size_t Choice(const QCommandLineParser& parser, const QString& option, std::span
     const QString value = parser.value(option);
     const auto index = choices.indexOf(value);
     if (index < 0)
-        throw TUsageError(QCoreApplication::translate("SettingsOptions", "invalid value for --%1: '%2' (expected %3)")
+        throw TUsageError(Texts::tr("invalid value for --%1: '%2' (expected %3)")
                               .arg(option, value, choices.join(", "))
                               .toStdString());
     return static_cast<size_t>(index);
@@ -124,8 +129,8 @@ size_t Choice(const QCommandLineParser& parser, const QString& option, std::span
 bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettingsRefusal& refusal)
 {
     const auto usage = [&text](const char* why) {
-        return TUsageError(QCoreApplication::translate("SettingsOptions", "invalid --channel '%1': %2")
-                               .arg(text, QCoreApplication::translate("SettingsOptions", why))
+        return TUsageError(Texts::tr("invalid --channel '%1': %2")
+                               .arg(text, Texts::tr(why))
                                .toStdString());
     };
     const auto equals = text.indexOf('=');
@@ -164,7 +169,7 @@ bool ApplyChannelOption(const QString& text, TChannelConfigs channels, TSettings
     config.Used = true;
     const auto outcome = FitManualEquation(config, UserDecimalSeparator());
     const std::string channel =
-        QCoreApplication::translate("SettingsOptions", "Channel %1:").arg(number).toStdString();
+        Texts::tr("Channel %1:").arg(number).toStdString();
     switch (outcome.Kind) {
     case TManualFitOutcome::Accepted:
         return true;
@@ -193,7 +198,7 @@ void ApplyCalibrationOptions(const QStringList& texts, TChannelConfigs channels)
     std::set<std::pair<int, std::string>> given;
     for (const QString& text : texts) {
         const auto usage = [&text](const QString& why) {
-            return TUsageError(QCoreApplication::translate("SettingsOptions", "invalid --calibration '%1': %2")
+            return TUsageError(Texts::tr("invalid --calibration '%1': %2")
                                    .arg(text, why)
                                    .toStdString());
         };
@@ -202,20 +207,20 @@ void ApplyCalibrationOptions(const QStringList& texts, TChannelConfigs channels)
         bool isNumber = false;
         const int number = text.left(equals).toInt(&isNumber);
         if (equals < 0 || colon < 0 || !isNumber || number < 1 || number > TConfigStringGenerator::ChannelCount)
-            throw usage(QCoreApplication::translate("SettingsOptions", "expected N=FIELD:TEXT with N from 1 to 8"));
+            throw usage(Texts::tr("expected N=FIELD:TEXT with N from 1 to 8"));
         const std::string key = text.mid(equals + 1, colon - equals - 1).toStdString();
         const TCalibrationRecordField* field = CalibrationRecordField(key);
         if (field == nullptr) {
             QStringList keys;
             for (const TCalibrationRecordField& known : CalibrationRecordFields)
                 keys << QString::fromLatin1(known.Key);
-            throw usage(QCoreApplication::translate("SettingsOptions", "unknown field (expected %1)").arg(keys.join(", ")));
+            throw usage(Texts::tr("unknown field (expected %1)").arg(keys.join(", ")));
         }
         TBaseChannelConfig& config = *channels[number - 1];
         if (config.CalcType != ctManual)
-            throw usage(QCoreApplication::translate("SettingsOptions", "channel %1 is not manual").arg(number));
+            throw usage(Texts::tr("channel %1 is not manual").arg(number));
         if (!given.insert({number, key}).second)
-            throw usage(QCoreApplication::translate("SettingsOptions", "the field is given twice for channel %1").arg(number));
+            throw usage(Texts::tr("the field is given twice for channel %1").arg(number));
         config.Record.*field->Text = text.mid(colon + 1).toStdString();
     }
 }
@@ -225,9 +230,8 @@ void ApplyCalibrationOptions(const QStringList& texts, TChannelConfigs channels)
 void AddSettingsOptions(QCommandLineParser& parser)
 {
     parser.addOption(QCommandLineOption(Name::Profile,
-                                        QCoreApplication::translate("SettingsOptions",
-                                                                    "Start from the setup of this profile instead of "
-                                                                    "the start state; the other options change it."),
+                                        Texts::tr("Start from the setup of this profile instead of "
+                                                  "the start state; the other options change it."),
                                         QStringLiteral("FILE")));
     for (const TSettingsOption& option : SettingsOptions)
         parser.addOption(QCommandLineOption(option.OptionName, WithDefault(option.Help, option.StartValue()),

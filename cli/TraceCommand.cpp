@@ -13,6 +13,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TraceCommand)
+};
+
 QCborArray JsonBytes(const std::vector<TTracedByte>& bytes)
 {
     QCborArray array;
@@ -50,13 +55,12 @@ QCborValue JsonTrace(const TExchangeTrace& trace)
 int RunTrace(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "TraceCommand",
+    parser.setApplicationDescription(Texts::tr(
         "Prints the trace of a recorded programming attempt (the newest when no ID is given): the port's open with "
         "its device and line, each character sent and each byte received with its time in milliseconds since the "
         "open, the end and its result, and where the echo differs from what was sent."));
     parser.addPositionalArgument(
-        QStringLiteral("ID"), QCoreApplication::translate("TraceCommand", "the attempt's id, as history --json gives it"),
+        QStringLiteral("ID"), Texts::tr("the attempt's id, as history --json gives it"),
         QStringLiteral("[ID]"));
     parser.addOption(JsonOption());
     if (!ParseCommandLine(parser, arguments, 1))
@@ -75,8 +79,8 @@ int RunTrace(const QStringList& arguments)
     }
     if (!traced) {
         const QString missing =
-            id ? QCoreApplication::translate("TraceCommand", "no attempt %1 in the programming history").arg(*id)
-               : QCoreApplication::translate("TraceCommand", "the programming history holds no attempt");
+            id ? Texts::tr("no attempt %1 in the programming history").arg(*id)
+               : Texts::tr("the programming history holds no attempt");
         std::cerr << "nimbrel-k5 trace: " << missing.toStdString() << "\n";
         if (json)
             PrintOutcomeJson("unknown attempt", missing);

@@ -7,7 +7,7 @@ std::string TText::English() const
     std::vector<std::string> pieces;
     for (const TText& arg : Args)
         pieces.push_back(arg.English());
-    return FillPlaceholders(Count && *Count == 1 && Singular ? Singular : Source, pieces, Count);
+    return FillPlaceholders(EnglishWording(Source.c_str(), Singular, Count), pieces, Count);
 }
 
 TText Composed(const char* source, std::vector<TText> args)
@@ -29,6 +29,11 @@ TText Plain(std::string text)
 TText Plain(long long number)
 {
     return Plain(std::to_string(number));
+}
+
+const char* EnglishWording(const char* plural, const char* singular, std::optional<long long> count)
+{
+    return count && *count == 1 && singular ? singular : plural;
 }
 
 TText Counted(const char* singular, const char* plural, long long count)

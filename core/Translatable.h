@@ -39,6 +39,10 @@ TText Plain(long long number);
 // A marked text about `count`: Counted("%n character", QT_TRANSLATE_N_NOOP("Core", "%n characters"), 3).
 TText Counted(const char* singular, const char* plural, long long count);
 
+// The English wording of a text about `count`: its sources count in the plural (%n), a count of one reads in
+// the `singular` where there is one. Every place that shows English without a catalogue's forms asks it.
+const char* EnglishWording(const char* plural, const char* singular, std::optional<long long> count);
+
 // A control's hint: the short text of its tooltip and the long one of the status bar.
 struct THint {
     const char* Short = nullptr;

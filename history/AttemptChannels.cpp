@@ -10,6 +10,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(History)
+};
+
 // The table's columns in order: the attempt, the channel and its equation, then the record's fields
 // under their keys. Names are written quoted: "by" and "offset" are words of SQL.
 struct TColumn {
@@ -151,12 +156,12 @@ std::vector<TAttemptChannelValue> AttemptChannelValues(const TAttemptChannel& ch
 
 std::string AttemptChannelLine(const TAttemptChannel& channel)
 {
-    QStringList parts{QCoreApplication::translate("History", "Channel %1: %2, multiplier %3, offset %4, divisor %5")
+    QStringList parts{Texts::tr("Channel %1: %2, multiplier %3, offset %4, divisor %5")
                           .arg(QString::number(channel.Channel), ShownQText(channel.Calculation),
                                QString::number(channel.Multiplier), QString::number(channel.Offset),
                                QString::number(channel.Divisor))};
     for (const TCalibrationRecordField& field : CalibrationRecordFields)
         if (const std::string& text = channel.Record.*field.Text; !text.empty())
-            parts << QCoreApplication::translate("History", "%1: %2").arg(CoreText(field.Label), ShownQText(text));
+            parts << Texts::tr("%1: %2").arg(CoreText(field.Label), ShownQText(text));
     return parts.join(QStringLiteral("; ")).toStdString();
 }

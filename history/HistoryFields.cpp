@@ -8,6 +8,15 @@
 
 #include <string_view>
 
+namespace {
+
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(History)
+};
+
+} // namespace
+
 THistoryValues HistoryValues(const THistoryEntry& entry)
 {
     THistoryValues values;
@@ -83,7 +92,7 @@ std::string ShownResult(const THistoryEntry& entry)
 QString ResultLabel(const std::string& result)
 {
     if (result == UnfinishedResult)
-        return QCoreApplication::translate("History", UnfinishedResult);
+        return Texts::tr(UnfinishedResult);
     for (const TProgramResult known : {prSuccess, prOpenFailed, prWriteFailed, prNoResponse, prInvalidResponse, prNone})
         if (ProgramResultName(known).toStdString() == result)
             return ProgramResultLabel(known);
@@ -105,7 +114,7 @@ QString LocalTimeText(const std::string& utc)
 TTraceText AttemptTraceText(const THistoryTrace& traced)
 {
     const THistoryEntry& entry = traced.Entry;
-    const std::string heading = QCoreApplication::translate("History", "Attempt %1, %2, port %3: %4")
+    const std::string heading = Texts::tr("Attempt %1, %2, port %3: %4")
                                     .arg(QString::number(entry.Id), LocalTimeText(entry.Started),
                                          ShownQText(entry.Attempt.Port), ResultLabel(ShownResult(entry)))
                                     .toStdString();
@@ -114,7 +123,7 @@ TTraceText AttemptTraceText(const THistoryTrace& traced)
         above.push_back(AttemptChannelLine(channel));
     if (!traced.Trace) {
         above.push_back(
-            QCoreApplication::translate("History", traced.Damaged ? DamagedTraceText : NoTraceText).toStdString());
+            Texts::tr(traced.Damaged ? DamagedTraceText : NoTraceText).toStdString());
         return {above, std::nullopt};
     }
     TTraceText text = TraceText(*traced.Trace);

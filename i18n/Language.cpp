@@ -83,15 +83,22 @@ QString CoreText(const TText& text)
 {
     if (!text.Marked)
         return QString::fromStdString(text.Source);
-    const int count = text.Count ? static_cast<int>(*text.Count) : -1;
-    std::string pattern = QCoreApplication::translate(CoreContext, text.Source.c_str(), nullptr, count).toStdString();
-    // Untranslated, Qt gives the plural source whatever the count; English has its own singular.
-    if (count == 1 && text.Singular && pattern == FillPlaceholders(text.Source, {}, text.Count))
-        pattern = FillPlaceholders(text.Singular, {}, text.Count);
+    const std::string pattern = (text.Count ? CountedShown(CoreContext, text.Source.c_str(), text.Singular, *text.Count)
+                                            : QCoreApplication::translate(CoreContext, text.Source.c_str()))
+                                    .toStdString();
     std::vector<std::string> pieces;
     for (const TText& arg : text.Args)
         pieces.push_back(CoreText(arg).toStdString());
     return QString::fromStdString(FillPlaceholders(pattern, pieces));
+}
+
+QString CountedShown(const char* context, const char* plural, const char* singular, long long count)
+{
+    const QString translated = QCoreApplication::translate(context, plural, nullptr, static_cast<int>(count));
+    // Untranslated, Qt gives the plural source whatever the count; English has its own singular.
+    if (translated != QString::fromStdString(FillPlaceholders(plural, {}, count)))
+        return translated;
+    return QString::fromStdString(FillPlaceholders(EnglishWording(plural, singular, count), {}, count));
 }
 
 QString ErrorListShown(const std::vector<std::string>& messages)

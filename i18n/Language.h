@@ -31,6 +31,10 @@ QString CoreText(const std::string& source);
 // the language has no translation, exactly the English text.
 QString CoreText(const TText& text);
 
+// A text about `count` marked under `context` as the user reads it, %n filled: the catalogue's form for the
+// count, or where no catalogue has the text, its English wording (EnglishWording: `singular` for one).
+QString CountedShown(const char* context, const char* plural, const char* singular, long long count);
+
 // The error box's text as the user reads it: the heading for as many entries as `messages` has, a blank
 // line, then each of `messages` (core's list lines) translated and indented (ErrorListText).
 QString ErrorListShown(const std::vector<std::string>& messages);

@@ -20,6 +20,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Profile)
+};
+
 using Json = nlohmann::json;
 
 const std::string FormatName = "nimbrel-k5-profile";
@@ -58,13 +63,13 @@ std::string Quoted(const std::string& text)
 // counts from 0 after it: "channel 2 (channels[1])".
 std::string ChannelAt(size_t index)
 {
-    return QCoreApplication::translate("Profile", "channel %1 (channels[%2])").arg(index + 1).arg(index).toStdString();
+    return Texts::tr("channel %1 (channels[%2])").arg(index + 1).arg(index).toStdString();
 }
 
 // The words of the reasons that several checks give.
-std::string Missing() { return QCoreApplication::translate("Profile", "missing").toStdString(); }
-std::string AnArray() { return QCoreApplication::translate("Profile", "an array").toStdString(); }
-std::string AnObject() { return QCoreApplication::translate("Profile", "an object").toStdString(); }
+std::string Missing() { return Texts::tr("missing").toStdString(); }
+std::string AnArray() { return Texts::tr("an array").toStdString(); }
+std::string AnObject() { return Texts::tr("an object").toStdString(); }
 
 // What a file holds where something else was expected, as the message names it: the text "1", the
 // number 2, true, null, an object. A long text is cut after 40 characters: the message names it,
@@ -75,14 +80,14 @@ std::string Found(const Json& value)
     switch (value.type()) {
     case Json::value_t::string: {
         const QString text = QString::fromStdString(value.get_ref<const std::string&>());
-        return QCoreApplication::translate("Profile", "the text %1")
+        return Texts::tr("the text %1")
             .arg(QString::fromStdString(Quoted(ShownText(text.left(Shown).toStdString()) + (text.size() > Shown ? "..." : ""))))
             .toStdString();
     }
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float:
-        return QCoreApplication::translate("Profile", "the number %1").arg(QString::fromStdString(value.dump())).toStdString();
+        return Texts::tr("the number %1").arg(QString::fromStdString(value.dump())).toStdString();
     case Json::value_t::boolean: return value.dump();
     case Json::value_t::array: return AnArray();
     case Json::value_t::object: return AnObject();
@@ -93,7 +98,7 @@ std::string Found(const Json& value)
 // "KEY: expected WHAT, found VALUE".
 [[noreturn]] void RefuseValue(const std::string& key, const std::string& expected, const Json& found)
 {
-    Refuse(key, QCoreApplication::translate("Profile", "expected %1, found %2")
+    Refuse(key, Texts::tr("expected %1, found %2")
                     .arg(QString::fromStdString(expected), QString::fromStdString(Found(found)))
                     .toStdString());
 }
@@ -117,9 +122,9 @@ QString JsonSyntaxFault(const QByteArray& bytes, std::size_t byte, const std::st
         }
     const qsizetype before = std::clamp<qsizetype>(static_cast<qsizetype>(byte) - 1, 0, bytes.size());
     const qsizetype lineStart = bytes.lastIndexOf('\n', before - 1) + 1;
-    return QCoreApplication::translate("Profile", "not valid JSON at line %1, column %2: %3")
+    return Texts::tr("not valid JSON at line %1, column %2: %3")
         .arg(QString::number(bytes.left(before).count('\n') + 1), QString::number(before - lineStart + 1),
-             QCoreApplication::translate("Profile", kind));
+             Texts::tr(kind));
 }
 
 // The JSON document in `bytes`. A key twice in one object is refused, naming it: a hand-merged file
@@ -160,7 +165,7 @@ Json ParseJson(const QByteArray& bytes)
             object.LastKey = ShownText(key);
             if (!object.Keys.insert(key).second)
                 Refuse(Join(object.Path, object.LastKey),
-                       QCoreApplication::translate("Profile", "the key appears twice").toStdString());
+                       Texts::tr("the key appears twice").toStdString());
             break;
         }
         case Json::parse_event_t::value:
@@ -182,7 +187,7 @@ Json ParseJson(const QByteArray& bytes)
         const auto open = what.find('\'');
         const auto close = what.rfind('\'');
         const std::string number = open < close ? what.substr(open + 1, close - open - 1) : std::string();
-        RefuseWhole(QCoreApplication::translate("Profile", "not valid JSON: the number %1 is too large")
+        RefuseWhole(Texts::tr("not valid JSON: the number %1 is too large")
                         .arg(QString::fromStdString(ShownText(number)))
                         .toStdString());
     }
@@ -197,7 +202,7 @@ void RequireKeys(const Json& object, const std::string& at, std::initializer_lis
     for (const auto& item : object.items()) {
         const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; }))
-            Refuse(Join(at, ShownText(key)), QCoreApplication::translate("Profile", "unknown key").toStdString());
+            Refuse(Join(at, ShownText(key)), Texts::tr("unknown key").toStdString());
     }
 }
 
@@ -212,7 +217,7 @@ const std::string& Text(const Json& object, const std::string& at, const char* k
 {
     const Json& value = object.at(key);
     if (!value.is_string())
-        RefuseValue(Join(at, key), QCoreApplication::translate("Profile", "a text").toStdString(), value);
+        RefuseValue(Join(at, key), Texts::tr("a text").toStdString(), value);
     return value.get_ref<const std::string&>();
 }
 
@@ -235,7 +240,7 @@ size_t OneOf(const Json& object, const std::string& at, const char* key, const N
         expected += (i ? ", " : "") + Quoted(name);
     }
     RefuseValue(Join(at, key),
-                QCoreApplication::translate("Profile", "one of %1").arg(QString::fromStdString(expected)).toStdString(),
+                Texts::tr("one of %1").arg(QString::fromStdString(expected)).toStdString(),
                 object.at(key));
 }
 
@@ -275,7 +280,7 @@ void FitManualChannel(TBaseChannelConfig& config, const std::string& at, std::st
                 std::find_if(fault.Hints.begin(), fault.Hints.end(), [](const THint& h) { return h.Short != nullptr; }) -
                 fault.Hints.begin());
             const std::array<const std::string*, 4> texts{&config.X1, &config.X2, &config.Y1, &config.Y2};
-            Refuse(Join(at, CalibrationKeys[field]), QCoreApplication::translate("Profile", "%1, found %2")
+            Refuse(Join(at, CalibrationKeys[field]), Texts::tr("%1, found %2")
                                                          .arg(CoreText(fault.Line), QString::fromStdString(Found(*texts[field])))
                                                          .toStdString());
         }
@@ -298,7 +303,7 @@ TCalibrationRecord ReadRecord(const Json& value, const std::string& at)
     for (const auto& item : object.items()) {
         const TCalibrationRecordField* field = CalibrationRecordField(item.key());
         if (field == nullptr)
-            Refuse(Join(at, ShownText(item.key())), QCoreApplication::translate("Profile", "unknown key").toStdString());
+            Refuse(Join(at, ShownText(item.key())), Texts::tr("unknown key").toStdString());
         record.*field->Text = Text(object, at, field->Key);
     }
     return record;
@@ -316,11 +321,11 @@ void ReadChannel(const Json& value, size_t index, TBaseChannelConfig& config, st
     };
     if (const Json& number = present("channel"); !IsNumber(number, static_cast<double>(index + 1)))
         RefuseValue(Join(at, "channel"),
-                    QCoreApplication::translate("Profile", "the number %1 (the channels in order)").arg(index + 1).toStdString(),
+                    Texts::tr("the number %1 (the channels in order)").arg(index + 1).toStdString(),
                     number);
     const Json& used = present("used");
     if (!used.is_boolean())
-        RefuseValue(Join(at, "used"), QCoreApplication::translate("Profile", "true or false").toStdString(), used);
+        RefuseValue(Join(at, "used"), Texts::tr("true or false").toStdString(), used);
     present("calculation");
 
     const TChannelKind kind = KindOf(config);
@@ -410,7 +415,7 @@ std::string About(const QString& path, const std::string& reason)
 
 std::string TooLargeForAProfile()
 {
-    return QCoreApplication::translate("Profile", "larger than 1 MiB, not a profile").toStdString();
+    return Texts::tr("larger than 1 MiB, not a profile").toStdString();
 }
 
 } // namespace
@@ -420,23 +425,23 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
     QStringDecoder utf8(QStringDecoder::Utf8);
     (void)QString(utf8(bytes));
     if (utf8.hasError())
-        RefuseWhole(QCoreApplication::translate("Profile", "not UTF-8 text").toStdString());
+        RefuseWhole(Texts::tr("not UTF-8 text").toStdString());
     const Json root = ParseJson(bytes);
     if (!root.is_object())
-        RefuseWhole(QCoreApplication::translate("Profile", "expected a JSON object").toStdString());
+        RefuseWhole(Texts::tr("expected a JSON object").toStdString());
 
     if (!root.contains("format"))
         Refuse("format", Missing());
     if (root.at("format") != FormatName)
         RefuseValue("format",
-                    QCoreApplication::translate("Profile", "the text %1").arg(QString::fromStdString(Quoted(FormatName))).toStdString(),
+                    Texts::tr("the text %1").arg(QString::fromStdString(Quoted(FormatName))).toStdString(),
                     root.at("format"));
     if (!root.contains("version"))
         Refuse("version", Missing());
     const Json& versionValue = root.at("version");
     if (!IsNumber(versionValue, FirstVersion) && !IsNumber(versionValue, RecordVersion))
         RefuseValue("version",
-                    QCoreApplication::translate("Profile", "the number %1 or %2").arg(FirstVersion).arg(RecordVersion).toStdString(),
+                    Texts::tr("the number %1 or %2").arg(FirstVersion).arg(RecordVersion).toStdString(),
                     versionValue);
     const int version = versionValue.get<int>();
     RequireKeys(root, {}, {"format", "version", "transmission", "channels"});
@@ -448,7 +453,7 @@ TProfile ParseProfile(const QByteArray& bytes, std::string_view decimalSeparator
         RefuseValue("channels", AnArray(), channels);
     profile.Channels = MakeStartChannelConfigs();
     if (const int expected = static_cast<int>(profile.Channels.size()); channels.size() != profile.Channels.size())
-        Refuse("channels", QCoreApplication::translate("Profile", "expected %n channels, found %1", nullptr, expected)
+        Refuse("channels", Texts::tr("expected %n channels, found %1", nullptr, expected)
                                .arg(channels.size())
                                .toStdString());
     for (size_t i = 0; i < profile.Channels.size(); ++i)

@@ -20,6 +20,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Profile)
+};
+
 // The bytes of the open `file`, at most `maxBytes`.
 TWholeFileBytes BoundedBytes(QFile& file, qint64 maxBytes)
 {
@@ -82,12 +87,12 @@ int OpenLinkTarget(int link, const QByteArray& path)
 
 QString NotRegularFileText()
 {
-    return QCoreApplication::translate("Profile", "not a regular file");
+    return Texts::tr("not a regular file");
 }
 
 QString OtherOwnersFileText()
 {
-    return QCoreApplication::translate("Profile", "a link to a file of another user");
+    return Texts::tr("a link to a file of another user");
 }
 
 #ifdef _WIN32

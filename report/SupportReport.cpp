@@ -31,6 +31,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SupportReport)
+};
+
 QString Heading(const QString& title)
 {
     return QStringLiteral("== %1 ==").arg(title);
@@ -43,26 +48,26 @@ QString CompilerName()
 #elif defined(__GNUC__)
     return QStringLiteral("GCC " __VERSION__);
 #else
-    return QCoreApplication::translate("SupportReport", "unknown");
+    return Texts::tr("unknown");
 #endif
 }
 
 QStringList ProgramSection()
 {
-    return {Heading(QCoreApplication::translate("SupportReport", "Program")),
-            QCoreApplication::translate("SupportReport", "Version: %1").arg(QStringLiteral(K5_VERSION)),
-            QCoreApplication::translate("SupportReport", "Compiler: %1").arg(CompilerName()),
-            QCoreApplication::translate("SupportReport", "Build type: %1").arg(QStringLiteral(K5_BUILD_TYPE)),
-            QCoreApplication::translate("SupportReport", "Qt built against: %1").arg(QStringLiteral(QT_VERSION_STR))};
+    return {Heading(Texts::tr("Program")),
+            Texts::tr("Version: %1").arg(QStringLiteral(K5_VERSION)),
+            Texts::tr("Compiler: %1").arg(CompilerName()),
+            Texts::tr("Build type: %1").arg(QStringLiteral(K5_BUILD_TYPE)),
+            Texts::tr("Qt built against: %1").arg(QStringLiteral(QT_VERSION_STR))};
 }
 
 QStringList SystemSection()
 {
-    return {Heading(QCoreApplication::translate("SupportReport", "System")),
-            QCoreApplication::translate("SupportReport", "System: %1").arg(ShownQText(QSysInfo::prettyProductName())),
-            QCoreApplication::translate("SupportReport", "Kernel: %1 %2")
+    return {Heading(Texts::tr("System")),
+            Texts::tr("System: %1").arg(ShownQText(QSysInfo::prettyProductName())),
+            Texts::tr("Kernel: %1 %2")
                 .arg(ShownQText(QSysInfo::kernelType()), ShownQText(QSysInfo::kernelVersion())),
-            QCoreApplication::translate("SupportReport", "Qt run with: %1")
+            Texts::tr("Qt run with: %1")
                 .arg(ShownQText(QString::fromLatin1(qVersion())))};
 }
 
@@ -74,14 +79,14 @@ QString EnvironmentValue(const char* name);
 QStringList LocaleSection()
 {
     const QLocale system = QLocale::system();
-    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Locale")),
-                      QCoreApplication::translate("SupportReport", "System locale: %1").arg(ShownQText(system.name())),
-                      QCoreApplication::translate("SupportReport", "Languages: %1")
+    QStringList lines{Heading(Texts::tr("Locale")),
+                      Texts::tr("System locale: %1").arg(ShownQText(system.name())),
+                      Texts::tr("Languages: %1")
                           .arg(ShownQText(system.uiLanguages().join(QStringLiteral(", "))))};
     for (const char* name : LocaleVariables)
         lines.append(qEnvironmentVariableIsSet(name)
                          ? QStringLiteral("%1=%2").arg(QLatin1String(name), EnvironmentValue(name))
-                         : QCoreApplication::translate("SupportReport", "%1 is not set").arg(QLatin1String(name)));
+                         : Texts::tr("%1 is not set").arg(QLatin1String(name)));
     return lines;
 }
 
@@ -96,7 +101,7 @@ QStringList StoredSettingsLines(const QSettings& settings)
     for (const char* key : StoredSettingsKeys) {
         const QString name = QString::fromLatin1(key);
         if (!settings.contains(name)) {
-            lines.append(QCoreApplication::translate("SupportReport", "%1 is not set").arg(name));
+            lines.append(Texts::tr("%1 is not set").arg(name));
             continue;
         }
         const QStringList values = settings.value(name).toStringList();
@@ -129,21 +134,21 @@ QString SettingsFileName()
 QStringList SettingsSection()
 {
     const QString path = SettingsFileName();
-    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Settings")),
-                      QCoreApplication::translate("SupportReport", "Settings file: %1").arg(ShownQText(path))};
+    QStringList lines{Heading(Texts::tr("Settings")),
+                      Texts::tr("Settings file: %1").arg(ShownQText(path))};
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        lines.append(QCoreApplication::translate("SupportReport", "There is no settings file."));
+        lines.append(Texts::tr("There is no settings file."));
         return lines;
     }
     const TWholeFileBytes file = ReadWholeFile(path, MaxSettingsBytes, TLinkRule::OwnFiles);
     QTemporaryFile copy;
     const bool copied = file.Read() && copy.open() && copy.write(file.Bytes) == file.Bytes.size() && copy.flush();
     if (!copied) {
-        const QString reason = file.TooLarge ? QCoreApplication::translate("SupportReport", "larger than 64 KiB")
+        const QString reason = file.TooLarge ? Texts::tr("larger than 64 KiB")
                                : !file.Read() ? file.Failure
                                               : copy.errorString();
-        lines.append(QCoreApplication::translate("SupportReport", "The settings file cannot be read: %1")
+        lines.append(Texts::tr("The settings file cannot be read: %1")
                          .arg(ShownQText(reason)));
         return lines;
     }
@@ -168,7 +173,7 @@ QStringList HoldersOf(const QString& path)
         return {};
     QStringList holders;
     for (const TDeviceHolder& holder : DeviceHolders(status.st_rdev))
-        holders.append(QCoreApplication::translate("SupportReport", "%1 (process %2)")
+        holders.append(Texts::tr("%1 (process %2)")
                            .arg(ShownQText(holder.Name))
                            .arg(holder.Pid));
     return holders;
@@ -202,8 +207,8 @@ QStringList SettingsSection()
 {
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
                              QStringLiteral(K5_PROGRAM_NAME));
-    return QStringList{Heading(QCoreApplication::translate("SupportReport", "Settings")),
-                       QCoreApplication::translate("SupportReport", "Settings file: %1")
+    return QStringList{Heading(Texts::tr("Settings")),
+                       Texts::tr("Settings file: %1")
                            .arg(ShownQText(settings.fileName()))}
            << StoredSettingsLines(settings);
 }
@@ -227,16 +232,16 @@ QStringList GroupNames()
 
 QStringList DevicesSection(const TSerialDeviceSource& source)
 {
-    QStringList lines{Heading(QCoreApplication::translate("SupportReport", "Serial devices"))};
+    QStringList lines{Heading(Texts::tr("Serial devices"))};
     const TSerialDeviceList devices = source.Devices();
     if (devices.isEmpty())
-        lines.append(QCoreApplication::translate("SupportReport", "This machine knows no serial device."));
+        lines.append(Texts::tr("This machine knows no serial device."));
     for (const TSerialDevice& device : devices) {
         lines.append(DeviceListLine(device));
         if (const QString driver = DriverOf(device.Path); !driver.isEmpty())
-            lines.append(QCoreApplication::translate("SupportReport", "   driver: %1").arg(ShownQText(driver)));
+            lines.append(Texts::tr("   driver: %1").arg(ShownQText(driver)));
         if (const QStringList holders = HoldersOf(device.Path); !holders.isEmpty())
-            lines.append(QCoreApplication::translate("SupportReport", "   held open by: %1")
+            lines.append(Texts::tr("   held open by: %1")
                              .arg(holders.join(QStringLiteral(", "))));
     }
     return lines;
@@ -245,8 +250,8 @@ QStringList DevicesSection(const TSerialDeviceSource& source)
 QStringList GroupsSection()
 {
     const QStringList names = GroupNames();
-    return {Heading(QCoreApplication::translate("SupportReport", "Groups")),
-            names.isEmpty() ? QCoreApplication::translate("SupportReport", "Not known on this system.")
+    return {Heading(Texts::tr("Groups")),
+            names.isEmpty() ? Texts::tr("Not known on this system.")
                             : names.join(QLatin1Char(' '))};
 }
 
@@ -281,8 +286,8 @@ QStringList Lines(const std::vector<std::string>& lines)
 QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices, const std::function<bool()>& stop)
 {
     const std::string path = HistoryPath();
-    QStringList attempts{Heading(QCoreApplication::translate("SupportReport", "Latest attempts")),
-                         QCoreApplication::translate("SupportReport", "Programming history: %1").arg(ShownQText(path))};
+    QStringList attempts{Heading(Texts::tr("Latest attempts")),
+                         Texts::tr("Programming history: %1").arg(ShownQText(path))};
     std::vector<THistoryTrace> traced;
     QString unreadable;
     try {
@@ -291,30 +296,29 @@ QStringList AttemptsAndCheckSections(const TSerialDeviceSource& devices, const s
             if (std::optional<THistoryTrace> one = reader.Traced(entry.Id))
                 traced.push_back(std::move(*one));
     } catch (const EHistoryUnavailable& e) {
-        unreadable = QCoreApplication::translate("SupportReport", "The programming history cannot be read: %1")
+        unreadable = Texts::tr("The programming history cannot be read: %1")
                          .arg(QString::fromStdString(e.what()));
         attempts.append(unreadable);
     }
     if (traced.empty() && unreadable.isEmpty())
-        attempts.append(QCoreApplication::translate("SupportReport", "No attempt is recorded."));
+        attempts.append(Texts::tr("No attempt is recorded."));
     for (const THistoryTrace& attempt : traced)
         attempts << QString() << Lines(AttemptTraceText(attempt).Lines);
 
     // With no history to read, the port last used is not known either, which is not "no port".
     if (traced.empty())
-        return attempts << QString() << Heading(QCoreApplication::translate("SupportReport", "Port check"))
+        return attempts << QString() << Heading(Texts::tr("Port check"))
                         << (unreadable.isEmpty()
-                                ? QCoreApplication::translate("SupportReport", "No port has been used yet.")
+                                ? Texts::tr("No port has been used yet.")
                                 : unreadable);
     const std::string& port = traced.front().Entry.Attempt.Port;
     attempts << QString()
-             << Heading(QCoreApplication::translate("SupportReport", "Port check of %1").arg(ShownQText(port)));
+             << Heading(Texts::tr("Port check of %1").arg(ShownQText(port)));
     // A name that is not text cannot be opened as the attempt named it: checking its text would check
     // another name.
     const QString portText = QString::fromStdString(port);
     if (portText.toStdString() != port)
-        return attempts << QCoreApplication::translate("SupportReport",
-                                                       "Not checked: the port's name is not UTF-8 text.");
+        return attempts << Texts::tr("Not checked: the port's name is not UTF-8 text.");
     TPortCheck check(devices);
     return attempts << PortCheckLines(check.Run(portText, {}));
 }
@@ -353,7 +357,7 @@ QString SupportReportText(const TSerialDeviceSource& devices, const std::functio
                                       LocaleSection(),           DevicesSection(devices),
                                       GroupsSection(),           AttemptsAndCheckSections(devices, stop),
                                       NetworkSection(stop),      SettingsSection()};
-    QStringList lines{QCoreApplication::translate("SupportReport", "%1 support report, written %2")
+    QStringList lines{Texts::tr("%1 support report, written %2")
                           .arg(QStringLiteral(K5_PROGRAM_NAME),
                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
     for (const QStringList& section : sections)
@@ -372,8 +376,8 @@ void WriteSupportReport(const QString& path, const QString& text)
         return EReportNotSaved((ShownQText(path) + QStringLiteral(": ") + ShownQText(reason)).toStdString());
     };
     if (IsHistoryFile(path))
-        throw notSaved(QCoreApplication::translate(
-            "SupportReport", "this file belongs to the programming history; write the report to another file"));
+        throw notSaved(Texts::tr(
+            "this file belongs to the programming history; write the report to another file"));
     // The report quotes the history, which only its user may read.
     const QByteArray bytes = text.toUtf8();
     if (const QString reason = WriteWholeFile(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

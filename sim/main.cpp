@@ -21,6 +21,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Simulator)
+};
+
 volatile std::sig_atomic_t StopRequested = 0;
 
 void RequestStop(int)
@@ -77,7 +82,7 @@ public:
     {
         if (!Link.empty() && symlink(Target.c_str(), Link.c_str()) != 0)
             throw std::system_error(errno, std::generic_category(),
-                                    QCoreApplication::translate("Simulator", "cannot make the link %1")
+                                    Texts::tr("cannot make the link %1")
                                         .arg(QString::fromStdString(Link))
                                         .toStdString());
     }
@@ -107,8 +112,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QCoreApplication::translate(
-            "Simulator",
+        Texts::tr(
             "A Nimbrel-K5 sonde on a pseudo-terminal. Prints the device path on the first line of standard\n"
             "output, answers every setup string sent to it at %1 baud with its echo (one sent at another\n"
             "speed with garble), and tells on standard error what it received. Runs until interrupted\n"
@@ -117,13 +121,12 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption linkOption(QStringLiteral("link"),
-                                        QCoreApplication::translate("Simulator", "Make PATH a symbolic link to the "
-                                                                                 "device while running."),
+                                        Texts::tr("Make PATH a symbolic link to the "
+                                                  "device while running."),
                                         QStringLiteral("PATH"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QCoreApplication::translate(
-            "Simulator",
+        Texts::tr(
             "Misbehave: silent, lowercase, stray-dollar, short or hangup-after=K; loopback (send every "
             "byte back at once, as a loopback plug does); noisy=P (change each byte sent back with "
             "probability P, 0 to 1). Given more than once, the faults add up."),
@@ -137,7 +140,7 @@ int main(int argc, char* argv[])
         const std::optional<TSondeFault> parsed = ParseFault(text.toStdString(), fault);
         if (!parsed) {
             std::cerr << "nimbrel-k5-sim: "
-                      << QCoreApplication::translate("Simulator", "unknown fault \"%1\"").arg(text).toStdString() << "\n";
+                      << Texts::tr("unknown fault \"%1\"").arg(text).toStdString() << "\n";
             return 2;
         }
         fault = *parsed;

@@ -2929,10 +2929,6 @@ Gleichung: %2</translation>
         <translation>Diese Einstellungen übernehmen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Änderungen verwerfen</translation>
     </message>
@@ -3008,10 +3004,6 @@ Gleichung: %2</translation>
         <translation>Als PDF &amp;speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Flugdatenblatt speichern</translation>
     </message>
@@ -3084,10 +3076,6 @@ Gleichung: %2</translation>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Was der gewählte Versuch wann gesendet und empfangen hat (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3361,10 +3349,6 @@ Gleichung: %2</translation>
     <message>
         <source>&amp;Check</source>
         <translation>P&amp;rüfen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Check Port</source>
@@ -3719,10 +3703,6 @@ Gleichung: %2</translation>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Den ganzen Mitschnitt kopieren (Strg+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -2933,10 +2933,6 @@ Equation: %2</source>
         <translation>Valider ces réglages</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Forget changes</source>
         <translation>Abandonner les modifications</translation>
     </message>
@@ -3012,10 +3008,6 @@ Equation: %2</source>
         <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Save Flight Sheet</source>
         <translation>Enregistrer la fiche de vol</translation>
     </message>
@@ -3088,10 +3080,6 @@ Equation: %2</source>
     <message>
         <source>What the selected attempt sent and received, and when (Enter)</source>
         <translation>Ce que la tentative choisie a envoyé et reçu, et quand (Entrée)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Export Programming History</source>
@@ -3365,10 +3353,6 @@ Equation: %2</source>
     <message>
         <source>&amp;Check</source>
         <translation>&amp;Vérifier</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Check Port</source>
@@ -3723,10 +3707,6 @@ Equation: %2</source>
     <message>
         <source>Copy the whole trace (Ctrl+C)</source>
         <translation>Copier toute la trace (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>

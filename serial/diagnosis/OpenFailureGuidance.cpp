@@ -16,10 +16,14 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OpenFailureGuidance)
+};
+
 QString BusyText()
 {
-    return QCoreApplication::translate("OpenFailureGuidance",
-                                       "It is busy: another program has the port open. Close that program and try again.");
+    return Texts::tr("It is busy: another program has the port open. Close that program and try again.");
 }
 
 #ifdef _WIN32
@@ -37,9 +41,8 @@ QStringList NotASerialDeviceAdvice(const std::string&, const TSerialDeviceList& 
 #else
 QStringList BrlttyAdvice()
 {
-    return {QCoreApplication::translate("OpenFailureGuidance",
-                                        "An adapter that vanishes right after plug-in may be claimed by brltty (the "
-                                        "braille display service); without a braille display, remove it:"),
+    return {Texts::tr("An adapter that vanishes right after plug-in may be claimed by brltty (the "
+                      "braille display service); without a braille display, remove it:"),
             AdviceIndent + QStringLiteral("sudo apt remove brltty")};
 }
 
@@ -62,9 +65,8 @@ QStringList BusyAdvice(const std::string& path)
     const QString kernelName = KernelName(path);
     QStringList advice{BusyText()};
     if (IsModemClass(kernelName))
-        advice.append(QCoreApplication::translate("OpenFailureGuidance",
-                                                  "Right after plug-in, ModemManager may be probing %1 for a few "
-                                                  "seconds: wait a moment and try again.")
+        advice.append(Texts::tr("Right after plug-in, ModemManager may be probing %1 for a few "
+                                "seconds: wait a moment and try again.")
                           .arg(ShownQText(path)));
     if (IsUsbSerial(kernelName))
         advice += BrlttyAdvice();
@@ -100,7 +102,7 @@ QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceL
         text = QT_TRANSLATE_NOOP("OpenFailureGuidance",
                                  "%1 is a FIFO, not a serial device: name the sonde's serial port, as COMn, a device "
                                  "name such as ttyUSB0, or its path.");
-    return QStringList{QCoreApplication::translate("OpenFailureGuidance", text).arg(ShownQText(path))} +
+    return QStringList{Texts::tr(text).arg(ShownQText(path))} +
            SerialDeviceListAdvice(devices);
 }
 
@@ -111,9 +113,9 @@ QStringList NotASerialDeviceAdvice(const std::string& path, const TSerialDeviceL
 QStringList SerialDeviceListAdvice(const TSerialDeviceList& devices)
 {
     if (devices.isEmpty())
-        return {QCoreApplication::translate("OpenFailureGuidance", "This machine has no serial devices: check that "
-                                                                   "the sonde's cable and its adapter are plugged in.")};
-    QStringList advice{QCoreApplication::translate("OpenFailureGuidance", "The serial devices of this machine:")};
+        return {Texts::tr("This machine has no serial devices: check that "
+                          "the sonde's cable and its adapter are plugged in.")};
+    QStringList advice{Texts::tr("The serial devices of this machine:")};
     for (const TSerialDevice& known : devices)
         advice.append(AdviceIndent + DeviceLabel(known));
     return advice;
@@ -125,13 +127,12 @@ QStringList PermissionAdvice(const std::string& path)
     const QString device = ShownQText(path);
     const QString group = ShownQText(PermissionGroupToJoin(path));
     if (group.isEmpty())
-        return {QCoreApplication::translate("OpenFailureGuidance",
-                                            "Ask the machine's administrator for read and write access to %1.")
+        return {Texts::tr("Ask the machine's administrator for read and write access to %1.")
                     .arg(device)};
-    return {QCoreApplication::translate("OpenFailureGuidance", "The group \"%1\" may read and write %2; add your user to it:")
+    return {Texts::tr("The group \"%1\" may read and write %2; add your user to it:")
                 .arg(group, device),
             AdviceIndent + QStringLiteral("sudo usermod -aG %1 $USER").arg(group),
-            QCoreApplication::translate("OpenFailureGuidance", "then log out and in again.")};
+            Texts::tr("then log out and in again.")};
 }
 #endif
 
@@ -140,18 +141,18 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
 {
     const std::string path = DevicePathForPort(portName.toStdString());
     const QString what = QCoreApplication::translate("PortError", failure.what());
-    const QString named = path.empty() ? QCoreApplication::translate("OpenFailureGuidance", "no port name given")
+    const QString named = path.empty() ? Texts::tr("no port name given")
                                        : ShownQText(path);
     const QString systemReason = ShownQText(failure.SystemReason());
     const TOpenFailureKind kind = OpenFailureKind(failure.SystemError());
     QString reason;
     if (kind == TOpenFailureKind::Busy)
-        reason = QCoreApplication::translate("OpenFailureGuidance", "%1: %2 (in use by another program: %3)")
+        reason = Texts::tr("%1: %2 (in use by another program: %3)")
                      .arg(what, named, systemReason);
     else if (failure.SystemError() != 0)
-        reason = QCoreApplication::translate("OpenFailureGuidance", "%1: %2 (%3)").arg(what, named, systemReason);
+        reason = Texts::tr("%1: %2 (%3)").arg(what, named, systemReason);
     else
-        reason = QCoreApplication::translate("OpenFailureGuidance", "%1: %2").arg(what, named);
+        reason = Texts::tr("%1: %2").arg(what, named);
 
     QStringList lines{reason};
     switch (kind) {
@@ -170,22 +171,22 @@ QStringList OpenFailureGuidance(const ESerialPortException& failure, const QStri
 
 QStringList NoResponseGuidance(const QString& portName)
 {
-    return {QCoreApplication::translate("OpenFailureGuidance", "Check that the sonde is switched on and that its "
-                                                               "programming cable is seated at both ends."),
-            QCoreApplication::translate("OpenFailureGuidance", "Check that \"%1\" is the port the cable is plugged "
-                                                               "into; this lists the machine's serial devices:")
+    return {Texts::tr("Check that the sonde is switched on and that its "
+                      "programming cable is seated at both ends."),
+            Texts::tr("Check that \"%1\" is the port the cable is plugged "
+                      "into; this lists the machine's serial devices:")
                 .arg(portName),
             AdviceIndent + QStringLiteral("nimbrel-k5 ports --all")};
 }
 
 QStringList UnpluggedGuidance()
 {
-    return {QCoreApplication::translate("OpenFailureGuidance", "The port's device went while the attempt ran: check "
-                                                               "that the USB adapter is plugged in firmly and that "
-                                                               "its cable is not damaged, then plug it in again."),
-            QCoreApplication::translate("OpenFailureGuidance", "An adapter plugged in again may come back under "
-                                                               "another name; this lists the machine's serial "
-                                                               "devices:"),
+    return {Texts::tr("The port's device went while the attempt ran: check "
+                      "that the USB adapter is plugged in firmly and that "
+                      "its cable is not damaged, then plug it in again."),
+            Texts::tr("An adapter plugged in again may come back under "
+                      "another name; this lists the machine's serial "
+                      "devices:"),
             AdviceIndent + QStringLiteral("nimbrel-k5 ports --all")};
 }
 

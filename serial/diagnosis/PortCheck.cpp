@@ -24,10 +24,14 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortCheck)
+};
+
 QString CheckWithLoopback()
 {
-    return QCoreApplication::translate("PortCheck",
-                                       "A check with a loopback plug in place of the sonde tests the cable and the adapter.");
+    return Texts::tr("A check with a loopback plug in place of the sonde tests the cable and the adapter.");
 }
 
 QString Hex(unsigned char byte)
@@ -47,16 +51,16 @@ QStringList AttemptAdvice(TProgramResult result)
 {
     switch (result) {
     case prNoResponse:
-        return {QCoreApplication::translate("PortCheck", "Nothing came back from the sonde: check that it is switched "
-                                                         "on and that its cable is seated."),
+        return {Texts::tr("Nothing came back from the sonde: check that it is switched "
+                          "on and that its cable is seated."),
                 CheckWithLoopback()};
     case prInvalidResponse:
-        return {QCoreApplication::translate("PortCheck", "The sonde's echo came back wrong: noise on the line, or a "
-                                                         "cable or adapter fault."),
+        return {Texts::tr("The sonde's echo came back wrong: noise on the line, or a "
+                          "cable or adapter fault."),
                 CheckWithLoopback()};
     case prWriteFailed:
-        return {QCoreApplication::translate("PortCheck", "The line stopped taking characters: check the cable and the "
-                                                         "adapter."),
+        return {Texts::tr("The line stopped taking characters: check the cable and the "
+                          "adapter."),
                 CheckWithLoopback()};
     default: return {};
     }
@@ -76,28 +80,28 @@ TCheckOutcome CheckDevice(const QString& name, const std::string& path, const TS
 {
     struct stat status {};
     if (!path.empty() && stat(path.c_str(), &status) == 0)
-        return {true, QCoreApplication::translate("PortCheck", "%1 exists.").arg(Named(name, path)), {}};
-    QStringList advice{QCoreApplication::translate("PortCheck", "Plug the programming cable in, or name one of the "
-                                                                "serial devices of this machine.")};
+        return {true, Texts::tr("%1 exists.").arg(Named(name, path)), {}};
+    QStringList advice{Texts::tr("Plug the programming cable in, or name one of the "
+                                 "serial devices of this machine.")};
     advice += SerialDeviceListAdvice(devices);
     if (!devices.isEmpty()) {
         const QStringList recent = RecentDevices(devices, 60);
         advice.append(recent.isEmpty()
-                          ? QCoreApplication::translate("PortCheck", "None of them appeared in the last minute.")
-                          : QCoreApplication::translate("PortCheck", "Appeared in the last minute: %1")
+                          ? Texts::tr("None of them appeared in the last minute.")
+                          : Texts::tr("Appeared in the last minute: %1")
                                 .arg(recent.join(QStringLiteral(", "))));
     }
     if (path.empty())
-        return {false, QCoreApplication::translate("PortCheck", "No port name given."), advice};
-    return {false, QCoreApplication::translate("PortCheck", "%1 does not exist.").arg(Named(name, path)), advice};
+        return {false, Texts::tr("No port name given."), advice};
+    return {false, Texts::tr("%1 does not exist.").arg(Named(name, path)), advice};
 }
 
 TCheckOutcome CheckPermission(const QString& name, const std::string& path)
 {
     if (access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES)
-        return {false, QCoreApplication::translate("PortCheck", "You may not read and write %1.").arg(Named(name, path)),
+        return {false, Texts::tr("You may not read and write %1.").arg(Named(name, path)),
                 PermissionAdvice(path)};
-    return {true, QCoreApplication::translate("PortCheck", "You may read and write it."), {}};
+    return {true, Texts::tr("You may read and write it."), {}};
 }
 
 // What is no serial device fails the line settings at once, with the verdict its open would give, before
@@ -118,10 +122,10 @@ TCheckOutcome CheckHolder(const std::string& path)
     const std::vector<TDeviceHolder> holders =
         stat(path.c_str(), &status) == 0 ? DeviceHolders(status.st_rdev) : std::vector<TDeviceHolder>();
     if (holders.empty())
-        return {true, QCoreApplication::translate("PortCheck", "No other process holds it open."), {}};
+        return {true, Texts::tr("No other process holds it open."), {}};
     const TDeviceHolder& holder = holders.front();
     return {false,
-            QCoreApplication::translate("PortCheck", "%1 is held open by %2 (process %3).")
+            Texts::tr("%1 is held open by %2 (process %3).")
                 .arg(ShownQText(path), ShownQText(holder.Name))
                 .arg(holder.Pid),
             HolderAdvice(holder.Name, holder.Pid)};
@@ -138,7 +142,7 @@ TCheckOutcome OpenAtSondeSpeed(TSerialPort& port, const QString& name, const TSe
         return FailedOpen(failure, name, devices);
     }
     return {true,
-            QCoreApplication::translate("PortCheck", "It opens at %1 baud, 8N1, and reads back the settings it was given.")
+            Texts::tr("It opens at %1 baud, 8N1, and reads back the settings it was given.")
                 .arg(TProgramExchange::SondeBaudRate),
             {}};
 }
@@ -162,21 +166,19 @@ std::string LoopbackPattern()
 
 TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>& received, int tickMs)
 {
-    const QString lostAdvice = QCoreApplication::translate(
-        "PortCheck",
+    const QString lostAdvice = Texts::tr(
         "Bytes are lost on the way: a cable or adapter fault. Reseat the cable, or try another cable or adapter.");
-    const QString changedAdvice = QCoreApplication::translate(
-        "PortCheck",
+    const QString changedAdvice = Texts::tr(
         "Bytes are changed on the way: a cable or adapter fault. Reseat the cable, keep it away from power lines, "
         "or try another cable or adapter.");
     // Counts as Qt's plural forms take them; a test pattern and what comes back are a few hundred bytes.
     const int sentCount = static_cast<int>(sent.size());
     const int count = static_cast<int>(received.size());
     if (count == 0)
-        return {false, QCoreApplication::translate("PortCheck", "Nothing came back of the %1-byte test pattern.").arg(sentCount),
-                {QCoreApplication::translate("PortCheck", "Check that the loopback plug joins the send and receive pins "
-                                                          "of the cable's end and that the cable is seated; otherwise "
-                                                          "the cable or the adapter is at fault.")}};
+        return {false, Texts::tr("Nothing came back of the %1-byte test pattern.").arg(sentCount),
+                {Texts::tr("Check that the loopback plug joins the send and receive pins "
+                           "of the cable's end and that the cable is seated; otherwise "
+                           "the cable or the adapter is at fault.")}};
 
     const qsizetype compared = std::min(count, sentCount);
     qsizetype differing = 0;
@@ -189,10 +191,9 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
         }
     if (first >= 0)
         return {false,
-                QCoreApplication::translate("PortCheck",
-                                            "Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of "
-                                            "the %n bytes that came back differ.",
-                                            nullptr, count)
+                Texts::tr("Byte %1 of the test pattern came back changed: sent %2, received %3; %4 of "
+                          "the %n bytes that came back differ.",
+                          nullptr, count)
                     .arg(first + 1)
                     .arg(Hex(static_cast<unsigned char>(sent[static_cast<std::size_t>(first)])),
                          Hex(received[static_cast<std::size_t>(first)].Byte))
@@ -200,15 +201,14 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
                 {changedAdvice}};
     if (count < sentCount)
         return {false,
-                QCoreApplication::translate("PortCheck",
-                                            "Only %1 of the %n bytes of the test pattern came back; the rest were lost.",
-                                            nullptr, sentCount)
+                Texts::tr("Only %1 of the %n bytes of the test pattern came back; the rest were lost.",
+                          nullptr, sentCount)
                     .arg(count),
                 {lostAdvice}};
     if (count > sentCount)
         return {false,
-                QCoreApplication::translate("PortCheck", "%n bytes came back for the %1 of the test pattern.", nullptr,
-                                            count)
+                Texts::tr("%n bytes came back for the %1 of the test pattern.", nullptr,
+                          count)
                     .arg(sentCount),
                 {changedAdvice}};
 
@@ -221,17 +221,17 @@ TCheckOutcome JudgeLoopback(const std::string& sent, const std::vector<TArrival>
         }
     if (longestGap > tickMs)
         return {false,
-                QCoreApplication::translate("PortCheck", "Byte %1 of the test pattern came back %2 ms after the one "
-                                                         "before it, later than the %3 ms tick.")
+                Texts::tr("Byte %1 of the test pattern came back %2 ms after the one "
+                          "before it, later than the %3 ms tick.")
                     .arg(latest + 1)
                     .arg(longestGap, 0, 'f', 0)
                     .arg(tickMs),
-                {QCoreApplication::translate("PortCheck", "The line stalls: an adapter fault (a counterfeit or "
-                                                          "overloaded adapter, or a busy USB hub). Plug the adapter in "
-                                                          "directly, or try another.")}};
+                {Texts::tr("The line stalls: an adapter fault (a counterfeit or "
+                           "overloaded adapter, or a busy USB hub). Plug the adapter in "
+                           "directly, or try another.")}};
     return {true,
-            QCoreApplication::translate("PortCheck", "The %1-byte test pattern came back unchanged, each byte within "
-                                                     "the %2 ms tick of the one before it.")
+            Texts::tr("The %1-byte test pattern came back unchanged, each byte within "
+                      "the %2 ms tick of the one before it.")
                 .arg(sentCount)
                 .arg(tickMs),
             {}};
@@ -241,28 +241,26 @@ QStringList HolderAdvice(const std::string& name, long pid)
 {
     const QString end = AdviceIndent + QStringLiteral("kill %1").arg(pid);
     if (name == "brltty")
-        return {QCoreApplication::translate("PortCheck", "brltty, the braille display service, has claimed the "
-                                                         "adapter; without a braille display, remove it:"),
+        return {Texts::tr("brltty, the braille display service, has claimed the "
+                          "adapter; without a braille display, remove it:"),
                 AdviceIndent + QStringLiteral("sudo apt remove brltty")};
     if (name == "ModemManager")
-        return {QCoreApplication::translate("PortCheck",
-                                            "ModemManager is probing the port for a modem; stop it while you program:"),
+        return {Texts::tr("ModemManager is probing the port for a modem; stop it while you program:"),
                 AdviceIndent + QStringLiteral("sudo systemctl stop ModemManager")};
     if (name == "gpsd")
-        return {QCoreApplication::translate("PortCheck",
-                                            "gpsd has taken the port for a GPS receiver; stop it while you program:"),
+        return {Texts::tr("gpsd has taken the port for a GPS receiver; stop it while you program:"),
                 AdviceIndent + QStringLiteral("sudo systemctl stop gpsd.socket gpsd")};
     // The comm of a process is its program's name cut to 15 bytes.
     if (name.starts_with("nimbrel-k5"))
-        return {QCoreApplication::translate("PortCheck", "Another programmer is using the port: wait for its attempt "
-                                                         "to end, or close it.")};
+        return {Texts::tr("Another programmer is using the port: wait for its attempt "
+                          "to end, or close it.")};
     static const std::vector<std::string> terminals{"minicom", "picocom", "screen", "cu", "tio", "microcom",
                                                     "putty", "gtkterm", "cutecom", "moserial"};
     if (std::find(terminals.begin(), terminals.end(), name) != terminals.end())
-        return {QCoreApplication::translate("PortCheck", "%1 is a terminal program: close it, or end it:")
+        return {Texts::tr("%1 is a terminal program: close it, or end it:")
                     .arg(QString::fromStdString(name)),
                 end};
-    return {QCoreApplication::translate("PortCheck", "Close that program, or end it:"), end};
+    return {Texts::tr("Close that program, or end it:"), end};
 }
 
 QStringList RecentDevices(const TSerialDeviceList& devices, int seconds)
@@ -353,9 +351,9 @@ TCheckOutcome TPortCheck::CheckLoopback(TSerialPort& port, int tickMs)
     QElapsedTimer clock;
     clock.start();
     if (!port.Write(pattern).Written)
-        return {false, QCoreApplication::translate("PortCheck", "The test pattern could not be written to the port."),
-                {QCoreApplication::translate("PortCheck", "The line does not take bytes: a cable or adapter fault. "
-                                                          "Reseat the cable, or try another cable or adapter.")}};
+        return {false, Texts::tr("The test pattern could not be written to the port."),
+                {Texts::tr("The line does not take bytes: a cable or adapter fault. "
+                           "Reseat the cable, or try another cable or adapter.")}};
     QEventLoop loop;
     Waiting = &loop;
     QTimer poll;
@@ -394,7 +392,7 @@ TCheckOutcome TPortCheck::CheckSonde(TSerialPort& port, const QString& name, con
     const std::optional<TLineFailure>& line = exchange.Trace().LineFailure;
     emit SondeAttemptEnded(endedAs, ProgramResultDetail(endedAs, name, exchange.OpenFailure(), line), exchange.Trace());
     if (result == prSuccess)
-        return {true, QCoreApplication::translate("PortCheck", "The sonde took its setup and answered with its echo."),
+        return {true, Texts::tr("The sonde took its setup and answered with its echo."),
                 {}};
     if (result == prOpenFailed && exchange.OpenFailure())
         return FailedOpen(*exchange.OpenFailure(), name, Devices.Devices());

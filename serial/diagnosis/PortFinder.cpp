@@ -9,6 +9,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortFinder)
+};
+
 QSet<QString> PathsOf(const TSerialDeviceList& devices)
 {
     QSet<QString> paths;
@@ -21,29 +26,29 @@ QSet<QString> PathsOf(const TSerialDeviceList& devices)
 
 QString PlugAgainText()
 {
-    return QCoreApplication::translate("PortFinder", "Unplug the programming cable, then plug it in again.");
+    return Texts::tr("Unplug the programming cable, then plug it in again.");
 }
 
 QString DeviceWentText(const QString& path)
 {
-    return QCoreApplication::translate("PortFinder", "%1 went; now plug the cable in again.").arg(path);
+    return Texts::tr("%1 went; now plug the cable in again.").arg(path);
 }
 
 QString NothingPluggedText(int seconds)
 {
-    return QCoreApplication::translate("PortFinder", "No device went and came back within %1 s: check that the "
-                                                     "cable's adapter is plugged into this machine, or name the port "
-                                                     "yourself.")
+    return Texts::tr("No device went and came back within %1 s: check that the "
+                     "cable's adapter is plugged into this machine, or name the port "
+                     "yourself.")
         .arg(seconds);
 }
 
 QString FoundNameText(const QString& path, const QString& name)
 {
     if (name != path)
-        return QCoreApplication::translate("PortFinder", "%1 came; its stable name is %2.")
+        return Texts::tr("%1 came; its stable name is %2.")
             .arg(ShownQText(path), ShownQText(name));
-    return QCoreApplication::translate("PortFinder", "%1 came; the system gives it no stable name, so it may have "
-                                                     "another name the next time it is plugged in.")
+    return Texts::tr("%1 came; the system gives it no stable name, so it may have "
+                     "another name the next time it is plugged in.")
         .arg(ShownQText(path));
 }
 

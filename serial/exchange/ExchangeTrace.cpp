@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Language.h"
 #include "PortError.h"
 #include "ProgramExchange.h"
 #include "ShownText.h"
@@ -55,15 +56,12 @@ std::string Line(const char* source, const TArguments&... arguments)
     return Filled(QCoreApplication::translate("ExchangeTrace", source), arguments...);
 }
 
-// A verdict that counts the `count` bytes that came back (%n), with `arguments` in place of %1, %2, ...
-// English reads from the source texts, which count in the plural: one byte reads in the singular there.
+// A verdict that counts the `count` bytes that came back (%n), with `arguments` in place of %1, %2, ...;
+// `singular` is its English wording for one byte.
 template <typename... TArguments>
-std::string Counted(const char* source, int count, const TArguments&... arguments)
+std::string CountedLine(const char* source, const char* singular, int count, const TArguments&... arguments)
 {
-    const QString text = QCoreApplication::translate("ExchangeTrace", source, nullptr, count);
-    if (count == 1 && text == QString::fromUtf8(source).replace(QStringLiteral("%n"), QStringLiteral("1")))
-        return Filled(QString::fromUtf8(source).replace(QStringLiteral("%n bytes"), QStringLiteral("1 byte")), arguments...);
-    return Filled(text, arguments...);
+    return Filled(CountedShown("ExchangeTrace", source, singular, count), arguments...);
 }
 
 }  // namespace
@@ -122,12 +120,13 @@ std::vector<std::string> TraceVerdict(const TExchangeTrace& trace)
                            ended, std::to_string(trace.Sent.back().Ms))};
     const std::string last = std::to_string(trace.Received.back().Ms);
     if (!echo.Start)
-        return {Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace", "None of them is the echo's \"$\": %n bytes came back, "
-                                                             "the last at %1 ms, beginning %2."),
-                        echo.Count, last, ByteText(trace.Received.front().Byte))};
+        return {CountedLine(QT_TRANSLATE_N_NOOP("ExchangeTrace", "None of them is the echo's \"$\": %n bytes came back, "
+                                                                 "the last at %1 ms, beginning %2."),
+                            "None of them is the echo's \"$\": %n byte came back, the last at %1 ms, beginning %2.",
+                            echo.Count, last, ByteText(trace.Received.front().Byte))};
     if (echo.Matches())
-        return {Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace", "The echo matches: %n bytes came back, the last at %1 ms."),
-                        echo.Count, last)};
+        return {CountedLine(QT_TRANSLATE_N_NOOP("ExchangeTrace", "The echo matches: %n bytes came back, the last at %1 ms."),
+                            "The echo matches: %n byte came back, the last at %1 ms.", echo.Count, last)};
     std::vector<std::string> lines;
     if (echo.First)
         lines.push_back(Line(QT_TRANSLATE_NOOP("ExchangeTrace", "The echo differs first at byte %1: expected %2, "
@@ -136,15 +135,17 @@ std::vector<std::string> TraceVerdict(const TExchangeTrace& trace)
     const std::string differing = std::to_string(echo.Differing);
     const std::string examined = std::to_string(echo.Examined);
     if (!echo.Short)
-        lines.push_back(Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace", "%n bytes came back, the last at %1 ms; %2 of the "
-                                                                     "%3 bytes examined differ."),
-                                echo.Count, last, differing, examined));
+        lines.push_back(CountedLine(QT_TRANSLATE_N_NOOP("ExchangeTrace", "%n bytes came back, the last at %1 ms; %2 of the "
+                                                                         "%3 bytes examined differ."),
+                                    "%n byte came back, the last at %1 ms; %2 of the %3 bytes examined differ.", echo.Count, last, differing, examined));
     else
-        lines.push_back(Counted(QT_TRANSLATE_N_NOOP("ExchangeTrace",
-                                                    "%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined "
-                                                    "differ; the echo is short: %4 of its %5 bytes came from its \"$\" "
-                                                    "at byte %6 on."),
-                                echo.Count, last, differing, examined, std::to_string(echo.Count - *echo.Start),
+        lines.push_back(CountedLine(QT_TRANSLATE_N_NOOP("ExchangeTrace",
+                                                        "%n bytes came back, the last at %1 ms; %2 of the %3 bytes examined "
+                                                        "differ; the echo is short: %4 of its %5 bytes came from its \"$\" "
+                                                        "at byte %6 on."),
+                                    "%n byte came back, the last at %1 ms; %2 of the %3 bytes examined differ; the echo is "
+                                    "short: %4 of its %5 bytes came from its \"$\" at byte %6 on.",
+                                    echo.Count, last, differing, examined, std::to_string(echo.Count - *echo.Start),
                                 std::to_string(TProgramExchange::EchoLength), Position(*echo.Start)));
     return lines;
 }

@@ -8,6 +8,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramResult)
+};
+
 // The message of `result` as written, with "%1" for the port's name; nothing for prNone, prSuccess and
 // any other value.
 const char* ResultMessageSource(TProgramResult result)
@@ -47,7 +52,7 @@ QString ResultMessage(TProgramResult result, const QString& portName, const std:
     const char* source = lineSource != nullptr ? lineSource : ResultMessageSource(result);
     if (source == nullptr)
         return {};
-    const QString text = translated ? QCoreApplication::translate("ProgramResult", source) : QString::fromUtf8(source);
+    const QString text = translated ? Texts::tr(source) : QString::fromUtf8(source);
     if (lineSource != nullptr) {
         const QString reason = ShownQText(translated ? SystemErrorText(line->SystemError)
                                                      : EnglishSystemErrorText(line->SystemError));
@@ -84,7 +89,7 @@ QString ProgramResultName(TProgramResult result)
 
 QString ProgramResultLabel(TProgramResult result)
 {
-    return QCoreApplication::translate("ProgramResult", ResultWords(result));
+    return Texts::tr(ResultWords(result));
 }
 
 QString ProgramResultDetail(TProgramResult result, const QString& portName,

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -416,6 +418,39 @@ TEST(CompareEcho, FindsTheFirstDifferenceAndCountsThem)
 
 // The lines a person reads, whole: a changed byte marked where it came, hexadecimal for what is not
 // printable, and the verdicts of an echo cut short and of no answer at all.
+// A verdict counts the bytes in the form its language has for the count: the catalogue's where one is
+// installed, even for one byte, and the English singular where none is.
+TEST(ExchangeTrace, VerdictCountsTheBytesInTheFormOfItsLanguage)
+{
+    struct TRow {
+        const char* Catalogue; // nullptr: none installed, the English source
+        std::vector<TTracedByte> Received;
+        std::string Verdict;
+    };
+    const TRow rows[] = {
+        {nullptr, {{30, '\xff'}}, "None of them is the echo's \"$\": 1 byte came back, the last at 30 ms, beginning \"\\xff\"."},
+        {nullptr, {{30, '\xff'}, {40, 'x'}},
+         "None of them is the echo's \"$\": 2 bytes came back, the last at 40 ms, beginning \"\\xff\"."},
+        {"de", {{30, '\xff'}},
+         "Keines davon ist das \"$\" des Echos: 1 Byte kam zur\u00fcck, zuletzt bei 30 ms, beginnend mit \"\\xff\"."},
+        {"de", {{30, '\xff'}, {40, 'x'}},
+         "Keines davon ist das \"$\" des Echos: 2 Bytes kamen zur\u00fcck, zuletzt bei 40 ms, beginnend mit \"\\xff\"."},
+        {"fr", {{30, '\xff'}},
+         "Aucun n'est le \"$\" de l'\u00e9cho\u00a0: 1 octet revenu, \u00e0 30 ms, d\u00e9but \"\\xff\"."},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Catalogue ? row.Catalogue : "none");
+        QTranslator catalogue;
+        if (row.Catalogue) {
+            ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/nimbrel-k5_%1.qm").arg(QLatin1String(row.Catalogue))));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const TExchangeTrace noise{true, "/dev/pts/3", 1200, {{20, '/'}}, row.Received, 5060, prInvalidResponse};
+        EXPECT_EQ(TraceVerdict(noise), std::vector<std::string>{row.Verdict});
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
 TEST(ExchangeTrace, ReadsAsLines)
 {
     const TExchangeTrace changed{true, "/dev/pts/3\x1b", 1200, {{20, '/'}, {40, '0'}, {60, 'A'}},

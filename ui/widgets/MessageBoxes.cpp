@@ -10,6 +10,11 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxes)
+};
+
 // Below QMessageBox's own limit of 500 pixels, beyond which it would wrap the label inside words.
 constexpr int BoxTextWidth = 460;
 
@@ -125,7 +130,7 @@ TSaveQuestionFunction SetSaveQuestionFunction(TSaveQuestionFunction function)
 TSaveAnswer AskSaveChanges(const QString& name, QWidget* parent)
 {
     return QuestionSeam()({TMessageKind::SaveQuestion, Product::ProgramName,
-                           QCoreApplication::translate("MessageBoxes", "Save changes to %1?").arg(ShownQText(name))},
+                           Texts::tr("Save changes to %1?").arg(ShownQText(name))},
                           parent);
 }
 
@@ -150,7 +155,7 @@ TMessageBoxFunction SetMessageBoxFunction(TMessageBoxFunction function)
 
 void ShowErrorBox(const QString& text, QWidget* parent)
 {
-    Seam()({TMessageKind::Error, QCoreApplication::translate("MessageBoxes", "Error"), text}, parent);
+    Seam()({TMessageKind::Error, Texts::tr("Error"), text}, parent);
 }
 
 void ShowPlainBox(const QString& text, QWidget* parent)

@@ -12,6 +12,7 @@
 #include "Named.h"
 #include "RadioGroupStop.h"
 #include "ScreenFit.h"
+#include "StandardButton.h"
 #include "TextConversion.h"
 #include "TextRoom.h"
 #include "TransmissionSettings.h"
@@ -144,7 +145,7 @@ TChannelWizardForm::TChannelWizardForm(std::unique_ptr<TBaseChannelConfig> worki
     // OK and Cancel.
     Ok = Named(new QPushButton(tr("OK")), "Ok");
     SetHint(Ok, tr("Accept changes"), tr("Accept these settings"));
-    Cancel = Named(new QPushButton(tr("Cancel")), "Cancel");
+    Cancel = Named(StandardButton(QDialogButtonBox::Cancel), "Cancel");
     SetHint(Cancel, tr("Forget changes"), tr("Forget these changes"));
     auto* buttons = new QHBoxLayout;
     // The design's 75-pixel buttons at least, which grow with the font as the dialog does.

@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 #include "ProfileFiles.h"
 #include "ShownQText.h"
+#include "StandardButton.h"
 #include "StoredSettings.h"
 
 #include <QDateTime>
@@ -86,7 +87,7 @@ TFlightSheetDialog::TFlightSheetDialog(TFlightSheet sheet, QWidget* parent)
     PrintButton->setDefault(true);
     SaveButton = new QPushButton(tr("&Save as PDF..."), this);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton = StandardButton(QDialogButtonBox::Close, this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(PrintButton, &QPushButton::clicked, this, &TFlightSheetDialog::PrintClick);
     connect(SaveButton, &QPushButton::clicked, this, &TFlightSheetDialog::SaveClick);

@@ -7,6 +7,7 @@
 #include "ProgramResult.h"
 #include "ShownQText.h"
 #include "SondeIdentity.h"
+#include "StandardButton.h"
 #include "TraceDialog.h"
 
 #include <QClipboard>
@@ -75,7 +76,7 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent)
     SheetButton->setObjectName(QStringLiteral("SheetButton"));
     SheetButton->setToolTip(tr("Print the selected attempt's flight sheet, or save it as a PDF"));
     SheetButton->setEnabled(false);
-    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton = StandardButton(QDialogButtonBox::Close, this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CopyButton, &QPushButton::clicked, this, &THistoryWindow::CopyClick);
     connect(ExportButton, &QPushButton::clicked, this, &THistoryWindow::ExportClick);

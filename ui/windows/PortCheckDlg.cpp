@@ -11,6 +11,7 @@
 
 #include "HistoryRecorder.h"
 #include "Named.h"
+#include "StandardButton.h"
 
 TPortCheckDlg::TPortCheckDlg(std::shared_ptr<const TSerialDeviceSource> devices, int attemptTickMs, QWidget* parent)
     : QDialog(parent), Devices(std::move(devices)), AttemptTickMs(attemptTickMs), Check(*Devices, this),
@@ -20,7 +21,7 @@ TPortCheckDlg::TPortCheckDlg(std::shared_ptr<const TSerialDeviceSource> devices,
       SondeBox(Named(new QCheckBox(tr("Program the &sonde with the main window's settings")), "SondeBox")),
       CheckButton(Named(new QPushButton(tr("&Check")), "CheckButton")),
       ReportView(Named(new QPlainTextEdit, "ReportView")),
-      CloseButton(Named(new QPushButton(tr("Close")), "CloseButton"))
+      CloseButton(Named(StandardButton(QDialogButtonBox::Close), "CloseButton"))
 {
     setWindowTitle(tr("Check Port"));
     auto* portLabel = new QLabel(tr("&Port:"));
@@ -29,8 +30,8 @@ TPortCheckDlg::TPortCheckDlg(std::shared_ptr<const TSerialDeviceSource> devices,
     LoopbackBox->setAccessibleName(tr("Loopback plug"));
     SondeBox->setAccessibleName(tr("Program the sonde"));
     CheckButton->setAccessibleName(tr("Check"));
+    CloseButton->setAccessibleName(QString(CloseButton->text()).remove(u'&'));
     ReportView->setAccessibleName(tr("Check report"));
-    CloseButton->setAccessibleName(tr("Close"));
     ReportView->setReadOnly(true);
     ReportView->setMinimumSize(520, 200);
     ReportView->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -15,14 +15,19 @@
 
 namespace {
 
+// This unit's texts, under the context the catalogues keep them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SupportReportSaving)
+};
+
 QString AskReportPath(QMainWindow& window)
 {
     // The documents folder where there is one; a folder of the user's is not made for a report.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
-    QFileDialog dialog(&window, QCoreApplication::translate("SupportReportSaving", "Save Support Report"),
+    QFileDialog dialog(&window, Texts::tr("Save Support Report"),
                        QDir(folder).filePath(SupportReportFileName(QDateTime::currentDateTime())),
-                       QCoreApplication::translate("SupportReportSaving", "Text files (*.txt)"));
+                       Texts::tr("Text files (*.txt)"));
     dialog.setObjectName(QStringLiteral("SupportReportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
@@ -39,13 +44,12 @@ void SaveSupportReport(QMainWindow& window, const TSerialDeviceSource& devices)
     try {
         WriteSupportReport(path, SupportReportText(devices));
     } catch (const EReportNotSaved& e) {
-        ShowErrorBox(QCoreApplication::translate("SupportReportSaving", "The support report was not written:\n\n   %1")
+        ShowErrorBox(Texts::tr("The support report was not written:\n\n   %1")
                          .arg(QString::fromStdString(e.what())),
                      &window);
         return;
     }
-    const QString saved =
-        QCoreApplication::translate("SupportReportSaving", "The support report is in %1.").arg(ShownQText(path));
+    const QString saved = Texts::tr("The support report is in %1.").arg(ShownQText(path));
     window.statusBar()->showMessage(saved);
     AnnounceIn(&window, saved);
 }

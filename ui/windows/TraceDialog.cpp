@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "HistoryFields.h"
 #include "ScreenFit.h"
+#include "StandardButton.h"
 #include "TextRoom.h"
 
 #include <QClipboard>
@@ -46,7 +47,7 @@ TTraceDialog::TTraceDialog(const THistoryTrace& traced, QWidget* parent) : QDial
     CopyButton = new QPushButton(tr("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setToolTip(tr("Copy the whole trace (Ctrl+C)"));
-    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton = StandardButton(QDialogButtonBox::Close, this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CopyButton, &QPushButton::clicked, this, &TTraceDialog::CopyClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
