@@ -7,24 +7,49 @@ set(K5_WINDOWS_QT_ARCHIVE "${PROJECT_SOURCE_DIR}/../shared/windows/qt-6.4.2-ming
     CACHE FILEPATH "Qt 6.4.2 with Print Support cross-built for Windows x86-64 with mingw-w64")
 set(K5_WINDOWS_QT_SHA256 bd570e79ef2a56dc2edc616c9341b82f0fce2b59c78aa46287bed99aaebf7dac)
 
-if(NOT CMAKE_PREFIX_PATH)
-    set(unpacked "${PROJECT_BINARY_DIR}/qt-windows")
-    if(NOT EXISTS "${unpacked}/${K5_WINDOWS_QT_SHA256}")
-        if(NOT EXISTS "${K5_WINDOWS_QT_ARCHIVE}")
-            message(FATAL_ERROR "No Qt for Windows: ${K5_WINDOWS_QT_ARCHIVE} is missing "
-                                "(scripts/windows-qt builds it)")
-        endif()
-        file(SHA256 "${K5_WINDOWS_QT_ARCHIVE}" sum)
-        if(NOT sum STREQUAL K5_WINDOWS_QT_SHA256)
-            message(FATAL_ERROR "${K5_WINDOWS_QT_ARCHIVE}: sha256 ${sum}, expected ${K5_WINDOWS_QT_SHA256}")
-        endif()
-        file(REMOVE_RECURSE "${unpacked}")
-        file(ARCHIVE_EXTRACT INPUT "${K5_WINDOWS_QT_ARCHIVE}" DESTINATION "${unpacked}")
-        # Marks a complete unpacking of this very archive.
-        file(TOUCH "${unpacked}/${K5_WINDOWS_QT_SHA256}")
+# k5_unpack_checked(ARCHIVE SHA256 FOLDER MISSING): ARCHIVE unpacked into FOLDER once its sha256 is
+# found to be SHA256; MISSING says what is missing when the archive is not there.
+function(k5_unpack_checked archive sha256 folder missing)
+    if(EXISTS "${folder}/${sha256}")
+        return()
     endif()
-    set(CMAKE_PREFIX_PATH "${unpacked}/prefix")
+    if(NOT EXISTS "${archive}")
+        message(FATAL_ERROR "${missing}: ${archive} is missing")
+    endif()
+    file(SHA256 "${archive}" sum)
+    if(NOT sum STREQUAL sha256)
+        message(FATAL_ERROR "${archive}: sha256 ${sum}, expected ${sha256}")
+    endif()
+    file(REMOVE_RECURSE "${folder}")
+    file(ARCHIVE_EXTRACT INPUT "${archive}" DESTINATION "${folder}")
+    # Marks a complete unpacking of this very archive.
+    file(TOUCH "${folder}/${sha256}")
+endfunction()
+
+if(NOT CMAKE_PREFIX_PATH)
+    k5_unpack_checked("${K5_WINDOWS_QT_ARCHIVE}" ${K5_WINDOWS_QT_SHA256} "${PROJECT_BINARY_DIR}/qt-windows"
+                      "No Qt for Windows (scripts/windows-qt builds it)")
+    set(CMAKE_PREFIX_PATH "${PROJECT_BINARY_DIR}/qt-windows/prefix")
 endif()
+
+# PostgreSQL's client library for the station network: Debian has no libpq or OpenSSL for mingw-w64
+# either, so the build unpacks the pair cross-built from Debian 12's sources (libpq 15.18 with
+# OpenSSL 3.0.20; ../shared/windows/README.md says how) once its checksum is found right, and points
+# CMake's FindPostgreSQL at it: find_package(PostgreSQL) then finds it as it finds Debian's on Linux.
+set(K5_WINDOWS_PQ_ARCHIVE "${PROJECT_SOURCE_DIR}/../shared/windows/libpq-15.18-openssl-3.0.20-mingw-w64-x86_64.tar.xz"
+    CACHE FILEPATH "PostgreSQL's libpq 15.18 with OpenSSL 3.0.20 cross-built for Windows x86-64 with mingw-w64")
+set(K5_WINDOWS_PQ_SHA256 f0a1f95e505ccf5ff7d9a6b20739b63a6e1acff1c7e0e3b749257b2ddcc7b56d)
+k5_unpack_checked("${K5_WINDOWS_PQ_ARCHIVE}" ${K5_WINDOWS_PQ_SHA256} "${PROJECT_BINARY_DIR}/pq-windows"
+                  "No libpq for Windows")
+set(K5_WINDOWS_PQ "${PROJECT_BINARY_DIR}/pq-windows/prefix")
+# Given as found: the find root (the mingw-w64 sysroot) would otherwise hide the build folder.
+set(PostgreSQL_INCLUDE_DIR "${K5_WINDOWS_PQ}/include" CACHE PATH "")
+set(PostgreSQL_TYPE_INCLUDE_DIR "${K5_WINDOWS_PQ}/include/postgresql/server" CACHE PATH "")
+set(PostgreSQL_LIBRARY "${K5_WINDOWS_PQ}/lib/libpq.a" CACHE FILEPATH "")
+# libpq.dll with OpenSSL's libssl-3-x64.dll and libcrypto-3-x64.dll, which it loads.
+set(K5_WINDOWS_PQ_DLLS "${K5_WINDOWS_PQ}/bin/libpq.dll" "${K5_WINDOWS_PQ}/bin/libssl-3-x64.dll"
+    "${K5_WINDOWS_PQ}/bin/libcrypto-3-x64.dll")
+
 # Qt's programs (moc, rcc, uic) are the host's own.
 file(GLOB host_qt_info /usr/lib/*/cmake/Qt6HostInfo)
 if(NOT host_qt_info)
@@ -46,8 +71,8 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.d
 get_filename_component(stdcxx_folder "${K5_MINGW_STDCXX}" DIRECTORY)
 get_filename_component(pthread_folder "${K5_MINGW_PTHREAD}" DIRECTORY)
 # The folders that hold the DLLs every Windows program here needs: Qt's, libstdc++'s and libgcc's,
-# winpthread's.
-set(K5_WINDOWS_DLL_FOLDERS "${CMAKE_PREFIX_PATH}/bin" "${stdcxx_folder}" "${pthread_folder}")
+# winpthread's, libpq's with OpenSSL's.
+set(K5_WINDOWS_DLL_FOLDERS "${CMAKE_PREFIX_PATH}/bin" "${stdcxx_folder}" "${pthread_folder}" "${K5_WINDOWS_PQ}/bin")
 if(K5_WINE64 AND K5_WINESERVER)
     set(K5_WINEPREFIX "${PROJECT_BINARY_DIR}/wine")
     list(TRANSFORM K5_WINDOWS_DLL_FOLDERS PREPEND "Z:" OUTPUT_VARIABLE wine_path)

@@ -111,6 +111,8 @@ public:
     }
 
     QString Path(const QString& name) const { return Folder.filePath(name); }
+    // The TLS listener's port on 127.0.0.1.
+    int TcpPort() const { return Port; }
 
 private:
     static int FreePort()

@@ -2,10 +2,11 @@
 # The Windows installer under Wine, silent (/S): it installs the programs, which then run from the
 # install folder with nothing but its own DLLs, the example profiles, the users' README, the Start menu
 # entry, the .k5p association and Qt's licence texts, in the user's language (German here, French in a
-# second install); the uninstaller, silent too, leaves none of them.
-#   WineInstaller.sh WINE_RUN WINEPREFIX SETUP_EXE PROFILE_TYPE
+# second install), with libpq and OpenSSL and their licence texts; the zip holds the same files; the
+# uninstaller, silent too, leaves none of them.
+#   WineInstaller.sh WINE_RUN WINEPREFIX SETUP_EXE PROFILE_TYPE ZIP
 set -euo pipefail
-wine_run=$1 prefix=$2 setup=$3 profile_type=$4
+wine_run=$1 prefix=$2 setup=$3 profile_type=$4 zip=$5
 folder="$prefix/drive_c/Program Files/Nimbrel-K5 Programmer"
 entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Nimbrel-K5 Programmer.lnk"
 failures=0
@@ -39,6 +40,15 @@ LC_ALL=de_DE.UTF-8 "$wine_run" "$setup" /S || fail "the installer ended with $?"
 [ "$(association)" = "$profile_type" ] || fail ".k5p is not associated with $profile_type"
 [ -f "$folder/licenses/Qt/LGPL-3.0.txt" ] && [ -f "$folder/licenses/Qt/qt-sources.txt" ] ||
   fail "Qt's licence texts are missing"
+# The station network's client library with OpenSSL, and their licences.
+for shipped in libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll licenses/PostgreSQL/postgresql-sources.txt \
+               licenses/OpenSSL/Apache-2.0.txt licenses/OpenSSL/openssl-sources.txt; do
+  [ -f "$folder/$shipped" ] || fail "$shipped is missing"
+done
+# The zip is the installed folder, less the uninstaller, and the portable copy's marker beside it.
+installed=$(cd "$folder" && find . -type f ! -name uninstall.exe | sed 's|^\./||' | sort)
+zipped=$(python3 -c 'import sys, zipfile; print("\n".join(n.split("/", 1)[1] for n in zipfile.ZipFile(sys.argv[1]).namelist() if not n.endswith("/")))' "$zip" | grep -vx portable.txt | sort)
+[ "$installed" = "$zipped" ] || fail "the zip and the installation differ: $(diff <(echo "$installed") <(echo "$zipped") | grep '^[<>]')"
 # The users' README, in Windows' line ends, with the command run below.
 grep -qF 'nimbrel-k5.exe encode --profile examples\radio.k5p'$'\r' "$folder/README.txt" 2>/dev/null ||
   fail "no users' README.txt in Windows' line ends"
