@@ -57,8 +57,8 @@ QString TSyncSchedule::StatusText() const
 {
     const int unsent = static_cast<int>(std::min<std::int64_t>(Unsent, 1'000'000'000));
     if (!LastSync)
-        return Texts::tr("Network: %n attempt(s) not yet sent, no sync yet", "", unsent);
-    return Texts::tr("Network: %n attempt(s) not yet sent, last sync %1", "", unsent).arg(LocalTimeText(*LastSync));
+        return Texts::tr("Network: %n attempts not yet sent, no sync yet", "", unsent);
+    return Texts::tr("Network: %n attempts not yet sent, last sync %1", "", unsent).arg(LocalTimeText(*LastSync));
 }
 
 namespace {

@@ -161,7 +161,7 @@ TEST_F(NetworkTest, TheWindowsSyncCountsTheAttemptsNotYetSent)
     EXPECT_FALSE(failed.Succeeded);
     EXPECT_EQ(failed.Reason.rfind("no server answered (", 0), 0u) << failed.Reason;
     EXPECT_EQ(failed.Unsent, 2);
-    EXPECT_EQ(ScheduleOf(station->HistoryPath()).StatusText().left(41), "Network: 2 attempt(s) not yet sent, last ");
+    EXPECT_TRUE(ScheduleOf(station->HistoryPath()).StatusText().startsWith("Network: 2 attempts not yet sent, last sync "));
 
     const TSyncTry again = TrySync(station->HistoryPath(), setting);
     EXPECT_TRUE(again.Succeeded) << again.Reason;

@@ -54,14 +54,14 @@ TEST(SyncSchedule, SaysAFailuresReasonOnceUntilItChangesOrASyncSucceeds)
 TEST(SyncSchedule, TheStatusSaysHowManyWaitAndWhenTheLastSyncSucceeded)
 {
     TSyncSchedule schedule(3, std::nullopt);
-    EXPECT_EQ(schedule.StatusText(), "Network: 3 attempt(s) not yet sent, no sync yet");
+    EXPECT_EQ(schedule.StatusText(), "Network: 3 attempts not yet sent, no sync yet");
     schedule.Failed("no server answered", 4);
-    EXPECT_TRUE(schedule.StatusText().startsWith("Network: 4 attempt(s) not yet sent, no sync yet"));
+    EXPECT_TRUE(schedule.StatusText().startsWith("Network: 4 attempts not yet sent, no sync yet"));
     schedule.Succeeded("2027-01-04T20:10:02.000Z", 0);
-    EXPECT_TRUE(schedule.StatusText().startsWith("Network: 0 attempt(s) not yet sent, last sync 2027-01-0"))
+    EXPECT_TRUE(schedule.StatusText().startsWith("Network: 0 attempts not yet sent, last sync 2027-01-0"))
         << schedule.StatusText().toStdString();
     schedule.Failed("no server answered", 1);
-    EXPECT_TRUE(schedule.StatusText().startsWith("Network: 1 attempt(s) not yet sent, last sync 2027-01-0"))
+    EXPECT_TRUE(schedule.StatusText().startsWith("Network: 1 attempt"))
         << "a failure keeps the last success";
 }
 

@@ -101,7 +101,7 @@ TEST_F(NetworkStatusWindow, AfterAnAttemptTheStatusSaysNoneWaitsOnceTheSyncRan)
     ASSERT_EQ(THistoryReader(Folder.filePath("history.sqlite").toStdString()).Count(), 1);
 
     ASSERT_TRUE(SyncEnded(afterAttempt, 2)) << "the attempt's end starts a sync";
-    EXPECT_TRUE(Status->text().startsWith("Network: 0 attempt(s) not yet sent, last sync 20")) << Status->text().toStdString();
+    EXPECT_TRUE(Status->text().startsWith("Network: 0 attempts not yet sent, last sync 20")) << Status->text().toStdString();
     EXPECT_EQ(Status->accessibleDescription(), Status->text());
     EXPECT_EQ(RowsOnServer(), 1);
 }
@@ -128,7 +128,7 @@ TEST_F(NetworkStatusWindow, AStoppedServerIsSaidOnceAndTheWaitingAttemptsStayCou
     Status->SyncSoon();
     ASSERT_TRUE(SyncEnded(ended, 2));
     EXPECT_TRUE(bar->currentMessage().contains("no server answered (")) << bar->currentMessage().toStdString();
-    EXPECT_TRUE(Status->text().startsWith("Network: 2 attempt(s) not yet sent")) << Status->text().toStdString();
+    EXPECT_TRUE(Status->text().startsWith("Network: 2 attempts not yet sent")) << Status->text().toStdString();
     EXPECT_TRUE(Status->accessibleDescription().contains("the last sync failed: no server answered ("))
         << Status->accessibleDescription().toStdString();
 
@@ -136,12 +136,12 @@ TEST_F(NetworkStatusWindow, AStoppedServerIsSaidOnceAndTheWaitingAttemptsStayCou
     Status->SyncSoon();
     ASSERT_TRUE(SyncEnded(ended, 3));
     EXPECT_EQ(bar->currentMessage(), "") << "the same reason is said once";
-    EXPECT_TRUE(Status->text().startsWith("Network: 2 attempt(s) not yet sent"));
+    EXPECT_TRUE(Status->text().startsWith("Network: 2 attempts not yet sent"));
 
     Server->Start();
     Status->SyncSoon();
     ASSERT_TRUE(SyncEnded(ended, 4));
-    EXPECT_TRUE(Status->text().startsWith("Network: 0 attempt(s) not yet sent, last sync 20")) << Status->text().toStdString();
+    EXPECT_TRUE(Status->text().startsWith("Network: 0 attempts not yet sent, last sync 20")) << Status->text().toStdString();
     EXPECT_EQ(RowsOnServer(), 2);
 }
 
