@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -211,9 +212,14 @@ TEST_F(NetworkTest, TheSharedNameWarningAsksTheNetworkWhileItAnswers)
         const pid_t postmaster = Server->PostmasterPid();
         if (c.hung)
             ASSERT_EQ(kill(postmaster, SIGSTOP), 0);
-        const std::optional<THistoryEntry> answer = SharedNameOnNetwork(station->HistoryPath(), setting, attempt, 12);
+        // Asked beside the test, so that a warning held by the hung server fails here and lets it go on.
+        auto asked = std::async(std::launch::async,
+                                [&] { return SharedNameOnNetwork(station->HistoryPath(), setting, attempt, 12); });
+        const bool answered = asked.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
         if (c.hung)
             ASSERT_EQ(kill(postmaster, SIGCONT), 0);
+        ASSERT_TRUE(answered) << "the warning answered while the server was still held";
+        const std::optional<THistoryEntry> answer = asked.get();
         ASSERT_EQ(answer.has_value(), c.sonde != nullptr);
         if (c.sonde)
             EXPECT_EQ(answer->Attempt.Identity.Sonde, c.sonde);
