@@ -9,6 +9,8 @@
 #include "IdentityOptions.h"
 #include "SettingsOptions.h"
 
+#include "NetworkConnection.h"
+#include "NetworkSharedName.h"
 #include "SharedName.h"
 
 #include "OpenFailureGuidance.h"
@@ -64,8 +66,8 @@ int RefuseSharedName(const char* command, const QCommandLineParser& parser, cons
 {
     if (parser.isSet(AllowSharedNameOption()))
         return ExitSuccess;
-    const std::optional<THistoryEntry> other = SharedNameAttempt(
-        HistoryPath(), HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
+    const std::optional<THistoryEntry> other = SharedNameOnNetwork(
+        HistoryPath(), ReadNetworkSetting(), HistoryAttempt(HistoryProgramCommandLine, port.toStdString(), setup.Setup.Transmission,
                                       setup.Setup.Channels, setup.Generator, std::nullopt, setup.Identity),
         setup.Site.SharedNameHours);
     if (!other)

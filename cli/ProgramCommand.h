@@ -63,7 +63,8 @@ struct TSondeSetup {
 int ReadSondeSetup(const QCommandLineParser& parser, const QCommandLineOption& sondeLabel, TSondeSetup& setup);
 
 // Whether the attempt of `setup` on `port` would send the callsign or identifier another sonde got within
-// the site's hours (SharedNameAttempt): then, unless --allow-shared-name was given, it says so on standard
+// the site's hours, in the local history or the station network's when it answers in time
+// (SharedNameOnNetwork): then, unless --allow-shared-name was given, it says so on standard
 // error ("nimbrel-k5 COMMAND: ...", with --json {"result": "shared name", "message": ...} on standard
 // output) and answers ExitSharedName; ExitSuccess otherwise.
 int RefuseSharedName(const char* command, const QCommandLineParser& parser, const QString& port,

@@ -687,3 +687,20 @@ std::optional<THistorySync> THistoryReader::LastSync()
         Fail(e);
     }
 }
+
+std::int64_t THistoryReader::CountUnsent()
+{
+    const std::optional<THistorySync> last = LastSync();
+    if (!last)
+        return Count();
+    try {
+        // A time's text sorts as the time: the attempts' and the sync's are written alike.
+        TSqliteStatement count(*Database, "SELECT count(*) FROM attempts WHERE id <= ?1 AND (started >= ?2 OR ended >= ?2)");
+        count.Bind(1, NewestId);
+        count.Bind(2, std::string_view(last->At));
+        count.Step();
+        return count.Integer(0);
+    } catch (const std::exception& e) {
+        Fail(e);
+    }
+}

@@ -146,6 +146,9 @@ public:
     std::optional<std::string> FileIdentity();
     // The last sync that succeeded; nothing before the first.
     std::optional<THistorySync> LastSync();
+    // How many attempts the last sync did not send, begun or ended at its time or later; every attempt
+    // before the first sync.
+    std::int64_t CountUnsent();
 
 private:
     [[noreturn]] void Fail(const std::exception& e) const;

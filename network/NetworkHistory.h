@@ -22,3 +22,9 @@ struct TNetworkEntry {
 // At most `count` attempts, skipping the `offset` newest; with `sonde` only that sonde's. Raises EPgError.
 std::vector<TNetworkEntry> NetworkNewest(TPgConnection& connection, const std::optional<std::string>& sonde,
                                          std::int64_t offset, std::int64_t count);
+
+// The newest successful attempt on the server begun at `since` (UTC as the attempts' times) or later
+// that sent `attempt`'s callsign (radio) or identifier (serial) to a sonde other than `attempt`'s, of
+// any station; as THistoryReader::SameNameElsewhere asks the local history. Raises EPgError.
+std::optional<THistoryEntry> NetworkSameName(TPgConnection& connection, const THistoryAttempt& attempt,
+                                             const std::string& since);

@@ -77,13 +77,15 @@ TSyncOutcome SendHistory(const std::string& historyPath, const std::string& iden
 TSyncOutcome SyncHistory(const std::string& historyPath, TPgConnection& connection,
                          const std::function<void(std::int64_t sent)>& batchSent)
 {
+    // Attempts begun while the sync runs are not in its outbox: the sync counts as of its start.
+    const auto begun = std::chrono::system_clock::now();
     TSyncOutcome outcome;
     bool empty = true;
     const std::string identity = HistoryIdentity(historyPath, empty);
     if (empty)
         return outcome;
     outcome = SendHistory(historyPath, identity, connection, batchSent);
-    THistoryWriter(historyPath).RecordSync(connection.ServerName());
+    THistoryWriter(historyPath).RecordSync(connection.ServerName(), begun);
     return outcome;
 }
 

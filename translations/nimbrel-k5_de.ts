@@ -2794,6 +2794,27 @@ Standardfehlerausgabe, was sie empfangen hat. Läuft bis zur Unterbrechung
     </message>
 </context>
 <context>
+    <name>SyncSchedule</name>
+    <message>
+        <source>The station network&apos;s sync failed: %1. It is tried again later; nothing is lost.</source>
+        <translation>Der Abgleich mit dem Stationsnetz ist fehlgeschlagen: %1. Er wird später erneut versucht; nichts geht verloren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Network: %n attempts not yet sent, no sync yet</source>
+        <translation>
+            <numerusform>Netz: %n Versuch noch nicht gesendet, noch kein Abgleich</numerusform>
+            <numerusform>Netz: %n Versuche noch nicht gesendet, noch kein Abgleich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Network: %n attempts not yet sent, last sync %1</source>
+        <translation>
+            <numerusform>Netz: %n Versuch noch nicht gesendet, letzter Abgleich %1</numerusform>
+            <numerusform>Netz: %n Versuche noch nicht gesendet, letzter Abgleich %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TAboutDlg</name>
     <message>
         <source>About this program</source>
@@ -3572,6 +3593,17 @@ Gleichung: %2</translation>
             <numerusform>In %n Abschnitt gefunden.</numerusform>
             <numerusform>In %n Abschnitten gefunden.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkStatus</name>
+    <message>
+        <source>Station network</source>
+        <translation>Stationsnetz</translation>
+    </message>
+    <message>
+        <source>%1; the last sync failed: %2</source>
+        <translation>%1; der letzte Abgleich ist fehlgeschlagen: %2</translation>
     </message>
 </context>
 <context>

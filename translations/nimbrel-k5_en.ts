@@ -101,6 +101,23 @@
     </message>
 </context>
 <context>
+    <name>SyncSchedule</name>
+    <message numerus="yes">
+        <source>Network: %n attempts not yet sent, no sync yet</source>
+        <translation>
+            <numerusform>Network: %n attempt not yet sent, no sync yet</numerusform>
+            <numerusform>Network: %n attempts not yet sent, no sync yet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Network: %n attempts not yet sent, last sync %1</source>
+        <translation>
+            <numerusform>Network: %n attempt not yet sent, last sync %1</numerusform>
+            <numerusform>Network: %n attempts not yet sent, last sync %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>THistoryWindow</name>
     <message numerus="yes">
         <source>%n attempts</source>

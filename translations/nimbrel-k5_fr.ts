@@ -2798,6 +2798,27 @@ a reçu. Tourne jusqu&apos;à interruption (SIGINT, SIGTERM ou SIGHUP).</transla
     </message>
 </context>
 <context>
+    <name>SyncSchedule</name>
+    <message>
+        <source>The station network&apos;s sync failed: %1. It is tried again later; nothing is lost.</source>
+        <translation>La synchronisation avec le réseau de stations a échoué&#xa0;: %1. Elle sera retentée plus tard&#x202f;; rien n&apos;est perdu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Network: %n attempts not yet sent, no sync yet</source>
+        <translation>
+            <numerusform>Réseau&#xa0;: %n tentative pas encore envoyée, aucune synchronisation encore</numerusform>
+            <numerusform>Réseau&#xa0;: %n tentatives pas encore envoyées, aucune synchronisation encore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Network: %n attempts not yet sent, last sync %1</source>
+        <translation>
+            <numerusform>Réseau&#xa0;: %n tentative pas encore envoyée, dernière synchronisation %1</numerusform>
+            <numerusform>Réseau&#xa0;: %n tentatives pas encore envoyées, dernière synchronisation %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TAboutDlg</name>
     <message>
         <source>About this program</source>
@@ -3576,6 +3597,17 @@ Equation: %2</source>
             <numerusform>Trouvé dans %n section.</numerusform>
             <numerusform>Trouvé dans %n sections.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TNetworkStatus</name>
+    <message>
+        <source>Station network</source>
+        <translation>Réseau de stations</translation>
+    </message>
+    <message>
+        <source>%1; the last sync failed: %2</source>
+        <translation>%1&#x202f;; la dernière synchronisation a échoué&#xa0;: %2</translation>
     </message>
 </context>
 <context>

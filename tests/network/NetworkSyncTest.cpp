@@ -7,7 +7,9 @@
 #include "PgConnection.h"
 #include "ProgrammingHistory.h"
 #include "Station.h"
+#include "NetworkSharedName.h"
 #include "StationSync.h"
+#include "SyncSchedule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -130,6 +134,104 @@ TEST_F(NetworkTest, AFailedSyncSaysWhyAndLosesNothing)
         EXPECT_EQ(good.ExitCode, ExitSuccess) << good.Err;
         EXPECT_EQ(RowsOnServer(station->Name), 2);
     }
+}
+
+// The window's sync, run in this process as the window runs it away from its own thread: what it
+// counts as waiting before and after, and that a failure keeps the count.
+TEST_F(NetworkTest, TheWindowsSyncCountsTheAttemptsNotYetSent)
+{
+    const auto station = NewStation("window");
+    qputenv("PGPASSFILE", station->Environment().value("PGPASSFILE").toLocal8Bit());
+    TNetworkSetting setting;
+    setting.Connection = Server->SocketConnection(station->Name);
+
+    WriteAttempts(station->HistoryPath(), 3);
+    EXPECT_EQ(THistoryReader(station->HistoryPath()).CountUnsent(), 3) << "before the first sync every attempt waits";
+    const TSyncTry first = TrySync(station->HistoryPath(), setting);
+    EXPECT_TRUE(first.Succeeded) << first.Reason;
+    EXPECT_EQ(first.Unsent, 0);
+    EXPECT_FALSE(first.At.empty());
+    EXPECT_EQ(RowsOnServer(station->Name), 3);
+
+    // Two more attempts, one of them still running: both wait, and the failed sync says why.
+    WriteAttempts(station->HistoryPath(), 1);
+    WriteAttempts(station->HistoryPath(), 1, true);
+    TNetworkSetting nowhere = setting;
+    nowhere.Connection += " port=1";
+    const TSyncTry failed = TrySync(station->HistoryPath(), nowhere);
+    EXPECT_FALSE(failed.Succeeded);
+    EXPECT_EQ(failed.Reason.rfind("no server answered (", 0), 0u) << failed.Reason;
+    EXPECT_EQ(failed.Unsent, 2);
+    EXPECT_TRUE(ScheduleOf(station->HistoryPath()).StatusText().startsWith("Network: 2 attempts not yet sent, last sync "));
+
+    const TSyncTry again = TrySync(station->HistoryPath(), setting);
+    EXPECT_TRUE(again.Succeeded) << again.Reason;
+    EXPECT_EQ(again.Unsent, 0);
+    EXPECT_EQ(RowsOnServer(station->Name), 5);
+
+    // The running attempt ends after that sync: its completion waits for the next one.
+    {
+        THistoryWriter writer(station->HistoryPath());
+        writer.End(THistoryReader(station->HistoryPath()).Newest(0, 1).front().Id, "success", "", TExchangeTrace{});
+    }
+    EXPECT_EQ(THistoryReader(station->HistoryPath()).CountUnsent(), 1);
+}
+
+// The shared-name warning asks the network: a callsign another station gave a sonde lately refuses
+// `program` though this station's own history never saw it; a hung server leaves the local history's
+// answer, after no more than the second the warning waits.
+TEST_F(NetworkTest, TheSharedNameWarningAsksTheNetworkWhileItAnswers)
+{
+    const auto other = NewStation("shared_other");
+    const auto station = NewStation("shared_here");
+    WriteAttempts(other->HistoryPath(), 1, false, "DL9NET");
+    ASSERT_EQ(other->Run({"sync"}).ExitCode, ExitSuccess);
+    const QStringList program = {"program", "--port", "/nonexistent/port", "--callsign", "DL9NET", "--sonde", "K5-NEW"};
+
+    const TFinishedRun refused = station->Run(program);
+    EXPECT_EQ(refused.ExitCode, ExitSharedName) << refused.Err;
+    EXPECT_EQ(refused.Err.rfind("nimbrel-k5 program: The callsign \"DL9NET\" was programmed into sonde \"K5-0\" at ", 0),
+              0u)
+        << refused.Err;
+    EXPECT_NE(station->Run(program + QStringList{"--allow-shared-name"}).ExitCode, ExitSharedName);
+
+    qputenv("PGPASSFILE", station->Environment().value("PGPASSFILE").toLocal8Bit());
+    TNetworkSetting setting;
+    setting.Connection = Server->SocketConnection(station->Name);
+    THistoryAttempt attempt;
+    attempt.Mode = "radio";
+    attempt.Callsign = "DL9NET";
+    attempt.Identity.Sonde = "K5-NEW";
+    const struct {
+        const char* what;
+        bool hung;
+        const char* sonde;     // the sonde the answer names; nothing for none
+    } cases[] = {{"the server answers", false, "K5-0"}, {"the server hangs", true, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pid_t postmaster = Server->PostmasterPid();
+        if (c.hung)
+            ASSERT_EQ(kill(postmaster, SIGSTOP), 0);
+        // Asked beside the test, so that a warning held by the hung server fails here and lets it go on.
+        auto asked = std::async(std::launch::async,
+                                [&] { return SharedNameOnNetwork(station->HistoryPath(), setting, attempt, 12); });
+        const bool answered = asked.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        if (c.hung)
+            ASSERT_EQ(kill(postmaster, SIGCONT), 0);
+        ASSERT_TRUE(answered) << "the warning answered while the server was still held";
+        const std::optional<THistoryEntry> answer = asked.get();
+        ASSERT_EQ(answer.has_value(), c.sonde != nullptr);
+        if (c.sonde)
+            EXPECT_EQ(answer->Attempt.Identity.Sonde, c.sonde);
+    }
+    // The same name for the sonde that has it already, and another mode's, are no warning.
+    attempt.Identity.Sonde = "K5-0";
+    EXPECT_FALSE(SharedNameOnNetwork(station->HistoryPath(), setting, attempt, 12));
+    attempt.Identity.Sonde = "K5-NEW";
+    attempt.Mode = "serial";
+    attempt.Callsign.reset();
+    attempt.Identifier = "DL9NET";
+    EXPECT_FALSE(SharedNameOnNetwork(station->HistoryPath(), setting, attempt, 12));
 }
 
 TEST_F(NetworkTest, AServerStoppedAtStartOrKilledMidBatchLosesNoRowAndDoublesNone)

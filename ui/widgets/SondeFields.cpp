@@ -4,6 +4,8 @@
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "Named.h"
+#include "NetworkConnection.h"
+#include "NetworkSharedName.h"
 #include "SharedName.h"
 #include "ShownQText.h"
 
@@ -62,7 +64,7 @@ bool TSondeFields::MayProgram(const THistoryAttempt& attempt)
         SondeEdit->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const std::optional<THistoryEntry> other = SharedNameAttempt(HistoryPath(), attempt, site.SharedNameHours);
+    const std::optional<THistoryEntry> other = SharedNameOnNetwork(HistoryPath(), ReadNetworkSetting(), attempt, site.SharedNameHours);
     return !other ||
            AskGoOn(SharedNameText(*other) + "\n\n" +
                        tr("Two sondes sending one name merge into one track. Program sonde \"%1\" with it all the "

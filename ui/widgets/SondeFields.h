@@ -3,7 +3,8 @@
 // scanned by a barcode scanner, which ends with Enter), "Flight" and "Note". Enter moves on to the next
 // field and never starts programming. Before an attempt they refuse one without its sonde where the
 // site requires it, and ask whether to go on where the name the attempt sends is another sonde's
-// (SharedNameAttempt decides; these fields only ask).
+// (SharedNameOnNetwork decides, from the station network too when it answers in time; these fields
+// only ask).
 
 #include "ProgrammingHistory.h"
 #include "SiteSettings.h"

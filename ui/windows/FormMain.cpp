@@ -11,6 +11,7 @@
 #include "FieldState.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryRecorder.h"
+#include "NetworkStatus.h"
 #include "HistoryWindow.h"
 #include "Language.h"
 #include "ManualWindow.h"
@@ -116,6 +117,7 @@ TMainForm::TMainForm(TApplicationWindows& windows, std::shared_ptr<const TSerial
     SondeFields->setGeometry(8, 575, 598, 52);
     StatusBar1 = statusBar();
     MakeHintBar(StatusBar1);
+    NetworkStatus = new TNetworkStatus(StatusBar1);
     WatchEdits();
 
     // Client area 614 x 659 under the menu, status bar included, grown with the user's font. Where
@@ -716,6 +718,7 @@ void TMainForm::ProgrammingFinished(const TAttemptOutcome& outcome)
         AttemptSheet.Entry.Id = Record->RecordedId();
         Record.reset();
         Windows.HistoryWindow->RefreshIfShown();
+        NetworkStatus->SyncSoon();
     }
     ShowProgramOutcome(outcome);
     ReturnFocus();

@@ -38,6 +38,7 @@ class TSerialDeviceSource;
 class TSerialPort;
 class TSerialPortDlg;
 class TSondeFields;
+class TNetworkStatus;
 class THistoryRecorder;
 struct TAttemptOutcome;
 struct TPortSearchOutcome;
@@ -213,6 +214,7 @@ private:
     QPushButton* ProgramButton;
     TSondeFields* SondeFields;
     QStatusBar* StatusBar1;
+    TNetworkStatus* NetworkStatus;
     TProfileFiles* Profiles;
     QAction* ProgrammingHistory1;
     QAction* ProgramSeries1;
