@@ -11,6 +11,7 @@ K5_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libsqlite
              qt6-translations-l10n # Qt's own texts (standard buttons, the file dialog) in the users' languages
              librsvg2-bin  # the icon's PNG renderings
              cmark-gfm # the manual's pages made into the HTML the desktop program shows
+             help2man # the manual pages, made from the programs' own --help
              dpkg-dev file # the Debian package: dpkg-shlibdeps finds its dependencies
              desktop-file-utils appstream lintian man-db # the install's checkers, run by the tests
              bash-completion # the shells' completion, completed by the tests as a shell completes it

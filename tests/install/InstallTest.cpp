@@ -14,6 +14,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -281,6 +283,71 @@ TEST_F(Installed, ManualPagesDescribeEveryOptionTheHelpLists)
             EXPECT_TRUE(PageMentions(page, option)) << option.toStdString();
         if (help.Arguments.size() == 2) {
             EXPECT_TRUE(PageMentions(page, help.Arguments[0])) << "the command itself";
+        }
+    }
+}
+
+// The lines of a rendered page from the heading HEADING to the next heading as deep or shallower.
+std::string PageSection(const std::string& page, const QString& heading)
+{
+    const QString text = QString::fromStdString(page);
+    const auto indent = heading.size() - heading.trimmed().size();
+    const QRegularExpression start("^" + QRegularExpression::escape(heading) + "$",
+                                   QRegularExpression::MultilineOption);
+    const auto found = start.match(text);
+    if (!found.hasMatch())
+        return {};
+    const QRegularExpression next(QString("^ {0,%1}\\S").arg(indent), QRegularExpression::MultilineOption);
+    const auto end = next.match(text, found.capturedEnd());
+    return text.mid(found.capturedEnd(), end.hasMatch() ? end.capturedStart() - found.capturedEnd() : -1)
+        .toStdString();
+}
+
+// Each option line of a --help: the option and the first words of what it says ("  --port <NAME>  Serial
+// port: COMn, ..." gives "--port" and "Serial port: COMn,").
+std::vector<std::pair<QString, QString>> HelpEntries(const std::string& help)
+{
+    std::vector<std::pair<QString, QString>> entries;
+    static const QRegularExpression optionLine("^  (-\\S.*?)  +(\\S+( \\S+){0,2})", QRegularExpression::MultilineOption);
+    for (auto lines = optionLine.globalMatch(QString::fromStdString(help)); lines.hasNext();) {
+        const auto line = lines.next();
+        entries.emplace_back(line.captured(1).split(", ").last().section(' ', 0, 0), line.captured(2));
+    }
+    return entries;
+}
+
+// The options' list of each page is what the program's --help says, option by option under the
+// program's OPTIONS or the command's own heading, so that an option added to --help is on the page
+// with its words, not just named somewhere in the prose.
+TEST_F(Installed, ManualPagesListTheOptionsAsTheHelpSaysThem)
+{
+    struct Listing {
+        QString Program;
+        QStringList Arguments;
+        QString Heading;
+    };
+    QList<Listing> listings{{"nimbrel-k5-programmer", {"--help"}, "OPTIONS"},
+                            {"nimbrel-k5-sim", {"--help"}, "OPTIONS"}};
+    for (const QString& command : HelpCommands(RunInstalled(File("bin/nimbrel-k5"), {"--help"}).Out))
+        listings.append({"nimbrel-k5", {command, "--help"}, "   nimbrel-k5 " + command});
+    ASSERT_GT(listings.size(), 10);
+
+    for (const Listing& listing : listings) {
+        SCOPED_TRACE((listing.Program + " " + listing.Arguments.join(" ")).toStdString());
+        const auto help = RunInstalled(File("bin/" + listing.Program), listing.Arguments);
+        ASSERT_EQ(help.ExitCode, 0) << help.Err;
+        const auto section = PageSection(RenderPage(File("share/man/man1/" + listing.Program + ".1.gz")).Out,
+                                         listing.Heading);
+        ASSERT_NE(section, "") << "no heading " << listing.Heading.toStdString();
+        const auto entries = HelpEntries(help.Out);
+        EXPECT_GE(entries.size(), 2u) << help.Out;
+        for (const auto& [option, words] : entries) {
+            SCOPED_TRACE(option.toStdString());
+            EXPECT_TRUE(PageMentions(section, option)) << section;
+            QString spaced = QRegularExpression::escape(words);
+            spaced.replace("\\ ", "\\s+");
+            EXPECT_TRUE(QRegularExpression(spaced).match(QString::fromStdString(section)).hasMatch())
+                << words.toStdString() << " not in:\n" << section;
         }
     }
 }
