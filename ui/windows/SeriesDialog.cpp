@@ -1,6 +1,8 @@
 #include "SeriesDialog.h"
 
+#include "Accessibility.h"
 #include "ProgrammingHistory.h"
+#include "ScreenFit.h"
 #include "ShownQText.h"
 #include "SiteSettings.h"
 #include "StandardButton.h"
@@ -23,15 +25,21 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
     setObjectName(QStringLiteral("SeriesDialog"));
     setWindowTitle(tr("Program a Series"));
 
-    ListButton = new QRadioButton(tr("A &list of sondes"), this);
+    // On a small screen the fields scroll; the buttons stay in view.
+    auto* content = new QWidget;
+    MarkLayoutOnly(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(new TScrollFrame(content, true));
+
+    ListButton = new QRadioButton(tr("A &list of sondes"), content);
     ListButton->setObjectName(QStringLiteral("ListButton"));
     ListButton->setAccessibleDescription(tr("The sondes typed below, one a line"));
     ListButton->setChecked(true);
     auto* sondesLabel = new QLabel(tr("&Sondes, one a line after a line naming the columns (sonde, and optionally "
                                       "callsign, identifier and delay):"),
-                                   this);
+                                   content);
     sondesLabel->setWordWrap(true);
-    SondesEdit = new QPlainTextEdit(this);
+    SondesEdit = new QPlainTextEdit(content);
     SondesEdit->setObjectName(QStringLiteral("SondesEdit"));
     SondesEdit->setTabChangesFocus(true);
     SondesEdit->setPlainText(QStringLiteral("sonde\n"));
@@ -40,36 +48,36 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
                                             "columns, then one sonde a line"));
     sondesLabel->setBuddy(SondesEdit);
 
-    CountButton = new QRadioButton(tr("Sondes co&unted up from a first one"), this);
+    CountButton = new QRadioButton(tr("Sondes co&unted up from a first one"), content);
     CountButton->setObjectName(QStringLiteral("CountButton"));
     CountButton->setAccessibleDescription(
         tr("The first sonde's number counts up for each further sonde, as the identifier's does in serial mode"));
-    auto* firstLabel = new QLabel(tr("F&irst sonde:"), this);
-    FirstEdit = new QLineEdit(this);
+    auto* firstLabel = new QLabel(tr("F&irst sonde:"), content);
+    FirstEdit = new QLineEdit(content);
     FirstEdit->setObjectName(QStringLiteral("FirstEdit"));
     FirstEdit->setAccessibleName(tr("First sonde"));
     FirstEdit->setAccessibleDescription(tr("The label on the first sonde, with a number in it"));
     firstLabel->setBuddy(FirstEdit);
-    auto* countLabel = new QLabel(tr("&Number of sondes:"), this);
-    CountSpin = new QSpinBox(this);
+    auto* countLabel = new QLabel(tr("&Number of sondes:"), content);
+    CountSpin = new QSpinBox(content);
     CountSpin->setObjectName(QStringLiteral("CountSpin"));
     CountSpin->setRange(1, 100000);  // as the command line's --count takes it
     CountSpin->setAccessibleName(tr("Number of sondes"));
     CountSpin->setAccessibleDescription(tr("How many sondes the series has"));
     countLabel->setBuddy(CountSpin);
 
-    auto* sheetsLabel = new QLabel(tr("Save flight sheets in &folder:"), this);
-    SheetsEdit = new QLineEdit(this);
+    auto* sheetsLabel = new QLabel(tr("Save flight sheets in &folder:"), content);
+    SheetsEdit = new QLineEdit(content);
     SheetsEdit->setObjectName(QStringLiteral("SheetsEdit"));
     SheetsEdit->setAccessibleName(tr("Flight sheets folder"));
     SheetsEdit->setAccessibleDescription(tr("Empty saves no sheet"));
     sheetsLabel->setBuddy(SheetsEdit);
-    SheetsButton = new QPushButton(tr("Choose Fol&der..."), this);
+    SheetsButton = new QPushButton(tr("Choose Fol&der..."), content);
     SheetsButton->setObjectName(QStringLiteral("SheetsButton"));
     SheetsButton->setAccessibleDescription(tr("Chooses the folder the flight sheets are saved in"));
     connect(SheetsButton, &QPushButton::clicked, this, &TSeriesDialog::SheetsClick);
-    auto* contactLabel = new QLabel(tr("If a sonde is found, its finder is asked to &contact:"), this);
-    ContactEdit = new QPlainTextEdit(this);
+    auto* contactLabel = new QLabel(tr("If a sonde is found, its finder is asked to &contact:"), content);
+    ContactEdit = new QPlainTextEdit(content);
     ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
     ContactEdit->setTabChangesFocus(true);
     ContactEdit->setPlainText(UserSettingsStore().value(QString::fromLatin1(FlightSheetContactKey)).toString());
@@ -78,24 +86,28 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
         tr("Printed in each sheet's \"If found\" box, one line each; kept for the next sheet"));
     contactLabel->setBuddy(ContactEdit);
 
-    StatusLabel = new QLabel(this);
+    StatusLabel = new QLabel(content);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setWordWrap(true);
     StatusLabel->setAccessibleName(tr("Series status"));
-    ProgressLog = new QPlainTextEdit(this);
+    ProgressLog = new QPlainTextEdit(content);
     ProgressLog->setObjectName(QStringLiteral("ProgressLog"));
     ProgressLog->setReadOnly(true);
     ProgressLog->setTabChangesFocus(true);
     ProgressLog->setAccessibleName(tr("What the series did"));
+    ProgressLog->setAccessibleDescription(tr("One line for each step of the series, the newest last"));
 
     StartButton = new QPushButton(tr("S&tart"), this);
     StartButton->setObjectName(QStringLiteral("StartButton"));
     StartButton->setDefault(true);
+    StartButton->setAccessibleDescription(tr("Starts the series, or goes on with the next sonde not yet programmed"));
     StopButton = new QPushButton(tr("St&op"), this);
     StopButton->setObjectName(QStringLiteral("StopButton"));
     StopButton->setEnabled(false);
+    StopButton->setAccessibleDescription(tr("Stops the series once the sonde being programmed is done"));
     CloseButton = StandardButton(QDialogButtonBox::Close, this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAccessibleDescription(tr("Closes the window; a sonde being programmed is interrupted"));
     connect(StartButton, &QPushButton::clicked, this, &TSeriesDialog::StartClick);
     connect(StopButton, &QPushButton::clicked, this, &TSeriesDialog::StopClick);
     connect(CloseButton, &QPushButton::clicked, this, &TSeriesDialog::reject);
@@ -113,7 +125,8 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
     auto* sheets = new QHBoxLayout;
     sheets->addWidget(SheetsEdit, 1);
     sheets->addWidget(SheetsButton);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListButton);
     layout->addWidget(sondesLabel);
     layout->addWidget(SondesEdit);
@@ -125,7 +138,7 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
     layout->addWidget(ContactEdit);
     layout->addWidget(StatusLabel);
     layout->addWidget(ProgressLog);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     // The contact takes a few lines; the list and the log take the room left.
     ContactEdit->setFixedHeight(ContactEdit->fontMetrics().lineSpacing() * 3 + 2 * ContactEdit->frameWidth() +
                                 static_cast<int>(ContactEdit->document()->documentMargin() * 2));
