@@ -51,9 +51,6 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
         MakeRoomForTexts(dialog);
     }
     MakeRoomForTexts(PortCheckDlg);
-    // The series dialog asks for more than the two thirds of the screen a first showing gives at most;
-    // it opens whole where the screen has room and is cut (scrolling) where it has not.
-    SeriesDlg->resize(SeriesDlg->sizeHint());
     KeepOnScreen(MainForm.get());
     for (QWidget* dialog : dialogs)
         KeepOnScreen(dialog);

@@ -267,6 +267,15 @@ void TSeriesDialog::Ended(TSeriesEnd end)
     StartButton->setFocus(Qt::OtherFocusReason);
 }
 
+void TSeriesDialog::setVisible(bool visible)
+{
+    // Each showing asks for the whole dialog as its texts stand: a first showing would take two thirds
+    // of the screen at most, and scroll. KeepOnScreen cuts it where the screen has no room.
+    if (visible && !isVisible())
+        resize(sizeHint());
+    QDialog::setVisible(visible);
+}
+
 void TSeriesDialog::reject()
 {
     // Closing ends the series at once: an attempt running is interrupted and recorded as such.

@@ -57,6 +57,8 @@ public:
     void StopClick();
     bool IsRunning() const { return Run && Run->IsRunning(); }
 
+    void setVisible(bool visible) override;
+
 protected:
     void reject() override;
 
