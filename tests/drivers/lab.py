@@ -377,7 +377,11 @@ grep "ended:" /tmp/trace
 
 
 def loopback_over_8250(lab):
-    code, out = lab.step('$CLI check --port /dev/ttyS2 --loopback; echo "check=$?"')
+    # The emulated UART under TCG hands the bytes over one at a time, when the host schedules the guest:
+    # on a busy host a gap passes the 20 ms tick with nothing wrong in the driver. The lab judges what the
+    # driver carries (every byte, unchanged, in order), not the line's timing, so the gaps are judged
+    # against a longer tick; a stalled line still fails.
+    code, out = lab.step('$CLI check --port /dev/ttyS2 --loopback --tick-ms 200; echo "check=$?"')
     expect("check=0" in out, f"the loopback over 8250 did not pass:\n{out}")
 
 
