@@ -3952,10 +3952,6 @@ Gleichung: %2</translation>
         <translation>&amp;Anhalten</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 von %3)</translation>
     </message>
@@ -3990,6 +3986,86 @@ Gleichung: %2</translation>
     <message>
         <source>The series stopped with %1 of %2 sondes programmed; Start goes on with the next.</source>
         <translation>Die Serie hat mit %1 von %2 programmierten Sonden angehalten; Starten macht mit der nächsten weiter.</translation>
+    </message>
+    <message>
+        <source>A &amp;list of sondes</source>
+        <translation>Eine &amp;Liste von Sonden</translation>
+    </message>
+    <message>
+        <source>The sondes typed below, one a line</source>
+        <translation>Die unten eingegebenen Sonden, eine je Zeile</translation>
+    </message>
+    <message>
+        <source>Sondes co&amp;unted up from a first one</source>
+        <translation>Sonden von einer ersten an &amp;hochgezählt</translation>
+    </message>
+    <message>
+        <source>The first sonde&apos;s number counts up for each further sonde, as the identifier&apos;s does in serial mode</source>
+        <translation>Die Nummer der ersten Sonde wird für jede weitere Sonde hochgezählt, im seriellen Modus auch die der Kennung</translation>
+    </message>
+    <message>
+        <source>F&amp;irst sonde:</source>
+        <translation>&amp;Erste Sonde:</translation>
+    </message>
+    <message>
+        <source>First sonde</source>
+        <translation>Erste Sonde</translation>
+    </message>
+    <message>
+        <source>The label on the first sonde, with a number in it</source>
+        <translation>Die Beschriftung der ersten Sonde, mit einer Nummer darin</translation>
+    </message>
+    <message>
+        <source>&amp;Number of sondes:</source>
+        <translation>An&amp;zahl der Sonden:</translation>
+    </message>
+    <message>
+        <source>Number of sondes</source>
+        <translation>Anzahl der Sonden</translation>
+    </message>
+    <message>
+        <source>How many sondes the series has</source>
+        <translation>Wie viele Sonden die Serie hat</translation>
+    </message>
+    <message>
+        <source>Choose Fol&amp;der...</source>
+        <translation>Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Chooses the folder the flight sheets are saved in</source>
+        <translation>Wählt den Ordner, in dem die Flugdatenblätter gespeichert werden</translation>
+    </message>
+    <message>
+        <source>If a sonde is found, its finder is asked to &amp;contact:</source>
+        <translation>Wird eine Sonde gefunden, bittet das Blatt, sich zu &amp;melden bei:</translation>
+    </message>
+    <message>
+        <source>Contact if found</source>
+        <translation>Kontakt, falls gefunden</translation>
+    </message>
+    <message>
+        <source>Printed in each sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
+        <translation>Im Kasten „Falls gefunden“ jedes Blatts gedruckt, je Zeile eine; für das nächste Blatt behalten</translation>
+    </message>
+    <message>
+        <source>One line for each step of the series, the newest last</source>
+        <translation>Eine Zeile je Schritt der Serie, die neueste zuletzt</translation>
+    </message>
+    <message>
+        <source>Starts the series, or goes on with the next sonde not yet programmed</source>
+        <translation>Startet die Serie oder macht mit der nächsten noch nicht programmierten Sonde weiter</translation>
+    </message>
+    <message>
+        <source>Stops the series once the sonde being programmed is done</source>
+        <translation>Hält die Serie an, sobald die Sonde in Arbeit fertig programmiert ist</translation>
+    </message>
+    <message>
+        <source>Closes the window; a sonde being programmed is interrupted</source>
+        <translation>Schließt das Fenster; eine Sonde in Arbeit wird unterbrochen</translation>
+    </message>
+    <message>
+        <source>Save Flight Sheets in Folder</source>
+        <translation>Flugdatenblätter im Ordner speichern</translation>
     </message>
 </context>
 <context>

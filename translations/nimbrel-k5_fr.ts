@@ -3956,10 +3956,6 @@ Equation: %2</source>
         <translation>A&amp;rrêter</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 sur %3)</translation>
     </message>
@@ -3994,6 +3990,86 @@ Equation: %2</source>
     <message>
         <source>The series stopped with %1 of %2 sondes programmed; Start goes on with the next.</source>
         <translation>La série s&apos;est arrêtée avec %1 sondes sur %2 programmées&#x202f;; Démarrer reprend avec la suivante.</translation>
+    </message>
+    <message>
+        <source>A &amp;list of sondes</source>
+        <translation>Une &amp;liste de sondes</translation>
+    </message>
+    <message>
+        <source>The sondes typed below, one a line</source>
+        <translation>Les sondes saisies ci-dessous, une par ligne</translation>
+    </message>
+    <message>
+        <source>Sondes co&amp;unted up from a first one</source>
+        <translation>Sondes &amp;numérotées à la suite d&apos;une première</translation>
+    </message>
+    <message>
+        <source>The first sonde&apos;s number counts up for each further sonde, as the identifier&apos;s does in serial mode</source>
+        <translation>Le numéro de la première sonde augmente pour chaque sonde suivante, comme celui de l&apos;identifiant en mode série</translation>
+    </message>
+    <message>
+        <source>F&amp;irst sonde:</source>
+        <translation>&amp;Première sonde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First sonde</source>
+        <translation>Première sonde</translation>
+    </message>
+    <message>
+        <source>The label on the first sonde, with a number in it</source>
+        <translation>L&apos;étiquette de la première sonde, avec un numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Number of sondes:</source>
+        <translation>N&amp;ombre de sondes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of sondes</source>
+        <translation>Nombre de sondes</translation>
+    </message>
+    <message>
+        <source>How many sondes the series has</source>
+        <translation>Le nombre de sondes de la série</translation>
+    </message>
+    <message>
+        <source>Choose Fol&amp;der...</source>
+        <translation>C&amp;hoisir le dossier...</translation>
+    </message>
+    <message>
+        <source>Chooses the folder the flight sheets are saved in</source>
+        <translation>Choisit le dossier où les fiches de vol sont enregistrées</translation>
+    </message>
+    <message>
+        <source>If a sonde is found, its finder is asked to &amp;contact:</source>
+        <translation>Si une sonde est trouvée, la fiche demande de &amp;contacter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contact if found</source>
+        <translation>Contact si trouvée</translation>
+    </message>
+    <message>
+        <source>Printed in each sheet&apos;s &quot;If found&quot; box, one line each; kept for the next sheet</source>
+        <translation>Imprimé dans le cadre «&#xa0;Si trouvée&#xa0;» de chaque fiche, une ligne chacun&#x202f;; conservé pour la fiche suivante</translation>
+    </message>
+    <message>
+        <source>One line for each step of the series, the newest last</source>
+        <translation>Une ligne par étape de la série, la plus récente en dernier</translation>
+    </message>
+    <message>
+        <source>Starts the series, or goes on with the next sonde not yet programmed</source>
+        <translation>Démarre la série ou reprend avec la prochaine sonde pas encore programmée</translation>
+    </message>
+    <message>
+        <source>Stops the series once the sonde being programmed is done</source>
+        <translation>Arrête la série une fois la sonde en cours programmée</translation>
+    </message>
+    <message>
+        <source>Closes the window; a sonde being programmed is interrupted</source>
+        <translation>Ferme la fenêtre&#x202f;; une sonde en cours de programmation est interrompue</translation>
+    </message>
+    <message>
+        <source>Save Flight Sheets in Folder</source>
+        <translation>Enregistrer les fiches de vol dans le dossier</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "FieldState.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
+#include "SeriesDialog.h"
 #include "MessageBoxes.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingDialog.h"
@@ -96,7 +97,8 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowIsNamed)
     const std::vector<QWidget*> windows{Form, Windows->VoltageWizardForm, Windows->FrequencyWizardForm,
                                         Windows->ProgramDlg.get(), Windows->ProgramSuccessfulDlg,
                                         Windows->SerialPortDlg.get(), Windows->AboutDlg,
-                                        Windows->ProgrammingInstructionsDlg, Windows->HistoryWindow};
+                                        Windows->ProgrammingInstructionsDlg, Windows->HistoryWindow,
+                                        Windows->SeriesDlg};
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         std::vector<std::pair<QAccessibleInterface*, QString>> all;

@@ -9,6 +9,7 @@
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPortDialog.h"
+#include "SeriesDialog.h"
 #include "UiTestSupport.h"
 #include "VoltageChannelWizard.h"
 
@@ -38,7 +39,7 @@ std::vector<QWidget*> AllWindows(const TApplicationWindows& windows)
 {
     return {windows.MainForm.get(),   windows.VoltageWizardForm, windows.FrequencyWizardForm,
             windows.ProgramDlg.get(), windows.ProgramSuccessfulDlg,  windows.SerialPortDlg.get(),
-            windows.AboutDlg,         windows.ProgrammingInstructionsDlg};
+            windows.AboutDlg,         windows.ProgrammingInstructionsDlg, windows.SeriesDlg};
 }
 
 // The calculation descriptions the rows can show, one per row: every standard kind and manual fits.

@@ -2,6 +2,7 @@
 // program installs beside its own: the windows' "Close", the channel dialogs' "Cancel" and the boxes'
 // "OK" are none of the program's texts. The suite runs in English, and again in German and French.
 #include "HistoryWindow.h"
+#include "SeriesDialog.h"
 #include "MessageBoxes.h"
 #include "PortCheckDlg.h"
 #include "UiTestSupport.h"
@@ -42,6 +43,7 @@ TEST_F(StandardButtons, SpeakTheUsersLanguageFromQtsCatalogue)
     } rows[] = {
         {"history window", Find<QPushButton>(*Windows->HistoryWindow, "CloseButton"), words->Close},
         {"port check", Find<QPushButton>(*Windows->PortCheckDlg, "CloseButton"), words->Close},
+        {"series", Windows->SeriesDlg->CloseButton, words->Close},
         {"voltage channel dialog", Find<QPushButton>(*Windows->VoltageWizardForm, "Cancel"), words->Cancel},
     };
     for (const auto& row : rows) {

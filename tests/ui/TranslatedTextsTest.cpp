@@ -4,6 +4,7 @@
 #include "FrequencyChannelWizard.h"
 #include "GeneratedLocales.h"
 #include "HistoryWindow.h"
+#include "SeriesDialog.h"
 #include "MessageBoxes.h"
 #include "PortCheckDlg.h"
 #include "Product.h"
@@ -160,7 +161,8 @@ TEST_F(TranslatedTexts, EveryWindowShowsOnlyTranslatedTexts)
                                 Windows->AboutDlg,
                                 Windows->ProgrammingInstructionsDlg,
                                 Windows->HistoryWindow,
-                                Windows->PortCheckDlg};
+                                Windows->PortCheckDlg,
+                                Windows->SeriesDlg};
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();

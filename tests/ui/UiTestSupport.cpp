@@ -9,6 +9,7 @@
 #include "ProgrammingDialog.h"
 #include "ProgrammingInstructionsDialog.h"
 #include "SerialPortDialog.h"
+#include "SeriesDialog.h"
 #include "TextRoom.h"
 #include "VoltageChannelWizard.h"
 
@@ -41,7 +42,7 @@ std::vector<QWidget*> EveryWindow(const TApplicationWindows& windows)
     return {windows.MainForm.get(),       windows.VoltageWizardForm,   windows.FrequencyWizardForm,
             windows.ProgramDlg.get(),     windows.ProgramSuccessfulDlg, windows.SerialPortDlg.get(),
             windows.AboutDlg,             windows.ProgrammingInstructionsDlg, windows.HistoryWindow,
-            windows.PortCheckDlg,          windows.ManualWindow.get()};
+            windows.PortCheckDlg,          windows.ManualWindow.get(),   windows.SeriesDlg};
 }
 
 std::string Describe(const QWidget* widget)

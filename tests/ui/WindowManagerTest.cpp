@@ -4,6 +4,7 @@
 #include "AboutDialog.h"
 #include "FrequencyChannelWizard.h"
 #include "HistoryWindow.h"
+#include "SeriesDialog.h"
 #include "PortCheckDlg.h"
 #include "ProgramSuccessDialog.h"
 #include "ProgrammingInstructionsDialog.h"
@@ -186,6 +187,7 @@ TEST_F(WindowManager, EachDialogOpensCentredOverTheMainWindow)
         {Windows->AboutDlg, trigger("About1")},
         {Windows->ProgrammingInstructionsDlg, trigger("ProgrammingInstructions1")},
         {Windows->HistoryWindow, trigger("ProgrammingHistory1")},
+        {Windows->SeriesDlg, trigger("ProgramSeries1")},
     };
     WaitUntilFramed(*Form);
     ExpectFrameOnScreen(*Form);

@@ -13,6 +13,7 @@
 #include "ProgrammingInstructionsDialog.h"
 #include "ScreenFit.h"
 #include "SerialPortDialog.h"
+#include "SeriesDialog.h"
 #include "TextRoom.h"
 #include "VoltageChannelWizard.h"
 
@@ -32,6 +33,8 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     PortCheckDlg = new TPortCheckDlg(options.SerialDevices, options.ProgramTickMs, MainForm.get());
     PortCheckDlg->SetSondeAttemptSource(
         [form = MainForm.get()](const QString& port) { return form->JudgedAttempt(port); });
+    SeriesDlg = new TSeriesDialog(MainForm->SeriesSource(ProgramDlg->Exchange().TickInterval()), options.SerialDevices,
+                                  MainForm.get());
     QObject::connect(ProgramSuccessfulDlg->FlightSheetButton, &QPushButton::clicked, MainForm.get(),
                      &TMainForm::OfferAttemptSheet);
     QObject::connect(PortCheckDlg, &TPortCheckDlg::AttemptRecorded, HistoryWindow, &THistoryWindow::RefreshIfShown);
@@ -42,7 +45,7 @@ TApplicationWindows::TApplicationWindows(const TWindowOptions& options)
     // for their texts; every window keeps to its screen.
     const std::initializer_list<QWidget*> dialogs = {VoltageWizardForm, FrequencyWizardForm, ProgramDlg.get(),
                                                      ProgramSuccessfulDlg, SerialPortDlg.get(), AboutDlg,
-                                                     ProgrammingInstructionsDlg, HistoryWindow};
+                                                     ProgrammingInstructionsDlg, HistoryWindow, SeriesDlg};
     for (QWidget* dialog : dialogs) {
         GrowWithFont(dialog);
         MakeRoomForTexts(dialog);

@@ -1,7 +1,8 @@
 #pragma once
 // The program's windows, created once in their start-up order and kept until the program ends:
 // the main window, the two channel dialogs, the programming and port-search dialogs, the success
-// dialog, the about box, the programming instructions, the programming history and the manual.
+// dialog, the about box, the programming instructions, the programming history, the series and the
+// manual.
 
 #include <memory>
 
@@ -19,6 +20,7 @@ class TAboutDlg;
 class TProgrammingInstructionsDlg;
 class THistoryWindow;
 class TPortCheckDlg;
+class TSeriesDialog;
 class TManualWindow;
 class TManualKey;
 
@@ -50,6 +52,7 @@ public:
     TProgrammingInstructionsDlg* ProgrammingInstructionsDlg = nullptr;
     THistoryWindow* HistoryWindow = nullptr;
     TPortCheckDlg* PortCheckDlg = nullptr;
+    TSeriesDialog* SeriesDlg = nullptr;  // File > Program a Series...
     // The manual has no parent either: asked from any window, a disabled main window's too, it takes
     // input; F1 in every window opens it at that window's section.
     std::unique_ptr<TManualWindow> ManualWindow;

@@ -460,20 +460,22 @@ void TMainForm::ProgrammingHistory1Click()
     Windows.HistoryWindow->activateWindow();
 }
 
+TSeriesSource TMainForm::SeriesSource(int tickMs)
+{
+    return {[this] { return GatherSettings(); }, [this] { return ChannelConfigList(); },
+            [this] { return SondeFields->Identity(); },
+            [this] {
+                const QString profile = Profiles->FilePath();
+                return profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString());
+            },
+            tickMs};
+}
+
 void TMainForm::ProgramSeries1Click()
 {
     // The series opens each sonde's port itself.
     ProgramPort->Close();
-    const TSeriesSource source{[this] { return GatherSettings(); }, [this] { return ChannelConfigList(); },
-                               [this] { return SondeFields->Identity(); },
-                               [this] {
-                                   const QString profile = Profiles->FilePath();
-                                   return profile.isEmpty() ? std::nullopt : std::optional(profile.toStdString());
-                               },
-                               Windows.ProgramDlg->Exchange().TickInterval()};
-    auto* dialog = new TSeriesDialog(source, Devices, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    Windows.SeriesDlg->open();
 }
 
 void TMainForm::CheckPort1Click()

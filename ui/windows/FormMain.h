@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QAction;
+struct TSeriesSource;
 class TApplicationWindows;
 class TChannelConfigDisplay;
 class TPortField;
@@ -87,6 +88,8 @@ public:
     // site requires is missing or the user does not go on with a name another sonde has
     // (TSondeFields::MayProgram).
     std::optional<THistoryAttempt> JudgedAttempt(const QString& port);
+    // The window's setup and identity fields as the series dialog takes them at its start.
+    TSeriesSource SeriesSource(int tickMs);
     // "Flight Sheet..." of the success dialog: the sheet of the attempt that just succeeded.
     void OfferAttemptSheet();
 

@@ -1,15 +1,22 @@
 #include "SeriesDialog.h"
 
+#include "Accessibility.h"
 #include "ProgrammingHistory.h"
+#include "ScreenFit.h"
 #include "ShownQText.h"
 #include "SiteSettings.h"
-#include "TextRoom.h"
+#include "StandardButton.h"
+#include "StoredSettings.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerialDeviceSource> devices, QWidget* parent)
@@ -18,11 +25,21 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
     setObjectName(QStringLiteral("SeriesDialog"));
     setWindowTitle(tr("Program a Series"));
 
+    // On a small screen the fields scroll; the buttons stay in view.
+    auto* content = new QWidget;
+    MarkLayoutOnly(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(new TScrollFrame(content, true));
+
+    ListButton = new QRadioButton(tr("A &list of sondes"), content);
+    ListButton->setObjectName(QStringLiteral("ListButton"));
+    ListButton->setAccessibleDescription(tr("The sondes typed below, one a line"));
+    ListButton->setChecked(true);
     auto* sondesLabel = new QLabel(tr("&Sondes, one a line after a line naming the columns (sonde, and optionally "
                                       "callsign, identifier and delay):"),
-                                   this);
+                                   content);
     sondesLabel->setWordWrap(true);
-    SondesEdit = new QPlainTextEdit(this);
+    SondesEdit = new QPlainTextEdit(content);
     SondesEdit->setObjectName(QStringLiteral("SondesEdit"));
     SondesEdit->setTabChangesFocus(true);
     SondesEdit->setPlainText(QStringLiteral("sonde\n"));
@@ -31,31 +48,66 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
                                             "columns, then one sonde a line"));
     sondesLabel->setBuddy(SondesEdit);
 
-    auto* sheetsLabel = new QLabel(tr("Save flight sheets in &folder:"), this);
-    SheetsEdit = new QLineEdit(this);
+    CountButton = new QRadioButton(tr("Sondes co&unted up from a first one"), content);
+    CountButton->setObjectName(QStringLiteral("CountButton"));
+    CountButton->setAccessibleDescription(
+        tr("The first sonde's number counts up for each further sonde, as the identifier's does in serial mode"));
+    auto* firstLabel = new QLabel(tr("F&irst sonde:"), content);
+    FirstEdit = new QLineEdit(content);
+    FirstEdit->setObjectName(QStringLiteral("FirstEdit"));
+    FirstEdit->setAccessibleName(tr("First sonde"));
+    FirstEdit->setAccessibleDescription(tr("The label on the first sonde, with a number in it"));
+    firstLabel->setBuddy(FirstEdit);
+    auto* countLabel = new QLabel(tr("&Number of sondes:"), content);
+    CountSpin = new QSpinBox(content);
+    CountSpin->setObjectName(QStringLiteral("CountSpin"));
+    CountSpin->setRange(1, 100000);  // as the command line's --count takes it
+    CountSpin->setAccessibleName(tr("Number of sondes"));
+    CountSpin->setAccessibleDescription(tr("How many sondes the series has"));
+    countLabel->setBuddy(CountSpin);
+
+    auto* sheetsLabel = new QLabel(tr("Save flight sheets in &folder:"), content);
+    SheetsEdit = new QLineEdit(content);
     SheetsEdit->setObjectName(QStringLiteral("SheetsEdit"));
     SheetsEdit->setAccessibleName(tr("Flight sheets folder"));
     SheetsEdit->setAccessibleDescription(tr("Empty saves no sheet"));
     sheetsLabel->setBuddy(SheetsEdit);
+    SheetsButton = new QPushButton(tr("Choose Fol&der..."), content);
+    SheetsButton->setObjectName(QStringLiteral("SheetsButton"));
+    SheetsButton->setAccessibleDescription(tr("Chooses the folder the flight sheets are saved in"));
+    connect(SheetsButton, &QPushButton::clicked, this, &TSeriesDialog::SheetsClick);
+    auto* contactLabel = new QLabel(tr("If a sonde is found, its finder is asked to &contact:"), content);
+    ContactEdit = new QPlainTextEdit(content);
+    ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
+    ContactEdit->setTabChangesFocus(true);
+    ContactEdit->setPlainText(UserSettingsStore().value(QString::fromLatin1(FlightSheetContactKey)).toString());
+    ContactEdit->setAccessibleName(tr("Contact if found"));
+    ContactEdit->setAccessibleDescription(
+        tr("Printed in each sheet's \"If found\" box, one line each; kept for the next sheet"));
+    contactLabel->setBuddy(ContactEdit);
 
-    StatusLabel = new QLabel(this);
+    StatusLabel = new QLabel(content);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setWordWrap(true);
     StatusLabel->setAccessibleName(tr("Series status"));
-    ProgressLog = new QPlainTextEdit(this);
+    ProgressLog = new QPlainTextEdit(content);
     ProgressLog->setObjectName(QStringLiteral("ProgressLog"));
     ProgressLog->setReadOnly(true);
     ProgressLog->setTabChangesFocus(true);
     ProgressLog->setAccessibleName(tr("What the series did"));
+    ProgressLog->setAccessibleDescription(tr("One line for each step of the series, the newest last"));
 
     StartButton = new QPushButton(tr("S&tart"), this);
     StartButton->setObjectName(QStringLiteral("StartButton"));
     StartButton->setDefault(true);
+    StartButton->setAccessibleDescription(tr("Starts the series, or goes on with the next sonde not yet programmed"));
     StopButton = new QPushButton(tr("St&op"), this);
     StopButton->setObjectName(QStringLiteral("StopButton"));
     StopButton->setEnabled(false);
-    CloseButton = new QPushButton(tr("Close"), this);
+    StopButton->setAccessibleDescription(tr("Stops the series once the sonde being programmed is done"));
+    CloseButton = StandardButton(QDialogButtonBox::Close, this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAccessibleDescription(tr("Closes the window; a sonde being programmed is interrupted"));
     connect(StartButton, &QPushButton::clicked, this, &TSeriesDialog::StartClick);
     connect(StopButton, &QPushButton::clicked, this, &TSeriesDialog::StopClick);
     connect(CloseButton, &QPushButton::clicked, this, &TSeriesDialog::reject);
@@ -65,15 +117,61 @@ TSeriesDialog::TSeriesDialog(TSeriesSource source, std::shared_ptr<const TSerial
     buttons->addWidget(StartButton);
     buttons->addWidget(StopButton);
     buttons->addWidget(CloseButton);
-    auto* layout = new QVBoxLayout(this);
+    auto* counted = new QHBoxLayout;
+    counted->addWidget(firstLabel);
+    counted->addWidget(FirstEdit, 1);
+    counted->addWidget(countLabel);
+    counted->addWidget(CountSpin);
+    auto* sheets = new QHBoxLayout;
+    sheets->addWidget(SheetsEdit, 1);
+    sheets->addWidget(SheetsButton);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListButton);
     layout->addWidget(sondesLabel);
     layout->addWidget(SondesEdit);
+    layout->addWidget(CountButton);
+    layout->addLayout(counted);
     layout->addWidget(sheetsLabel);
-    layout->addWidget(SheetsEdit);
+    layout->addLayout(sheets);
+    layout->addWidget(contactLabel);
+    layout->addWidget(ContactEdit);
     layout->addWidget(StatusLabel);
     layout->addWidget(ProgressLog);
-    layout->addLayout(buttons);
-    MakeRoomForTexts(this);
+    outer->addLayout(buttons);
+    // The contact takes a few lines; the list and the log take the room left.
+    ContactEdit->setFixedHeight(ContactEdit->fontMetrics().lineSpacing() * 3 + 2 * ContactEdit->frameWidth() +
+                                static_cast<int>(ContactEdit->document()->documentMargin() * 2));
+    connect(ListButton, &QRadioButton::toggled, this, &TSeriesDialog::ShowForm);
+    ShowForm();
+    SondesEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TSeriesDialog::ShowForm()
+{
+    const bool list = ListButton->isChecked();
+    SondesEdit->setEnabled(list);
+    FirstEdit->setEnabled(!list);
+    CountSpin->setEnabled(!list);
+}
+
+std::vector<TSeriesSonde> TSeriesDialog::Sondes() const
+{
+    if (ListButton->isChecked())
+        return ReadSeriesList(SondesEdit->toPlainText().toStdString());
+    const TTransmissionSettings settings = Source.Settings();
+    return CountedSeries(FirstEdit->text().trimmed().toStdString(), CountSpin->value(),
+                         settings.Mode == TTransmissionMode::Serial ? std::optional(settings.Identifier) : std::nullopt);
+}
+
+void TSeriesDialog::SheetsClick()
+{
+    QFileDialog dialog(this, tr("Save Flight Sheets in Folder"), SheetsEdit->text().trimmed());
+    dialog.setObjectName(QStringLiteral("SheetsFolderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SheetsEdit->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
 
 TSeriesDialog::~TSeriesDialog() = default;
@@ -98,8 +196,8 @@ void TSeriesDialog::StartClick()
         return;
     std::vector<TSeriesSondeSetup> setups;
     try {
-        setups = SeriesSetups(Source.Settings(), Source.Channels(), ReadSeriesList(SondesEdit->toPlainText().toStdString()),
-                              Source.Identity(), HistoryProgramWindow, Source.Profile());
+        setups = SeriesSetups(Source.Settings(), Source.Channels(), Sondes(), Source.Identity(), HistoryProgramWindow,
+                              Source.Profile());
     } catch (const Exception& e) {  // the list's or a sonde's refusal
         Say(tr("The series did not start: %1").arg(QString::fromStdString(e.what())));
         return;
@@ -108,6 +206,8 @@ void TSeriesDialog::StartClick()
     options.TickMs = Source.TickMs;
     options.History = HistoryPath();
     options.SheetFolder = SheetsEdit->text().trimmed();
+    options.Contact = ContactEdit->toPlainText();
+    UserSettingsStore().setValue(QString::fromLatin1(FlightSheetContactKey), options.Contact);
     options.SharedNameHours = ReadSiteSettings().SharedNameHours;
     Run = std::make_unique<TSeriesRun>(std::move(setups), options, *Devices);
     Programmed = 0;
@@ -129,10 +229,22 @@ void TSeriesDialog::StartClick()
     connect(Run.get(), &TSeriesRun::SharedNameStopped, this, [this](int, const QString& text) { Say(text); });
     connect(Run.get(), &TSeriesRun::Finished, this, &TSeriesDialog::Ended);
     StartButton->setEnabled(false);
-    SondesEdit->setReadOnly(true);
+    Lock(true);
     StopButton->setEnabled(true);
     StopButton->setFocus(Qt::OtherFocusReason);
     Run->Start();
+}
+
+void TSeriesDialog::Lock(bool running)
+{
+    // What the series took when it started stays as it was while it runs.
+    SondesEdit->setReadOnly(running);
+    FirstEdit->setReadOnly(running);
+    CountSpin->setReadOnly(running);
+    for (QWidget* control : std::initializer_list<QWidget*>{ListButton, CountButton, SheetsButton})
+        control->setEnabled(!running);
+    SheetsEdit->setReadOnly(running);
+    ContactEdit->setReadOnly(running);
 }
 
 void TSeriesDialog::StopClick()
@@ -150,9 +262,18 @@ void TSeriesDialog::Ended(TSeriesEnd end)
                   .arg(Run->AlreadyDone() + Programmed)
                   .arg(total));
     StopButton->setEnabled(false);
-    SondesEdit->setReadOnly(false);
+    Lock(false);
     StartButton->setEnabled(true);
     StartButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TSeriesDialog::setVisible(bool visible)
+{
+    // Each showing asks for the whole dialog as its texts stand: a first showing would take two thirds
+    // of the screen at most, and scroll. KeepOnScreen cuts it where the screen has no room.
+    if (visible && !isVisible())
+        resize(sizeHint());
+    QDialog::setVisible(visible);
 }
 
 void TSeriesDialog::reject()
