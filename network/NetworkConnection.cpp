@@ -1,6 +1,7 @@
 #include "NetworkConnection.h"
 
 #include "ShownQText.h"
+#include "SiteSettings.h"
 
 #include <libpq-fe.h>
 
@@ -95,8 +96,12 @@ bool AllLocal(const std::string& hosts)
 
 TNetworkSetting ReadNetworkSetting()
 {
-    return NetworkSettingOf(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(K5_MAKER),
-                                      QStringLiteral(K5_PROGRAM_NAME)));
+    // As the site's other keys: the user's own, else the machine's (which may lock it), and in a
+    // portable copy the settings beside the programs.
+    TNetworkSetting setting;
+    setting.Connection = SiteValue(NetworkConnectionKey).Value.toString().trimmed().toStdString();
+    setting.AllowPlaintext = SiteValue(NetworkAllowPlaintextKey).Value.toBool();
+    return setting;
 }
 
 TNetworkSetting NetworkSettingOf(const QSettings& settings)

@@ -140,3 +140,13 @@ TEST_F(SiteDefaults, TheSupportReportSaysWhichValuesCameFromTheSite)
                                 "Site/Port=/dev/ttyUSB7 (from the site, locked)\nSite/Profile is not set\n";
     EXPECT_NE(run.Out.find(section), std::string::npos) << run.Out;
 }
+
+// The machine's settings name the station network's server for every user, as they name the port: the
+// command reaches for that server (here none answers) instead of having none configured.
+TEST_F(SiteDefaults, TheMachinesNetworkConnectionIsEveryUsersServer)
+{
+    EXPECT_EQ(Run({"sync"}).ExitCode, 30) << "no server configured";
+    Write("machine", "[Network]\nConnection=host=" + Folder.filePath("no-server").toStdString() + "\n");
+    const TFinishedRun run = Run({"sync"});
+    EXPECT_EQ(run.ExitCode, 31) << run.Err;
+}
